@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds everything (natively with sanitizers, and for Windows) and runs every
+# test: the core suite natively through ctest, the same suite under Wine.
+# The last line is the total: "tests: N passed, M failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+bash scripts/deps.sh || { echo "tests: 0 passed, 1 failed"; exit 1; }
+
+passed=0
+failed=0
+note_failure() { echo "FAILED: $*"; failed=$((failed + 1)); }
+
+# --- Build both trees. ---
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAILWICK_SANITIZE=ON -DTAILWICK_BENCH=ON >/dev/null \
+  && cmake --build build/native -j "$jobs" || note_failure "native build"
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null \
+  && cmake --build build/windows -j "$jobs" || note_failure "Windows build"
+
+# --- Native suite (one process per test, in parallel). ---
+if [ -x build/native/tests/tailwick_tests ]; then
+  log=build/native/ctest.log
+  (cd build/native && ctest -j "$jobs" --output-on-failure) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' 
+  total=$(sed -nE 's/.* tests failed out of ([0-9]+).*/\1/p' "$log" | tail -n 1)
+  bad=$(sed -nE 's/.*, ([0-9]+) tests failed out of.*/\1/p' "$log" | tail -n 1)
+  if [ -n "$total" ]; then
+    passed=$((passed + total - bad)); failed=$((failed + bad))
+  else
+    note_failure "native ctest"
+  fi
+fi
+
+# --- Windows suite under Wine, in a fresh prefix. ---
+if [ -f build/windows/tests/tailwick_tests.exe ]; then
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d /tmp/tailwick-wine.XXXXXX)
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot -i >/dev/null 2>&1 || true
+  xml=build/windows/windows_suite.xml
+  rm -f "$xml"
+  (cd build/windows && ctest --output-on-failure) | tail -n 30
+  if [ -f "$xml" ]; then
+    wt=$(sed -nE 's/^<testsuites tests="([0-9]+)" failures="([0-9]+)".*/\1/p' "$xml")
+    wf=$(sed -nE 's/^<testsuites tests="([0-9]+)" failures="([0-9]+)".*/\2/p' "$xml")
+    echo "Windows suite under Wine: $((wt - wf)) of $wt passed"
+    passed=$((passed + wt - wf)); failed=$((failed + wf))
+  else
+    note_failure "Windows suite under Wine (no results written)"
+  fi
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+fi
+
+echo "tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
