@@ -54,5 +54,25 @@ if [ -f build/windows/tests/tailwick_tests.exe ]; then
   rm -rf "$WINEPREFIX"
 fi
 
+# --- Fuzz every file reader briefly (libFuzzer, clang, with ASan and UBSan). ---
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  if CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAILWICK_SANITIZE=ON \
+       -DTAILWICK_FUZZ=ON -DTAILWICK_TESTS=OFF >/dev/null && cmake --build build/fuzz -j "$jobs" >/dev/null; then
+    for f in build/fuzz/fuzz_*; do
+      [ -x "$f" ] || continue
+      name=$(basename "$f")
+      mkdir -p "build/fuzz/corpus/$name"
+      if "$f" -max_total_time="${TAILWICK_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "build/fuzz/corpus/$name" \
+           >"build/fuzz/$name.log" 2>&1; then
+        echo "fuzz $name: nothing found"; passed=$((passed + 1))
+      else
+        tail -n 40 "build/fuzz/$name.log"; note_failure "fuzz $name"
+      fi
+    done
+  else
+    note_failure "fuzz build"
+  fi
+fi
+
 echo "tests: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
