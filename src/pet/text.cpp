@@ -53,12 +53,12 @@ std::string fixed_text(double value, int decimals) {
     char buffer[400];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string out(buffer, result.ptr);
+    std::string_view out(buffer, static_cast<size_t>(result.ptr - buffer));
     // "-0.00" reads oddly and differs from how a zero was meant.
-    if (out.size() > 1 && out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) {
-        out.erase(0, 1);
+    if (out.size() > 1 && out[0] == '-' && out.find_first_not_of("-0.") == std::string_view::npos) {
+        out.remove_prefix(1);
     }
-    return out;
+    return std::string(out);
 }
 
 std::string money_text(int64_t dollars) { return "$" + int_text(dollars); }
