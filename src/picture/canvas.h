@@ -27,9 +27,9 @@ constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) {
 int32_t saturate_to_i32(float value);
 int64_t saturate_to_i64(float value);
 
-// A stroke never takes more steps (discs less one) than this, whatever its ends. Real strokes
-// stay under 2000; the cap only stops absurd or non-finite ends from running
-// for minutes.
+// The most steps a stroke takes (it lays one disc more than its steps),
+// whatever its ends. Real strokes stay under 2000 discs; the cap only stops
+// absurd or non-finite ends from laying billions of them.
 inline constexpr int64_t stroke_max_steps = 8192;
 
 Canvas new_canvas();
