@@ -14,14 +14,18 @@ failed=0
 note_failure() { echo "FAILED: $*"; failed=$((failed + 1)); }
 
 # --- Build both trees. ---
+# A tree that fails to build runs none of its tests (its old programs may
+# still lie there).
+native_ok=0
+windows_ok=0
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAILWICK_SANITIZE=ON -DTAILWICK_BENCH=ON >/dev/null \
-  && cmake --build build/native -j "$jobs" || note_failure "native build"
+  && cmake --build build/native -j "$jobs" && native_ok=1 || note_failure "native build"
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null \
-  && cmake --build build/windows -j "$jobs" || note_failure "Windows build"
+  && cmake --build build/windows -j "$jobs" && windows_ok=1 || note_failure "Windows build"
 
 # --- Native suite (one process per test, in parallel). ---
-if [ -x build/native/tests/tailwick_tests ]; then
+if [ "$native_ok" = 1 ]; then
   log=build/native/ctest.log
   (cd build/native && ctest -j "$jobs" --output-on-failure) | tee "$log" | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' 
   total=$(sed -nE 's/.* tests failed out of ([0-9]+).*/\1/p' "$log" | tail -n 1)
@@ -34,7 +38,7 @@ if [ -x build/native/tests/tailwick_tests ]; then
 fi
 
 # --- Windows suite under Wine, in a fresh prefix. ---
-if [ -f build/windows/tests/tailwick_tests.exe ]; then
+if [ "$windows_ok" = 1 ]; then
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d /tmp/tailwick-wine.XXXXXX)
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -1,0 +1,129 @@
+#pragma once
+// The pet record: one dog or cat.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pet/types.h"
+
+namespace tw {
+
+struct Death {
+    std::string line;   // the death line
+    std::string cause;  // as the past-pets list records it
+};
+
+struct Pet {
+    // ---- Stored in the pet file, in the order of its keys.
+    std::string name;
+    Sex sex = Sex::girl;
+    uint64_t breed = 0;                  // row of the species' breed table
+    std::optional<uint64_t> breed2;      // second breed of a mix
+    std::string color;
+    double age_days = 0;
+    double adult_weight = 0;             // pounds when grown
+    double extra_weight = 0;             // pounds from overfeeding and treats
+    std::array<double, need_count> needs{85, 85, 80, 80, 80, 90, 80};
+    double health = 100;
+    Room room = Room::living_room;
+    double x = 0.42;                     // place across the room; also every line's pan
+    ActivityState activity = Idle{3};
+    uint8_t mess_room = no_room;         // an accident waiting to be cleaned up
+    double mess_x = 0;
+    std::array<uint64_t, need_count> warned{};  // 0 none, 2 plain, 3 strong
+    std::string last_vet = "never";
+    uint64_t seed = 1;                   // the pet's own random state
+    uint64_t id = 1;
+    // money, debt, food, treats, toys: saved from `supplies`
+    double earned = 0;
+    double pay_part = 0;
+    double payday_in = 86400;
+    uint8_t low_food_warned = 0;
+    std::array<double, 10> flavor_likes{};  // by Flavor, -1..1
+    std::array<double, 10> toy_likes{};     // by toy kind, -0.8..1
+    std::array<double, trick_count> skills{};       // known at 60 or more
+    std::array<double, trick_count> unpracticed{};  // time since last practised
+    double treats_recent = 0;
+    uint8_t better_food = 0;
+    Illness sick = Illness::none;
+    double sick_for = 0;
+    std::optional<double> dying;         // seconds left while dying
+    double checkup_in = 2592000;         // 30 days
+    uint8_t reminded = 0;                // 0 none, 1 due soon, 2 overdue
+    double lifespan = 0;                 // days
+    double starving = 0;
+    double hour_clock = 0;
+    std::array<double, 3> grooming{90, 90, 90};     // coat, nails, bath
+    std::array<uint64_t, 3> groom_warned{};
+    double manners = 0;                  // 0..1
+    std::array<uint8_t, show_kind_count> show_level{};
+    std::vector<Award> awards;
+    std::array<double, odd_job_count> job_wait{};
+    double clock = -1;                   // seconds of the day; -1 not yet set
+    Species species = Species::dog;
+    uint8_t outdoor = 0;                 // an in-and-out cat
+    uint8_t crate_kind = 0;              // 0 = the basic crate or carrier
+    double crate_comfort = 0;
+    double bond = 70;
+    double easygoing = 0;
+    double hairballs = 0;
+    // litter, cans: saved from `supplies`
+    Room crate_room = Room::living_room;
+    uint8_t crate_door_open = 1;
+    std::vector<Issue> issues;
+
+    // ---- Working fields, alive only while the program runs.
+    Supplies supplies;                   // the household's, while lent
+    PetEvent event;
+    std::vector<ShowRival> show_rivals;
+    Lines pending_lines;                 // raised outside a command, handed out next tick
+    std::optional<Death> death;          // set when the pet dies
+    std::optional<std::string> companion;
+    std::optional<double> next_event_in;
+    std::optional<double> next_special_in;
+    ShowKind special_show = ShowKind::none;
+    double special_show_left = 0;
+    double litter_box_x = 0.88;
+    Room litter_box_room = Room::laundry_room;
+    std::array<double, need_count> alert_timers{};
+    double idle_timer = 60;
+    std::optional<std::string> hiding_spot;
+    double meal_stop = 100;
+    uint8_t new_food_meal = 0;
+    double dying_nag_in = 0;
+    double overdue_nag_in = 0;
+    std::array<double, 3> groom_nag_in{};
+    double speed_factor = 1.0;
+    uint32_t hour = 12;
+    uint32_t litter_uses = 0;
+    double chew_in = 1800;
+    double outing_in = 3600;
+    double stay_put_for = 0;
+    double crate_line_in = 0;
+    double cry_in = 0;
+    double crate_time_left = 600;
+    double noisy_in = 600;
+    double alone_in = 900;
+    uint8_t show_done = 0;
+    uint8_t show_place = 0;
+    uint8_t sped_up_days = 0;
+    // House facts, copied in by the household before each action and tick.
+    uint8_t bedroom_door_open = 1;
+    uint8_t can_pass_gate = 1;
+    uint8_t bathroom_door_open = 1;
+    uint8_t litter_box_usable = 1;
+    uint8_t has_scratching_post = 0;
+    uint8_t facts_fresh = 0;
+    uint8_t box_needs_scooping = 0;
+    uint8_t all_rooms_reachable = 0;     // carried or called: every room counts as reachable
+    uint8_t moved_to_room = no_room;
+    uint8_t starter_kit_notice = 0;
+    uint8_t free_crate_notice = 0;
+    uint8_t contest_hits = 0;
+    uint8_t contest_tries = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,357 @@
+#pragma once
+// The pet's enumerations and small records, shared by the pet record, its
+// file and every rule that works on a pet.
+//
+// Numbers that change a little every tick (needs, health, skills, likes,
+// timers, ages, pay) are double in memory: a float holding 2592000 cannot
+// lose 0.05 per tick. File formats keep their own precisions.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "sound/sound_id.h"
+
+namespace tw {
+
+// ---------------------------------------------------------------- basics
+
+enum class Species : uint8_t { dog = 0, cat = 1 };
+enum class Sex : uint8_t { girl = 0, boy = 1 };
+
+// Every room value in the program is one of these six.
+enum class Room : uint8_t {
+    bedroom = 0,
+    living_room = 1,
+    kitchen = 2,
+    back_yard = 3,
+    laundry_room = 4,
+    bathroom = 5,
+};
+inline constexpr int room_count = 6;
+// Fields that may hold "no room" (an accident's place, the room a pet was
+// moved to) use this value.
+inline constexpr uint8_t no_room = 255;
+
+// Index into a pet's needs, warnings and alert timers.
+enum class Need : uint8_t { food = 0, water, fun, walk, potty, energy, attention };
+inline constexpr int need_count = 7;
+
+// Index into a pet's skills; cats learn "high five" and "jump up" in the
+// places of shake and roll over.
+enum class Trick : uint8_t {
+    sit = 0,
+    shake,
+    roll_over,
+    fetch,
+    come,
+    stay,
+    lie_down,
+    speak,
+    play_dead
+};
+inline constexpr int trick_count = 9;
+
+// Pose codes the pictures draw a pet in.
+enum class PetPose : uint8_t {
+    standing = 0,
+    walking = 1,
+    running = 2,
+    sitting = 3,
+    lying_down = 4,
+    sleeping = 5,
+    eating = 6,
+    drinking = 7,
+    playing = 8,
+    on_back = 9,
+    sniffing = 10,  // at the pet store; in the back yard: sniffing around
+    waiting_by_door = 11,
+    potty = 12,
+    giving_paw = 13,
+    playing_dead = 14,
+};
+
+enum class WalkKind : uint8_t { short_walk = 0, normal = 1, long_walk = 2 };
+
+// ---------------------------------------------------------------- events
+
+// A random event's kind; -1 is none. Dog events are 0 and 2..17, cat events
+// 1 and 18..31 (1 has a dog form and a cat form).
+enum class EventKind : int32_t {
+    none = -1,
+    mailman = 0,
+    brings_toy = 1,
+    loose_change = 2,
+    leans_and_sighs = 3,
+    belly_rub = 4,
+    snoring = 5,
+    dreaming = 6,
+    tail_chase = 7,
+    shoe = 8,
+    trash_can = 9,
+    sock = 10,
+    digging = 11,
+    begging = 12,
+    squirrel = 13,
+    cat_outside = 14,
+    neighbor_dog = 15,
+    thunderstorm = 16,
+    smelly_roll = 17,
+    knocks_off_shelf = 18,
+    hairball = 19,
+    sunbeam = 20,
+    keyboard = 21,
+    kneading = 22,
+    box = 23,
+    present = 24,
+    bird_chatter = 25,
+    hiding = 26,
+    dinner_rub = 27,
+    stuck_up_high = 28,
+    pounce_on_dog = 29,
+    cupboard = 30,
+    belly_trap = 31,
+};
+
+// The event under way. Only brings_toy gives `arg` a meaning (the toy kind).
+struct PetEvent {
+    EventKind kind = EventKind::none;
+    uint64_t arg = 0;
+    double left = 0;  // seconds until it ends by itself
+};
+
+// ---------------------------------------------------------------- issues
+
+enum class IssueKind : uint8_t { shy = 0, potty, others, chews, noisy, alone, leash };
+inline constexpr int issue_kind_count = 7;
+
+struct Issue {
+    double severity = 0;    // 0..1; 0 means gone
+    uint8_t progress = 0;   // 0 fully at full pace, 1 fully at 40 %, 2 only down to 0.35
+    IssueKind kind = IssueKind::shy;
+    uint8_t revealed = 0;   // the player knows about it
+};
+
+// ---------------------------------------------------------------- illness
+
+enum class Illness : uint8_t {
+    tummy = 0,
+    weak = 1,
+    cough = 2,
+    serious = 3,
+    oldage = 4,
+    hairballs = 5,
+    wound = 6,
+    none = 255,
+};
+
+// ---------------------------------------------------------------- shows
+
+enum class ShowKind : uint8_t { dog_show = 0, trick_contest = 1, cat_show = 2, none = 255 };
+inline constexpr int show_kind_count = 3;
+// 0 neighborhood, 1 town, 2 state, 3 national; above 3 counts as 3.
+using ShowLevel = uint8_t;
+
+struct Show {
+    uint8_t special = 0;  // today's special show: double prizes
+    ShowKind kind = ShowKind::dog_show;
+    ShowLevel level = 0;
+};
+
+struct ShowRival {
+    std::string name;
+    std::string color;
+    uint64_t breed = 0;
+    double score = 0;  // 5..99
+    Species species = Species::dog;
+};
+
+struct Award {
+    int64_t amount = 0;  // prize won, before any of it went to the vet debt
+    uint16_t year = 0;
+    uint16_t month = 1;
+    uint16_t day = 1;
+    ShowLevel level = 0;
+    uint8_t place = 1;  // 1, 2 or 3
+    ShowKind kind = ShowKind::dog_show;
+    uint8_t special = 0;
+};
+
+// 0..4 for dogs, 5 and 6 for cats.
+using OddJob = uint64_t;
+inline constexpr int odd_job_count = 7;
+
+// ---------------------------------------------------------------- activities
+
+// What a moving pet begins when it arrives. Only the field its kind names is
+// meaningful. The values double as the moving state's code.
+enum class GoalKind : uint8_t {
+    play = 0,       // without a toy
+    play_toy = 1,   // `toy`: index into the lent toys list
+    pose = 2,       // `pose`
+    eat = 3,
+    drink = 4,
+    sleep = 6,
+    go_outside = 7,
+    wait_at_door = 8,
+    practice = 9,   // `trick`
+    do_trick = 10,  // `trick`
+    zoomies = 11,   // `laps` left
+    litter_box = 12,
+    crate = 13,
+};
+
+struct Goal {
+    GoalKind kind = GoalKind::play;
+    uint64_t toy = 0;
+    uint8_t pose = 0;
+    Trick trick = Trick::sit;
+    uint8_t laps = 0;
+};
+
+struct Moving {
+    Goal goal;
+    double target_x = 0;
+    Room target_room = Room::living_room;
+    uint8_t running = 0;
+};
+struct Idle {
+    uint8_t pose = 3;  // 0 standing, 3 sitting, 4 lying down, 11 waiting by the door
+};
+struct Eating {
+    double time_left = 0;
+};
+struct Drinking {
+    double time_left = 0;
+};
+struct Playing {
+    uint8_t with_toy = 0;
+    uint64_t toy = 0;  // index into the lent toys list
+    double time_left = 0;
+    double sound_in = 0;
+};
+struct BeingPetted {
+    double time_left = 0;
+    uint8_t kind = 0;  // 0 petting, 1 belly rub, 2 scratch behind the ears, 3 cuddling
+};
+struct Sleeping {};
+struct InYard {
+    double elapsed = 0;
+    double next_in = 0;
+    double target_x = 0;
+    uint8_t pose = 0;
+    uint8_t potty_done = 0;
+};
+struct OnWalk {
+    double time_left = 0;
+    double line_in = 0;
+    double pose_for = 0;
+    uint8_t pose = 0;
+    WalkKind walk = WalkKind::normal;
+    uint8_t potty_done = 0;
+};
+struct EatingTreat {
+    double time_left = 0;
+};
+struct Practicing {
+    Trick trick = Trick::sit;
+    double step_in = 0;
+    double pose_for = 0;
+    uint8_t tries_left = 0;
+    uint8_t phase = 0;
+    uint8_t success = 0;
+};
+struct DoingTrick {
+    Trick trick = Trick::sit;
+    double time_left = 0;
+};
+// Away from home: 0 or 1 a show (the show's `special` flag), 2 the pet
+// store, 3 the vet; then the kind and level of the show or visit.
+inline constexpr uint8_t away_at_store = 2;
+inline constexpr uint8_t away_at_vet = 3;
+struct Away {
+    double away_time = 0;
+    uint8_t step = 0;
+    uint8_t away_place = 0;
+    uint8_t kind = 0;
+    uint8_t level = 0;
+};
+struct Busy {
+    double time_left = 0;
+    uint8_t pose = 0;  // PetPose shown meanwhile
+};
+struct Grooming {
+    double time_left = 0;
+    uint8_t kind = 0;  // 0 brushing, 1 nail trim, 2 bath
+};
+struct OnOddJob {
+    OddJob job = 0;
+    double time_left = 40;
+    uint8_t step = 0;  // lines told so far, 0..3
+};
+struct InCrate {
+    double elapsed = 0;
+};
+struct Exploring {
+    double time_left = 0;
+};
+
+// The order of the alternatives follows the state codes (moving 0..13, then
+// idle 14, eating 16, ... exploring 31); `activity_code` gives the code.
+using ActivityState = std::variant<Moving, Idle, Eating, Drinking, Playing, BeingPetted,
+                                   Sleeping, InYard, OnWalk, EatingTreat, Practicing, DoingTrick,
+                                   Away, Busy, Grooming, OnOddJob, InCrate, Exploring>;
+
+// The state's code: a moving pet's code is its goal's code; idle is 14,
+// eating 16 and so on to exploring 31 (15 is never used).
+uint8_t activity_code(const ActivityState& state);
+
+// ---------------------------------------------------------------- supplies
+
+// Catalogue row 0..37 of the pet store.
+using ItemKind = uint64_t;
+
+struct FoodBag {
+    ItemKind item = 0;
+    double meals = 0;
+};
+struct TreatStock {
+    ItemKind item = 0;
+    uint32_t count = 0;
+};
+struct Toy {
+    uint64_t kind = 0;       // toy kind 0..9
+    double condition = 100;  // 0..100
+};
+struct Can {
+    ItemKind item = 0;
+    double spoils_in = 0;  // game seconds until it goes bad
+};
+
+// The household's stock. The same block sits in every pet, empty there
+// except while the household lends it for one action.
+struct Supplies {
+    std::vector<FoodBag> food;  // the first bag is the open one
+    std::vector<TreatStock> treats;
+    std::vector<Toy> toys;
+    std::vector<Can> cans;
+    int64_t money = 0;
+    int64_t debt = 0;  // vet debt
+    double litter = 0; // uses left
+};
+
+// ---------------------------------------------------------------- narration
+
+// One line of narration. A line with empty text is a sound cue only.
+struct NarrationLine {
+    std::string text;
+    SoundId sound = SoundId::none;
+    float pan = 0;             // -1 left .. 1 right
+    bool urgent = false;
+};
+using Lines = std::vector<NarrationLine>;
+
+}  // namespace tw
