@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pet/unicode.h"
+
 namespace tw {
 
 // The version of this build. It is compared with the website's version and
@@ -32,9 +34,6 @@ struct Version {
     std::vector<uint32_t> numbers;
     auto operator<=>(const Version&) const = default;
 };
-
-// The text without Unicode white space at either end.
-std::string_view trim_white_space(std::string_view text);
 
 // Every CR LF becomes LF; a CR on its own stays.
 std::string normalize_update_text(std::string_view text);
