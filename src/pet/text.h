@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "pet/types.h"
 
 namespace tw {
 
@@ -23,5 +26,25 @@ std::string uint_text(uint64_t value);
 std::string fixed_text(double value, int decimals);
 // "$" and the whole number of dollars.
 std::string money_text(int64_t dollars);
+
+// Lists in plain English: "Rex", "Rex and Lady", "Rex, Lady and Scout" (no
+// comma before the "and"); no items give the empty text.
+std::string join_and(const std::vector<std::string>& items);
+
+// An age in days as narration says it: "3 weeks" under 112 days, then
+// "11 months", "1 year", "2 years and 8 months". Negative or not-a-number
+// ages count as 0.
+std::string age_text(double days);
+
+// The text with its first character (a whole Unicode character) replaced by
+// its full upper-case form; everything after it is left exactly as it was.
+std::string capitalize_first(std::string_view text);
+
+// Pronouns by the pet's sex.
+std::string_view she_he(Sex sex);      // she / he
+std::string_view her_his(Sex sex);     // her / his (possessive)
+std::string_view her_him(Sex sex);     // her / him (object)
+std::string_view she_he_cap(Sex sex);  // She / He
+std::string_view shes_hes(Sex sex);    // she's / he's
 
 }  // namespace tw
