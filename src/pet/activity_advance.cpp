@@ -35,22 +35,11 @@ void set_idle(Pet& pet, uint8_t pose, double timer) {
     pet.idle_timer = timer;
 }
 
-double issue_severity(const Pet& pet, IssueKind kind) {
-    for (const Issue& issue : pet.issues) {
-        if (issue.kind == kind) return issue.severity;
-    }
-    return 0;
-}
-
 const Issue* first_issue(const Pet& pet, IssueKind kind) {
     for (const Issue& issue : pet.issues) {
         if (issue.kind == kind) return &issue;
     }
     return nullptr;
-}
-
-BreedTraits traits_of(const Pet& pet) {
-    return breed_traits(pet.species, pet.breed, pet.breed2.has_value(), pet.breed2.value_or(0));
 }
 
 bool is_senior(const Pet& pet) { return pet.age_days >= 2920; }
@@ -154,7 +143,7 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     if (!play.with_toy || play.toy >= toys.size()) return;
     Toy& toy = toys[play.toy];
     const uint64_t kind = std::min<uint64_t>(toy.kind, 9);
-    const ToyLook& look = toy_looks[kind];
+    const ToyLook& look = toy_look(kind);
     const double wear =
         kind == 8 ? 10.0 : (random_fraction(pet.seed) * 0.59999996f + 0.7f) * look.wear;
     pet.toy_likes[kind] = std::max(pet.toy_likes[kind] - 0.005, -1.0);
@@ -188,7 +177,7 @@ void advance_playing(Pet& pet, Playing play, double dt, Lines& lines) {
     play.sound_in -= dt;
     if (play.sound_in <= 0) {
         const bool squeaks = play.with_toy && play.toy < pet.supplies.toys.size() &&
-                             toy_looks[std::min<uint64_t>(pet.supplies.toys[play.toy].kind, 9)].squeaks;
+                             toy_look(pet.supplies.toys[play.toy].kind).squeaks;
         SoundId sound = SoundId::tags_jingle;
         if (squeaks && random_fraction(pet.seed) < 0.75f) {
             sound = SoundId::squeaky_toy;
@@ -211,7 +200,7 @@ void advance_playing(Pet& pet, Playing play, double dt, Lines& lines) {
 void advance_sleeping(Pet& pet, uint32_t hour, Lines& lines) {
     if (!is_daytime(hour) || need(pet, Need::energy) < 90) return;
     if (hour >= 10) {
-        lines.push_back(say(fill("{} wakes up from {} nap and stretches.", {pet.name, her_his(pet)}),
+        lines.push_back(say(fill("{} wakes up from {} nap and stretches.", {pet.name, her_his(pet.sex)}),
                             SoundId::yawn, pet_pan(pet)));
     } else {
         lines.push_back(say(fill("Good morning! {} wakes up and stretches.", {pet.name}), SoundId::yawn,
@@ -391,7 +380,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
     const auto t = std::min<size_t>(static_cast<size_t>(practice.trick), trick_count - 1);
     switch (practice.phase) {
         case 0:
-            lines.push_back(say("You say " + quoted(trick_command(pet, practice.trick))));
+            lines.push_back(say("You say " + quoted(trick_command(pet.species, practice.trick))));
             practice.phase = 1;
             practice.step_in = 2;
             practice.success = 0;
@@ -399,12 +388,11 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
         case 1:
             if (auto refusal = cat_declines_play(pet)) {
                 lines.push_back(say(std::move(*refusal)));
-            } else if (practice_attempt(pet, practice.trick, lines)) {
-                practice.success = 1;
-                practice.pose_for = 4;
             } else {
-                practice.success = 0;
-                practice.pose_for = 0;
+                PracticeAttempt attempt = practice_attempt(pet, practice.trick);
+                lines.push_back(std::move(attempt.line));
+                practice.success = attempt.success ? 1 : 0;
+                practice.pose_for = attempt.success ? 4 : 0;
             }
             if (practice.tries_left >= 2) {
                 practice.phase = 0;
@@ -418,7 +406,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
             break;
         default: {
             const double skill = pet.skills[t];
-            const std::string name = quoted(trick_name(pet, practice.trick));
+            const std::string name = quoted(trick_name(pet.species, practice.trick));
             std::string sentence;
             if (skill >= 60) {
                 sentence = pet.name + " knows " + name + "! Press K to show it off any time.";
@@ -444,7 +432,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
 // ---------------------------------------------------------------- grooming
 
 void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
-    const BreedTraits traits = traits_of(pet);
+    const BreedTraits traits = breed_traits(pet);
     std::string text;
     if (grooming.kind == 0) {
         const bool tangled = pet.grooming[0] < 40 && traits.long_coat;
@@ -460,7 +448,7 @@ void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
         double skill_sum = 0;
         for (const double skill : pet.skills) skill_sum += skill;
         const double hold = std::clamp((1 - t) * 0.5 * (skill_sum / 900) + t, 0.0, 1.0);
-        const char* good = pet.species == Species::cat ? "kitty" : girl_boy(pet);
+        const std::string_view good = good_pet_word(pet);
         text = random_fraction(pet.seed) <= hold
                    ? fill("All done. {} held still for every nail. Good {}!", {pet.name, good})
                    : fill("{} wiggles a bit, but you get every nail trimmed. Good {}!", {pet.name, good});
@@ -469,10 +457,10 @@ void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
         text = pet.species == Species::cat
                    ? fill("You wrap {} in a warm towel and dry {} off. {} stalks off to wash {}self all "
                           "over again, the cat way.",
-                          {pet.name, her_him(pet), She(pet), her_him(pet)})
+                          {pet.name, her_him(pet.sex), she_he_cap(pet.sex), her_him(pet.sex)})
                    : fill("You rinse {} off. {} shakes water all over you, then rolls on {} towel. {1} "
                           "smells great now.",
-                          {pet.name, She(pet), her_his(pet)});
+                          {pet.name, she_he_cap(pet.sex), her_his(pet.sex)});
     }
     lines.push_back(say(std::move(text),
                         pet.species == Species::cat ? SoundId::purr : SoundId::happy_yip,
@@ -508,7 +496,7 @@ void end_exploring(Pet& pet, Lines& lines) {
     }
     lines.push_back(say(fill("{} comes back in through the pet door, limping, with a scratch on {} ear. {} "
                              "got into a fight with another cat.",
-                             {pet.name, her_his(pet), She(pet)}),
+                             {pet.name, her_his(pet.sex), she_he_cap(pet.sex)}),
                         SoundId::meow, back_door_pan));
     fall_ill(pet, Illness::wound, "", lines);
 }
@@ -517,7 +505,7 @@ void end_exploring(Pet& pet, Lines& lines) {
 
 // Sets off to the crate in its room, walking.
 void head_for_crate(Pet& pet, Lines& lines) {
-    set_activity_goal(pet, crate_spot[static_cast<size_t>(pet.crate_room)], pet.crate_room,
+    set_activity_goal(pet, crate_spot(pet.crate_room), pet.crate_room,
                       Goal{GoalKind::crate}, 0, lines);
 }
 
@@ -578,7 +566,7 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
     pet.idle_timer -= dt;
     if (pet.idle_timer > 0) return;
 
-    pet.idle_timer = (random_fraction(pet.seed) * 105.0 + 45.0) / traits_of(pet).energy;
+    pet.idle_timer = (random_fraction(pet.seed) * 105.0 + 45.0) / breed_traits(pet).energy;
     const float r = random_fraction(pet.seed);
     Room room = r < 0.55f   ? Room::living_room
                 : r < 0.85f ? Room::kitchen

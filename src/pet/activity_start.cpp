@@ -85,7 +85,7 @@ void begin_eating(Pet& pet, Lines& lines) {
     const StoreItem& row = store_items[item];
     const auto flavor = static_cast<size_t>(row.flavor.value_or(Flavor{}));
     const double like = pet.flavor_likes[flavor];
-    const std::string_view flavor_word = flavor_name(static_cast<Flavor>(flavor));
+    const std::string_view flavor_word = flavor_names[flavor];
     pet.better_food = (item == 2 || item == 3 || item == 17 || item == 18) ? 1 : 0;
     pet.meal_stop = 100;
     pet.new_food_meal = 0;
@@ -97,7 +97,7 @@ void begin_eating(Pet& pet, Lines& lines) {
         if (u < 1.0f / 3.0f) {
             lines.push_back(say(fill("{} sniffs the {} food and walks away without eating. {} doesn't "
                                      "like it.",
-                                     {pet.name, flavor_word, She(pet)}),
+                                     {pet.name, flavor_word, she_he_cap(pet.sex)}),
                                 SoundId::sniff, pet_pan(pet)));
             set_idle(pet, 0, 20);
             return;
@@ -105,7 +105,7 @@ void begin_eating(Pet& pet, Lines& lines) {
         if (u < 2.0f / 3.0f) {
             lines.push_back(say(fill("{} picks at the {} food and only eats a little. {} doesn't like "
                                      "it much.",
-                                     {pet.name, flavor_word, She(pet)})));
+                                     {pet.name, flavor_word, she_he_cap(pet.sex)})));
             pet.meal_stop = 35;
             share = 0.4;
             eating_time = 4;
@@ -117,7 +117,7 @@ void begin_eating(Pet& pet, Lines& lines) {
         }
     } else if (like > 0.3) {
         lines.push_back(
-            say(fill("{} digs in happily. {} loves {}!", {pet.name, She(pet), flavor_word})));
+            say(fill("{} digs in happily. {} loves {}!", {pet.name, she_he_cap(pet.sex), flavor_word})));
     }
     serve_meal(pet, share, lines);
     pet.flavor_likes[flavor] = std::max(pet.flavor_likes[flavor] - 0.005, -1.0);
@@ -129,24 +129,24 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
     if (toy) {
         const uint64_t kind = toy_kind_of(*toy);
         const double like = pet.toy_likes[kind];
-        const std::string_view toy_word = toy_looks[kind].name;
+        const std::string_view toy_word = toy_look(kind).name;
         if (like < -0.3) {
             lines.push_back(say(fill("You toss the {}. {} sniffs it and walks off. {} doesn't care for "
                                      "that toy.",
-                                     {toy_word, pet.name, She(pet)}),
+                                     {toy_word, pet.name, she_he_cap(pet.sex)}),
                                 SoundId::sniff, pet_pan(pet)));
             set_idle(pet, 0, 20);
             return;
         }
         if (pet.species == Species::cat) {
             const std::string ending =
-                like > 0.3 ? fill(" It's {} favorite!", {her_his(pet)}) : std::string();
+                like > 0.3 ? fill(" It's {} favorite!", {her_his(pet.sex)}) : std::string();
             std::string text;
             switch (kind) {
                 case 6:
                     text = fill("You shine the laser pointer on the floor. {} crouches, wiggles {} "
                                 "back end, and pounces on the red dot again and again.{}",
-                                {pet.name, her_his(pet), ending});
+                                {pet.name, her_his(pet.sex), ending});
                     break;
                 case 7:
                     text = fill("You wave the feather wand through the air. {} leaps up and bats at "
@@ -170,8 +170,8 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
         } else {
             const std::string sentence =
                 like > 0.3 ? fill("{} pounces on it, tail going like crazy. It's {} favorite!",
-                                  {She(pet), her_his(pet)})
-                           : fill("{} pounces on it!", {She(pet)});
+                                  {she_he_cap(pet.sex), her_his(pet.sex)})
+                           : fill("{} pounces on it!", {she_he_cap(pet.sex)});
             lines.push_back(say(fill("You toss the {}. {}", {toy_word, sentence})));
         }
     } else {
@@ -202,10 +202,8 @@ void begin_trick(Pet& pet, Trick trick, Lines& lines) {
     const double chance = std::min(pet.skills[t] * 0.7 / 100 + 0.3, 0.98);
     if (random_fraction(pet.seed) < chance) {
         pet.skills[t] = std::min(pet.skills[t] + 0.5, 100.0);
-        const std::string text = fill("{} Good {}!", {trick_performance_line(pet, trick),
-                                                       pet.species == Species::cat ? "kitty"
-                                                                                   : girl_boy(pet)});
-        lines.push_back(say(text, trick_sound(pet, trick), pet_pan(pet)));
+        lines.push_back(say(fill("{} Good {}!", {trick_performance_line(pet, trick), good_pet_word(pet)}),
+                            trick_sound(pet.species, trick), pet_pan(pet)));
         add_need(pet, Need::attention, 10);
         pet.activity = DoingTrick{trick, 4};
         return;
@@ -261,7 +259,7 @@ void begin_litter_box(Pet& pet, Lines& lines) {
         lines.push_back(say(fill("{} sniffs the litter box, then goes potty on the floor right next to "
                                  "it. {} is still learning to use it. Clean up the mess, and keep the "
                                  "box clean.",
-                                 {pet.name, She(pet)}),
+                                 {pet.name, she_he_cap(pet.sex)}),
                             SoundId::meow, pet_pan(pet), true));
         reveal_issue(pet, IssueKind::potty);
         set_idle(pet, 0, 30);
@@ -297,9 +295,9 @@ void begin_crate(Pet& pet, Lines& lines) {
     lines.push_back(say(fill(snooze ? "{} wandered into {} crate, turned around twice and curled up "
                                       "for a snooze."
                                     : "{} wandered into {} crate and curled up.",
-                             {pet.name, her_his(pet)}),
+                             {pet.name, her_his(pet.sex)}),
                         SoundId::tags_jingle, pet_pan(pet)));
-    pet.x = crate_spot[static_cast<size_t>(pet.crate_room)];
+    pet.x = crate_spot(pet.crate_room);
     pet.room = pet.crate_room;
     pet.activity = InCrate{0};
     pet.crate_line_in = 0;
@@ -342,9 +340,9 @@ std::string activity_phrase(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, EatingTreat>) {
                 return fill("{} is eating a treat", {name});
             } else if constexpr (std::is_same_v<T, Practicing>) {
-                return fill("{} is practicing {}", {name, quoted(trick_name(pet, state.trick))});
+                return fill("{} is practicing {}", {name, quoted(trick_name(pet.species, state.trick))});
             } else if constexpr (std::is_same_v<T, DoingTrick>) {
-                return fill("{} is doing a trick: {}", {name, trick_name(pet, state.trick)});
+                return fill("{} is doing a trick: {}", {name, trick_name(pet.species, state.trick)});
             } else if constexpr (std::is_same_v<T, Away>) {
                 if (state.away_place == away_at_store) return fill("{} is at the pet store", {name});
                 if (state.away_place == away_at_vet) return fill("{} is at the vet", {name});
@@ -359,7 +357,7 @@ std::string activity_phrase(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, OnOddJob>) {
                 return fill("Odd job: {}", {odd_job_name_lower(state.job)});
             } else if constexpr (std::is_same_v<T, InCrate>) {
-                return fill("{} is in {} {}", {name, her_his(pet),
+                return fill("{} is in {} {}", {name, her_his(pet.sex),
                                                pet.species == Species::cat ? "carrier" : "crate"});
             } else {
                 return fill("{} is out exploring", {name});
@@ -440,7 +438,7 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
         [&](const auto& state) -> std::optional<NarrationLine> {
             using T = std::decay_t<decltype(state)>;
             if constexpr (std::is_same_v<T, Eating>) {
-                return refusal(fill("{} is busy eating. Let {} finish first.", {name, her_him(pet)}));
+                return refusal(fill("{} is busy eating. Let {} finish first.", {name, her_him(pet.sex)}));
             } else if constexpr (std::is_same_v<T, Drinking>) {
                 return refusal(fill("{} is busy drinking.", {name}));
             } else if constexpr (std::is_same_v<T, Playing>) {
@@ -448,11 +446,11 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
                 return refusal(fill("{} is busy playing.", {name}));
             } else if constexpr (std::is_same_v<T, InYard>) {
                 return refusal(
-                    fill("{} is out in the back yard. Let {} in first.", {name, her_him(pet)}));
+                    fill("{} is out in the back yard. Let {} in first.", {name, her_him(pet.sex)}));
             } else if constexpr (std::is_same_v<T, OnWalk>) {
                 return refusal(fill("You're out on a walk with {} right now.", {name}));
             } else if constexpr (std::is_same_v<T, EatingTreat>) {
-                return refusal(fill("{} is busy with {} treat.", {name, her_his(pet)}));
+                return refusal(fill("{} is busy with {} treat.", {name, her_his(pet.sex)}));
             } else if constexpr (std::is_same_v<T, Practicing>) {
                 return refusal(fill(
                     "You're in the middle of training {}. Let the practice finish first.", {name}));
@@ -478,11 +476,11 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
                 if (pet.species == Species::dog && pet.crate_door_open) return std::nullopt;
                 return refusal(fill("{} is in {} {}. Let {} out first (Crate or carrier, in the "
                                     "Things to do list).",
-                                    {name, her_his(pet), crate_name(pet), her_him(pet)}));
+                                    {name, her_his(pet.sex), crate_name(pet), her_him(pet.sex)}));
             } else if constexpr (std::is_same_v<T, Exploring>) {
                 return refusal(fill("{} is out exploring the neighborhood. {} will come home through "
                                     "the pet door by {}self.",
-                                    {name, She(pet), her_him(pet)}));
+                                    {name, she_he_cap(pet.sex), her_him(pet.sex)}));
             } else {
                 return std::nullopt;
             }
@@ -500,7 +498,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
     if (pet.species == Species::cat) {
         return {say(fill("{} is a cat, and cats don't go for walks on a leash. Play with {} instead "
                          "(P).{}",
-                         {pet.name, her_him(pet),
+                         {pet.name, her_him(pet.sex),
                           pet.outdoor ? " As an in-and-out cat, it goes out the back door (O) when "
                                         "it likes."
                                       : ""}))};
@@ -542,7 +540,7 @@ Lines train_pet(Pet& pet, Trick trick) {
     }
     const auto t = static_cast<Trick>(std::min<size_t>(static_cast<size_t>(trick), trick_count - 1));
     lines.push_back(say("Training time! You call " + pet.name + " over to practice " +
-                        quoted(trick_name(pet, t)) + "."));
+                        quoted(trick_name(pet.species, t)) + "."));
     Goal goal{GoalKind::practice};
     goal.trick = t;
     set_activity_goal(pet, 0.42, Room::living_room, goal, 1, lines);
@@ -560,7 +558,7 @@ Lines give_water(Pet& pet) {
         lines.push_back(say(fill("You fill {}'s water bowl with fresh water.", {pet.name})));
     } else {
         lines.push_back(say(fill("You fill {}'s water bowl and bring it to {} in {}.",
-                                 {pet.name, her_him(pet), room_name(pet.room)})));
+                                 {pet.name, her_him(pet.sex), room_name(pet.room)})));
     }
     set_activity_goal(pet, 0.32, Room::kitchen, Goal{GoalKind::drink}, 0, lines);
     return lines;
@@ -573,7 +571,7 @@ std::optional<std::string> cat_declines_play(Pet& pet) {
         case 0:
             return fill("{} looks at you, blinks slowly, and starts washing a paw instead.", {pet.name});
         case 1:
-            return fill("{} flicks {} tail and looks out the window instead.", {pet.name, her_his(pet)});
+            return fill("{} flicks {} tail and looks out the window instead.", {pet.name, her_his(pet.sex)});
         default: return fill("{} yawns. Not right now, thank you.", {pet.name});
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "breeds/breeds.h"
+#include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
 #include "pet/text.h"
@@ -24,8 +25,7 @@ const char* species_word(const Pet& pet) { return pet.species == Species::cat ? 
 }  // namespace
 
 double meal_portion(const Pet& pet) {
-    const BreedTraits traits =
-        breed_traits(pet.species, pet.breed, pet.breed2.has_value(), pet.breed2.value_or(0));
+    const BreedTraits traits = breed_traits(pet);
     double portion = 0;
     if (pet.species == Species::cat) {
         portion = traits.size_class >= 2 ? 0.3 : 0.22;

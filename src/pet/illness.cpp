@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/text.h"
 
@@ -52,37 +53,37 @@ void fall_ill(Pet& pet, Illness illness, std::string_view cause, Lines& lines) {
         case Illness::tummy:
             text = cause.empty()
                        ? fill("{} has an upset tummy. Press V to take {} to the vet.",
-                              {name, her_him(pet)})
+                              {name, her_him(pet.sex)})
                        : fill("{} has an upset tummy from {} {}. Press V to take {} to the vet.",
-                              {name, cause, her_him(pet), her_him(pet)});
+                              {name, cause, her_him(pet.sex), her_him(pet.sex)});
             break;
         case Illness::weak:
             text = fill(
                 "{} is weak from going without food or water too long. {} needs the vet: press V.",
-                {name, She(pet)});
+                {name, she_he_cap(pet.sex)});
             break;
         case Illness::cough:
             text = fill("{} is coughing. {} has caught a bug. Press V to take {} to the vet.",
-                        {name, She(pet), her_him(pet)});
+                        {name, she_he_cap(pet.sex), her_him(pet.sex)});
             break;
         case Illness::serious:
-            text = fill("{} seems really sick. {} needs the vet: press V.", {name, She(pet)});
+            text = fill("{} seems really sick. {} needs the vet: press V.", {name, she_he_cap(pet.sex)});
             break;
         case Illness::oldage:
             text = fill(
                 "{} is getting very old and frail now. Be gentle with {}. The vet can help keep {} "
                 "comfortable.",
-                {name, her_him(pet), her_him(pet)});
+                {name, her_him(pet.sex), her_him(pet.sex)});
             break;
         case Illness::hairballs:
             text = fill(
                 "{} keeps coughing up hairballs. {} needs the vet: press V. Brushing helps keep "
                 "them away.",
-                {name, She(pet)});
+                {name, she_he_cap(pet.sex)});
             break;
         case Illness::wound:
             text = fill("{}'s wound from the fight needs looking after. Press V to take {} to the vet.",
-                        {name, her_him(pet)});
+                        {name, her_him(pet.sex)});
             break;
         case Illness::none: break;
     }
@@ -110,10 +111,10 @@ void start_dying(Pet& pet, Lines& lines) {
 
     const std::string middle =
         pet.sick == Illness::oldage
-            ? fill("{} is very old, and {} time is coming.", {She(pet), her_his(pet)})
-            : fill("{} has {}, and it's gotten very bad.", {She(pet), illness_info(pet.sick).phrase});
+            ? fill("{} is very old, and {} time is coming.", {she_he_cap(pet.sex), her_his(pet.sex)})
+            : fill("{} has {}, and it's gotten very bad.", {she_he_cap(pet.sex), illness_info(pet.sick).phrase});
     lines.push_back(say(fill("{} is dying! {} You have about an hour to get {} to the vet. Press V now.",
-                             {pet.name, middle, her_him(pet)}),
+                             {pet.name, middle, her_him(pet.sex)}),
                         SoundId::whine, pet_pan(pet), true));
 }
 
@@ -122,7 +123,7 @@ void pass_away(Pet& pet, Illness cause, bool at_vet, Lines& lines) {
     const std::string_view phrase = illness_info(cause).phrase;
     std::string first;
     if (cause == Illness::oldage) {
-        first = fill("{} passed away peacefully of old age, with you beside {}.", {pet.name, her_him(pet)});
+        first = fill("{} passed away peacefully of old age, with you beside {}.", {pet.name, her_him(pet.sex)});
     } else if (at_vet) {
         first = fill("The vet did everything possible, but {} passed away from {}.", {pet.name, phrase});
     } else {
@@ -130,7 +131,7 @@ void pass_away(Pet& pet, Illness cause, bool at_vet, Lines& lines) {
     }
     std::string goodbye = fill(
         "{} {} was {} old. {} was a wonderful {}, and you gave {} a lot of love. Goodbye, {3}.",
-        {first, She(pet), age_text(pet.age_days), pet.name, girl_boy(pet), her_him(pet)});
+        {first, she_he_cap(pet.sex), age_text(pet.age_days), pet.name, girl_boy(pet), her_him(pet.sex)});
 
     pet.dying.reset();
     pet.activity = Idle{4};
@@ -141,7 +142,7 @@ void pass_away(Pet& pet, Illness cause, bool at_vet, Lines& lines) {
 std::optional<Lines> too_sick_guard(const Pet& pet) {
     if (!pet.dying) return std::nullopt;
     return Lines{say(fill("{} is far too sick for that. {} needs the vet right now: press V.",
-                          {pet.name, She(pet)}))};
+                          {pet.name, she_he_cap(pet.sex)}))};
 }
 
 }  // namespace tw

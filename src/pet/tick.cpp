@@ -29,11 +29,6 @@ const Issue* first_issue(const Pet& pet, IssueKind kind) {
     return nullptr;
 }
 
-double issue_severity(const Pet& pet, IssueKind kind) {
-    const Issue* issue = first_issue(pet, kind);
-    return issue ? issue->severity : 0;
-}
-
 // A time of day within 0..86400.
 double wrap_day(double seconds) {
     double wrapped = std::fmod(seconds, day_seconds);
@@ -175,7 +170,7 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
         }
         case Need::water: return fill(strong ? "{} is very thirsty!" : "{} is thirsty.", {name});
         case Need::fun:
-            return strong ? fill("{} is very bored. {} really wants to play!", {name, She(pet)})
+            return strong ? fill("{} is very bored. {} really wants to play!", {name, she_he_cap(pet.sex)})
                           : fill("{} is bored and wants to play.", {name});
         case Need::walk:
             return fill(strong ? "{} really needs a walk!" : "{} wants to go for a walk.", {name});
@@ -185,7 +180,7 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
                     !pet.litter_box_usable
                         ? std::string("The litter box is empty or missing. The pet store has litter (U).")
                         : fill("{} can't get to it: {}.",
-                               {She(pet), room_barrier(pet, pet.litter_box_room)});
+                               {she_he_cap(pet.sex), room_barrier(pet, pet.litter_box_room)});
                 return fill("{} needs the litter box{} {}", {name, strong ? " badly!" : ".", reason});
             }
             return fill(strong ? "{} is desperate to go out!" : "{} needs to go out.", {name});
@@ -313,7 +308,7 @@ void dying_countdown(Pet& pet, const TickStep& step, Lines& lines) {
         const double minutes = std::ceil(*pet.dying / 60);
         const auto m = static_cast<int64_t>(std::min(minutes, 1e9));
         lines.push_back(say(fill("{} is dying! Take {} to the vet right away: press V. About {} {} left.",
-                                 {pet.name, her_him(pet), int_text(m), m == 1 ? "minute" : "minutes"}),
+                                 {pet.name, her_him(pet.sex), int_text(m), m == 1 ? "minute" : "minutes"}),
                             SoundId::whine, pet_pan(pet), true));
     }
 }
@@ -408,8 +403,7 @@ Lines tick_pet(Pet& pet, double dt, const TickContext& context) {
     step.pet_time = step.on_job ? 0 : step.activity_time;
 
     // Needs, age and health.
-    const BreedTraits traits =
-        breed_traits(pet.species, pet.breed, pet.breed2.has_value(), pet.breed2.value_or(0));
+    const BreedTraits traits = breed_traits(pet);
     if (!step.on_job) fall_needs(pet, step, traits);
     pet.age_days += step.dt * step.away * context.growth_factor / day_seconds;
     change_health(pet, step);

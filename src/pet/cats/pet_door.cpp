@@ -1,6 +1,7 @@
 #include "pet/cats/cats.h"
 
 #include "pet/random.h"
+#include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/text.h"
 
