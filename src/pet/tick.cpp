@@ -235,10 +235,11 @@ void need_alerts(Pet& pet, const TickStep& step, Lines& lines) {
     }
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------- reminders
 
-void checkup_reminders(Pet& pet, const TickStep& step, Lines& lines) {
-    const double passed = step.speed0 * step.dt;
+void checkup_countdown(Pet& pet, double passed, Lines& lines) {
     for (double& wait : pet.job_wait) wait = std::max(wait - passed, 0.0);
     pet.checkup_in -= passed;
     pet.overdue_nag_in -= passed;
@@ -256,6 +257,8 @@ void checkup_reminders(Pet& pet, const TickStep& step, Lines& lines) {
                             SoundId::tags_jingle, pet_pan(pet), true));
     }
 }
+
+namespace {
 
 void fade(Pet& pet, double pet_time) {
     pet.treats_recent = std::max(pet.treats_recent - pet_time / 10800, 0.0);
@@ -414,7 +417,7 @@ Lines tick_pet(Pet& pet, double dt, const TickContext& context) {
 
     potty_accidents(pet, step, lines);
     need_alerts(pet, step, lines);
-    checkup_reminders(pet, step, lines);
+    checkup_countdown(pet, step.speed0 * step.dt, lines);
     fade(pet, step.pet_time);
     illness_onset(pet, step.pet_time, lines);
     dying_countdown(pet, step, lines);

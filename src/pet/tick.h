@@ -45,6 +45,10 @@ struct TickStep {
 // lines of that step. A pet whose death is set is left alone.
 Lines tick_pet(Pet& pet, double dt, const TickContext& context);
 
+// Counts game seconds off the odd-job waits and the checkup, and reminds
+// the player when a checkup is due this week or overdue.
+void checkup_countdown(Pet& pet, double game_seconds, Lines& lines);
+
 // Needs below 70 with their urgency (1 at 40 and above, 2 at 15 and above,
 // else 3), lowest level first; equal levels keep need order.
 std::vector<std::pair<Need, int>> pressing_needs(const Pet& pet);
