@@ -61,10 +61,6 @@ Issue* find_issue(Pet& pet, IssueKind kind) {
     return nullptr;
 }
 
-BreedTraits traits_of(const Pet& pet) {
-    return breed_traits(pet.species, pet.breed, pet.breed2.has_value(), pet.breed2.value_or(0));
-}
-
 }  // namespace
 
 std::vector<IssueKind> issues_for_species(const Pet& pet) {
@@ -184,7 +180,7 @@ std::string issues_summary(const Pet& pet) {
 }
 
 double cooperation_chance(const Pet& pet) {
-    double base = pet.bond * 0.55 / 100 + traits_of(pet).cooperation * 0.35;
+    double base = pet.bond * 0.55 / 100 + breed_traits(pet).cooperation * 0.35;
 
     double lowest = pet.needs[0];
     double sum = 0;
