@@ -3,7 +3,7 @@
 // its list boxes, or tells whether it shows, as a keyboard user and a screen
 // reader would. One command per run; results go to standard output.
 //
-//   twdrive state  CLASS TITLE                   shown | hidden | none
+//   twdrive state  CLASS TITLE                   shown | minimised | hidden | none
 //   twdrive wait   CLASS TITLE STATE MILLISECONDS  waits for the state; exit 1 on timeout
 //   twdrive rows   CLASS TITLE CONTROL_ID        one line per list-box row
 //   twdrive focus  CLASS TITLE                   the focused control's id (0 for none)
@@ -11,7 +11,7 @@
 //                                                tab, enter, escape, space, up, down,
 //                                                home, end, a letter or a digit
 //   twdrive close  CLASS TITLE                   posts WM_CLOSE
-//   twdrive post   CLASS TITLE MESSAGE           posts a message number, both parameters 0
+//   twdrive post   CLASS TITLE MESSAGE [W [L]]   posts a message (numbers, 0 when left out)
 //   twdrive count  CLASS TITLE                   how many top-level windows match
 //   twdrive foreground                           CLASS<TAB>TITLE of the foreground window
 // CLASS or TITLE "-" matches any.
@@ -89,7 +89,8 @@ HWND find_window(const char* class_name, const char* title) {
 
 const char* state_of(HWND window) {
     if (!window) return "none";
-    return IsWindowVisible(window) ? "shown" : "hidden";
+    if (!IsWindowVisible(window)) return "hidden";
+    return IsIconic(window) ? "minimised" : "shown";
 }
 
 HWND focus_of(HWND window) {
@@ -220,7 +221,9 @@ int main(int argc, char** argv) {
     if (command == "post") {
         if (argc < 5) return usage();
         const UINT message = static_cast<UINT>(std::strtoul(argv[4], nullptr, 0));
-        return PostMessageW(window, message, 0, 0) ? 0 : 1;
+        const WPARAM w = argc > 5 ? static_cast<WPARAM>(std::strtoull(argv[5], nullptr, 0)) : 0;
+        const LPARAM l = argc > 6 ? static_cast<LPARAM>(std::strtoll(argv[6], nullptr, 0)) : 0;
+        return PostMessageW(window, message, w, l) ? 0 : 1;
     }
     return usage();
 }
