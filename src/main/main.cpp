@@ -396,48 +396,44 @@ bool key_held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// The handlers are unbound before the App goes, so the App is always there
+// while these run; the checks only guard the order of a future change.
 LRESULT CALLBACK list_key_procedure(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
     App* app = running_app;
-    const int which = GetDlgCtrlID(list) == things_list_id ? 0 : 1;
-    static WNDPROC fallback[2] = {};
-    if (app) fallback[which] = app->list_procs[which];
-    if (app) {
-        const ListKeyAnswer answer =
-            route_list_key(key_message_kind(message), static_cast<uint32_t>(wparam),
-                           key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);
-        if (answer.command != 255) run_command(*app, answer.command);
-        if (answer.handled) return 0;
-    }
-    return CallWindowProcW(fallback[which], list, message, wparam, lparam);
+    if (!app) return DefWindowProcW(list, message, wparam, lparam);
+    const ListKeyAnswer answer =
+        route_list_key(key_message_kind(message), static_cast<uint32_t>(wparam),
+                       key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);
+    if (answer.command != 255) run_command(*app, answer.command);
+    if (answer.handled) return 0;
+    const WNDPROC own = app->list_procs[GetDlgCtrlID(list) == things_list_id ? 0 : 1];
+    return CallWindowProcW(own, list, message, wparam, lparam);
 }
 
 LRESULT CALLBACK change_log_key_procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
     App* app = running_app;
-    static WNDPROC fallback = nullptr;
-    if (app) fallback = app->change_log_proc;
-    if (app) {
-        const bool not_now_visible = IsWindowVisible(control(*app, not_now_button_id));
-        switch (route_change_log_key(key_message_kind(message), static_cast<uint32_t>(wparam),
-                                     key_held(VK_SHIFT), not_now_visible)) {
-            case ChangeLogAnswer::not_handled:
-                break;
-            case ChangeLogAnswer::swallowed:
-                return 0;
-            case ChangeLogAnswer::update_now:
-                on_update_now(*app);
-                return 0;
-            case ChangeLogAnswer::update_not_now:
-                on_update_not_now(*app);
-                return 0;
-            case ChangeLogAnswer::focus_update_now:
-                SetFocus(control(*app, update_now_button_id));
-                return 0;
-            case ChangeLogAnswer::focus_not_now:
-                SetFocus(control(*app, not_now_button_id));
-                return 0;
-        }
+    if (!app) return DefWindowProcW(box, message, wparam, lparam);
+    const bool not_now_visible = IsWindowVisible(control(*app, not_now_button_id));
+    switch (route_change_log_key(key_message_kind(message), static_cast<uint32_t>(wparam),
+                                 key_held(VK_SHIFT), not_now_visible)) {
+        case ChangeLogAnswer::not_handled:
+            break;
+        case ChangeLogAnswer::swallowed:
+            return 0;
+        case ChangeLogAnswer::update_now:
+            on_update_now(*app);
+            return 0;
+        case ChangeLogAnswer::update_not_now:
+            on_update_not_now(*app);
+            return 0;
+        case ChangeLogAnswer::focus_update_now:
+            SetFocus(control(*app, update_now_button_id));
+            return 0;
+        case ChangeLogAnswer::focus_not_now:
+            SetFocus(control(*app, not_now_button_id));
+            return 0;
     }
-    return CallWindowProcW(fallback, box, message, wparam, lparam);
+    return CallWindowProcW(app->change_log_proc, box, message, wparam, lparam);
 }
 
 WNDPROC subclass(HWND window, WNDPROC procedure) {

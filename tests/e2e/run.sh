@@ -138,9 +138,15 @@ test_second_start_brings_the_first_forward() {
     sleep 0.2
   done
   check "adoption windows of two folders" "$(drive count "${adopt[@]}")" 2
-  for pid in "$first" "$third"; do kill "$pid" 2>/dev/null; done
-  WINEPREFIX=$WINEPREFIX wineserver -k >/dev/null 2>&1
-  wineboot >/dev/null 2>&1
+  # Closing before the first pet ends each game at once.
+  for left in 1 0; do
+    drive close "${adopt[@]}"
+    for _ in $(seq 50); do
+      [ "$(drive count "${adopt[@]}")" = "$left" ] && break
+      sleep 0.2
+    done
+  done
+  ended_within "$first" 10 && ended_within "$third" 10 || problems+=("the copies didn't both close")
 }
 
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward)
