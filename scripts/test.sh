@@ -58,6 +58,19 @@ if [ "$windows_ok" = 1 ]; then
   rm -rf "$WINEPREFIX"
 fi
 
+# --- End-to-end: the real program under Wine on a private Xvfb display. ---
+if [ "$windows_ok" = 1 ] && [ -f build/windows/Tailwick.exe ]; then
+  log=build/windows/e2e.log
+  bash tests/e2e/run.sh build/windows 2>&1 | tee "$log"
+  ep=$(sed -nE 's/^e2e: ([0-9]+) passed, ([0-9]+) failed$/\1/p' "$log" | tail -n 1)
+  ef=$(sed -nE 's/^e2e: ([0-9]+) passed, ([0-9]+) failed$/\2/p' "$log" | tail -n 1)
+  if [ -n "$ep" ]; then
+    passed=$((passed + ep)); failed=$((failed + ef))
+  else
+    note_failure "end-to-end tests (no results)"
+  fi
+fi
+
 # --- Fuzz every file reader briefly (libFuzzer, clang, with ASan and UBSan). ---
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   if CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAILWICK_SANITIZE=ON \

@@ -5,7 +5,7 @@
 
 namespace tw {
 
-// The game's sounds. The numbers are fixed: narration lines carry them and
+// The game's 29 sounds. The numbers are fixed: narration lines carry them and
 // each one's name is the file name of its WAV file ("bark.wav").
 enum class SoundId : uint8_t {
     bark = 0,
@@ -37,10 +37,10 @@ enum class SoundId : uint8_t {
     litter = 26,
     crate = 27,
     can_open = 28,
-    none = 255,
+    none = 255,  // no sound, wherever a sound is optional
 };
-
-inline constexpr int kSoundCount = 29;
+inline constexpr int sound_count = 29;
+inline constexpr int kSoundCount = sound_count;
 
 // "bark" for bark; empty for none or any number past the last sound.
 std::string_view sound_name(SoundId id);

@@ -1,0 +1,569 @@
+// Tailwick.exe: start-up, the single running copy, the windows and the
+// message loop. Everything that can be decided without a window lives in
+// src/shell; this file turns messages into those decisions and back.
+#include <objbase.h>
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/app.h"
+#include "main/seams.h"
+#include "save/utf16_win32.h"
+#include "shell/routes.h"
+#include "shell/single_copy.h"
+#include "shell/windows.h"
+
+namespace tw {
+
+namespace {
+
+constexpr UINT_PTR tick_timer_id = 7;
+constexpr UINT tick_period_ms = 50;
+constexpr UINT tray_message = WM_APP + 2;
+constexpr int error_text_limit = 512;
+
+// The App is reached by the handlers through this non-owning pointer; once
+// it is cleared at the end, every handler does nothing.
+App* running_app = nullptr;
+
+WindowId window_id_of(HWND window) {
+    return static_cast<WindowId>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+std::vector<std::string> command_line_arguments() {
+    std::vector<std::string> out;
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments) return out;
+    for (int i = 1; i < count; ++i)
+        out.push_back(from_utf16(arguments[i]));
+    LocalFree(arguments);
+    return out;
+}
+
+// Answers true when this copy may run. A mutex that can't be made at all
+// counts as no other copy; the handle stays open for the life of the process.
+bool become_the_only_copy() {
+    const std::wstring name = to_utf16(single_copy_mutex_name(program_folder()));
+    const int attempts = single_copy_attempts(command_line_arguments());
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+        if (!mutex || GetLastError() != ERROR_ALREADY_EXISTS) return true;
+        CloseHandle(mutex);
+        Sleep(single_copy_pause_ms);
+    }
+    // Our own class as well as the title: the chooser window is titled
+    // "Tailwick" too.
+    const std::wstring class_name = to_utf16(window_spec(WindowId::main).class_name);
+    if (HWND first = FindWindowW(class_name.c_str(), L"Tailwick"))
+        PostMessageW(first, come_forward_message, 0, 0);
+    return false;
+}
+
+std::wstring system_error_text(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::wstring out;
+    if (length && text) out.assign(text, length);
+    if (text) LocalFree(text);
+    while (!out.empty() && (out.back() == L'\n' || out.back() == L'\r' || out.back() == L' '))
+        out.pop_back();
+    if (out.empty()) out = L"error " + std::to_wstring(code);
+    if (out.size() > error_text_limit) out.resize(error_text_limit);
+    return out;
+}
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+bool register_classes(HINSTANCE instance) {
+    for (const WindowSpec& spec : window_specs()) {
+        const std::wstring class_name = to_utf16(spec.class_name);
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof window_class;
+        window_class.lpfnWndProc = window_procedure;
+        window_class.hInstance = instance;
+        window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The main window paints its own background (the picture) and
+        // never erases it; the others look like dialogs.
+        window_class.hbrBackground =
+            spec.id == WindowId::main ? nullptr : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        window_class.lpszClassName = class_name.c_str();
+        if (!RegisterClassExW(&window_class)) return false;
+    }
+    return true;
+}
+
+HFONT make_default_font() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    LOGFONTW font{};
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        font = metrics.lfMessageFont;
+    } else {
+        font.lfHeight = -12;
+        font.lfWeight = FW_NORMAL;
+    }
+    wcscpy_s(font.lfFaceName, LF_FACESIZE, L"Segoe UI");
+    return CreateFontIndirectW(&font);
+}
+
+void centre_in_work_area(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int x = work.left + (work.right - work.left - width) / 2;
+    const int y = work.top + (work.bottom - work.top - height) / 2;
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+};
+
+ControlClass control_class(const ControlSpec& spec) {
+    // Every control but a radio button ends the radio group before it.
+    const DWORD group = WS_GROUP;
+    switch (spec.kind) {
+        case ControlKind::label:
+            return {L"STATIC", SS_LEFT | group};
+        case ControlKind::list_box:
+            return {L"LISTBOX", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
+                                    LBS_NOINTEGRALHEIGHT | group};
+        case ControlKind::line_box:
+            return {L"EDIT", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | group};
+        case ControlKind::multiline_box:
+            return {L"EDIT", WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
+                                 ES_AUTOVSCROLL | group};
+        case ControlKind::button:
+            return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | group};
+        case ControlKind::radio:
+            return {L"BUTTON",
+                    BS_AUTORADIOBUTTON | (spec.starts_group ? WS_GROUP | WS_TABSTOP : 0u)};
+        case ControlKind::group_box:
+            return {L"BUTTON", BS_GROUPBOX | group};
+        case ControlKind::check_box:
+            return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | group};
+    }
+    return {L"STATIC", 0};
+}
+
+// Builds every window hidden, with its controls. Gives the system's error
+// text when something can't be made.
+std::wstring build_windows(App& app, HINSTANCE instance, HFONT font) {
+    for (const WindowSpec& spec : window_specs()) {
+        DWORD style = WS_CAPTION | WS_SYSMENU;
+        if (spec.id == WindowId::main) style |= WS_MINIMIZEBOX;
+        RECT frame{0, 0, spec.width, spec.height};
+        AdjustWindowRectEx(&frame, style, FALSE, 0);
+        const std::wstring class_name = to_utf16(spec.class_name);
+        const std::wstring title = to_utf16(spec.title);
+        HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), style, 300, 300,
+                                      frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                      nullptr, instance, nullptr);
+        if (!window) return system_error_text(GetLastError());
+        SetWindowLongPtrW(window, GWLP_USERDATA, static_cast<LONG_PTR>(spec.id));
+        app.windows[static_cast<size_t>(spec.id)] = window;
+    }
+    for (const ControlSpec& spec : control_specs()) {
+        const ControlClass kind = control_class(spec);
+        const std::wstring text = to_utf16(spec.text);
+        HWND parent = window_of(app, spec.window);
+        HWND made = CreateWindowExW(0, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
+                                    spec.x, spec.y, spec.width, spec.height, parent,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+                                    instance, nullptr);
+        if (!made) return system_error_text(GetLastError());
+        if (font) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (spec.text_limit > 0) SendMessageW(made, EM_LIMITTEXT, spec.text_limit, 0);
+        app.controls[spec.id] = made;
+    }
+    for (const char* row : walk_rows()) {
+        const std::wstring text = to_utf16(row);
+        SendMessageW(control(app, walk_list_id), LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    for (HWND window : app.windows)
+        centre_in_work_area(window);
+    // Painting the picture never paints over the lists.
+    HWND main = window_of(app, WindowId::main);
+    SetWindowLongPtrW(main, GWL_STYLE, GetWindowLongPtrW(main, GWL_STYLE) | WS_CLIPCHILDREN);
+    return {};
+}
+
+void run_action(App& app, ShellAction action) {
+    switch (action) {
+        case ShellAction::none:
+            break;
+        case ShellAction::adopt_back:
+            on_adopt_back(app);
+            break;
+        case ShellAction::adopt_next:
+            on_adopt_next(app);
+            break;
+        case ShellAction::adopt_window_closed:
+            on_adopt_window_closed(app);
+            break;
+        case ShellAction::walk_go:
+            on_walk_go(app);
+            break;
+        case ShellAction::walk_cancel:
+            on_walk_cancel(app);
+            break;
+        case ShellAction::hide_walk:
+            ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
+            SetFocus(control(app, things_list_id));
+            break;
+        case ShellAction::settings_ok:
+            on_settings_ok(app);
+            break;
+        case ShellAction::settings_cancel:
+            on_settings_cancel(app);
+            break;
+        case ShellAction::hide_settings:
+            ShowWindow(window_of(app, WindowId::settings), SW_HIDE);
+            SetFocus(control(app, things_list_id));
+            break;
+        case ShellAction::chooser_ok:
+            on_chooser_ok(app);
+            break;
+        case ShellAction::chooser_cancel:
+            on_chooser_cancel(app);
+            break;
+        case ShellAction::chooser_selection:
+            on_chooser_selection(app);
+            break;
+        case ShellAction::update_now:
+            on_update_now(app);
+            break;
+        case ShellAction::update_not_now:
+            on_update_not_now(app);
+            break;
+        case ShellAction::update_policy_ok:
+            on_update_policy_ok(app);
+            break;
+        case ShellAction::activate_things_to_do:
+            activate_things_to_do(app);
+            break;
+        case ShellAction::quit_game:
+            quit_game(app);
+            break;
+        case ShellAction::quit_at_once:
+            PostQuitMessage(0);
+            break;
+    }
+}
+
+// The main window's own messages; false leaves them to DefWindowProc.
+bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                         LRESULT& result) {
+    result = 0;
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC dc = BeginPaint(window, &paint);
+            if (dc) paint_main_window(app, dc);
+            EndPaint(window, &paint);
+            return true;
+        }
+        case WM_ERASEBKGND:
+            result = 1;
+            return true;
+        case WM_COMMAND:
+            if (lparam != 0) return false;  // a control's notification
+            if (LOWORD(wparam) == IDOK) {
+                if (GetFocus() == control(app, things_list_id)) activate_things_to_do(app);
+                return true;
+            }
+            if (LOWORD(wparam) == IDCANCEL) {
+                hide_in_tray(app);
+                return true;
+            }
+            return false;
+        case WM_SYSCOMMAND:
+            if ((wparam & 0xFFF0) == SC_MINIMIZE) {
+                hide_in_tray(app);
+                return true;
+            }
+            return false;
+        case WM_TIMER:
+            if (wparam != tick_timer_id) return false;
+            on_tick(app);
+            return true;
+        case tray_message:
+            tray_callback(app, lparam);
+            return true;
+        case come_forward_message: {
+            bool has_household = false;
+            if (GameBorrow game{app}) has_household = game->has_household;
+            // With no household yet the adoption window is the game.
+            if (has_household) {
+                restore_from_tray(app);
+            } else {
+                HWND adopt = window_of(app, WindowId::adopt);
+                if (IsIconic(adopt)) ShowWindow(adopt, SW_RESTORE);
+                ShowWindow(adopt, SW_SHOW);
+                SetForegroundWindow(adopt);
+            }
+            return true;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) != WA_INACTIVE) {
+                SetFocus(app.saved_focus ? app.saved_focus : control(app, things_list_id));
+                return true;
+            }
+            if (HWND focus = GetFocus(); focus && IsChild(window, focus)) app.saved_focus = focus;
+            return false;
+        case WM_ENDSESSION:
+            if (wparam) {
+                if (GameBorrow game{app}) save_game_now(*game.game);
+            }
+            return false;
+        default:
+            if (app.taskbar_created && message == app.taskbar_created) {
+                bool in_tray = false;
+                if (GameBorrow game{app}) in_tray = game->in_tray;
+                if (in_tray) add_tray_icon(app);
+            }
+            return false;
+    }
+}
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    App* app = running_app;
+    if (!app) return DefWindowProcW(window, message, wparam, lparam);
+    const WindowId id = window_id_of(window);
+
+    if (message == WM_CLOSE) {
+        bool opened_from_game = false;
+        if (GameBorrow game{*app}) opened_from_game = game->adopt_opened_from_game;
+        const CloseRoute route = window_close_route(id, opened_from_game);
+        run_action(*app, route.action);
+        return 0;  // never destroyed here: the loop's end drops every window
+    }
+    if (message == WM_COMMAND && lparam != 0) {
+        const int32_t control_id = LOWORD(wparam);
+        const WORD code = HIWORD(wparam);
+        ShellAction action = ShellAction::none;
+        const HWND source = reinterpret_cast<HWND>(lparam);
+        wchar_t kind[16] = {};
+        GetClassNameW(source, kind, 16);
+        if (lstrcmpiW(kind, L"ListBox") == 0) {
+            if (code == LBN_DBLCLK)
+                action = control_event_action(control_id, ControlEvent::double_click);
+            if (code == LBN_SELCHANGE)
+                action = control_event_action(control_id, ControlEvent::selection_change);
+        } else if (lstrcmpiW(kind, L"Button") == 0 && code == BN_CLICKED) {
+            action = control_event_action(control_id, ControlEvent::button_click);
+        }
+        run_action(*app, action);
+        return 0;
+    }
+    if (id == WindowId::main) {
+        LRESULT result = 0;
+        if (main_window_message(*app, window, message, wparam, lparam, result)) return result;
+        return DefWindowProcW(window, message, wparam, lparam);
+    }
+    if (message == WM_COMMAND) {
+        const ShellAction action = dialog_command_action(id, LOWORD(wparam));
+        if (action != ShellAction::none) {
+            run_action(*app, action);
+            return 0;
+        }
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+ListKeyMessage key_message_kind(UINT message) {
+    if (message == WM_KEYDOWN) return ListKeyMessage::key_down;
+    if (message == WM_CHAR) return ListKeyMessage::character;
+    return ListKeyMessage::other;
+}
+
+bool key_held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// The handlers are unbound before the App goes, so the App is always there
+// while these run; the checks only guard the order of a future change.
+LRESULT CALLBACK list_key_procedure(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
+    App* app = running_app;
+    if (!app) return DefWindowProcW(list, message, wparam, lparam);
+    const ListKeyAnswer answer =
+        route_list_key(key_message_kind(message), static_cast<uint32_t>(wparam),
+                       key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);
+    if (answer.command != 255) run_command(*app, answer.command);
+    if (answer.handled) return 0;
+    const WNDPROC own = app->list_procs[GetDlgCtrlID(list) == things_list_id ? 0 : 1];
+    return CallWindowProcW(own, list, message, wparam, lparam);
+}
+
+LRESULT CALLBACK change_log_key_procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
+    App* app = running_app;
+    if (!app) return DefWindowProcW(box, message, wparam, lparam);
+    const bool not_now_visible = IsWindowVisible(control(*app, not_now_button_id));
+    switch (route_change_log_key(key_message_kind(message), static_cast<uint32_t>(wparam),
+                                 key_held(VK_SHIFT), not_now_visible)) {
+        case ChangeLogAnswer::not_handled:
+            break;
+        case ChangeLogAnswer::swallowed:
+            return 0;
+        case ChangeLogAnswer::update_now:
+            on_update_now(*app);
+            return 0;
+        case ChangeLogAnswer::update_not_now:
+            on_update_not_now(*app);
+            return 0;
+        case ChangeLogAnswer::focus_update_now:
+            SetFocus(control(*app, update_now_button_id));
+            return 0;
+        case ChangeLogAnswer::focus_not_now:
+            SetFocus(control(*app, not_now_button_id));
+            return 0;
+    }
+    return CallWindowProcW(app->change_log_proc, box, message, wparam, lparam);
+}
+
+WNDPROC subclass(HWND window, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+void bind_handlers(App& app) {
+    app.list_procs[0] = subclass(control(app, things_list_id), list_key_procedure);
+    app.list_procs[1] = subclass(control(app, happening_list_id), list_key_procedure);
+    app.change_log_proc = subclass(control(app, change_log_box_id), change_log_key_procedure);
+    app.taskbar_created = RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+void unbind_handlers(App& app) {
+    subclass(control(app, things_list_id), app.list_procs[0]);
+    subclass(control(app, happening_list_id), app.list_procs[1]);
+    subclass(control(app, change_log_box_id), app.change_log_proc);
+}
+
+void run_message_loop() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab, Shift+Tab, Enter and Escape work as in a dialog in every window.
+        if (message.hwnd) {
+            HWND top = GetAncestor(message.hwnd, GA_ROOT);
+            if (top && IsDialogMessageW(top, &message)) continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+int run_game(HINSTANCE instance) {
+    if (!become_the_only_copy()) return 0;
+    clean_up_after_update();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the system voice; failure is fine
+
+    if (!register_classes(instance)) {
+        std::fputs("The window library couldn't start\n", stderr);
+        return 1;
+    }
+    HFONT font = make_default_font();
+
+    auto app = std::make_unique<App>();
+    if (const std::wstring error = build_windows(*app, instance, font); !error.empty()) {
+        const std::wstring text = L"The game's window couldn't be made: " + error;
+        MessageBoxW(nullptr, text.c_str(), L"Tailwick", MB_OK | MB_ICONINFORMATION);
+        return 1;
+    }
+
+    const std::string load_error = load_saved_game(app->game);
+    if (!load_error.empty()) {
+        const std::wstring text =
+            to_utf16(load_error + "\n\nThe file is in the \"My pets\" folder next to the game.");
+        MessageBoxW(window_of(*app, WindowId::main), text.c_str(), L"Tailwick",
+                    MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    start_sound_system(app->game);
+    app->game.speech = load_speech();
+    app->game.last_tick = std::chrono::steady_clock::now();
+
+    running_app = app.get();
+    bind_handlers(*app);
+    SetTimer(window_of(*app, WindowId::main), tick_timer_id, tick_period_ms, nullptr);
+
+    bool has_household = false;
+    if (GameBorrow game{*app}) has_household = game->has_household;
+    if (has_household) {
+        open_saved_game(*app);
+    } else {
+        show_adopt_page(*app);
+    }
+    if (GameBorrow game{*app}) start_sounds_job(*game.game);
+
+    run_message_loop();
+
+    KillTimer(window_of(*app, WindowId::main), tick_timer_id);
+    unbind_handlers(*app);
+    running_app = nullptr;
+    for (HWND window : app->windows)
+        DestroyWindow(window);
+    app.reset();
+    if (font) DeleteObject(font);
+    CoUninitialize();
+    return 0;
+}
+
+}  // namespace
+
+HWND window_of(const App& app, WindowId id) {
+    return app.windows[static_cast<size_t>(id)];
+}
+
+HWND control(const App& app, int32_t id) {
+    const auto found = app.controls.find(id);
+    return found == app.controls.end() ? nullptr : found->second;
+}
+
+GameBorrow::GameBorrow(App& owner) : app(owner) {
+    if (app.borrowed) return;
+    app.borrowed = true;
+    game = &app.game;
+}
+
+GameBorrow::~GameBorrow() {
+    if (game) app.borrowed = false;
+}
+
+void quit_game(App& app) {
+    {
+        GameBorrow game{app};
+        if (game) {
+            save_game_now(*game.game);
+            if (game->in_tray) {
+                NOTIFYICONDATAW icon{};
+                icon.cbSize = sizeof icon;
+                icon.hWnd = window_of(app, WindowId::main);
+                icon.uID = 1;
+                Shell_NotifyIconW(NIM_DELETE, &icon);
+            }
+        }
+    }
+    PostQuitMessage(0);
+}
+
+}  // namespace tw
+
+// The command line is read as UTF-16 by the single-copy check itself.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    return tw::run_game(instance);
+}

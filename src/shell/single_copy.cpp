@@ -1,0 +1,23 @@
+#include "shell/single_copy.h"
+
+#include "pet/hash.h"
+#include "pet/unicode.h"
+
+namespace tw {
+
+std::string single_copy_mutex_name(std::string_view folder_utf8) {
+    const uint64_t hash = fnv1a64(to_lower(folder_utf8));
+    std::string name(mutex_prefix);
+    static constexpr char digits[] = "0123456789abcdef";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        name.push_back(digits[(hash >> shift) & 0xF]);
+    return name;
+}
+
+int single_copy_attempts(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments)
+        if (argument == updated_from_argument) return 60;
+    return 1;
+}
+
+}  // namespace tw

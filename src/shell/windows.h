@@ -1,0 +1,97 @@
+#pragma once
+// The game's seven top-level windows and their controls as data: titles,
+// client sizes, control kinds, texts, places and ids. The Windows side only
+// walks these tables, so what the player meets can be checked without a window.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+enum class WindowId : uint8_t { main, adopt, walk, settings, chooser, new_version, update_policy };
+inline constexpr int window_count = 7;
+
+struct WindowSpec {
+    WindowId id;
+    const char* class_name;  // our own class, so another copy finds exactly this window
+    const char* title;       // as built; some windows retitle themselves later
+    int32_t width;           // client area: no control is ever cut off by the frame
+    int32_t height;
+};
+
+// In building order.
+std::span<const WindowSpec> window_specs();
+const WindowSpec& window_spec(WindowId id);
+
+enum class ControlKind : uint8_t {
+    label,
+    list_box,       // single selection, border, vertical scroll bar, tab stop, notifies
+    line_box,       // one-line text box
+    multiline_box,  // border, vertical scroll bar, tab stop, read-only
+    button,
+    radio,
+    group_box,
+    check_box,
+};
+
+// Control ids. The end-to-end tests read the lists by these numbers, and
+// none is IDOK (1) or IDCANCEL (2), which Enter and Escape send.
+enum ControlIds : int32_t {
+    things_label_id = 100,
+    things_list_id = 101,
+    happening_label_id = 102,
+    happening_list_id = 103,
+    adopt_prompt_id = 200,
+    adopt_list_id = 201,
+    name_label_id = 202,
+    name_box_id = 203,
+    back_button_id = 204,
+    next_button_id = 205,
+    walk_prompt_id = 300,
+    walk_list_id = 301,
+    go_button_id = 302,
+    walk_cancel_button_id = 303,
+    // Settings: group g's box is 400 + g, its radio i is 410 + 10 g + i.
+    settings_group_first_id = 400,
+    settings_radio_first_id = 410,
+    past_pets_box_id = 490,
+    settings_ok_button_id = 491,
+    settings_cancel_button_id = 492,
+    chooser_prompt_id = 500,
+    chooser_list_id = 501,
+    chooser_ok_button_id = 502,
+    chooser_cancel_button_id = 503,
+    new_version_label_id = 600,
+    change_log_box_id = 601,
+    update_now_button_id = 602,
+    not_now_button_id = 603,
+    policy_question_id = 700,
+    policy_radio_first_id = 701,  // three radios, 701 to 703
+    policy_ok_button_id = 704,
+};
+
+struct ControlSpec {
+    WindowId window;
+    int32_t id;
+    ControlKind kind;
+    std::string text;
+    int32_t x, y, width, height;
+    bool starts_group = false;  // the first radio button of its group
+    int32_t text_limit = 0;     // characters a text box takes; 0 for no limit
+};
+
+// Every control of every window, in building order.
+const std::vector<ControlSpec>& control_specs();
+
+// The rows `walk_list` is built with.
+std::span<const char* const> walk_rows();
+
+// The settings window's groups, in building order (the check box comes
+// between the sixth and the seventh).
+enum class SettingsGroup : uint8_t { growth, speed, day_night, events, volume, updates, pet_cap };
+inline constexpr int settings_group_count = 7;
+int32_t settings_radio_id(SettingsGroup group, int option);
+int settings_option_count(SettingsGroup group);
+
+}  // namespace tw

@@ -1,0 +1,229 @@
+// The end-to-end tests' hands and eyes: a small console program that finds
+// one of the game's windows by its class and title and posts it keys, reads
+// its list boxes, or tells whether it shows, as a keyboard user and a screen
+// reader would. One command per run; results go to standard output.
+//
+//   twdrive state  CLASS TITLE                   shown | minimised | hidden | none
+//   twdrive wait   CLASS TITLE STATE MILLISECONDS  waits for the state; exit 1 on timeout
+//   twdrive rows   CLASS TITLE CONTROL_ID        one line per list-box row
+//   twdrive focus  CLASS TITLE                   the focused control's id (0 for none)
+//   twdrive keys   CLASS TITLE KEY...            posts keys to the focused control:
+//                                                tab, enter, escape, space, up, down,
+//                                                home, end, a letter or a digit
+//   twdrive close  CLASS TITLE                   posts WM_CLOSE
+//   twdrive post   CLASS TITLE MESSAGE [W [L]]   posts a message (numbers, 0 when left out)
+//   twdrive count  CLASS TITLE                   how many top-level windows match
+//   twdrive foreground                           CLASS<TAB>TITLE of the foreground window
+// CLASS or TITLE "-" matches any.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring widen(const char* text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    if (size <= 1) return {};
+    std::wstring out(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), size);
+    out.resize(static_cast<size_t>(size - 1));
+    return out;
+}
+
+std::string narrow(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+struct Match {
+    std::wstring class_name;  // empty: any
+    std::wstring title;       // empty: any
+    std::vector<HWND> found;
+};
+
+std::wstring text_of(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring class_of(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+BOOL CALLBACK collect(HWND window, LPARAM param) {
+    auto* match = reinterpret_cast<Match*>(param);
+    if (!match->class_name.empty() && class_of(window) != match->class_name) return TRUE;
+    if (!match->title.empty() && text_of(window) != match->title) return TRUE;
+    match->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> find_windows(const char* class_name, const char* title) {
+    Match match;
+    if (std::string(class_name) != "-") match.class_name = widen(class_name);
+    if (std::string(title) != "-") match.title = widen(title);
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&match));
+    return match.found;
+}
+
+HWND find_window(const char* class_name, const char* title) {
+    const std::vector<HWND> found = find_windows(class_name, title);
+    return found.empty() ? nullptr : found.front();
+}
+
+const char* state_of(HWND window) {
+    if (!window) return "none";
+    if (!IsWindowVisible(window)) return "hidden";
+    return IsIconic(window) ? "minimised" : "shown";
+}
+
+HWND focus_of(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+UINT virtual_key(const std::string& key) {
+    if (key == "tab") return VK_TAB;
+    if (key == "enter") return VK_RETURN;
+    if (key == "escape") return VK_ESCAPE;
+    if (key == "space") return VK_SPACE;
+    if (key == "up") return VK_UP;
+    if (key == "down") return VK_DOWN;
+    if (key == "home") return VK_HOME;
+    if (key == "end") return VK_END;
+    if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+        return static_cast<UINT>(std::toupper(static_cast<unsigned char>(key[0])));
+    return 0;
+}
+
+// Posted to the control that has the focus, as the keyboard would deliver
+// them; the game's message loop does the rest (dialog keys, translation).
+bool post_key(HWND window, UINT key) {
+    HWND target = focus_of(window);
+    if (!target) target = window;
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
+    const LPARAM up = down | (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    return PostMessageW(target, WM_KEYDOWN, key, down) && PostMessageW(target, WM_KEYUP, key, up);
+}
+
+int usage() {
+    std::fputs("usage: twdrive state|wait|rows|focus|keys|close|post|count|foreground ...\n",
+               stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Plain line feeds, so the shell scripts reading us compare lines as-is.
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    if (command == "foreground") {
+        HWND window = GetForegroundWindow();
+        std::printf("%s\t%s\n", narrow(class_of(window)).c_str(), narrow(text_of(window)).c_str());
+        return 0;
+    }
+    if (argc < 4) return usage();
+    const char* class_name = argv[2];
+    const char* title = argv[3];
+
+    if (command == "count") {
+        std::printf("%zu\n", find_windows(class_name, title).size());
+        return 0;
+    }
+    if (command == "state") {
+        std::printf("%s\n", state_of(find_window(class_name, title)));
+        return 0;
+    }
+    if (command == "wait") {
+        if (argc < 6) return usage();
+        const std::string wanted = argv[4];
+        const DWORD limit = static_cast<DWORD>(std::strtoul(argv[5], nullptr, 10));
+        const DWORD start = GetTickCount();
+        for (;;) {
+            const char* state = state_of(find_window(class_name, title));
+            if (wanted == state) {
+                std::printf("%s\n", state);
+                return 0;
+            }
+            if (GetTickCount() - start >= limit) {
+                std::printf("%s\n", state);
+                return 1;
+            }
+            Sleep(50);
+        }
+    }
+
+    HWND window = find_window(class_name, title);
+    if (!window) {
+        std::fputs("no such window\n", stderr);
+        return 1;
+    }
+    if (command == "rows") {
+        if (argc < 5) return usage();
+        HWND list = GetDlgItem(window, std::atoi(argv[4]));
+        if (!list) {
+            std::fputs("no such control\n", stderr);
+            return 1;
+        }
+        const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        for (LRESULT row = 0; row < count; ++row) {
+            const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+            if (length < 0) continue;
+            std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+            const LRESULT got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row),
+                                             reinterpret_cast<LPARAM>(text.data()));
+            text.resize(got < 0 ? 0 : static_cast<size_t>(got));
+            std::printf("%s\n", narrow(text).c_str());
+        }
+        return 0;
+    }
+    if (command == "focus") {
+        HWND focus = focus_of(window);
+        std::printf("%d\n", focus ? GetDlgCtrlID(focus) : 0);
+        return 0;
+    }
+    if (command == "keys") {
+        for (int i = 4; i < argc; ++i) {
+            const UINT key = virtual_key(argv[i]);
+            if (!key) {
+                std::fprintf(stderr, "unknown key %s\n", argv[i]);
+                return 2;
+            }
+            if (!post_key(window, key)) return 1;
+            // Let the game take each key before the next, so focus moves
+            // (Tab) reach the control the next key should go to.
+            Sleep(100);
+        }
+        return 0;
+    }
+    if (command == "close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (command == "post") {
+        if (argc < 5) return usage();
+        const UINT message = static_cast<UINT>(std::strtoul(argv[4], nullptr, 0));
+        const WPARAM w = argc > 5 ? static_cast<WPARAM>(std::strtoull(argv[5], nullptr, 0)) : 0;
+        const LPARAM l = argc > 6 ? static_cast<LPARAM>(std::strtoll(argv[6], nullptr, 0)) : 0;
+        return PostMessageW(window, message, w, l) ? 0 : 1;
+    }
+    return usage();
+}
