@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "breeds/breeds.h"
 #include "pet/types.h"
 
 namespace tw {
@@ -20,52 +22,52 @@ struct Pet {
     // ---- Stored in the pet file, in the order of its keys.
     std::string name;
     Sex sex = Sex::girl;
-    uint64_t breed = 0;                  // row of the species' breed table
-    std::optional<uint64_t> breed2;      // second breed of a mix
+    uint64_t breed = 0;              // row of the species' breed table
+    std::optional<uint64_t> breed2;  // second breed of a mix
     std::string color;
     double age_days = 0;
-    double adult_weight = 0;             // pounds when grown
-    double extra_weight = 0;             // pounds from overfeeding and treats
+    double adult_weight = 0;  // pounds when grown
+    double extra_weight = 0;  // pounds from overfeeding and treats
     std::array<double, need_count> needs{85, 85, 80, 80, 80, 90, 80};
     double health = 100;
     Room room = Room::living_room;
-    double x = 0.42;                     // place across the room; also every line's pan
+    double x = 0.42;  // place across the room; also every line's pan
     ActivityState activity = Idle{3};
-    uint8_t mess_room = no_room;         // an accident waiting to be cleaned up
+    uint8_t mess_room = no_room;  // an accident waiting to be cleaned up
     double mess_x = 0;
     std::array<uint64_t, need_count> warned{};  // 0 none, 2 plain, 3 strong
     std::string last_vet = "never";
-    uint64_t seed = 1;                   // the pet's own random state
+    uint64_t seed = 1;  // the pet's own random state
     uint64_t id = 1;
     // money, debt, food, treats, toys: saved from `supplies`
     double earned = 0;
     double pay_part = 0;
     double payday_in = 86400;
     uint8_t low_food_warned = 0;
-    std::array<double, 10> flavor_likes{};  // by Flavor, -1..1
-    std::array<double, 10> toy_likes{};     // by toy kind, -0.8..1
+    std::array<double, 10> flavor_likes{};          // by Flavor, -1..1
+    std::array<double, 10> toy_likes{};             // by toy kind, -0.8..1
     std::array<double, trick_count> skills{};       // known at 60 or more
     std::array<double, trick_count> unpracticed{};  // time since last practised
     double treats_recent = 0;
     uint8_t better_food = 0;
     Illness sick = Illness::none;
     double sick_for = 0;
-    std::optional<double> dying;         // seconds left while dying
-    double checkup_in = 2592000;         // 30 days
-    uint8_t reminded = 0;                // 0 none, 1 due soon, 2 overdue
-    double lifespan = 0;                 // days
+    std::optional<double> dying;  // seconds left while dying
+    double checkup_in = 2592000;  // 30 days
+    uint8_t reminded = 0;         // 0 none, 1 due soon, 2 overdue
+    double lifespan = 0;          // days
     double starving = 0;
     double hour_clock = 0;
-    std::array<double, 3> grooming{90, 90, 90};     // coat, nails, bath
+    std::array<double, 3> grooming{90, 90, 90};  // coat, nails, bath
     std::array<uint64_t, 3> groom_warned{};
-    double manners = 0;                  // 0..1
+    double manners = 0;  // 0..1
     std::array<uint8_t, show_kind_count> show_level{};
     std::vector<Award> awards;
     std::array<double, odd_job_count> job_wait{};
-    double clock = -1;                   // seconds of the day; -1 not yet set
+    double clock = -1;  // seconds of the day; -1 not yet set
     Species species = Species::dog;
-    uint8_t outdoor = 0;                 // an in-and-out cat
-    uint8_t crate_kind = 0;              // 0 = the basic crate or carrier
+    uint8_t outdoor = 0;     // an in-and-out cat
+    uint8_t crate_kind = 0;  // 0 = the basic crate or carrier
     double crate_comfort = 0;
     double bond = 70;
     double easygoing = 0;
@@ -76,11 +78,11 @@ struct Pet {
     std::vector<Issue> issues;
 
     // ---- Working fields, alive only while the program runs.
-    Supplies supplies;                   // the household's, while lent
+    Supplies supplies;  // the household's, while lent
     PetEvent event;
     std::vector<ShowRival> show_rivals;
-    Lines pending_lines;                 // raised outside a command, handed out next tick
-    std::optional<Death> death;          // set when the pet dies
+    Lines pending_lines;         // raised outside a command, handed out next tick
+    std::optional<Death> death;  // set when the pet dies
     std::optional<std::string> companion;
     std::optional<double> next_event_in;
     std::optional<double> next_special_in;
@@ -118,12 +120,47 @@ struct Pet {
     uint8_t has_scratching_post = 0;
     uint8_t facts_fresh = 0;
     uint8_t box_needs_scooping = 0;
-    uint8_t all_rooms_reachable = 0;     // carried or called: every room counts as reachable
+    uint8_t all_rooms_reachable = 0;  // carried or called: every room counts as reachable
     uint8_t moved_to_room = no_room;
     uint8_t starter_kit_notice = 0;
     uint8_t free_crate_notice = 0;
     uint8_t contest_hits = 0;
     uint8_t contest_tries = 0;
 };
+
+// Starting age in days of each age class: a puppy or kitten, an adult, a
+// senior.
+inline constexpr std::array<double, 3> age_class_days = {70, 1095.75, 3287.25};
+
+// Builds a pet with all its starting values. Breed rows past the end of the
+// species' table name its last row; the same arguments always give the same
+// pet. `seed_in` is the caller's random value (the household's state for
+// adoptions and the shelter).
+Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, bool has_breed2,
+            uint64_t breed2, std::string_view color, uint8_t age_class, uint64_t seed_in);
+
+// The pet's breed row, or the mix of its two rows.
+BreedTraits breed_traits(const Pet& pet);
+
+// Sets `lifespan` from the breed and the age, stepping `seed` once; a pet
+// always has at least two years left when it is rolled.
+void roll_lifespan(Pet& pet);
+
+// Sets `flavor_likes` and `toy_likes`, stepping `seed` 14 times.
+void roll_likes(Pet& pet);
+
+// Replaces the pet's supplies with what every new pet comes with: a bag of
+// the cheap food it likes better, one toy, $210 and, for a cat, some litter.
+void give_starter_supplies(Pet& pet);
+
+// "Beagle", or "Beagle and Poodle mix".
+std::string breed_name(const Pet& pet);
+
+// Age in days at which a pet of this size class is fully grown.
+double grown_age_days(uint8_t size_class);
+
+// Weight in pounds now: 0.12 of the adult weight at birth, the adult weight
+// at the grown age, plus whatever overfeeding added.
+double current_weight(const Pet& pet);
 
 }  // namespace tw

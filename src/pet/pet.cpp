@@ -1,0 +1,170 @@
+#include "pet/pet.h"
+
+#include <algorithm>
+
+#include "pet/random.h"
+#include "pet/store.h"
+#include "pet/text.h"
+
+namespace tw {
+namespace {
+
+// The UTF-8 forms of every code point with the Unicode White_Space property.
+constexpr std::string_view white_space[] = {
+    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+};
+
+std::string_view trim_white_space(std::string_view text) {
+    bool trimmed = true;
+    while (trimmed && !text.empty()) {
+        trimmed = false;
+        for (std::string_view space : white_space) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                trimmed = true;
+            }
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+float like_from(float u) {
+    return 2.0f * u - 1.0f;
+}
+float toy_like_from(float u) {
+    return 1.8f * u - 0.8f;
+}
+
+}  // namespace
+
+Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, bool has_breed2,
+            uint64_t breed2, std::string_view color, uint8_t age_class, uint64_t seed_in) {
+    Pet pet;
+    const auto table = breed_table(species);
+    const uint64_t last_row = table.size() - 1;
+    pet.species = species;
+    pet.sex = sex;
+    pet.breed = std::min(breed, last_row);
+    if (has_breed2) pet.breed2 = std::min(breed2, last_row);
+    const BreedTraits traits = breed_traits(pet);
+
+    // Stream A gives the weight and the pet's own random state; forcing the
+    // low bit keeps the state from ever being 0.
+    uint64_t a = seed_in | 1;
+    const float weight_u = random_fraction(a);
+    pet.adult_weight = traits.min_weight + weight_u * (traits.max_weight - traits.min_weight);
+    pet.seed = xorshift_step(a);
+    pet.id = pet.seed;
+
+    pet.name = std::string(trim_white_space(name));
+    pet.color = std::string(color);
+    pet.age_days = age_class_days[std::min<size_t>(age_class, age_class_days.size() - 1)];
+
+    roll_likes(pet);
+    roll_lifespan(pet);
+    give_starter_supplies(pet);
+
+    // Stream B is independent of the pet's state, so the personality does not
+    // shift when more draws are added to the rolls above.
+    uint64_t b = (seed_in & ~uint64_t{1}) ^ 0x9E3779B97F4A7C15ULL;
+    const float easygoing = random_fraction(b);
+    pet.easygoing = easygoing;
+    if (species == Species::dog) {
+        pet.bond = 70;
+    } else {
+        // Russian Blues are slow to warm to people.
+        const float reserve = table[pet.breed].name == "Russian Blue" ? 0.6f : 1.0f;
+        pet.bond = (30.0f * easygoing + 25.0f) * reserve;
+    }
+    pet.chew_in = 1800.0f + 3600.0f * random_fraction(b);
+    pet.outing_in = 3600.0f + 3600.0f * random_fraction(b);
+
+    if (species == Species::cat) {
+        pet.needs[static_cast<size_t>(Need::walk)] = 100;  // cats have no walk need
+        pet.x = 0.58;
+        pet.room = Room::living_room;
+        pet.activity = Idle{static_cast<uint8_t>(PetPose::sitting)};
+        pet.crate_room = Room::bedroom;
+    }
+    return pet;
+}
+
+BreedTraits breed_traits(const Pet& pet) {
+    return breed_traits(pet.species, pet.breed, pet.breed2.has_value(), pet.breed2.value_or(0));
+}
+
+void roll_lifespan(Pet& pet) {
+    const BreedTraits traits = breed_traits(pet);
+    const float u = random_fraction(pet.seed);
+    const float years = traits.lifespan_years + 3.0f * u - 1.5f;
+    pet.lifespan = std::max(pet.age_days + 730.5, static_cast<double>(years) * 365.25);
+}
+
+void roll_likes(Pet& pet) {
+    for (size_t i = 0; i < 8; ++i)
+        pet.flavor_likes[i] = like_from(random_fraction(pet.seed));
+    for (size_t i = 0; i < 6; ++i)
+        pet.toy_likes[i] = toy_like_from(random_fraction(pet.seed));
+
+    // The flavours and toys added later come from a stream of their own, so
+    // the older likes and everything drawn after them stay as they were.
+    uint64_t c = (pet.seed & ~uint64_t{1}) ^ 0x5851F42D4C957F2DULL;
+    pet.flavor_likes[8] = like_from(random_fraction(c));
+    pet.flavor_likes[9] = like_from(random_fraction(c));
+    for (size_t i = 6; i < 10; ++i)
+        pet.toy_likes[i] = toy_like_from(random_fraction(c));
+
+    if (pet.species == Species::cat) {
+        const size_t tuna = static_cast<size_t>(Flavor::tuna);
+        pet.flavor_likes[tuna] = std::min(static_cast<float>(pet.flavor_likes[tuna]) + 0.4f, 1.0f);
+    }
+}
+
+void give_starter_supplies(Pet& pet) {
+    const auto like = [&](Flavor flavor) { return pet.flavor_likes[static_cast<size_t>(flavor)]; };
+    Supplies supplies;
+    if (pet.species == Species::dog) {
+        const ItemKind bag = like(Flavor::chicken) >= like(Flavor::beef) ? 0 : 1;
+        supplies.food.push_back({bag, meals_per_bag});
+        supplies.toys.push_back({0, 100});  // squeaky toy
+        supplies.litter = 0;
+    } else {
+        const ItemKind bag = like(Flavor::chicken) >= like(Flavor::tuna) ? 15 : 16;
+        supplies.food.push_back({bag, meals_per_bag});
+        supplies.toys.push_back({9, 100});  // crinkle ball
+        supplies.litter = 15;
+    }
+    supplies.money = 210;
+    supplies.debt = 0;
+    pet.supplies = std::move(supplies);
+}
+
+std::string breed_name(const Pet& pet) {
+    const auto table = breed_table(pet.species);
+    const auto row_name = [&](uint64_t row) {
+        return table[std::min<uint64_t>(row, table.size() - 1)].name;
+    };
+    if (!pet.breed2) return std::string(row_name(pet.breed));
+    return fill("{} and {} mix", {row_name(pet.breed), row_name(*pet.breed2)});
+}
+
+double grown_age_days(uint8_t size_class) {
+    constexpr double days[] = {300, 300, 400, 550};
+    return days[std::min<uint8_t>(size_class, 3)];
+}
+
+double current_weight(const Pet& pet) {
+    const double grown = grown_age_days(breed_traits(pet).size_class);
+    const double share = std::min(pet.age_days / grown * 0.88 + 0.12, 1.0);
+    return share * pet.adult_weight + pet.extra_weight;
+}
+
+}  // namespace tw
