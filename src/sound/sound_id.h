@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tw {
 
-// The game's 29 sounds. Each file is named after its sound: "bark.wav" ...
+// The game's 29 sounds. The numbers are fixed: narration lines carry them and
+// each one's name is the file name of its WAV file ("bark.wav").
 enum class SoundId : uint8_t {
     bark = 0,
     whine = 1,
@@ -37,5 +40,12 @@ enum class SoundId : uint8_t {
     none = 255,  // no sound, wherever a sound is optional
 };
 inline constexpr int sound_count = 29;
+inline constexpr int kSoundCount = sound_count;
+
+// "bark" for bark; empty for none or any number past the last sound.
+std::string_view sound_name(SoundId id);
+
+// "bark.wav" for bark; empty for none or any number past the last sound.
+std::string sound_file_name(SoundId id);
 
 }  // namespace tw
