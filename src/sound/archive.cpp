@@ -60,7 +60,7 @@ bool is_valid_utf8(const uint8_t* p, size_t n) {
 void scramble_sound_archive_body(std::span<uint8_t> body) {
     uint64_t state = kSoundArchiveSeed;
     for (uint8_t& byte : body) {
-        byte ^= static_cast<uint8_t>(xorshift_next(state) >> 24);
+        byte ^= static_cast<uint8_t>(xorshift_step(state) >> 24);
     }
 }
 
