@@ -187,18 +187,18 @@ std::optional<int64_t> parse_trimmed_i64(std::string_view text) {
     return -static_cast<int64_t>(*magnitude);
 }
 
-std::optional<double> parse_f64(std::string_view text) {
+std::optional<double> parse_float_syntax(std::string_view text) {
     std::string_view body = text;
     bool negative = false;
     if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
         negative = body[0] == '-';
         body.remove_prefix(1);
     }
-    // The words are valid syntax, but no such value is usable in a save file.
-    if (equals_ignoring_ascii_case(body, "inf") || equals_ignoring_ascii_case(body, "infinity") ||
-        equals_ignoring_ascii_case(body, "nan")) {
-        return std::nullopt;
+    const double infinity = negative ? -HUGE_VAL : HUGE_VAL;
+    if (equals_ignoring_ascii_case(body, "inf") || equals_ignoring_ascii_case(body, "infinity")) {
+        return infinity;
     }
+    if (equals_ignoring_ascii_case(body, "nan")) return std::nan("");
 
     // Check the syntax ourselves: std::from_chars also takes forms the save
     // files never allowed (hexadecimal, "nan(...)"), and no leading "+".
@@ -253,18 +253,32 @@ std::optional<double> parse_f64(std::string_view text) {
         std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (result.ptr != body.data() + body.size()) return std::nullopt;
     if (result.ec == std::errc::result_out_of_range) {
-        // Too small rounds to zero; too large is infinite, which is unusable.
+        // Too small rounds to zero, too large to infinity.
         if (magnitude + exponent < 0) return negative ? -0.0 : 0.0;
-        return std::nullopt;
+        return infinity;
     }
-    if (result.ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    if (result.ec != std::errc{}) return std::nullopt;
     return negative ? -value : value;
 }
 
-std::optional<double> parse_f32(std::string_view text) {
-    const std::optional<double> value = parse_f64(text);
+std::optional<double> parse_float32_syntax(std::string_view text) {
+    const std::optional<double> value = parse_float_syntax(text);
     // Half a unit above the largest float and beyond rounds to infinity.
-    if (!value || std::fabs(*value) >= 0x1.ffffffp+127) return std::nullopt;
+    if (value && std::isfinite(*value) && std::fabs(*value) >= 0x1.ffffffp+127) {
+        return *value < 0 ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value;
+}
+
+std::optional<double> parse_f64(std::string_view text) {
+    const std::optional<double> value = parse_float_syntax(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parse_f32(std::string_view text) {
+    const std::optional<double> value = parse_float32_syntax(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -443,8 +457,13 @@ std::optional<std::string_view> find_key_value(std::string_view text, std::strin
     return std::nullopt;
 }
 
-ReadResult<double> read_required_number(std::string_view text, std::string_view key) {
-    if (std::optional<double> v = read_optional_number(text, key)) return {v, {}};
+ReadResult<double> read_required_number(std::string_view text, std::string_view key,
+                                        double fallback) {
+    if (const std::optional<std::string_view> value = find_key_value(text, key)) {
+        if (const std::optional<double> v = parse_float_syntax(trim_white_space(*value))) {
+            return {std::isfinite(*v) ? *v : fallback, {}};
+        }
+    }
     return {std::nullopt, fill("{} is missing", {key})};
 }
 

@@ -55,6 +55,11 @@ std::optional<int64_t> parse_trimmed_i64(std::string_view text);
 // the width reads as zero. The f32 forms check the 32-bit range but return
 // the value as read at 64 bits, since the game keeps such fields as double.
 std::optional<double> parse_f64(std::string_view text);
+// The float syntax alone, untrimmed: the words and a value past the width's
+// range give an infinity or NaN, for the few readers that treat a number that
+// isn't finite differently from text that isn't a number at all.
+std::optional<double> parse_float_syntax(std::string_view text);
+std::optional<double> parse_float32_syntax(std::string_view text);
 std::optional<double> parse_f32(std::string_view text);
 std::optional<double> parse_trimmed_f64(std::string_view text);
 std::optional<double> parse_trimmed_f32(std::string_view text);
@@ -114,8 +119,11 @@ ReadResult<std::string> verify_check_line(std::string_view text);
 // stored; a CR just before the line's LF is not part of it.
 std::optional<std::string_view> find_key_value(std::string_view text, std::string_view key);
 
-// Trimmed float at 64 bits; absent or unreadable gives "{key} is missing".
-ReadResult<double> read_required_number(std::string_view text, std::string_view key);
+// Trimmed float at 64 bits; absent or not a number gives "{key} is missing".
+// A number that isn't finite gives the fallback instead: the file stays
+// readable, and the field takes the value a new pet would have.
+ReadResult<double> read_required_number(std::string_view text, std::string_view key,
+                                        double fallback);
 std::optional<double> read_optional_number(std::string_view text, std::string_view key);
 // True only when the value is exactly "1".
 bool read_flag(std::string_view text, std::string_view key);

@@ -123,6 +123,11 @@ TEST(SaveText, FloatSyntax) {
     EXPECT_EQ(parse_f32("1e39"), std::nullopt);
     EXPECT_EQ(parse_f32("-3.5e38"), std::nullopt);
     EXPECT_EQ(parse_f32("0.1"), 0.1);
+    EXPECT_EQ(parse_float32_syntax("1e39"), HUGE_VAL);
+    EXPECT_EQ(parse_float_syntax("-INF"), -HUGE_VAL);
+    EXPECT_EQ(parse_float_syntax("1e400"), HUGE_VAL);
+    EXPECT_TRUE(std::isnan(*parse_float_syntax("nAn")));
+    EXPECT_EQ(parse_float_syntax("x"), std::nullopt);
     EXPECT_EQ(parse_trimmed_f32(" 2.25\t"), 2.25);
 }
 
@@ -232,10 +237,12 @@ TEST(SaveText, ValueReaders) {
     const std::string text =
         "age_days= 12.5 \nhealth=1,5\nflag1=1\nflag2= 1\nflag3=true\nnan=NaN\n"
         "likes=0.1, x ,-0.5,,1e39,0.25\n";
-    EXPECT_EQ(read_required_number(text, "age_days").value, 12.5);
-    EXPECT_EQ(read_required_number(text, "health").reason, "health is missing");
-    EXPECT_EQ(read_required_number(text, "x").reason, "x is missing");
-    EXPECT_EQ(read_required_number(text, "nan").reason, "nan is missing");
+    EXPECT_EQ(read_required_number(text, "age_days", 3).value, 12.5);
+    EXPECT_EQ(read_required_number(text, "health", 3).reason, "health is missing");
+    EXPECT_EQ(read_required_number(text, "x", 3).reason, "x is missing");
+    // Not finite: still a number, so the file stays readable with the fallback.
+    EXPECT_EQ(read_required_number(text, "nan", 3).value, 3.0);
+    EXPECT_EQ(read_required_number("big=-1e999\n", "big", 4).value, 4.0);
     EXPECT_EQ(read_optional_number(text, "health"), std::nullopt);
     EXPECT_TRUE(read_flag(text, "flag1"));
     EXPECT_FALSE(read_flag(text, "flag2"));
