@@ -391,6 +391,10 @@ std::string format_unsigned_list(std::span<const uint64_t> values) {
     return join_formatted(values, ',', [](uint64_t v) { return uint_text(v); });
 }
 
+std::string format_pet_ids(std::span<const Pet> pets) {
+    return join_formatted(pets, ',', [](const Pet& pet) { return uint_text(pet.id); });
+}
+
 std::string_view award_kind_word(ShowKind kind) {
     switch (kind) {
         case ShowKind::trick_contest:

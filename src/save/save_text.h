@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "pet/pet.h"
 #include "pet/types.h"
 
 namespace tw {
@@ -94,6 +95,8 @@ std::string format_floats3(std::span<const double> values);
 // The first `count` values, each with `precision` decimals.
 std::string format_float_list(std::span<const double> values, size_t count, int precision);
 std::string format_unsigned_list(std::span<const uint64_t> values);
+// The pets' ids in their order, joined with ",".
+std::string format_pet_ids(std::span<const Pet> pets);
 
 // Save words.
 std::string_view award_kind_word(ShowKind kind);   // "dog", "tricks", "cat"

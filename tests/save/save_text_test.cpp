@@ -405,6 +405,12 @@ TEST(SaveText, ElementFormattersReadBack) {
     EXPECT_EQ(format_float_list(values, 3, 0), "1,-0,2");
     EXPECT_EQ(format_float_list(values, 9, 1), "1.0,-0.5,2.2,3.0");
     EXPECT_EQ(format_unsigned_list(std::vector<uint64_t>{0, 2, 3}), "0,2,3");
+    std::vector<Pet> pets(3);
+    pets[0].id = 7;
+    pets[1].id = 18446744073709551615u;
+    pets[2].id = 3;
+    EXPECT_EQ(format_pet_ids(pets), "7,18446744073709551615,3");
+    EXPECT_EQ(format_pet_ids({}), "");
 }
 
 }  // namespace
