@@ -41,4 +41,70 @@ inline constexpr uint32_t treats_per_pack = 20;
 inline constexpr double litter_uses_per_bag = 30;
 inline constexpr double can_keeps_seconds = 259200;  // three game days
 
+// ---------------------------------------------------------------- catalogue
+
+enum class ItemCategory : uint8_t {
+    food = 0,  // a bag of dry food
+    treat = 1,
+    toy = 2,
+    litter = 3,
+    wet_food = 4,    // one can
+    house_item = 5,  // a fixture for the house
+};
+
+struct StoreItem {
+    std::string_view name;        // the shelf name in the store list
+    std::string_view short_name;  // the word inside narration; plurals add "s"
+    ItemCategory category = ItemCategory::food;
+    // food: 0 cheap, 1 better; treat: 0 tasty, 1 healthy; house item: the
+    // fixture (0 litter box, 1 scratching post, 2 pet gate, 3 dog crate,
+    // 4 cat carrier); 0 otherwise.
+    uint8_t sub_kind = 0;
+    // A gate row: the gate it puts up (1 pet gate, 2 extra-tall); a crate or
+    // carrier row: the crate kind 1..3 it gives; 0 otherwise.
+    uint8_t grade = 0;
+    std::optional<Flavor> flavor;  // food, treats and wet food only
+    uint64_t toy = 0;              // a toy row's toy kind
+    uint64_t price = 0;            // whole dollars
+    Species species = Species::dog;
+};
+
+// Rows by ItemKind: dog food 0-3, dog treats 4-8, dog toys 9-14, cat food
+// 15-18, cat treats 19-20, wet cat food 21-22, cat litter 23, cat toys 24-27,
+// litter box 28, scratching post 29, pet gates 30-31, dog crates 32-34, cat
+// carriers 35-37. Callers index it only below store_item_count.
+inline constexpr size_t store_item_count = 38;
+extern const std::array<StoreItem, store_item_count> store_items;
+
+// ---------------------------------------------------------------- toys
+
+struct ToyLook {
+    std::string_view name;  // the word narration uses
+    float wear = 0;         // condition points one play takes, before its random factor
+    uint8_t squeaks = 0;    // playing with it can make the squeak sound
+    uint8_t cat_toy = 0;    // 1 a cat toy, 0 a dog toy
+};
+
+// By toy kind: 0 squeaky toy, 1 tennis ball, 2 rope toy, 3 rubber chew bone,
+// 4 plush duck, 5 flying disc, 6 laser pointer, 7 feather wand, 8 catnip,
+// 9 crinkle ball.
+inline constexpr size_t toy_kind_count = 10;
+extern const std::array<ToyLook, toy_kind_count> toy_looks;
+
+// The row of a toy kind; a kind past the end counts as the crinkle ball.
+const ToyLook& toy_look(uint64_t toy_kind);
+
+// ---------------------------------------------------------------- choices
+
+// Whether the pet would take item a before item b: the like of its flavour
+// (of chicken when it has none), plus 1 for a healthy treat. A stable sort
+// with it keeps equally liked items in the caller's order.
+bool compare_item_preference(const Pet& pet, ItemKind a, ItemKind b);
+
+// Positions in the pet's lent toys list of the toys meant for its species.
+std::vector<size_t> items_of_kind_class(const Pet& pet);
+
+// Positions in the pet's lent food list of the bags meant for its species.
+std::vector<size_t> food_bags_for_species(const Pet& pet);
+
 }  // namespace tw
