@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "pet/hash.h"
+#include "pet/store.h"
 #include "pet/text.h"
 #include "pet/unicode.h"
 
@@ -633,26 +634,34 @@ std::vector<Can> read_can_list(std::string_view value) {
     });
 }
 
+namespace {
+
+// Whether the id names a catalogue row of that category; ids of 38 or more
+// name no row at all.
+bool is_item_of(uint64_t item, ItemCategory category) {
+    return item < store_item_count && store_items[item].category == category;
+}
+
+}  // namespace
+
 void keep_food_items(std::vector<FoodBag>& food) {
-    std::erase_if(food, [](const FoodBag& bag) {
-        return !(bag.item <= 3 || (bag.item >= 15 && bag.item <= 18));
-    });
+    std::erase_if(food,
+                  [](const FoodBag& bag) { return !is_item_of(bag.item, ItemCategory::food); });
 }
 
 void keep_treat_items(std::vector<TreatStock>& treats) {
     std::erase_if(treats, [](const TreatStock& treat) {
-        const bool treat_row =
-            (treat.item >= 4 && treat.item <= 8) || treat.item == 19 || treat.item == 20;
-        return treat.count == 0 || !treat_row;
+        return treat.count == 0 || !is_item_of(treat.item, ItemCategory::treat);
     });
 }
 
 void keep_can_items(std::vector<Can>& cans) {
-    std::erase_if(cans, [](const Can& can) { return can.item != 21 && can.item != 22; });
+    std::erase_if(cans,
+                  [](const Can& can) { return !is_item_of(can.item, ItemCategory::wet_food); });
 }
 
 void keep_toy_kinds(std::vector<Toy>& toys) {
-    std::erase_if(toys, [](const Toy& toy) { return toy.kind > 9; });
+    std::erase_if(toys, [](const Toy& toy) { return toy.kind >= toy_kind_count; });
 }
 
 }  // namespace tw

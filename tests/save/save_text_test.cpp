@@ -314,6 +314,24 @@ TEST(SaveText, SupplyElementLists) {
     EXPECT_EQ(toys[1].condition, 12.5);
 }
 
+TEST(SaveText, SupplyFiltersKeepOnlyTheirCatalogueRows) {
+    std::vector<uint64_t> foods, treats, cans;
+    for (uint64_t id = 0; id < 45; ++id) {
+        std::vector<FoodBag> food{{id, 1}};
+        std::vector<TreatStock> treat{{id, 1}};
+        std::vector<Can> can{{id, 1}};
+        keep_food_items(food);
+        keep_treat_items(treat);
+        keep_can_items(can);
+        if (!food.empty()) foods.push_back(id);
+        if (!treat.empty()) treats.push_back(id);
+        if (!can.empty()) cans.push_back(id);
+    }
+    EXPECT_EQ(foods, (std::vector<uint64_t>{0, 1, 2, 3, 15, 16, 17, 18}));
+    EXPECT_EQ(treats, (std::vector<uint64_t>{4, 5, 6, 7, 8, 19, 20}));
+    EXPECT_EQ(cans, (std::vector<uint64_t>{21, 22}));
+}
+
 TEST(SaveText, AwardElements) {
     std::optional<Award> award = parse_award_record("tricks:7:1:80:1:2026-3-14");
     ASSERT_TRUE(award);
