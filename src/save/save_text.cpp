@@ -307,7 +307,13 @@ void write_key_value_line(std::string& text, std::string_view key, std::string_v
     text += key;
     text += '=';
     const size_t start = text.size();
-    text += value;
+    // The reader takes only UTF-8, so bytes that aren't would cost the whole
+    // file; they are repaired here instead.
+    if (utf8_valid(value)) {
+        text += value;
+    } else {
+        text += utf8_sanitize(value);
+    }
     for (size_t i = start; i < text.size(); ++i) {
         if (text[i] == '\n' || text[i] == '\r') text[i] = ' ';
     }

@@ -74,7 +74,8 @@ std::string format_fixed(double value, int decimals);
 
 // Appends the key, "=", the value and LF. LF and CR inside the value become
 // spaces: a line can never break, and the check line still verifies after
-// CR LF line ends are turned back into LF.
+// CR LF line ends are turned back into LF. Bytes that aren't UTF-8 become
+// U+FFFD, since a reader refuses such a file.
 void write_key_value_line(std::string& text, std::string_view key, std::string_view value);
 
 // Appends "check=", the digest of every byte so far as 16 lower-case

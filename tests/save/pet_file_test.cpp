@@ -307,6 +307,13 @@ TEST(PetFile, LineBreaksInTextBecomeSpaces) {
     EXPECT_EQ(back.color, "red  ");
 }
 
+TEST(PetFile, TextThatIsNotUtf8IsRepairedSoTheFileStaysReadable) {
+    Pet pet = full_pet();
+    pet.name = "Bo\xed\xa0\x80";  // a lone surrogate, as a careless conversion might leave
+    const Pet back = parsed(write_pet_file(pet));
+    EXPECT_EQ(back.name, "Bo\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+}
+
 TEST(PetFile, NumbersThatAreNotFiniteTakeTheFallback) {
     Pet pet = full_pet();
     pet.health = std::nan("");

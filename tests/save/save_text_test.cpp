@@ -165,7 +165,12 @@ TEST(SaveText, KeyLinesNeverBreakAndTheCheckLineMatchesTheFixture) {
     std::string broken;
     write_key_value_line(broken, "name", "a\nb\rc\r\nd");
     write_key_value_line(broken, "mess", "");
-    EXPECT_EQ(broken, "name=a b c  d\nmess=\n");
+    write_key_value_line(broken, "color",
+                         "r\xff"
+                         "d");
+    EXPECT_EQ(broken,
+              "name=a b c  d\nmess=\ncolor=r\xef\xbf\xbd"
+              "d\n");
 
     std::string empty;
     append_check_line(empty);
