@@ -79,6 +79,10 @@ struct Pet {
 
     // ---- Working fields, alive only while the program runs.
     Supplies supplies;  // the household's, while lent
+    // The pet file this pet was loaded from or last saved to ("Bella.pet"),
+    // so that saving and removing keep to that one file even when another
+    // pet's name would give the same file name. Empty until then.
+    std::string file_name;
     PetEvent event;
     std::vector<ShowRival> show_rivals;
     Lines pending_lines;         // raised outside a command, handed out next tick

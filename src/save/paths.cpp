@@ -1,0 +1,81 @@
+#include "save/paths.h"
+
+#include <array>
+
+#include "save/files.h"
+#include "save/save_text.h"
+
+namespace tw {
+
+namespace {
+
+char ascii_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool is_device_name(std::string_view name) {
+    // Windows looks only at the part before the first dot, without the
+    // blanks at its end.
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    std::string upper;
+    for (char c : name)
+        upper += ascii_upper(c);
+    static constexpr std::array<std::string_view, 4> plain = {"CON", "PRN", "AUX", "NUL"};
+    for (std::string_view device : plain) {
+        if (upper == device) return true;
+    }
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           upper[3] >= '0' && upper[3] <= '9';
+}
+
+}  // namespace
+
+std::string settings_path(std::string_view game_folder) {
+    return join_path(game_folder, "Settings.txt");
+}
+
+std::string pets_folder(std::string_view game_folder) {
+    return join_path(game_folder, "My pets");
+}
+
+std::string past_pets_path(std::string_view game_folder) {
+    return join_path(pets_folder(game_folder), "Past pets.txt");
+}
+
+std::string clean_file_name(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (b < 0x20 || b == 0x7F) continue;
+        if (std::string_view("\\/:*?\"<>|").find(static_cast<char>(b)) != std::string_view::npos) {
+            continue;
+        }
+        // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+        if (b == 0xC2 && i + 1 < name.size()) {
+            const auto next = static_cast<unsigned char>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
+std::string pet_file_name(std::string_view pet_name) {
+    const std::string cleaned = clean_file_name(pet_name);
+    std::string_view stem = trim_white_space(cleaned);
+    while (!stem.empty() && stem.back() == '.')
+        stem.remove_suffix(1);
+    if (stem.empty()) return "My dog.pet";
+    std::string name = is_device_name(stem) ? "_" : "";
+    name += stem;
+    name += ".pet";
+    return name;
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+#pragma once
+// The pet file: one text file per pet with every stored field under its own
+// key, plus the household's supplies and pay as they were when it was written,
+// so that a household can be rebuilt from its pets.
+//
+// The reader is forgiving: only a missing check line, damage, or a missing
+// name, breed, age, weight, needs, health, room or place refuses the file.
+// Everything else that is absent or unreadable takes the value a new pet
+// would have, so a file written by an older version still loads.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "pet/pet.h"
+#include "save/save_text.h"
+
+namespace tw {
+
+inline constexpr std::string_view pet_file_header = "Tailwick dog file, version 1";  // cats too
+
+// The whole file text: header, the 57 key lines, check line.
+std::string write_pet_file(const Pet& pet);
+
+// The pet, or the first reason to refuse the text.
+ReadResult<Pet> parse_pet_file(std::string_view text);
+
+// The row whose name equals the trimmed text, ignoring the case of A to Z.
+std::optional<uint64_t> find_breed_by_name(Species species, std::string_view text);
+
+// The save words of the illnesses; any other text is no illness.
+std::string_view illness_word(Illness illness);
+Illness illness_from_word(std::string_view text);
+
+// "room,x": an accident's room (at most 5) and place; nothing when either
+// half is unreadable.
+std::optional<std::pair<uint8_t, double>> parse_mess(std::string_view value);
+
+// Fills the likes a file didn't have, flavours from `flavours_read` (8..10)
+// and toys from `toys_read` (6..10), from a stream of the pet's seed without
+// advancing it.
+void regenerate_likes(Pet& pet, size_t flavours_read, size_t toys_read);
+
+}  // namespace tw

@@ -1,0 +1,673 @@
+#include "save/save_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "pet/hash.h"
+#include "pet/store.h"
+#include "pet/text.h"
+#include "pet/unicode.h"
+
+namespace tw {
+
+namespace {
+
+bool is_continuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// Decodes one code point of at most three bytes starting at `pos`; gives its
+// length, or 0 when the bytes there are not such a code point. Every white
+// space character lies below U+10000, so longer sequences never matter here.
+size_t decode_short(std::string_view text, size_t pos, char32_t& c) {
+    const auto b0 = static_cast<unsigned char>(text[pos]);
+    const size_t left = text.size() - pos;
+    if (b0 < 0x80) {
+        c = b0;
+        return 1;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        if (left < 2) return 0;
+        const auto b1 = static_cast<unsigned char>(text[pos + 1]);
+        if (!is_continuation(b1)) return 0;
+        c = (char32_t{b0} & 0x1F) << 6 | (b1 & 0x3F);
+        return 2;
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (left < 3) return 0;
+        const auto b1 = static_cast<unsigned char>(text[pos + 1]);
+        const auto b2 = static_cast<unsigned char>(text[pos + 2]);
+        if (!is_continuation(b1) || !is_continuation(b2)) return 0;
+        if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
+        if (b0 == 0xED && b1 > 0x9F) return 0;  // surrogate
+        c = (char32_t{b0} & 0x0F) << 12 | char32_t{b1 & 0x3Fu} << 6 | (b2 & 0x3F);
+        return 3;
+    }
+    return 0;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits only, with an optional "+", no larger than `max`.
+std::optional<uint64_t> parse_unsigned(std::string_view text, uint64_t max) {
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (!is_digit(c)) return std::nullopt;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (max - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Splits at every occurrence of `separator`; an empty text gives one empty piece.
+std::vector<std::string_view> split_all(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The 32-bit floats among the comma-separated pieces, in order.
+std::vector<double> float_pieces(std::string_view value) {
+    std::vector<double> out;
+    for (std::string_view piece : split_all(value, ',')) {
+        if (std::optional<double> v = parse_trimmed_f32(piece)) out.push_back(*v);
+    }
+    return out;
+}
+
+template <typename T, typename F>
+std::string join_formatted(std::span<const T> list, char separator, F format) {
+    std::string out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out += separator;
+        out += format(list[i]);
+    }
+    return out;
+}
+
+std::string hex16(uint64_t value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        out[static_cast<size_t>(i)] = digits[value & 0xF];
+        value >>= 4;
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- syntax
+
+std::string_view trim_white_space(std::string_view text) {
+    char32_t c = 0;
+    while (!text.empty()) {
+        const size_t length = decode_short(text, 0, c);
+        if (length == 0 || !is_white_space(c)) break;
+        text.remove_prefix(length);
+    }
+    while (!text.empty()) {
+        size_t start = text.size() - 1;
+        while (start > 0 && text.size() - start < 3 &&
+               is_continuation(static_cast<unsigned char>(text[start]))) {
+            --start;
+        }
+        const size_t length = decode_short(text, start, c);
+        if (length == 0 || start + length != text.size() || !is_white_space(c)) break;
+        text.remove_suffix(length);
+    }
+    return text;
+}
+
+std::optional<uint64_t> parse_u64_untrimmed(std::string_view text) {
+    return parse_unsigned(text, UINT64_MAX);
+}
+
+std::optional<uint64_t> parse_trimmed_u64(std::string_view text) {
+    return parse_unsigned(trim_white_space(text), UINT64_MAX);
+}
+
+std::optional<uint32_t> parse_trimmed_u32(std::string_view text) {
+    if (auto v = parse_unsigned(trim_white_space(text), UINT32_MAX))
+        return static_cast<uint32_t>(*v);
+    return std::nullopt;
+}
+
+std::optional<uint16_t> parse_trimmed_u16(std::string_view text) {
+    if (auto v = parse_unsigned(trim_white_space(text), UINT16_MAX))
+        return static_cast<uint16_t>(*v);
+    return std::nullopt;
+}
+
+std::optional<uint8_t> parse_trimmed_u8(std::string_view text) {
+    if (auto v = parse_unsigned(trim_white_space(text), UINT8_MAX)) return static_cast<uint8_t>(*v);
+    return std::nullopt;
+}
+
+std::optional<int64_t> parse_trimmed_i64(std::string_view text) {
+    text = trim_white_space(text);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    // The magnitude of the lowest value is one more than the highest.
+    const uint64_t limit = negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX};
+    if (text.empty() || text[0] == '+') return std::nullopt;
+    const std::optional<uint64_t> magnitude = parse_unsigned(text, limit);
+    if (!magnitude) return std::nullopt;
+    if (!negative) return static_cast<int64_t>(*magnitude);
+    if (*magnitude == uint64_t{1} << 63) return INT64_MIN;
+    return -static_cast<int64_t>(*magnitude);
+}
+
+std::optional<double> parse_float_syntax(std::string_view text) {
+    std::string_view body = text;
+    bool negative = false;
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+        negative = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    const double infinity = negative ? -HUGE_VAL : HUGE_VAL;
+    if (equals_ignoring_ascii_case(body, "inf") || equals_ignoring_ascii_case(body, "infinity")) {
+        return infinity;
+    }
+    if (equals_ignoring_ascii_case(body, "nan")) return std::nan("");
+
+    // Check the syntax ourselves: std::from_chars also takes forms the save
+    // files never allowed (hexadecimal, "nan(...)"), and no leading "+".
+    size_t i = 0;
+    size_t digits = 0;
+    // Decimal exponent of the first significant digit, to tell an overflow
+    // from an underflow when from_chars reports the value out of range.
+    int64_t magnitude = 0;
+    bool seen_significant = false;
+    while (i < body.size() && is_digit(body[i])) {
+        if (body[i] != '0') seen_significant = true;
+        if (seen_significant) ++magnitude;
+        ++i;
+        ++digits;
+    }
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && is_digit(body[i])) {
+            if (!seen_significant) {
+                if (body[i] != '0')
+                    seen_significant = true;
+                else
+                    --magnitude;
+            }
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    int64_t exponent = 0;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        bool exponent_negative = false;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+            exponent_negative = body[i] == '-';
+            ++i;
+        }
+        size_t exponent_digits = 0;
+        while (i < body.size() && is_digit(body[i])) {
+            if (exponent < 100000) exponent = exponent * 10 + (body[i] - '0');
+            ++i;
+            ++exponent_digits;
+        }
+        if (exponent_digits == 0) return std::nullopt;
+        if (exponent_negative) exponent = -exponent;
+    }
+    if (i != body.size()) return std::nullopt;
+    if (!seen_significant) return negative ? -0.0 : 0.0;
+
+    double value = 0;
+    const auto result =
+        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    if (result.ptr != body.data() + body.size()) return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small rounds to zero, too large to infinity.
+        if (magnitude + exponent < 0) return negative ? -0.0 : 0.0;
+        return infinity;
+    }
+    if (result.ec != std::errc{}) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<double> parse_float32_syntax(std::string_view text) {
+    const std::optional<double> value = parse_float_syntax(text);
+    // Half a unit above the largest float and beyond rounds to infinity.
+    if (value && std::isfinite(*value) && std::fabs(*value) >= 0x1.ffffffp+127) {
+        return *value < 0 ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value;
+}
+
+std::optional<double> parse_f64(std::string_view text) {
+    const std::optional<double> value = parse_float_syntax(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parse_f32(std::string_view text) {
+    const std::optional<double> value = parse_float32_syntax(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parse_trimmed_f64(std::string_view text) {
+    return parse_f64(trim_white_space(text));
+}
+
+std::optional<double> parse_trimmed_f32(std::string_view text) {
+    return parse_f32(trim_white_space(text));
+}
+
+// ---------------------------------------------------------------- writing
+
+std::string format_fixed(double value, int decimals) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // The widest double in fixed notation has 309 digits before the point.
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+void write_key_value_line(std::string& text, std::string_view key, std::string_view value) {
+    text += key;
+    text += '=';
+    const size_t start = text.size();
+    // The reader takes only UTF-8, so bytes that aren't would cost the whole
+    // file; they are repaired here instead.
+    if (utf8_valid(value)) {
+        text += value;
+    } else {
+        text += utf8_sanitize(value);
+    }
+    for (size_t i = start; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') text[i] = ' ';
+    }
+    text += '\n';
+}
+
+void append_check_line(std::string& text) {
+    const uint64_t digest = fnv1a64(text);
+    text += "check=";
+    text += hex16(digest);
+    text += '\n';
+}
+
+std::string format_food_entries(std::span<const FoodBag> food) {
+    return join_formatted(food, ';', [](const FoodBag& bag) {
+        return uint_text(bag.item) + ":" + format_fixed(bag.meals, 3);
+    });
+}
+
+std::string format_toy_entries(std::span<const Toy> toys) {
+    return join_formatted(toys, ';', [](const Toy& toy) {
+        return uint_text(toy.kind) + ":" + format_fixed(toy.condition, 2);
+    });
+}
+
+std::string format_can_entries(std::span<const Can> cans) {
+    return join_formatted(cans, ';', [](const Can& can) {
+        return uint_text(can.item) + ":" + format_fixed(can.spoils_in, 0);
+    });
+}
+
+std::string format_treat_entries(std::span<const TreatStock> treats) {
+    return join_formatted(treats, ';', [](const TreatStock& treat) {
+        return uint_text(treat.item) + ":" + uint_text(treat.count);
+    });
+}
+
+std::string format_award_entries(std::span<const Award> awards) {
+    return join_formatted(awards, ';', [](const Award& award) {
+        std::string out(award_kind_word(award.kind));
+        out += ':';
+        out += uint_text(award.level);
+        out += ':';
+        out += uint_text(award.place);
+        out += ':';
+        out += int_text(award.amount);
+        out += ':';
+        out += uint_text(award.special);
+        out += ':';
+        out += uint_text(award.year);
+        out += '-';
+        out += uint_text(award.month);
+        out += '-';
+        out += uint_text(award.day);
+        return out;
+    });
+}
+
+std::string format_issue_entries(std::span<const Issue> issues) {
+    return join_formatted(issues, ';', [](const Issue& issue) {
+        std::string out(issue_kind_word(issue.kind));
+        out += ':';
+        out += format_fixed(issue.severity, 3);
+        out += ':';
+        out += uint_text(issue.revealed);
+        out += ':';
+        out += uint_text(issue.progress);
+        return out;
+    });
+}
+
+std::string format_floats3(std::span<const double> values) {
+    return format_float_list(values, values.size(), 3);
+}
+
+std::string format_float_list(std::span<const double> values, size_t count, int precision) {
+    return join_formatted(values.first(std::min(count, values.size())), ',',
+                          [precision](double v) { return format_fixed(v, precision); });
+}
+
+std::string format_unsigned_list(std::span<const uint64_t> values) {
+    return join_formatted(values, ',', [](uint64_t v) { return uint_text(v); });
+}
+
+std::string format_pet_ids(std::span<const Pet> pets) {
+    return join_formatted(pets, ',', [](const Pet& pet) { return uint_text(pet.id); });
+}
+
+std::string_view award_kind_word(ShowKind kind) {
+    switch (kind) {
+        case ShowKind::trick_contest:
+            return "tricks";
+        case ShowKind::cat_show:
+            return "cat";
+        default:
+            return "dog";
+    }
+}
+
+std::string_view issue_kind_word(IssueKind kind) {
+    static constexpr std::string_view words[issue_kind_count] = {
+        "shy", "potty", "others", "chews", "noisy", "alone", "leash"};
+    return words[std::min<size_t>(static_cast<size_t>(kind), issue_kind_count - 1)];
+}
+
+// ---------------------------------------------------------------- reading
+
+std::string normalize_line_ends(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+std::optional<size_t> find_check_line(std::string_view text) {
+    const size_t pos = text.rfind("check=");
+    if (pos == std::string_view::npos) return std::nullopt;
+    return pos;
+}
+
+ReadResult<std::string> verify_check_line(std::string_view text) {
+    if (!utf8_valid(text)) return {std::nullopt, std::string(no_check_line_reason)};
+    std::string normal = normalize_line_ends(text);
+    const std::optional<size_t> check = find_check_line(normal);
+    if (!check) return {std::nullopt, std::string(no_check_line_reason)};
+    const std::string expected = hex16(fnv1a64(std::string_view(normal).substr(0, *check)));
+    std::string_view tail = std::string_view(normal).substr(*check);
+    // The tail starts with "check=", so trimming takes white space off its end
+    // only: a blank between "check=" and the digits stays and is damage.
+    tail = trim_white_space(tail);
+    tail.remove_prefix(6);
+    if (tail != expected) return {std::nullopt, std::string(damaged_reason)};
+    return {std::move(normal), {}};
+}
+
+std::optional<std::string_view> find_key_value(std::string_view text, std::string_view key) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const bool has_line_feed = end != std::string_view::npos;
+        if (!has_line_feed) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (has_line_feed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key)) {
+            return line.substr(key.size() + 1);
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+ReadResult<double> read_required_number(std::string_view text, std::string_view key,
+                                        double fallback) {
+    if (const std::optional<std::string_view> value = find_key_value(text, key)) {
+        if (const std::optional<double> v = parse_float_syntax(trim_white_space(*value))) {
+            return {std::isfinite(*v) ? *v : fallback, {}};
+        }
+    }
+    return {std::nullopt, fill("{} is missing", {key})};
+}
+
+std::optional<double> read_optional_number(std::string_view text, std::string_view key) {
+    const std::optional<std::string_view> value = find_key_value(text, key);
+    if (!value) return std::nullopt;
+    return parse_trimmed_f64(*value);
+}
+
+bool read_flag(std::string_view text, std::string_view key) {
+    const std::optional<std::string_view> value = find_key_value(text, key);
+    return value && *value == "1";
+}
+
+std::optional<SplitText> split_once_colon(std::string_view value) {
+    const size_t pos = value.find(':');
+    if (pos == std::string_view::npos) return std::nullopt;
+    return SplitText{value.substr(0, pos), value.substr(pos + 1)};
+}
+
+std::optional<SplitText> split_once_comma(std::string_view value) {
+    const size_t pos = value.find(',');
+    if (pos == std::string_view::npos) return std::nullopt;
+    return SplitText{value.substr(0, pos), value.substr(pos + 1)};
+}
+
+std::optional<SplitText> split_once_comma_trimmed(std::string_view value) {
+    std::optional<SplitText> halves = split_once_comma(value);
+    if (!halves) return std::nullopt;
+    return SplitText{trim_white_space(halves->first), trim_white_space(halves->second)};
+}
+
+size_t count_valid_floats(std::string_view text, std::string_view key) {
+    const std::optional<std::string_view> value = find_key_value(text, key);
+    if (!value) return 0;
+    return float_pieces(*value).size();
+}
+
+bool read_exact_floats(std::string_view value, std::span<double> out) {
+    const std::vector<double> values = float_pieces(value);
+    if (values.size() != out.size()) return false;
+    std::copy(values.begin(), values.end(), out.begin());
+    return true;
+}
+
+void fill_floats_in_order(std::string_view value, std::span<double> slots) {
+    const std::vector<double> values = float_pieces(value);
+    const size_t n = std::min(values.size(), slots.size());
+    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n), slots.begin());
+}
+
+std::vector<uint64_t> read_unsigned_list(std::string_view value, uint64_t max) {
+    std::vector<uint64_t> out;
+    for (std::string_view piece : split_all(value, ',')) {
+        if (auto v = parse_unsigned(trim_white_space(piece), max)) out.push_back(*v);
+    }
+    return out;
+}
+
+std::optional<IdAmount> parse_id_amount(std::string_view piece) {
+    const std::optional<SplitText> halves = split_once_colon(piece);
+    if (!halves) return std::nullopt;
+    const std::optional<uint64_t> id = parse_trimmed_u64(halves->first);
+    const std::optional<double> amount = parse_trimmed_f32(halves->second);
+    if (!id || !amount) return std::nullopt;
+    return IdAmount{*id, *amount};
+}
+
+std::optional<TreatStock> parse_id_count(std::string_view piece) {
+    const std::optional<SplitText> halves = split_once_colon(piece);
+    if (!halves) return std::nullopt;
+    const std::optional<uint64_t> id = parse_trimmed_u64(halves->first);
+    const std::optional<uint32_t> count = parse_trimmed_u32(halves->second);
+    if (!id || !count) return std::nullopt;
+    return TreatStock{*id, *count};
+}
+
+std::optional<Award> parse_award_record(std::string_view piece) {
+    const std::vector<std::string_view> parts = split_all(piece, ':');
+    if (parts.size() < 6) return std::nullopt;
+    Award award;
+    const std::string_view word = trim_white_space(parts[0]);
+    if (word == "dog")
+        award.kind = ShowKind::dog_show;
+    else if (word == "tricks")
+        award.kind = ShowKind::trick_contest;
+    else if (word == "cat")
+        award.kind = ShowKind::cat_show;
+    else
+        return std::nullopt;
+    const std::optional<uint8_t> level = parse_trimmed_u8(parts[1]);
+    const std::optional<uint8_t> place = parse_trimmed_u8(parts[2]);
+    const std::optional<int64_t> amount = parse_trimmed_i64(parts[3]);
+    if (!level || !place || !amount) return std::nullopt;
+    award.level = std::min<uint8_t>(*level, 3);
+    award.place = *place;
+    award.amount = *amount;
+    award.special = trim_white_space(parts[4]) == "1" ? 1 : 0;
+    std::vector<uint16_t> date;
+    for (std::string_view number : split_all(parts[5], '-')) {
+        if (auto v = parse_trimmed_u16(number)) date.push_back(*v);
+    }
+    if (date.size() == 3) {
+        award.year = date[0];
+        award.month = date[1];
+        award.day = date[2];
+    } else {
+        award.year = 2026;
+        award.month = 12;
+        award.day = 5;
+    }
+    return award;
+}
+
+std::optional<Issue> parse_issue_record(std::string_view piece) {
+    static constexpr IssueKind kinds[issue_kind_count] = {
+        IssueKind::shy,   IssueKind::potty, IssueKind::others, IssueKind::chews,
+        IssueKind::noisy, IssueKind::alone, IssueKind::leash};
+    const std::vector<std::string_view> parts = split_all(piece, ':');
+    // The kind, the severity and at least the start of a third part.
+    if (parts.size() < 3) return std::nullopt;
+    Issue issue;
+    const std::string_view word = trim_white_space(parts[0]);
+    const IssueKind* kind = std::find_if(std::begin(kinds), std::end(kinds), [word](IssueKind k) {
+        return issue_kind_word(k) == word;
+    });
+    if (kind == std::end(kinds)) return std::nullopt;
+    issue.kind = *kind;
+    const std::optional<double> severity = parse_trimmed_f32(parts[1]);
+    if (!severity) return std::nullopt;
+    issue.severity = std::clamp(*severity, 0.0, 1.0);
+    issue.revealed = trim_white_space(parts[2]) == "0" ? 0 : 1;
+    issue.progress = 0;
+    if (parts.size() >= 4) {
+        if (auto progress = parse_trimmed_u8(parts[3]))
+            issue.progress = std::min<uint8_t>(*progress, 2);
+    }
+    return issue;
+}
+
+std::vector<FoodBag> read_food_list(std::string_view value) {
+    return read_element_list<FoodBag>(value, [](std::string_view piece) -> std::optional<FoodBag> {
+        if (auto e = parse_id_amount(piece)) return FoodBag{e->id, e->amount};
+        return std::nullopt;
+    });
+}
+
+std::vector<TreatStock> read_treat_list(std::string_view value) {
+    return read_element_list<TreatStock>(value, parse_id_count);
+}
+
+std::vector<Toy> read_toy_list(std::string_view value) {
+    return read_element_list<Toy>(value, [](std::string_view piece) -> std::optional<Toy> {
+        if (auto e = parse_id_amount(piece)) return Toy{e->id, e->amount};
+        return std::nullopt;
+    });
+}
+
+std::vector<Can> read_can_list(std::string_view value) {
+    return read_element_list<Can>(value, [](std::string_view piece) -> std::optional<Can> {
+        if (auto e = parse_id_amount(piece)) return Can{e->id, e->amount};
+        return std::nullopt;
+    });
+}
+
+namespace {
+
+// Whether the id names a catalogue row of that category; ids of 38 or more
+// name no row at all.
+bool is_item_of(uint64_t item, ItemCategory category) {
+    return item < store_item_count && store_items[item].category == category;
+}
+
+}  // namespace
+
+void keep_food_items(std::vector<FoodBag>& food) {
+    std::erase_if(food,
+                  [](const FoodBag& bag) { return !is_item_of(bag.item, ItemCategory::food); });
+}
+
+void keep_treat_items(std::vector<TreatStock>& treats) {
+    std::erase_if(treats, [](const TreatStock& treat) {
+        return treat.count == 0 || !is_item_of(treat.item, ItemCategory::treat);
+    });
+}
+
+void keep_can_items(std::vector<Can>& cans) {
+    std::erase_if(cans,
+                  [](const Can& can) { return !is_item_of(can.item, ItemCategory::wet_food); });
+}
+
+void keep_toy_kinds(std::vector<Toy>& toys) {
+    std::erase_if(toys, [](const Toy& toy) { return toy.kind >= toy_kind_count; });
+}
+
+}  // namespace tw

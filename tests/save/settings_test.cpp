@@ -1,0 +1,88 @@
+#include "save/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "save/files.h"
+#include "save/paths.h"
+#include "temp_folder.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view default_lines =
+    "growth=0\nspeed=0\nday_night=0\nevents=1\nvolume=1\nupdates=0\nupdates_asked=0\n"
+    "past_pets=1\nalpha5_told=0\npet_cap=3\nalpha6_told=0\n";
+
+TEST(Settings, UnusableLinesLeaveTheDefaultsOrTheEarlierValue) {
+    struct Case {
+        std::string_view text;
+        Settings want;
+    };
+    const auto with = [](auto change) {
+        Settings s;
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"speed=2\npet_cap=9\nevents=x\n", with([](Settings& s) { s.speed = 2; })},
+        {"past_pets=no", with([](Settings& s) { s.past_pets = 1; })},
+        {"past_pets=0", with([](Settings& s) { s.past_pets = 0; })},
+        {"alpha5_told=2\nalpha6_told=1", with([](Settings& s) { s.alpha6_told = 1; })},
+        {"updates_asked=+1", with([](Settings& s) { s.updates_asked = 1; })},
+        {" volume = 2 \r\n", with([](Settings& s) { s.volume = 2; })},
+        {"growth=5=6\nday_night=1", with([](Settings& s) { s.day_night = 1; })},
+        {"growth=3\ngrowth=9\ngrowth=4", with([](Settings& s) { s.growth = 4; })},
+        {"updates=2\nupdates=-1\nspeed=\nspeed=+\n", with([](Settings& s) { s.updates = 2; })},
+        {"pet_cap=5\xff\nvolume\nVolume=0\n\xff\xfe\ngrowth=99999999999999999999999\n", Settings{}},
+        {"growth=\xc2\xa0"
+         "2\xe3\x80\x80",
+         with([](Settings& s) { s.growth = 2; })},
+    };
+    for (const Case& c : cases) {
+        const Settings got = parse_settings(c.text);
+        EXPECT_EQ(settings_text(got), settings_text(c.want)) << c.text;
+    }
+}
+
+TEST(Settings, TheDefaultsAreElevenLines) {
+    EXPECT_EQ(settings_text(Settings{}), default_lines);
+}
+
+class SettingsFile : public TempFolderTest {};
+
+TEST_F(SettingsFile, MissingFileGivesDefaultsAndSavingWritesThem) {
+    EXPECT_EQ(settings_text(load_settings(root_)), default_lines);
+    EXPECT_FALSE(save_settings(root_, load_settings(root_)));
+    EXPECT_EQ(text_at(join_path(root_, "Settings.txt")), default_lines);
+    EXPECT_FALSE(file_exists(join_path(root_, "Settings.saving")));
+}
+
+TEST_F(SettingsFile, ChoicesSurviveSavingAndLoading) {
+    Settings s;
+    s.growth = 5;
+    s.speed = 3;
+    s.day_night = 1;
+    s.events = 0;
+    s.volume = 2;
+    s.updates = 1;
+    s.updates_asked = 1;
+    s.past_pets = 0;
+    s.alpha5_told = 1;
+    s.pet_cap = 0;
+    s.alpha6_told = 1;
+    ASSERT_FALSE(save_settings(root_, s));
+    EXPECT_EQ(settings_text(load_settings(root_)), settings_text(s));
+}
+
+TEST_F(SettingsFile, AFailedSaveSaysSo) {
+    // A folder where the file should be: the write can't replace it.
+    ASSERT_FALSE(make_folders(join_path(root_, "Settings.txt")));
+    const std::optional<std::string> error = save_settings(root_, Settings{});
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->starts_with("Settings couldn't be saved: ")) << *error;
+    EXPECT_GT(error->size(), std::string_view("Settings couldn't be saved: ").size());
+    EXPECT_EQ(settings_text(load_settings(root_)), default_lines);
+}
+
+}  // namespace
+}  // namespace tw
