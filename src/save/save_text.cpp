@@ -14,40 +14,6 @@ namespace tw {
 
 namespace {
 
-bool is_continuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
-}
-
-// Decodes one code point of at most three bytes starting at `pos`; gives its
-// length, or 0 when the bytes there are not such a code point. Every white
-// space character lies below U+10000, so longer sequences never matter here.
-size_t decode_short(std::string_view text, size_t pos, char32_t& c) {
-    const auto b0 = static_cast<unsigned char>(text[pos]);
-    const size_t left = text.size() - pos;
-    if (b0 < 0x80) {
-        c = b0;
-        return 1;
-    }
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        if (left < 2) return 0;
-        const auto b1 = static_cast<unsigned char>(text[pos + 1]);
-        if (!is_continuation(b1)) return 0;
-        c = (char32_t{b0} & 0x1F) << 6 | (b1 & 0x3F);
-        return 2;
-    }
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (left < 3) return 0;
-        const auto b1 = static_cast<unsigned char>(text[pos + 1]);
-        const auto b2 = static_cast<unsigned char>(text[pos + 2]);
-        if (!is_continuation(b1) || !is_continuation(b2)) return 0;
-        if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
-        if (b0 == 0xED && b1 > 0x9F) return 0;  // surrogate
-        c = (char32_t{b0} & 0x0F) << 12 | char32_t{b1 & 0x3Fu} << 6 | (b2 & 0x3F);
-        return 3;
-    }
-    return 0;
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -125,26 +91,6 @@ std::string hex16(uint64_t value) {
 }  // namespace
 
 // ---------------------------------------------------------------- syntax
-
-std::string_view trim_white_space(std::string_view text) {
-    char32_t c = 0;
-    while (!text.empty()) {
-        const size_t length = decode_short(text, 0, c);
-        if (length == 0 || !is_white_space(c)) break;
-        text.remove_prefix(length);
-    }
-    while (!text.empty()) {
-        size_t start = text.size() - 1;
-        while (start > 0 && text.size() - start < 3 &&
-               is_continuation(static_cast<unsigned char>(text[start]))) {
-            --start;
-        }
-        const size_t length = decode_short(text, start, c);
-        if (length == 0 || start + length != text.size() || !is_white_space(c)) break;
-        text.remove_suffix(length);
-    }
-    return text;
-}
 
 std::optional<uint64_t> parse_u64_untrimmed(std::string_view text) {
     return parse_unsigned(text, UINT64_MAX);

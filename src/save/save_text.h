@@ -22,6 +22,8 @@
 #include "pet/pet.h"
 #include "pet/types.h"
 
+#include "pet/unicode.h"  // trim_white_space
+
 namespace tw {
 
 // A reader's result: the value, or one short reason why the text was refused.
@@ -34,10 +36,6 @@ struct ReadResult {
 };
 
 // ---------------------------------------------------------------- syntax
-
-// Removes Unicode white space from both ends. Bytes that are not valid UTF-8
-// are never white space, so they stop the trimming.
-std::string_view trim_white_space(std::string_view text);
 
 // Unsigned integers: an optional "+", then ASCII digits only, fitting the
 // width. Signed: an optional "+" or "-". Nothing may stand around the digits

@@ -5,7 +5,7 @@
 namespace tw {
 namespace {
 
-constexpr std::array<std::string_view, kSoundCount> kNames = {
+constexpr std::array<std::string_view, sound_count> kNames = {
     "bark",         "whine",
     "happy_yip",    "eating",
     "drinking",     "pawsteps",

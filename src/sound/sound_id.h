@@ -40,7 +40,6 @@ enum class SoundId : uint8_t {
     none = 255,  // no sound, wherever a sound is optional
 };
 inline constexpr int sound_count = 29;
-inline constexpr int kSoundCount = sound_count;
 
 // "bark" for bark; empty for none or any number past the last sound.
 std::string_view sound_name(SoundId id);

@@ -36,7 +36,7 @@ SoundTable load_sounds(const std::string& folder) {
     const std::string loose_folder = join_path(folder, "Sounds");
 
     SoundTable table;
-    for (int index = 0; index < kSoundCount; ++index) {
+    for (int index = 0; index < sound_count; ++index) {
         const SoundId id = static_cast<SoundId>(index);
         const std::string file_name = sound_file_name(id);
         std::optional<DecodedSound> sound;

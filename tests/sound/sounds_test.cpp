@@ -136,7 +136,7 @@ TEST(OneShotSound, MissingPottyPlaysTheSniff) {
 
 TEST(SoundNames, EveryIdHasItsFileName) {
     std::set<std::string> names;
-    for (int i = 0; i < kSoundCount; ++i)
+    for (int i = 0; i < sound_count; ++i)
         names.insert(sound_file_name(static_cast<SoundId>(i)));
     EXPECT_EQ(names.size(), 29u);
     EXPECT_EQ(sound_file_name(SoundId::bark), "bark.wav");
@@ -165,7 +165,7 @@ bool plays_as_loop(SoundId id) {
 
 TEST(BuiltSounds, PackReadAndDecodeRoundTripsEverySound) {
     std::vector<SoundArchiveEntry> entries;
-    for (int i = 0; i < kSoundCount; ++i) {
+    for (int i = 0; i < sound_count; ++i) {
         std::string name = sound_file_name(static_cast<SoundId>(i));
         ReadFileResult file = read_file(join_path(TAILWICK_BUILT_SOUNDS_FOLDER, name));
         ASSERT_TRUE(file.bytes.has_value()) << name << ": " << file.error;

@@ -1,0 +1,73 @@
+#pragma once
+// The mixer: one list of playing voices, mixed to stereo on the audio thread.
+// The window thread changes the list under its lock; the audio thread only
+// tries that lock and plays a buffer of silence rather than wait for it.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "sound/sound_id.h"
+#include "sound/wav.h"
+
+namespace tw {
+
+struct Voice {
+    std::shared_ptr<const DecodedSound> samples;  // kept alive while the voice plays
+    double position = 0;                          // read position, in samples
+    double step = 1;                              // sound rate / output rate
+    float volume = 1;                             // the caller's, not limited
+    float pan = 0;                                // -1 left .. 1 right
+    float target_pan = 0;                         // where `pan` glides to
+    SoundId loop_id = SoundId::none;              // the loop's sound; none for a one-shot
+};
+
+// One wanted looping sound.
+struct LoopRequest {
+    float pan = 0;
+    SoundId sound = SoundId::none;
+    float volume = 1;
+};
+
+struct StereoFrame {
+    float left = 0;
+    float right = 0;
+};
+
+// More voices than this and a new one-shot is dropped.
+inline constexpr size_t kMaxVoicesForOneShot = 24;
+
+// Shared by the window thread and the audio thread; whoever holds it last
+// frees it.
+struct MixerShared {
+    std::mutex lock;            // guards `voices`
+    std::vector<Voice> voices;  // in the order they were added
+    // The player's volume as the bits of a float: one plain 32-bit value, so
+    // the settings can change it while a buffer mixes without any lock.
+    std::atomic<uint32_t> master_volume_bits{0x3F800000u};  // 1.0
+};
+
+void set_master_volume(MixerShared& mixer, float volume);
+float master_volume(const MixerShared& mixer);
+
+// Mixes every voice into the buffer (overwritten, each side within [-1, 1])
+// and moves them on; one-shots that have played out leave the list. When
+// the window thread holds the lock the buffer is silence and nothing moves.
+void mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer);
+
+// What an output stream's callback keeps from call to call.
+struct AudioCallbackState {
+    std::shared_ptr<MixerShared> mixer;
+    uint32_t channels = 2;
+    std::vector<StereoFrame> scratch;  // reused; grows only when a buffer is longer
+};
+
+// Fill a device buffer of interleaved samples (one per channel in each
+// frame). One channel gets the left mix; two or more get left, right and
+// silence in the rest.
+void audio_callback_f32(AudioCallbackState& state, std::span<float> device);
+void audio_callback_i16(AudioCallbackState& state, std::span<int16_t> device);
+
+}  // namespace tw

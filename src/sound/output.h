@@ -1,0 +1,34 @@
+#pragma once
+// The audio output seam: a stream on the default output device that calls
+// the mixer from a thread of its own. Windows plays through WASAPI; the Linux
+// side, which only tests use, never finds a device.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "sound/mixer.h"
+
+namespace tw {
+
+// A running output stream; each platform defines it.
+struct AudioOutput;
+
+// Stops the stream (no callback runs after it returns) and frees it.
+void close_audio_output(AudioOutput* output);
+
+struct AudioOutputCloser {
+    void operator()(AudioOutput* output) const { close_audio_output(output); }
+};
+using AudioOutputHandle = std::unique_ptr<AudioOutput, AudioOutputCloser>;
+
+struct OpenedAudioOutput {
+    AudioOutputHandle output;  // null when it couldn't be opened
+    uint32_t rate = 0;         // the device's sample rate, with an output
+    std::string error;         // why not, without one
+};
+
+// Opens the default output device in its own format and starts mixing
+// `mixer` into it.
+OpenedAudioOutput open_audio_output(std::shared_ptr<MixerShared> mixer);
+
+}  // namespace tw

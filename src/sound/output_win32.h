@@ -1,0 +1,20 @@
+#pragma once
+#include <windows.h>
+// after windows.h, which it needs
+#include <mmreg.h>
+
+#include <string>
+
+namespace tw {
+
+enum class DeviceSampleFormat { f32, i16, other };
+
+// Which of the mixer's two callbacks can fill buffers of this format: 32-bit
+// float or 16-bit integer, plain or in the extensible layout.
+DeviceSampleFormat device_sample_format(const WAVEFORMATEX& format);
+
+// How a format the mixer can't fill is named in the failure text, such as
+// "24-bit integer".
+std::string device_format_name(const WAVEFORMATEX& format);
+
+}  // namespace tw

@@ -1,0 +1,85 @@
+#include "sound/sound_system.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace tw {
+namespace {
+
+Voice make_voice(std::shared_ptr<const DecodedSound> sound, uint32_t output_rate, float pan,
+                 float volume, SoundId loop_id) {
+    Voice voice;
+    voice.step = static_cast<double>(sound->rate) / static_cast<double>(output_rate);
+    voice.samples = std::move(sound);
+    voice.volume = volume;
+    voice.pan = pan;
+    voice.target_pan = pan;
+    voice.loop_id = loop_id;
+    return voice;
+}
+
+float clamp_pan(float pan) {
+    // A NaN pan would silence the voice for good once it glides.
+    if (!(pan == pan)) return 0.0f;
+    return std::clamp(pan, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+SoundSystem start_sound_system(const std::string& folder, float master_volume) {
+    SoundSystem system;
+    system.sounds = load_sounds(folder);
+    set_master_volume(*system.mixer, master_volume);
+    OpenedAudioOutput opened = open_audio_output(system.mixer);
+    // A failure is not told anywhere: the game just plays without sound.
+    if (opened.output && opened.rate > 0) {
+        system.output = std::move(opened.output);
+        system.output_rate = opened.rate;
+    }
+    return system;
+}
+
+void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
+    std::shared_ptr<const DecodedSound> sound = one_shot_sound(system.sounds, id);
+    if (!sound) return;
+    Voice voice =
+        make_voice(std::move(sound), system.output_rate, clamp_pan(pan), volume, SoundId::none);
+    std::lock_guard<std::mutex> hold(system.mixer->lock);
+    if (system.mixer->voices.size() >= kMaxVoicesForOneShot) return;
+    system.mixer->voices.push_back(std::move(voice));
+}
+
+void set_looping_sounds(SoundSystem& system, std::span<const LoopRequest> requests) {
+    std::lock_guard<std::mutex> hold(system.mixer->lock);
+    std::vector<Voice>& voices = system.mixer->voices;
+    std::erase_if(voices, [&](const Voice& voice) {
+        if (voice.loop_id == SoundId::none) return false;
+        return std::none_of(requests.begin(), requests.end(),
+                            [&](const LoopRequest& r) { return r.sound == voice.loop_id; });
+    });
+    for (const LoopRequest& request : requests) {
+        // One-shots carry "none" as their loop id: a request for no sound
+        // must not take one of them for its loop.
+        if (request.sound == SoundId::none) continue;
+        const float pan = clamp_pan(request.pan);
+        auto playing = std::find_if(voices.begin(), voices.end(), [&](const Voice& voice) {
+            return voice.loop_id == request.sound;
+        });
+        if (playing != voices.end()) {
+            playing->volume = request.volume;
+            playing->target_pan = pan;
+            continue;
+        }
+        auto found = system.sounds.find(request.sound);
+        if (found == system.sounds.end() || !found->second) continue;
+        voices.push_back(
+            make_voice(found->second, system.output_rate, pan, request.volume, request.sound));
+    }
+}
+
+void set_master_volume(SoundSystem& system, float volume) {
+    set_master_volume(*system.mixer, volume);
+}
+
+}  // namespace tw

@@ -1,0 +1,178 @@
+#include "sound/sound_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tw {
+namespace {
+
+using ::testing::FloatNear;
+using ::testing::Pointwise;
+
+std::shared_ptr<const DecodedSound> sound(std::vector<float> samples, uint32_t rate = 48000) {
+    return std::make_shared<const DecodedSound>(DecodedSound{std::move(samples), rate});
+}
+
+// A system with no device, as the tests' platform always has, and a few
+// sounds of one second each.
+SoundSystem system_with(std::initializer_list<SoundId> ids) {
+    SoundSystem system;
+    for (SoundId id : ids)
+        system.sounds[id] = sound(std::vector<float>(48000, 0.25f));
+    return system;
+}
+
+std::vector<SoundId> loop_ids(SoundSystem& system) {
+    std::vector<SoundId> ids;
+    for (const Voice& v : system.mixer->voices)
+        ids.push_back(v.loop_id);
+    return ids;
+}
+
+size_t one_shots(SoundSystem& system) {
+    size_t n = 0;
+    for (const Voice& v : system.mixer->voices)
+        n += v.loop_id == SoundId::none;
+    return n;
+}
+
+TEST(PlaySound, StartsAOneShotAtItsPanAndVolume) {
+    SoundSystem system = system_with({SoundId::bark});
+    play_sound(system, SoundId::bark, 3.0f, 0.85f);
+    ASSERT_EQ(system.mixer->voices.size(), 1u);
+    const Voice& v = system.mixer->voices[0];
+    EXPECT_EQ(v.loop_id, SoundId::none);
+    EXPECT_EQ(v.pan, 1.0f) << "a pan of 3 is used as 1";
+    EXPECT_EQ(v.target_pan, 1.0f);
+    EXPECT_EQ(v.volume, 0.85f);
+    EXPECT_EQ(v.position, 0.0);
+    EXPECT_EQ(v.samples, system.sounds[SoundId::bark]);
+}
+
+TEST(PlaySound, SoundsThatDidNotLoadPlayNothingButAMissingPottyPlaysTheSniff) {
+    SoundSystem system = system_with({SoundId::sniff});
+    play_sound(system, SoundId::bark, 0, 1);
+    play_sound(system, SoundId::none, 0, 1);
+    EXPECT_TRUE(system.mixer->voices.empty());
+    play_sound(system, SoundId::potty, 0, 1);
+    ASSERT_EQ(system.mixer->voices.size(), 1u);
+    EXPECT_EQ(system.mixer->voices[0].samples, system.sounds[SoundId::sniff]);
+
+    // A loop of the missing potty sound is not replaced.
+    const LoopRequest potty_loop{0, SoundId::potty, 1};
+    set_looping_sounds(system, std::span(&potty_loop, 1));
+    EXPECT_EQ(system.mixer->voices.size(), 1u);
+}
+
+TEST(PlaySound, SoundAtHalfTheOutputRateStepsHalfASamplePerFrame) {
+    SoundSystem system;
+    system.output_rate = 44100;
+    system.sounds[SoundId::meow] = sound({0.0f, 0.5f, 0.0f}, 22050);
+    play_sound(system, SoundId::meow, 0, 1);
+    ASSERT_EQ(system.mixer->voices.size(), 1u);
+    EXPECT_EQ(system.mixer->voices[0].step, 0.5);
+
+    std::vector<StereoFrame> out(6);
+    mix_voices(*system.mixer, out);
+    std::vector<float> lefts;
+    for (const StereoFrame& f : out)
+        lefts.push_back(f.left);
+    EXPECT_THAT(lefts, Pointwise(FloatNear(1e-6f), {0.0f, 0.25f, 0.5f, 0.25f, 0.0f, 0.0f}));
+}
+
+TEST(PlaySound, TheTwentyFifthVoiceIsDroppedButLoopsMayStillBeAdded) {
+    SoundSystem system = system_with({SoundId::bark, SoundId::eating, SoundId::drinking,
+                                      SoundId::walking, SoundId::birds, SoundId::pawsteps});
+    for (int i = 0; i < 20; ++i)
+        play_sound(system, SoundId::bark, 0, 1);
+    std::vector<LoopRequest> loops = {{0, SoundId::eating, 0.8f},
+                                      {0, SoundId::drinking, 0.8f},
+                                      {0, SoundId::walking, 0.6f},
+                                      {0, SoundId::birds, 0.25f}};
+    set_looping_sounds(system, loops);
+    ASSERT_EQ(system.mixer->voices.size(), 24u);
+
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_EQ(system.mixer->voices.size(), 24u);
+
+    loops.push_back({0, SoundId::pawsteps, 0.8f});
+    set_looping_sounds(system, loops);
+    EXPECT_EQ(system.mixer->voices.size(), 25u);
+    EXPECT_EQ(one_shots(system), 20u);
+}
+
+TEST(SetLoopingSounds, AskingAgainMovesTheLoopWithoutRestartingIt) {
+    SoundSystem system = system_with({SoundId::eating, SoundId::walking});
+    const std::vector<LoopRequest> first = {{-0.5f, SoundId::eating, 0.8f}};
+    set_looping_sounds(system, first);
+    std::vector<StereoFrame> out(100);
+    mix_voices(*system.mixer, out);
+
+    const std::vector<LoopRequest> again = {{0.6f, SoundId::walking, 0.35f},
+                                            {5.0f, SoundId::eating, 0.5f},
+                                            {-1.0f, SoundId::eating, 0.1f}};
+    set_looping_sounds(system, again);
+    EXPECT_THAT(loop_ids(system), ::testing::ElementsAre(SoundId::eating, SoundId::walking));
+    const Voice& eating = system.mixer->voices[0];
+    EXPECT_EQ(eating.position, 100.0) << "not restarted";
+    EXPECT_EQ(eating.pan, -0.5f) << "glides instead of jumping";
+    EXPECT_EQ(eating.target_pan, -1.0f) << "the last request for it is applied last";
+    EXPECT_EQ(eating.volume, 0.1f);
+    const Voice& walking = system.mixer->voices[1];
+    EXPECT_EQ(walking.pan, 0.6f) << "a new loop starts where it is asked";
+    EXPECT_EQ(walking.target_pan, 0.6f);
+    EXPECT_EQ(walking.volume, 0.35f);
+}
+
+TEST(SetLoopingSounds, LoopsNoLongerAskedForStopAtOnceAndOneShotsPlayOn) {
+    SoundSystem system = system_with({SoundId::bark, SoundId::eating, SoundId::birds});
+    const std::vector<LoopRequest> both = {{0, SoundId::eating, 0.8f}, {0, SoundId::birds, 0.25f}};
+    set_looping_sounds(system, both);
+    play_sound(system, SoundId::bark, 0, 1);
+
+    const std::vector<LoopRequest> birds = {{0, SoundId::birds, 0.25f}};
+    set_looping_sounds(system, birds);
+    EXPECT_THAT(loop_ids(system), ::testing::ElementsAre(SoundId::birds, SoundId::none));
+
+    set_looping_sounds(system, {});
+    EXPECT_THAT(loop_ids(system), ::testing::ElementsAre(SoundId::none));
+}
+
+TEST(SetLoopingSounds, ARequestForNoSoundLeavesTheOneShotsAlone) {
+    SoundSystem system = system_with({SoundId::bark});
+    play_sound(system, SoundId::bark, -1, 0.85f);
+    const LoopRequest nothing{1, SoundId::none, 0};
+    set_looping_sounds(system, std::span(&nothing, 1));
+    ASSERT_EQ(system.mixer->voices.size(), 1u);
+    EXPECT_EQ(system.mixer->voices[0].target_pan, -1.0f);
+    EXPECT_EQ(system.mixer->voices[0].volume, 0.85f);
+}
+
+TEST(StartSoundSystem, LoadsTheSoundsAndWithoutADeviceStaysSilent) {
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 0.6f);
+    EXPECT_EQ(system.sounds.size(), static_cast<size_t>(sound_count));
+    EXPECT_EQ(master_volume(*system.mixer), 0.6f);
+    // Under Wine a device may be configured; the output's own tests see to it.
+    if (system.output) GTEST_SKIP() << "an audio device is there";
+    EXPECT_EQ(system.output_rate, 48000u);
+
+    // Nothing mixes, so one-shots never finish and the list fills up.
+    for (int i = 0; i < 30; ++i)
+        play_sound(system, SoundId::bark, 0, 0.85f);
+    EXPECT_EQ(system.mixer->voices.size(), 24u);
+
+    set_master_volume(system, 0.3f);
+    EXPECT_EQ(master_volume(*system.mixer), 0.3f);
+}
+
+TEST(StartSoundSystem, AFolderWithoutSoundsStillGivesAWorkingSystem) {
+    SoundSystem system = start_sound_system("no such folder for tailwick", 1.0f);
+    EXPECT_TRUE(system.sounds.empty());
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_TRUE(system.mixer->voices.empty());
+}
+
+}  // namespace
+}  // namespace tw
