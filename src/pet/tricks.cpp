@@ -8,6 +8,7 @@
 #include "pet/issues.h"
 #include "pet/random.h"
 #include "pet/rooms.h"
+#include "pet/store.h"
 #include "pet/text.h"
 
 namespace tw {
@@ -39,11 +40,13 @@ double learning_base(const Pet& pet) {
     return std::clamp((1 - t) * 0.5 * (sum / 900) + t, 0.0, 1.0);
 }
 
+// Only ask for a treat when the treat key would find one for this pet.
 bool has_training_treat(const Pet& pet) {
-    for (const TreatStock& stock : pet.supplies.treats) {
-        if (stock.count > 0) return true;
-    }
-    return false;
+    return !owned_treat_kinds(pet).empty();
+}
+
+bool is_store_item(ItemKind item) {
+    return item < store_item_count;
 }
 
 }  // namespace
@@ -356,6 +359,49 @@ struct PoseOf {
 
 PetPose pose_for_picture(const Pet& pet) {
     return std::visit(PoseOf{pet}, pet.activity);
+}
+
+std::vector<ItemKind> treat_ids_for_species(const Pet& pet) {
+    std::vector<ItemKind> ids;
+    for (const TreatStock& stock : pet.supplies.treats) {
+        if (stock.count > 0 && is_store_item(stock.item) &&
+            store_items[stock.item].species == pet.species) {
+            ids.push_back(stock.item);
+        }
+    }
+    return ids;
+}
+
+std::vector<ItemKind> owned_treat_kinds(const Pet& pet) {
+    std::vector<ItemKind> ids = treat_ids_for_species(pet);
+    if (pet.species == Species::cat) {
+        for (const Can& can : pet.supplies.cans) {
+            if (is_store_item(can.item) &&
+                std::find(ids.begin(), ids.end(), can.item) == ids.end()) {
+                ids.push_back(can.item);
+            }
+        }
+    }
+    return ids;
+}
+
+void sort_treats_by_preference(const Pet& pet, std::vector<ItemKind>& items) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        const ItemKind item = items[i];
+        size_t j = i;
+        while (j > 0 && compare_item_preference(pet, item, items[j - 1])) {
+            items[j] = items[j - 1];
+            --j;
+        }
+        items[j] = item;
+    }
+}
+
+std::optional<ItemKind> best_liked_treat(const Pet& pet) {
+    std::vector<ItemKind> items = owned_treat_kinds(pet);
+    if (items.empty()) return std::nullopt;
+    sort_treats_by_preference(pet, items);
+    return items.front();
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 // training.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,5 +80,17 @@ double come_chance(const Pet& pet);
 PetPose pose_for_picture(const Pet& pet);
 // The pose at a show at its step.
 PetPose trick_pose(const Pet& pet, const Show& show, uint8_t step);
+
+// ---------------------------------------------------------------- treats
+
+// The store items of the lent treats with some left that are meant for the
+// pet's species, in list order.
+std::vector<ItemKind> treat_ids_for_species(const Pet& pet);
+// Those, and for a cat also each kind of wet food can it has, once.
+std::vector<ItemKind> owned_treat_kinds(const Pet& pet);
+// Best liked first; equally liked items keep their order.
+void sort_treats_by_preference(const Pet& pet, std::vector<ItemKind>& items);
+// The pet's favourite of its owned treat kinds; none when it has none.
+std::optional<ItemKind> best_liked_treat(const Pet& pet);
 
 }  // namespace tw

@@ -263,5 +263,66 @@ TEST(TrickPose, ShowSteps) {
     EXPECT_EQ(trick_pose(pet, contest, 5), PetPose::standing);
 }
 
+TEST(PracticeAttempt, AsksForATreatOnlyWhenThereIsOneForThePet) {
+    struct Case {
+        Species species;
+        std::vector<TreatStock> treats;
+        std::vector<Can> cans;
+        bool asks;
+    };
+    const Case cases[] = {
+        {Species::dog, {{4, 2}}, {}, true},    {Species::dog, {{4, 0}}, {}, false},
+        {Species::dog, {{19, 5}}, {}, false},   // cat treats only
+        {Species::cat, {}, {{21, 100}}, true},  // wet food serves as a treat
+        {Species::cat, {{6, 5}}, {}, false},
+    };
+    for (const auto& c : cases) {
+        Pet pet = make_pet(c.species, 0, 1000);
+        pet.skills[0] = 100;
+        pet.supplies.treats = c.treats;
+        pet.supplies.cans = c.cans;
+        pet.seed = seed_where(true, 0.5);
+        const PracticeAttempt attempt = practice_attempt(pet, Trick::sit);
+        ASSERT_TRUE(attempt.success);
+        EXPECT_EQ(attempt.line.text.ends_with(" Give a treat now (G) to help it stick."), c.asks)
+            << attempt.line.text;
+    }
+}
+
+TEST(TrainingTreats, OwnedKindsBySpeciesWithCatsWetFood) {
+    Pet dog = make_pet(Species::dog, 0, 1000);
+    dog.supplies.treats = {{6, 5}, {20, 3}, {4, 0}, {50, 2}, {8, 1}};
+    dog.supplies.cans = {{21, 100}};
+    EXPECT_EQ(treat_ids_for_species(dog), (std::vector<ItemKind>{6, 8}));
+    EXPECT_EQ(owned_treat_kinds(dog), (std::vector<ItemKind>{6, 8}));
+
+    Pet cat = make_pet(Species::cat, 0, 1000);
+    cat.supplies.treats = {{20, 1}, {4, 9}};
+    cat.supplies.cans = {{22, 5}, {22, 9}, {21, 3}, {99, 1}};
+    EXPECT_EQ(treat_ids_for_species(cat), (std::vector<ItemKind>{20}));
+    EXPECT_EQ(owned_treat_kinds(cat), (std::vector<ItemKind>{20, 22, 21}));
+
+    Pet none = make_pet(Species::dog, 0, 1000);
+    EXPECT_FALSE(best_liked_treat(none).has_value());
+}
+
+TEST(TrainingTreats, HealthyFirstThenFlavourTiesKeepOrder) {
+    Pet dog = make_pet(Species::dog, 0, 1000);
+    dog.flavor_likes = {};
+    std::vector<ItemKind> items{6, 8, 4, 5};  // bacon, peanut butter, chicken bites, sweet potato
+    sort_treats_by_preference(dog, items);
+    EXPECT_EQ(items, (std::vector<ItemKind>{4, 5, 6, 8}));
+
+    dog.flavor_likes[4] = 0.5;  // bacon, a little more than chicken
+    dog.flavor_likes[6] = 0.9;  // peanut butter
+    dog.flavor_likes[7] = 0.2;  // sweet potato
+    items = {6, 8, 4, 5};
+    sort_treats_by_preference(dog, items);
+    EXPECT_EQ(items, (std::vector<ItemKind>{5, 4, 8, 6}));
+
+    dog.supplies.treats = {{6, 1}, {8, 1}, {4, 1}, {5, 1}};
+    EXPECT_EQ(best_liked_treat(dog), ItemKind{5});
+}
+
 }  // namespace
 }  // namespace tw
