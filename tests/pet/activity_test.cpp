@@ -33,7 +33,9 @@ Lines advance_until_idle(Pet& pet, double limit, double dt = 0.05, uint32_t hour
 
 // A seed whose next fraction lies in [from, to).
 uint64_t seed_with_fraction(float from, float to) {
-    for (uint64_t seed = 1;; ++seed) {
+    // Small seeds step to small states; spread the candidates over 64 bits.
+    for (uint64_t i = 1;; ++i) {
+        const uint64_t seed = i * 0x9E3779B97F4A7C15u;
         uint64_t state = seed;
         const float u = random_fraction(state);
         if (u >= from && u < to) return seed;
