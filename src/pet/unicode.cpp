@@ -206,4 +206,39 @@ std::string to_upper(std::string_view utf8) {
     return map_text(utf8, full_upper);
 }
 
+static bool is_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Bytes of the white-space character that begins `text`, or 0.
+size_t white_space_at_start(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    const size_t length = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
+    if (length > text.size()) return 0;
+    const std::string_view one = text.substr(0, length);
+    if (!utf8_valid(one)) return 0;
+    return is_white_space(utf8_decode(one)[0]) ? length : 0;
+}
+
+// Bytes of the white-space character that ends `text`, or 0.
+size_t white_space_at_end(std::string_view text) {
+    if (text.empty()) return 0;
+    size_t start = text.size() - 1;
+    while (start > 0 && text.size() - start < 4 && is_continuation(text[start]))
+        --start;
+    // A valid slice that starts at a lead byte holds exactly one character.
+    const std::string_view one = text.substr(start);
+    if (!utf8_valid(one)) return 0;
+    return is_white_space(utf8_decode(one)[0]) ? one.size() : 0;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+    while (size_t n = white_space_at_start(text))
+        text.remove_prefix(n);
+    while (size_t n = white_space_at_end(text))
+        text.remove_suffix(n);
+    return text;
+}
+
 }  // namespace tw

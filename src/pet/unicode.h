@@ -31,4 +31,12 @@ std::u32string full_title(char32_t c);
 std::string to_lower(std::string_view utf8);
 std::string to_upper(std::string_view utf8);
 
+// Bytes of the white-space character that begins or ends `text`, or 0.
+size_t white_space_at_start(std::string_view text);
+size_t white_space_at_end(std::string_view text);
+
+// The text without Unicode white space at either end; works on the bytes,
+// so invalid UTF-8 is kept as it is.
+std::string_view trim_white_space(std::string_view text);
+
 }  // namespace tw

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tw {
 
-// The game's 29 sounds. Each file is named after its sound: "bark.wav" ...
+// The game's sounds. The numbers are fixed: narration lines carry them and
+// each one's name is the file name of its WAV file ("bark.wav").
 enum class SoundId : uint8_t {
     bark = 0,
     whine = 1,
@@ -34,8 +37,15 @@ enum class SoundId : uint8_t {
     litter = 26,
     crate = 27,
     can_open = 28,
-    none = 255,  // no sound, wherever a sound is optional
+    none = 255,
 };
-inline constexpr int sound_count = 29;
+
+inline constexpr int kSoundCount = 29;
+
+// "bark" for bark; empty for none or any number past the last sound.
+std::string_view sound_name(SoundId id);
+
+// "bark.wav" for bark; empty for none or any number past the last sound.
+std::string sound_file_name(SoundId id);
 
 }  // namespace tw

@@ -1,0 +1,36 @@
+#include "save/files.h"
+
+namespace tw {
+namespace {
+
+// Windows takes both slashes; everywhere else only the forward one.
+#ifdef _WIN32
+constexpr std::string_view kSeparators = "/\\";
+constexpr char kSeparator = '\\';
+#else
+constexpr std::string_view kSeparators = "/";
+constexpr char kSeparator = '/';
+#endif
+
+}  // namespace
+
+std::string join_path(std::string_view a, std::string_view b) {
+    std::string joined(a);
+    if (!joined.empty() && kSeparators.find(joined.back()) == std::string_view::npos) {
+        joined += kSeparator;
+    }
+    joined += b;
+    return joined;
+}
+
+std::string saving_path(std::string_view path) {
+    size_t name_start = path.find_last_of(kSeparators);
+    name_start = name_start == std::string_view::npos ? 0 : name_start + 1;
+    std::string_view name = path.substr(name_start);
+    size_t dot = name.find_last_of('.');
+    // A leading dot starts a hidden name, not an extension ("." and ".." too).
+    if (dot == std::string_view::npos || dot == 0) return std::string(path) + ".saving";
+    return std::string(path.substr(0, name_start + dot)) + ".saving";
+}
+
+}  // namespace tw

@@ -1,0 +1,57 @@
+#pragma once
+// Every file the game touches goes through these few functions. Paths are
+// UTF-8; the Windows side turns them into UTF-16 itself, so names outside
+// ASCII survive. Nothing here throws: a failure comes back as the system's own
+// description of the error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+struct ReadFileResult {
+    std::optional<std::vector<uint8_t>> bytes;  // the whole file
+    std::string error;                          // why not, when bytes is empty
+};
+
+struct ListFolderResult {
+    std::optional<std::vector<std::string>> names;  // every entry but "." and ".."
+    std::string error;                              // why not, when names is empty
+};
+
+// "a" and "b" joined by the platform's separator (none added when "a" is
+// empty or already ends in one).
+std::string join_path(std::string_view a, std::string_view b);
+
+// The temporary file that a safe write goes through: the target with its
+// extension replaced by "saving" (Bella.pet -> Bella.saving), or with
+// ".saving" added when it has no extension.
+std::string saving_path(std::string_view path);
+
+ReadFileResult read_file(const std::string& path);
+
+// Makes the missing parent folders, writes all of "data" into the temporary
+// file, flushes it to the disk and then replaces the target in one step, so
+// the target is always either the old file or the whole new one. Gives nothing
+// on success, else the error.
+std::optional<std::string> write_file_safely(const std::string& path, std::string_view data);
+
+ListFolderResult list_folder(const std::string& path);
+
+std::optional<std::string> remove_file(const std::string& path);
+
+// Moves "from" to "to", replacing a file already there.
+std::optional<std::string> rename_file(const std::string& from, const std::string& to);
+
+// Makes the folder and every missing folder above it; an existing folder is fine.
+std::optional<std::string> make_folders(const std::string& path);
+
+// True when anything, a file or a folder, is there.
+bool file_exists(const std::string& path);
+
+// True only for a folder.
+bool folder_exists(const std::string& path);
+
+}  // namespace tw

@@ -1,0 +1,154 @@
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "save/files.h"
+
+namespace tw {
+namespace {
+
+std::string error_text(int code) {
+    return std::generic_category().message(code);
+}
+
+std::string parent_of(const std::string& path) {
+    size_t end = path.find_last_not_of('/');
+    if (end == std::string::npos) return {};
+    size_t slash = path.find_last_of('/', end);
+    if (slash == std::string::npos) return {};
+    size_t parent_end = path.find_last_not_of('/', slash);
+    return parent_end == std::string::npos ? "/" : path.substr(0, parent_end + 1);
+}
+
+// Writes everything, riding out short writes and interrupted calls.
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// After a rename the new directory entry reaches the disk only with the
+// directory itself; a failure here loses nothing already written.
+void sync_folder_of(const std::string& path) {
+    std::string parent = parent_of(path);
+    int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+ReadFileResult read_file(const std::string& path) {
+    ReadFileResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = error_text(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        result.error = error_text(EISDIR);
+        return result;
+    }
+    std::vector<uint8_t> bytes;
+    if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    uint8_t buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = error_text(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {
+    std::string parent = parent_of(path);
+    if (!parent.empty()) {
+        if (auto error = make_folders(parent)) return error;
+    }
+    std::string temporary = saving_path(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return error_text(errno);
+    if (!write_all(fd, data) || ::fsync(fd) != 0) {
+        int code = errno;
+        ::close(fd);
+        return error_text(code);
+    }
+    if (::close(fd) != 0) return error_text(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return error_text(errno);
+    sync_folder_of(path);
+    return std::nullopt;
+}
+
+ListFolderResult list_folder(const std::string& path) {
+    ListFolderResult result;
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) {
+        result.error = error_text(errno);
+        return result;
+    }
+    std::vector<std::string> names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        names.emplace_back(name);
+    }
+    ::closedir(dir);
+    result.names = std::move(names);
+    return result;
+}
+
+std::optional<std::string> remove_file(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return error_text(errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return error_text(errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> make_folders(const std::string& path) {
+    if (path.empty() || folder_exists(path)) return std::nullopt;
+    std::string parent = parent_of(path);
+    if (!parent.empty() && parent != path) {
+        if (auto error = make_folders(parent)) return error;
+    }
+    if (::mkdir(path.c_str(), 0755) != 0 && !(errno == EEXIST && folder_exists(path))) {
+        return error_text(errno);
+    }
+    return std::nullopt;
+}
+
+bool file_exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool folder_exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace tw

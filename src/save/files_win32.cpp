@@ -1,0 +1,206 @@
+#include <windows.h>
+
+#include <climits>
+
+#include "save/files.h"
+#include "save/utf16_win32.h"
+
+namespace tw {
+
+std::wstring to_utf16(std::string_view text) {
+    if (text.empty() || text.size() > INT_MAX) return {};
+    int size = static_cast<int>(text.size());
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    if (length <= 0) return {};
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string from_utf16(std::wstring_view text) {
+    if (text.empty() || text.size() > INT_MAX) return {};
+    int size = static_cast<int>(text.size());
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return {};
+    std::string narrow(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
+    return narrow;
+}
+
+namespace {
+
+std::string error_text(DWORD code) {
+    wchar_t* buffer = nullptr;
+    DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string text;
+    if (length > 0 && buffer) text = from_utf16(std::wstring_view(buffer, length));
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    if (text.empty()) text = "Windows error " + std::to_string(code);
+    return text;
+}
+
+std::string last_error_text() {
+    return error_text(GetLastError());
+}
+
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::string parent_of(const std::string& path) {
+    size_t end = path.size();
+    while (end > 0 && is_separator(path[end - 1]))
+        --end;
+    while (end > 0 && !is_separator(path[end - 1]))
+        --end;
+    while (end > 0 && is_separator(path[end - 1]))
+        --end;
+    return path.substr(0, end);
+}
+
+// Virus scanners, indexers and backup tools open files for a moment; a
+// replace that meets one of them is worth a few more tries.
+bool is_held_by_another_program(DWORD code) {
+    return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ||
+           code == ERROR_LOCK_VIOLATION;
+}
+
+std::optional<std::string> move_replacing(const std::string& from, const std::string& to) {
+    std::wstring wide_from = to_utf16(from);
+    std::wstring wide_to = to_utf16(to);
+    DWORD code = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (attempt > 0) Sleep(50);
+        if (MoveFileExW(wide_from.c_str(), wide_to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return std::nullopt;
+        }
+        code = GetLastError();
+        if (!is_held_by_another_program(code)) break;
+    }
+    return error_text(code);
+}
+
+}  // namespace
+
+ReadFileResult read_file(const std::string& path) {
+    ReadFileResult result;
+    HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        result.error = last_error_text();
+        return result;
+    }
+    std::vector<uint8_t> bytes;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1LL << 31)) {
+        bytes.reserve(static_cast<size_t>(size.QuadPart));
+    }
+    uint8_t buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+            result.error = last_error_text();
+            CloseHandle(file);
+            return result;
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    CloseHandle(file);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {
+    std::string parent = parent_of(path);
+    if (!parent.empty()) {
+        if (auto error = make_folders(parent)) return error;
+    }
+    std::string temporary = saving_path(path);
+    HANDLE file = CreateFileW(to_utf16(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return last_error_text();
+    while (!data.empty()) {
+        DWORD chunk = data.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(data.size());
+        DWORD written = 0;
+        if (!WriteFile(file, data.data(), chunk, &written, nullptr)) {
+            std::string error = last_error_text();
+            CloseHandle(file);
+            return error;
+        }
+        data.remove_prefix(written);
+    }
+    if (!FlushFileBuffers(file)) {
+        std::string error = last_error_text();
+        CloseHandle(file);
+        return error;
+    }
+    if (!CloseHandle(file)) return last_error_text();
+    return move_replacing(temporary, path);
+}
+
+ListFolderResult list_folder(const std::string& path) {
+    ListFolderResult result;
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW(to_utf16(join_path(path, "*")).c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        result.error = last_error_text();
+        return result;
+    }
+    std::vector<std::string> names;
+    do {
+        std::wstring_view name = entry.cFileName;
+        if (name == L"." || name == L"..") continue;
+        names.push_back(from_utf16(name));
+    } while (FindNextFileW(find, &entry));
+    DWORD code = GetLastError();
+    FindClose(find);
+    if (code != ERROR_NO_MORE_FILES) {
+        result.error = error_text(code);
+        return result;
+    }
+    result.names = std::move(names);
+    return result;
+}
+
+std::optional<std::string> remove_file(const std::string& path) {
+    if (!DeleteFileW(to_utf16(path).c_str())) return last_error_text();
+    return std::nullopt;
+}
+
+std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+    return move_replacing(from, to);
+}
+
+std::optional<std::string> make_folders(const std::string& path) {
+    if (path.empty() || folder_exists(path)) return std::nullopt;
+    // A drive ("C:") or the root of a share is never made here.
+    if (path.back() == ':') return std::nullopt;
+    std::string parent = parent_of(path);
+    if (!parent.empty() && parent != path) {
+        if (auto error = make_folders(parent)) return error;
+    }
+    if (!CreateDirectoryW(to_utf16(path).c_str(), nullptr)) {
+        DWORD code = GetLastError();
+        if (!(code == ERROR_ALREADY_EXISTS && folder_exists(path))) return error_text(code);
+    }
+    return std::nullopt;
+}
+
+bool file_exists(const std::string& path) {
+    return GetFileAttributesW(to_utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool folder_exists(const std::string& path) {
+    DWORD attributes = GetFileAttributesW(to_utf16(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+#include "sound/sound_id.h"
+
+#include <array>
+
+namespace tw {
+namespace {
+
+constexpr std::array<std::string_view, kSoundCount> kNames = {
+    "bark",         "whine",
+    "happy_yip",    "eating",
+    "drinking",     "pawsteps",
+    "panting",      "sniff",
+    "scratch_door", "yawn",
+    "squeaky_toy",  "door",
+    "birds",        "outdoor_steps",
+    "tags_jingle",  "potty",
+    "walking",      "meow",
+    "purr",         "hiss",
+    "growl",        "scuffle",
+    "hairball",     "crash",
+    "chatter",      "scratch_furniture",
+    "litter",       "crate",
+    "can_open",
+};
+
+}  // namespace
+
+std::string_view sound_name(SoundId id) {
+    size_t index = static_cast<size_t>(id);
+    return index < kNames.size() ? kNames[index] : std::string_view{};
+}
+
+std::string sound_file_name(SoundId id) {
+    std::string_view name = sound_name(id);
+    return name.empty() ? std::string{} : std::string(name) + ".wav";
+}
+
+}  // namespace tw
