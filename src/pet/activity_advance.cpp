@@ -23,7 +23,9 @@ namespace tw {
 
 namespace {
 
-double& need(Pet& pet, Need which) { return pet.needs[static_cast<size_t>(which)]; }
+double& need(Pet& pet, Need which) {
+    return pet.needs[static_cast<size_t>(which)];
+}
 
 void add_need(Pet& pet, Need which, double amount) {
     double& level = need(pet, which);
@@ -42,9 +44,13 @@ const Issue* first_issue(const Pet& pet, IssueKind kind) {
     return nullptr;
 }
 
-bool is_senior(const Pet& pet) { return pet.age_days >= 2920; }
+bool is_senior(const Pet& pet) {
+    return pet.age_days >= 2920;
+}
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // Moves x toward a place by at most `step`, never past it.
 double move_toward(double x, double target, double step) {
@@ -131,8 +137,9 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     report_issue_progress(pet, IssueKind::chews,
                           play.with_toy || pet.species == Species::cat ? 0.03 : 0.01);
     if (pet.species == Species::cat) {
-        lines.push_back(say(fill("{} stretches out on the floor, purring. What a good game!", {pet.name}),
-                            SoundId::purr, pet_pan(pet)));
+        lines.push_back(
+            say(fill("{} stretches out on the floor, purring. What a good game!", {pet.name}),
+                SoundId::purr, pet_pan(pet)));
     } else {
         lines.push_back(say(fill("{} flops down, panting happily. What a good game!", {pet.name}),
                             SoundId::panting, pet_pan(pet)));
@@ -151,17 +158,20 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     if (condition <= 0.01) {
         std::string text;
         if (kind == 6) {
-            text = "The laser pointer's battery has run out for good. The pet store has another (U).";
+            text =
+                "The laser pointer's battery has run out for good. The pet store has another (U).";
         } else if (kind == 8) {
             text = "That was the last of the catnip. The pet store has more (U).";
         } else if (pet.species == Species::dog) {
-            text = fill("{} has chewed the {} to pieces! You throw it away. You can buy another at "
-                        "the pet store (U).",
-                        {pet.name, look.name});
+            text = fill(
+                "{} has chewed the {} to pieces! You throw it away. You can buy another at "
+                "the pet store (U).",
+                {pet.name, look.name});
         } else {
-            text = fill("{} has worn out the {}. You throw it away. You can buy another at the pet "
-                        "store (U).",
-                        {pet.name, look.name});
+            text = fill(
+                "{} has worn out the {}. You throw it away. You can buy another at the pet "
+                "store (U).",
+                {pet.name, look.name});
         }
         toys.erase(toys.begin() + static_cast<std::ptrdiff_t>(play.toy));
         lines.push_back(say(std::move(text)));
@@ -200,11 +210,12 @@ void advance_playing(Pet& pet, Playing play, double dt, Lines& lines) {
 void advance_sleeping(Pet& pet, uint32_t hour, Lines& lines) {
     if (!is_daytime(hour) || need(pet, Need::energy) < 90) return;
     if (hour >= 10) {
-        lines.push_back(say(fill("{} wakes up from {} nap and stretches.", {pet.name, her_his(pet.sex)}),
-                            SoundId::yawn, pet_pan(pet)));
+        lines.push_back(
+            say(fill("{} wakes up from {} nap and stretches.", {pet.name, her_his(pet.sex)}),
+                SoundId::yawn, pet_pan(pet)));
     } else {
-        lines.push_back(say(fill("Good morning! {} wakes up and stretches.", {pet.name}), SoundId::yawn,
-                            pet_pan(pet)));
+        lines.push_back(say(fill("Good morning! {} wakes up and stretches.", {pet.name}),
+                            SoundId::yawn, pet_pan(pet)));
     }
     set_idle(pet, 0, 15);
 }
@@ -213,7 +224,8 @@ void advance_sleeping(Pet& pet, uint32_t hour, Lines& lines) {
 
 void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
     const double pace = is_senior(pet) ? 0.21 : 0.3;
-    if (std::abs(pet.x - yard.target_x) > 0.005) pet.x = move_toward(pet.x, yard.target_x, dt * pace);
+    if (std::abs(pet.x - yard.target_x) > 0.005)
+        pet.x = move_toward(pet.x, yard.target_x, dt * pace);
     const bool walking = std::abs(pet.x - yard.target_x) > 0.005;
     yard.elapsed += dt;
     yard.next_in -= dt;
@@ -255,8 +267,8 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
                     report_issue_progress(pet, IssueKind::potty, 0.07);
                     yard.pose = static_cast<uint8_t>(PetPose::potty);
                 } else {
-                    lines.push_back(say(fill("{} sniffs around the yard.", {pet.name}), SoundId::sniff,
-                                        pet_pan(pet)));
+                    lines.push_back(say(fill("{} sniffs around the yard.", {pet.name}),
+                                        SoundId::sniff, pet_pan(pet)));
                     yard.pose = static_cast<uint8_t>(PetPose::sniffing);
                 }
                 add_need(pet, Need::walk, 5);
@@ -269,8 +281,9 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
                 yard.target_x = 0.08;
                 yard.next_in = 0;
             } else {
-                lines.push_back(say(fill("{} is scratching at the back door to come in.", {pet.name}),
-                                    SoundId::scratch_door, pet_pan(pet), true));
+                lines.push_back(
+                    say(fill("{} is scratching at the back door to come in.", {pet.name}),
+                        SoundId::scratch_door, pet_pan(pet), true));
                 yard.next_in = 60;
             }
         } else {
@@ -327,11 +340,11 @@ void end_walk(Pet& pet, const OnWalk& walk, Lines& lines) {
     pet.x = 0.84;
     set_idle(pet, 0, 20);
     const bool pulled = leash && leash->revealed && l >= 0.3;
-    lines.push_back(say(fill("You're back home. {} is happy and {}.{}",
-                             {pet.name,
-                              walk.walk == WalkKind::long_walk ? "nice and tired" : "a little tired",
-                              pulled ? " All that pulling on the leash wore you both out a bit." : ""}),
-                        SoundId::door, front_door_pan));
+    lines.push_back(
+        say(fill("You're back home. {} is happy and {}.{}",
+                 {pet.name, walk.walk == WalkKind::long_walk ? "nice and tired" : "a little tired",
+                  pulled ? " All that pulling on the leash wore you both out a bit." : ""}),
+            SoundId::door, front_door_pan));
     report_issue_progress(pet, IssueKind::leash, values.leash_progress);
     report_issue_progress(pet, IssueKind::noisy, 0.06);
 }
@@ -413,7 +426,8 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
             } else if (skill >= 30) {
                 sentence = pet.name + " is getting the hang of " + name + ".";
             } else {
-                sentence = pet.name + " is just starting to learn " + name + ". It takes more practice.";
+                sentence =
+                    pet.name + " is just starting to learn " + name + ". It takes more practice.";
             }
             lines.push_back(say(fill("That's enough practice for now. {}", {sentence})));
             report_issue_progress(pet, IssueKind::noisy, 0.06);
@@ -438,29 +452,36 @@ void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
         const bool tangled = pet.grooming[0] < 40 && traits.long_coat;
         pet.grooming[0] = 100;
         pet.hairballs = std::max(pet.hairballs - 1, 0.0);
-        text = tangled ? fill("You work out all the tangles. {}'s long coat is soft and shiny again.",
-                              {pet.name})
-                       : fill("All done. {}'s coat is smooth and shiny.", {pet.name});
+        text = tangled
+                   ? fill("You work out all the tangles. {}'s long coat is soft and shiny again.",
+                          {pet.name})
+                   : fill("All done. {}'s coat is smooth and shiny.", {pet.name});
     } else if (grooming.kind == 1) {
         pet.grooming[1] = 100;
         double t = traits.trainability;
         if (pet.age_days < 365) t *= 0.6;
         double skill_sum = 0;
-        for (const double skill : pet.skills) skill_sum += skill;
+        for (const double skill : pet.skills)
+            skill_sum += skill;
         const double hold = std::clamp((1 - t) * 0.5 * (skill_sum / 900) + t, 0.0, 1.0);
         const std::string_view good = good_pet_word(pet);
         text = random_fraction(pet.seed) <= hold
                    ? fill("All done. {} held still for every nail. Good {}!", {pet.name, good})
-                   : fill("{} wiggles a bit, but you get every nail trimmed. Good {}!", {pet.name, good});
+                   : fill("{} wiggles a bit, but you get every nail trimmed. Good {}!",
+                          {pet.name, good});
     } else {
         pet.grooming[2] = 100;
-        text = pet.species == Species::cat
-                   ? fill("You wrap {} in a warm towel and dry {} off. {} stalks off to wash {}self all "
-                          "over again, the cat way.",
-                          {pet.name, her_him(pet.sex), she_he_cap(pet.sex), her_him(pet.sex)})
-                   : fill("You rinse {} off. {} shakes water all over you, then rolls on {} towel. {1} "
-                          "smells great now.",
-                          {pet.name, she_he_cap(pet.sex), her_his(pet.sex)});
+        text =
+            pet.species == Species::cat
+                ? fill(
+                      "You wrap {} in a warm towel and dry {} off. {} stalks off to wash {}self "
+                      "all "
+                      "over again, the cat way.",
+                      {pet.name, her_him(pet.sex), she_he_cap(pet.sex), her_him(pet.sex)})
+                : fill(
+                      "You rinse {} off. {} shakes water all over you, then rolls on {} towel. {1} "
+                      "smells great now.",
+                      {pet.name, she_he_cap(pet.sex), her_his(pet.sex)});
     }
     lines.push_back(say(std::move(text),
                         pet.species == Species::cat ? SoundId::purr : SoundId::happy_yip,
@@ -482,22 +503,25 @@ void end_exploring(Pet& pet, Lines& lines) {
     if (u1 >= 0.04f || ill) {
         if (u1 < 0.34f) {
             const char* prey = random_fraction(pet.seed) >= 0.6f ? "a bird" : "a mouse";
-            lines.push_back(say(fill("{} comes back in through the pet door and proudly drops {} at your "
-                                     "feet. A present, just for you! You quietly take it back outside.",
-                                     {pet.name, prey}),
-                                SoundId::meow, back_door_pan));
+            lines.push_back(
+                say(fill("{} comes back in through the pet door and proudly drops {} at your "
+                         "feet. A present, just for you! You quietly take it back outside.",
+                         {pet.name, prey}),
+                    SoundId::meow, back_door_pan));
         } else {
-            lines.push_back(say(fill("{} comes back in through the pet door, tail up, smelling like fresh "
-                                     "air.",
-                                     {pet.name}),
-                                SoundId::door, back_door_pan));
+            lines.push_back(
+                say(fill("{} comes back in through the pet door, tail up, smelling like fresh "
+                         "air.",
+                         {pet.name}),
+                    SoundId::door, back_door_pan));
         }
         return;
     }
-    lines.push_back(say(fill("{} comes back in through the pet door, limping, with a scratch on {} ear. {} "
-                             "got into a fight with another cat.",
-                             {pet.name, her_his(pet.sex), she_he_cap(pet.sex)}),
-                        SoundId::meow, back_door_pan));
+    lines.push_back(
+        say(fill("{} comes back in through the pet door, limping, with a scratch on {} ear. {} "
+                 "got into a fight with another cat.",
+                 {pet.name, her_his(pet.sex), she_he_cap(pet.sex)}),
+            SoundId::meow, back_door_pan));
     fall_ill(pet, Illness::wound, "", lines);
 }
 
@@ -505,8 +529,8 @@ void end_exploring(Pet& pet, Lines& lines) {
 
 // Sets off to the crate in its room, walking.
 void head_for_crate(Pet& pet, Lines& lines) {
-    set_activity_goal(pet, crate_spot(pet.crate_room), pet.crate_room,
-                      Goal{GoalKind::crate}, 0, lines);
+    set_activity_goal(pet, crate_spot(pet.crate_room), pet.crate_room, Goal{GoalKind::crate}, 0,
+                      lines);
 }
 
 void go_to_bed(Pet& pet, bool night, Lines& lines) {
@@ -516,9 +540,10 @@ void go_to_bed(Pet& pet, bool night, Lines& lines) {
     }
     const bool cat = pet.species == Species::cat;
     set_activity_goal(pet, cat ? 0.62 : 0.3, Room::bedroom, Goal{GoalKind::sleep}, 0, lines);
-    const char* text = night ? (cat ? "{} stretches and pads off to curl up for the night."
-                                    : "{} yawns and heads off to bed.")
-                             : (cat ? "{} curls up for a cat nap." : "{} is tired and goes for a nap.");
+    const char* text =
+        night ? (cat ? "{} stretches and pads off to curl up for the night."
+                     : "{} yawns and heads off to bed.")
+              : (cat ? "{} curls up for a cat nap." : "{} is tired and goes for a nap.");
     lines.push_back(say(fill(text, {pet.name}), SoundId::yawn, pet_pan(pet)));
 }
 
@@ -568,9 +593,9 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
 
     pet.idle_timer = (random_fraction(pet.seed) * 105.0 + 45.0) / breed_traits(pet).energy;
     const float r = random_fraction(pet.seed);
-    Room room = r < 0.55f   ? Room::living_room
-                : r < 0.85f ? Room::kitchen
-                : r < 0.93f ? Room::bedroom
+    Room room = r < 0.55f    ? Room::living_room
+                : r < 0.85f  ? Room::kitchen
+                : r < 0.93f  ? Room::bedroom
                 : r < 0.965f ? Room::laundry_room
                              : Room::bathroom;
     if (stays_put) {
@@ -635,11 +660,11 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
     } else if (auto* s = std::get_if<Away>(&pet.activity)) {
         const Away away = *s;
         if (away.away_place == away_at_vet) {
-            advance_vet_visit(pet, away.kind, away.level, away.away_time - dt, away.step, year, month,
-                              day, lines);
+            advance_vet_visit(pet, away.kind, away.level, away.away_time - dt, away.step, year,
+                              month, day, lines);
         } else if (away.away_place < away_at_store) {
-            advance_show(pet, away.away_place, away.kind, away.level, away.away_time - dt, away.step,
-                         year, month, day, lines);
+            advance_show(pet, away.away_place, away.kind, away.level, away.away_time - dt,
+                         away.step, year, month, day, lines);
         }
     } else if (auto* s = std::get_if<Busy>(&pet.activity)) {
         s->time_left -= dt;

@@ -20,7 +20,9 @@ std::string lower_ascii(std::string_view text) {
     return out;
 }
 
-const char* species_word(const Pet& pet) { return pet.species == Species::cat ? "cat" : "dog"; }
+const char* species_word(const Pet& pet) {
+    return pet.species == Species::cat ? "cat" : "dog";
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ double meal_portion(const Pet& pet) {
 
 double food_left_meals(const Pet& pet) {
     double meals = 0;
-    for (const size_t index : food_bags_for_species(pet)) meals += pet.supplies.food[index].meals;
+    for (const size_t index : food_bags_for_species(pet))
+        meals += pet.supplies.food[index].meals;
     return meals / meal_portion(pet);
 }
 

@@ -32,13 +32,20 @@ const IllnessInfo& illness_info(Illness illness) {
 
 std::optional<double> illness_limit(Illness illness) {
     switch (illness) {
-        case Illness::tummy: return 129600;
-        case Illness::weak: return 36000;
-        case Illness::cough: return 172800;
-        case Illness::serious: return 108000;
-        case Illness::hairballs: return 259200;
-        case Illness::wound: return 172800;
-        default: return std::nullopt;
+        case Illness::tummy:
+            return 129600;
+        case Illness::weak:
+            return 36000;
+        case Illness::cough:
+            return 172800;
+        case Illness::serious:
+            return 108000;
+        case Illness::hairballs:
+            return 259200;
+        case Illness::wound:
+            return 172800;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -67,7 +74,8 @@ void fall_ill(Pet& pet, Illness illness, std::string_view cause, Lines& lines) {
                         {name, she_he_cap(pet.sex), her_him(pet.sex)});
             break;
         case Illness::serious:
-            text = fill("{} seems really sick. {} needs the vet: press V.", {name, she_he_cap(pet.sex)});
+            text = fill("{} seems really sick. {} needs the vet: press V.",
+                        {name, she_he_cap(pet.sex)});
             break;
         case Illness::oldage:
             text = fill(
@@ -82,10 +90,12 @@ void fall_ill(Pet& pet, Illness illness, std::string_view cause, Lines& lines) {
                 {name, she_he_cap(pet.sex)});
             break;
         case Illness::wound:
-            text = fill("{}'s wound from the fight needs looking after. Press V to take {} to the vet.",
-                        {name, her_him(pet.sex)});
+            text = fill(
+                "{}'s wound from the fight needs looking after. Press V to take {} to the vet.",
+                {name, her_him(pet.sex)});
             break;
-        case Illness::none: break;
+        case Illness::none:
+            break;
     }
     lines.push_back(say(std::move(text), SoundId::whine, pet_pan(pet), true));
 }
@@ -101,21 +111,24 @@ void start_dying(Pet& pet, Lines& lines) {
         pet.room = Room::kitchen;
         pet.x = 0.9;
         activity = Idle{4};
-    } else if (std::holds_alternative<InCrate>(activity) || std::holds_alternative<Moving>(activity) ||
-               std::holds_alternative<Idle>(activity) ||
+    } else if (std::holds_alternative<InCrate>(activity) ||
+               std::holds_alternative<Moving>(activity) || std::holds_alternative<Idle>(activity) ||
                std::holds_alternative<BeingPetted>(activity) ||
-               std::holds_alternative<Sleeping>(activity) || std::holds_alternative<Busy>(activity) ||
+               std::holds_alternative<Sleeping>(activity) ||
+               std::holds_alternative<Busy>(activity) ||
                std::holds_alternative<Grooming>(activity)) {
         activity = Idle{4};
     }
 
-    const std::string middle =
-        pet.sick == Illness::oldage
-            ? fill("{} is very old, and {} time is coming.", {she_he_cap(pet.sex), her_his(pet.sex)})
-            : fill("{} has {}, and it's gotten very bad.", {she_he_cap(pet.sex), illness_info(pet.sick).phrase});
-    lines.push_back(say(fill("{} is dying! {} You have about an hour to get {} to the vet. Press V now.",
-                             {pet.name, middle, her_him(pet.sex)}),
-                        SoundId::whine, pet_pan(pet), true));
+    const std::string middle = pet.sick == Illness::oldage
+                                   ? fill("{} is very old, and {} time is coming.",
+                                          {she_he_cap(pet.sex), her_his(pet.sex)})
+                                   : fill("{} has {}, and it's gotten very bad.",
+                                          {she_he_cap(pet.sex), illness_info(pet.sick).phrase});
+    lines.push_back(
+        say(fill("{} is dying! {} You have about an hour to get {} to the vet. Press V now.",
+                 {pet.name, middle, her_him(pet.sex)}),
+            SoundId::whine, pet_pan(pet), true));
 }
 
 void pass_away(Pet& pet, Illness cause, bool at_vet, Lines& lines) {
@@ -123,15 +136,18 @@ void pass_away(Pet& pet, Illness cause, bool at_vet, Lines& lines) {
     const std::string_view phrase = illness_info(cause).phrase;
     std::string first;
     if (cause == Illness::oldage) {
-        first = fill("{} passed away peacefully of old age, with you beside {}.", {pet.name, her_him(pet.sex)});
+        first = fill("{} passed away peacefully of old age, with you beside {}.",
+                     {pet.name, her_him(pet.sex)});
     } else if (at_vet) {
-        first = fill("The vet did everything possible, but {} passed away from {}.", {pet.name, phrase});
+        first = fill("The vet did everything possible, but {} passed away from {}.",
+                     {pet.name, phrase});
     } else {
         first = fill("{} passed away from {}.", {pet.name, phrase});
     }
     std::string goodbye = fill(
         "{} {} was {} old. {} was a wonderful {}, and you gave {} a lot of love. Goodbye, {3}.",
-        {first, she_he_cap(pet.sex), age_text(pet.age_days), pet.name, girl_boy(pet), her_him(pet.sex)});
+        {first, she_he_cap(pet.sex), age_text(pet.age_days), pet.name, girl_boy(pet),
+         her_him(pet.sex)});
 
     pet.dying.reset();
     pet.activity = Idle{4};

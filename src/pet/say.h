@@ -19,9 +19,13 @@ inline NarrationLine say(std::string text, SoundId sound = SoundId::none, float 
 }
 
 // A sound cue without words.
-inline NarrationLine cue(SoundId sound, float pan) { return NarrationLine{{}, sound, pan, false}; }
+inline NarrationLine cue(SoundId sound, float pan) {
+    return NarrationLine{{}, sound, pan, false};
+}
 
 // "girl" or "boy" by the pet's sex, for cats too.
-inline const char* girl_boy(const Pet& pet) { return pet.sex == Sex::girl ? "girl" : "boy"; }
+inline const char* girl_boy(const Pet& pet) {
+    return pet.sex == Sex::girl ? "girl" : "boy";
+}
 
 }  // namespace tw

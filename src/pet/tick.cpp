@@ -20,13 +20,8 @@ namespace {
 
 constexpr double day_seconds = 86400;
 
-double& need(Pet& pet, Need which) { return pet.needs[static_cast<size_t>(which)]; }
-
-const Issue* first_issue(const Pet& pet, IssueKind kind) {
-    for (const Issue& issue : pet.issues) {
-        if (issue.kind == kind) return &issue;
-    }
-    return nullptr;
+double& need(Pet& pet, Need which) {
+    return pet.needs[static_cast<size_t>(which)];
 }
 
 // A time of day within 0..86400.
@@ -50,7 +45,8 @@ void advance_clock(Pet& pet, const TickStep& step, const TickContext& context) {
         return;
     }
     const uint32_t hour = std::min<uint32_t>(context.hour, 23);
-    if (!set || std::floor(pet.clock / 3600) != static_cast<double>(hour)) pet.clock = hour * 3600.0;
+    if (!set || std::floor(pet.clock / 3600) != static_cast<double>(hour))
+        pet.clock = hour * 3600.0;
     if (step.day_night) {
         pet.clock = wrap_day(pet.clock + step.dt * step.speed0);
         pet.hour = hour_of_clock(pet.clock);
@@ -68,9 +64,8 @@ void fall_needs(Pet& pet, const TickStep& step, const BreedTraits& traits) {
     const bool senior = pet.age_days >= 2920;
     const bool cat = pet.species == Species::cat;
     const double crate_factor =
-        !cat && in_crate
-            ? std::max(1 - 0.5 * pet.crate_comfort * (1 + 0.15 * pet.crate_kind), 0.35)
-            : 1.0;
+        !cat && in_crate ? std::max(1 - 0.5 * pet.crate_comfort * (1 + 0.15 * pet.crate_kind), 0.35)
+                         : 1.0;
 
     for (size_t n = 0; n < need_count; ++n) {
         double& level = pet.needs[n];
@@ -83,8 +78,12 @@ void fall_needs(Pet& pet, const TickStep& step, const BreedTraits& traits) {
         double hours = 1;
         double m = 1;
         switch (which) {
-            case Need::food: hours = 10 / traits.appetite / (young ? 1.3 : 1.0); break;
-            case Need::water: hours = 7; break;
+            case Need::food:
+                hours = 10 / traits.appetite / (young ? 1.3 : 1.0);
+                break;
+            case Need::water:
+                hours = 7;
+                break;
             case Need::fun:
                 hours = 6 / traits.energy * (senior ? 1.4 : 1.0);
                 m = crate_factor;
@@ -106,25 +105,31 @@ void fall_needs(Pet& pet, const TickStep& step, const BreedTraits& traits) {
                 hours = 6;
                 m = crate_factor;
                 if (step.context->in_tray) {
-                    if (const Issue* alone = first_issue(pet, IssueKind::alone)) {
-                        m = (1 + 3 * alone->severity) * crate_factor;
-                    }
+                    m = (1 + 3 * issue_severity(pet, IssueKind::alone)) * crate_factor;
                 }
                 break;
         }
-        level = std::clamp(level - 100 / (hours * 3600) * step.dt * step.need_factor * m, 0.0, 100.0);
+        level =
+            std::clamp(level - 100 / (hours * 3600) * step.dt * step.need_factor * m, 0.0, 100.0);
     }
 }
 
 double illness_loss_per_hour(Illness illness) {
     switch (illness) {
-        case Illness::tummy: return 1.0;
-        case Illness::weak: return 4.0;
-        case Illness::cough: return 1.5;
-        case Illness::serious: return 3.0;
-        case Illness::hairballs: return 0.8;
-        case Illness::wound: return 1.5;
-        default: return 0;
+        case Illness::tummy:
+            return 1.0;
+        case Illness::weak:
+            return 4.0;
+        case Illness::cough:
+            return 1.5;
+        case Illness::serious:
+            return 3.0;
+        case Illness::hairballs:
+            return 0.8;
+        case Illness::wound:
+            return 1.5;
+        default:
+            return 0;
     }
 }
 
@@ -160,17 +165,18 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
     const std::string_view name = pet.name;
     switch (which) {
         case Need::food: {
-            std::string text =
-                fill(strong ? "{} is very hungry!" : "{} is hungry.", {name});
+            std::string text = fill(strong ? "{} is very hungry!" : "{} is hungry.", {name});
             if (food_bags_for_species(pet).empty()) {
                 text += fill(" You're out of {} food. Go to the pet store (U).",
                              {pet.species == Species::cat ? "cat" : "dog"});
             }
             return text;
         }
-        case Need::water: return fill(strong ? "{} is very thirsty!" : "{} is thirsty.", {name});
+        case Need::water:
+            return fill(strong ? "{} is very thirsty!" : "{} is thirsty.", {name});
         case Need::fun:
-            return strong ? fill("{} is very bored. {} really wants to play!", {name, she_he_cap(pet.sex)})
+            return strong ? fill("{} is very bored. {} really wants to play!",
+                                 {name, she_he_cap(pet.sex)})
                           : fill("{} is bored and wants to play.", {name});
         case Need::walk:
             return fill(strong ? "{} really needs a walk!" : "{} wants to go for a walk.", {name});
@@ -178,25 +184,32 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
             if (pet.species == Species::cat) {
                 const std::string reason =
                     !pet.litter_box_usable
-                        ? std::string("The litter box is empty or missing. The pet store has litter (U).")
+                        ? std::string(
+                              "The litter box is empty or missing. The pet store has litter (U).")
                         : fill("{} can't get to it: {}.",
                                {she_he_cap(pet.sex), room_barrier(pet, pet.litter_box_room)});
-                return fill("{} needs the litter box{} {}", {name, strong ? " badly!" : ".", reason});
+                return fill("{} needs the litter box{} {}",
+                            {name, strong ? " badly!" : ".", reason});
             }
             return fill(strong ? "{} is desperate to go out!" : "{} needs to go out.", {name});
         case Need::attention:
-            return fill(strong ? "{} feels lonely and wants some attention." : "{} wants some attention.",
-                        {name});
-        case Need::energy: break;
+            return fill(
+                strong ? "{} feels lonely and wants some attention." : "{} wants some attention.",
+                {name});
+        case Need::energy:
+            break;
     }
     return {};
 }
 
 SoundId alert_sound(const Pet& pet, Need which) {
     switch (which) {
-        case Need::fun: return SoundId::bark;
-        case Need::potty: return pet.species == Species::cat ? SoundId::meow : SoundId::scratch_door;
-        default: return SoundId::whine;
+        case Need::fun:
+            return SoundId::bark;
+        case Need::potty:
+            return pet.species == Species::cat ? SoundId::meow : SoundId::scratch_door;
+        default:
+            return SoundId::whine;
     }
 }
 
@@ -213,8 +226,8 @@ void need_alerts(Pet& pet, const TickStep& step, Lines& lines) {
         }
         const uint64_t alert = level < 15 ? 3 : 2;
         if (which == Need::energy || exploring) continue;
-        if (sleeping && (level >= 15 || (which != Need::food && which != Need::water &&
-                                         which != Need::potty))) {
+        if (sleeping && (level >= 15 ||
+                         (which != Need::food && which != Need::water && which != Need::potty))) {
             continue;
         }
         if (cat && which == Need::walk) continue;
@@ -231,7 +244,8 @@ void need_alerts(Pet& pet, const TickStep& step, Lines& lines) {
             Lines dropped;
             set_activity_goal(pet, 0.9, Room::kitchen, Goal{GoalKind::wait_at_door}, 0, dropped);
         }
-        lines.push_back(say(alert_text(pet, which, alert), alert_sound(pet, which), pet_pan(pet), true));
+        lines.push_back(
+            say(alert_text(pet, which, alert), alert_sound(pet, which), pet_pan(pet), true));
     }
 }
 
@@ -240,21 +254,22 @@ void need_alerts(Pet& pet, const TickStep& step, Lines& lines) {
 // ---------------------------------------------------------------- reminders
 
 void checkup_countdown(Pet& pet, double passed, Lines& lines) {
-    for (double& wait : pet.job_wait) wait = std::max(wait - passed, 0.0);
+    for (double& wait : pet.job_wait)
+        wait = std::max(wait - passed, 0.0);
     pet.checkup_in -= passed;
     pet.overdue_nag_in -= passed;
     if (pet.dying) return;
     if (pet.checkup_in <= 0 && (pet.reminded < 2 || pet.overdue_nag_in <= 0)) {
         pet.reminded = 2;
         pet.overdue_nag_in = day_seconds;
-        lines.push_back(say(fill("{}'s checkup and shots are overdue. Press V to go to the vet.",
-                                 {pet.name}),
-                            SoundId::tags_jingle, pet_pan(pet), true));
+        lines.push_back(
+            say(fill("{}'s checkup and shots are overdue. Press V to go to the vet.", {pet.name}),
+                SoundId::tags_jingle, pet_pan(pet), true));
     } else if (pet.checkup_in > 0 && pet.checkup_in <= 604800 && pet.reminded == 0) {
         pet.reminded = 1;
-        lines.push_back(say(fill("{} is due for a checkup this week. Press V to go to the vet.",
-                                 {pet.name}),
-                            SoundId::tags_jingle, pet_pan(pet), true));
+        lines.push_back(
+            say(fill("{} is due for a checkup this week. Press V to go to the vet.", {pet.name}),
+                SoundId::tags_jingle, pet_pan(pet), true));
     }
 }
 
@@ -310,9 +325,10 @@ void dying_countdown(Pet& pet, const TickStep& step, Lines& lines) {
         pet.dying_nag_in = 300;
         const double minutes = std::ceil(*pet.dying / 60);
         const auto m = static_cast<int64_t>(std::min(minutes, 1e9));
-        lines.push_back(say(fill("{} is dying! Take {} to the vet right away: press V. About {} {} left.",
-                                 {pet.name, her_him(pet.sex), int_text(m), m == 1 ? "minute" : "minutes"}),
-                            SoundId::whine, pet_pan(pet), true));
+        lines.push_back(
+            say(fill("{} is dying! Take {} to the vet right away: press V. About {} {} left.",
+                     {pet.name, her_him(pet.sex), int_text(m), m == 1 ? "minute" : "minutes"}),
+                SoundId::whine, pet_pan(pet), true));
     }
 }
 
@@ -320,23 +336,26 @@ void dying_countdown(Pet& pet, const TickStep& step, Lines& lines) {
 
 void hourly_chances(Pet& pet, Lines& lines) {
     float drift[2 * 10];
-    for (float& u : drift) u = random_fraction(pet.seed);
+    for (float& u : drift)
+        u = random_fraction(pet.seed);
     for (size_t i = 0; i < 10; ++i) {
-        pet.flavor_likes[i] = std::clamp(pet.flavor_likes[i] + (0.06f * drift[i] - 0.03f), -1.0, 1.0);
+        pet.flavor_likes[i] =
+            std::clamp(pet.flavor_likes[i] + (0.06f * drift[i] - 0.03f), -1.0, 1.0);
     }
     for (size_t i = 0; i < 10; ++i) {
-        pet.toy_likes[i] = std::clamp(pet.toy_likes[i] + (0.06f * drift[10 + i] - 0.03f), -1.0, 1.0);
+        pet.toy_likes[i] =
+            std::clamp(pet.toy_likes[i] + (0.06f * drift[10 + i] - 0.03f), -1.0, 1.0);
     }
 
     if (!pet.issues.empty() && !pet.dying) {
-        const Issue* shy = first_issue(pet, IssueKind::shy);
-        if (shy && shy->severity > 0 && pet.species == Species::dog &&
-            std::holds_alternative<Idle>(pet.activity) &&
-            random_fraction(pet.seed) < 0.35 * shy->severity) {
-            lines.push_back(say(fill("{} ducks behind the couch when you walk by, and peeks out at you. {} "
-                                     "still a little shy.",
-                                     {pet.name, pet.sex == Sex::girl ? "She's" : "He's"}),
-                                SoundId::whine, pet_pan(pet)));
+        const double shy = issue_severity(pet, IssueKind::shy);
+        if (shy > 0 && pet.species == Species::dog && std::holds_alternative<Idle>(pet.activity) &&
+            random_fraction(pet.seed) < 0.35 * shy) {
+            lines.push_back(
+                say(fill("{} ducks behind the couch when you walk by, and peeks out at you. {} "
+                         "still a little shy.",
+                         {pet.name, pet.sex == Sex::girl ? "She's" : "He's"}),
+                    SoundId::whine, pet_pan(pet)));
             pet.activity = Idle{4};
             reveal_issue(pet, IssueKind::shy);
         }
@@ -432,7 +451,8 @@ Lines tick_pet(Pet& pet, double dt, const TickContext& context) {
     cat_tick_steps(pet, step, lines);
     issue_tick_steps(pet, step, lines);
 
-    for (NarrationLine& line : pet.pending_lines) lines.push_back(std::move(line));
+    for (NarrationLine& line : pet.pending_lines)
+        lines.push_back(std::move(line));
     pet.pending_lines.clear();
     return lines;
 }

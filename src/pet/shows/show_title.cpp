@@ -14,9 +14,12 @@ std::string_view show_level_text(ShowLevel level) {
 
 std::string_view show_kind_text(ShowKind kind) {
     switch (kind) {
-        case ShowKind::dog_show: return "dog show";
-        case ShowKind::trick_contest: return "trick contest";
-        default: return "cat show";
+        case ShowKind::dog_show:
+            return "dog show";
+        case ShowKind::trick_contest:
+            return "trick contest";
+        default:
+            return "cat show";
     }
 }
 
