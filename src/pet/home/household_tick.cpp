@@ -23,14 +23,6 @@ NarrationLine line(std::string text, SoundId sound = SoundId::none, float pan = 
     return NarrationLine{std::move(text), sound, pan, urgent};
 }
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
-void add_to_need(Pet& pet, Need which, double amount) {
-    need(pet, which) = std::clamp(need(pet, which) + amount, 0.0, 100.0);
-}
-
 bool is_out_of_house(const ActivityState& activity) {
     return std::holds_alternative<OnWalk>(activity) || std::holds_alternative<Away>(activity) ||
            std::holds_alternative<OnOddJob>(activity) ||
@@ -137,8 +129,8 @@ void friendly_moment(Household& household, Pet& a, Pet& b, Lines& lines) {
     }
     lines.push_back(line(fill(text, {a.name, b.name}), SoundId::purr, pet_pan(a)));
     for (Pet* pet : {&a, &b}) {
-        add_to_need(*pet, Need::fun, 10);
-        add_to_need(*pet, Need::attention, 5);
+        add_need(*pet, Need::fun, 10);
+        add_need(*pet, Need::attention, 5);
         report_issue_progress(*pet, IssueKind::others, 0.05);
     }
 }
@@ -208,8 +200,8 @@ void hostile_moment(Household& household, size_t a_index, size_t b_index, Lines&
     } else if (current_weight(a) < current_weight(b)) {
         runner = a_index;
     }
-    add_to_need(a, Need::attention, -10);
-    add_to_need(b, Need::attention, -10);
+    add_need(a, Need::attention, -10);
+    add_need(b, Need::attention, -10);
     const std::string a_name = a.name;
     const std::string b_name = b.name;
     const std::string phrase = run_off(household, runner);
