@@ -175,7 +175,7 @@ TEST(HouseholdTick, InTheTrayPayKeepsFullPaceWhileTheHouseGoesAtAQuarter) {
     EXPECT_NEAR(h.payday_in, 1000 - 8, 1e-9);             // 2 s at speed 4
     EXPECT_NEAR(h.supplies.cans[0].spoils_in, 98, 1e-9);  // a quarter of that
     EXPECT_NEAR(h.rels[0].score, 20 + 2.0 * 2 / 3600, 1e-9);
-    EXPECT_EQ(h.rels[0].next_moment, 1);  // no moments while in the tray
+    EXPECT_EQ(h.rels[0].next_moment, 1);             // no moments while in the tray
     EXPECT_NEAR(h.earned, 45.0 * 8 / 86400, 1e-12);  // 30 and 30 make 45 a day
 }
 
