@@ -1,0 +1,34 @@
+#include "pet/shows/odd_jobs.h"
+
+#include <array>
+
+namespace tw {
+
+namespace {
+
+const std::array<OddJobInfo, odd_job_count> odd_jobs{{
+    {"Walk the neighbor's dog", 8, Species::dog},
+    {"Pet-sit a neighbor's dog at your house", 12, Species::dog},
+    {"Bathe a neighbor's dog", 10, Species::dog},
+    {"Help at a puppy training class", 15, Species::dog},
+    {"Hand out flyers at the park with your dog", 6, Species::dog},
+    {"Feed a neighbor's cat while they're away", 8, Species::cat},
+    {"Help in the animal shelter's cat room", 10, Species::cat},
+}};
+
+}  // namespace
+
+const OddJobInfo& odd_job_info(OddJob job) {
+    return odd_jobs[job >= odd_jobs.size() ? odd_jobs.size() - 1 : job];
+}
+
+std::string odd_job_name_lower(OddJob job) {
+    std::string name(odd_job_info(job).name);
+    // The names are plain ASCII.
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
+}  // namespace tw
