@@ -14,11 +14,13 @@
 
 namespace tw::testing {
 
-// Gives the pet the first seed from 1 on whose next draws (fractions U1,
+// Gives the pet the first seed of a fixed sequence whose next draws (fractions U1,
 // U2, ...) pass the test, so a test can pick the branch a draw decides.
 inline void steer_draws(Pet& pet, size_t draws,
                         const std::function<bool(const std::vector<float>&)>& ok) {
-    for (uint64_t seed = 1;; ++seed) {
+    for (uint64_t i = 1;; ++i) {
+        // Small seeds give tiny fractions for several steps: spread them out.
+        const uint64_t seed = i * 0x9E3779B97F4A7C15u;
         uint64_t state = seed;
         std::vector<float> u;
         for (size_t i = 0; i < draws; ++i)
