@@ -18,7 +18,7 @@ note_failure() { echo "FAILED: $*"; failed=$((failed + 1)); }
 # still lie there).
 native_ok=0
 windows_ok=0
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAILWICK_SANITIZE=ON -DTAILWICK_BENCH=ON >/dev/null \
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAILWICK_SANITIZE=ON -DTAILWICK_BENCH=ON >/dev/null \
   && cmake --build build/native -j "$jobs" && native_ok=1 || note_failure "native build"
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null \

@@ -33,13 +33,6 @@ void set_idle(Pet& pet, uint8_t pose, double timer) {
     pet.idle_timer = timer;
 }
 
-const Issue* first_issue(const Pet& pet, IssueKind kind) {
-    for (const Issue& issue : pet.issues) {
-        if (issue.kind == kind) return &issue;
-    }
-    return nullptr;
-}
-
 // The toy a game uses, when its index still points into the toy list: a toy
 // worn out in another pet's game shrinks the shared list.
 const Toy* toy_at(const Pet& pet, uint64_t index) {
@@ -285,8 +278,8 @@ void begin_litter_box(Pet& pet, Lines& lines) {
         set_idle(pet, 0, 30);
         return;
     }
-    const Issue* potty = first_issue(pet, IssueKind::potty);
-    if (potty && potty->severity > 0 && random_fraction(pet.seed) < potty->severity * 0.35) {
+    const double potty = issue_severity(pet, IssueKind::potty);
+    if (potty > 0 && random_fraction(pet.seed) < potty * 0.35) {
         need(pet, Need::potty) = 100;
         pet.x = pet.litter_box_x;
         pet.room = pet.litter_box_room;

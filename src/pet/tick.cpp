@@ -24,13 +24,6 @@ double& need(Pet& pet, Need which) {
     return pet.needs[static_cast<size_t>(which)];
 }
 
-const Issue* first_issue(const Pet& pet, IssueKind kind) {
-    for (const Issue& issue : pet.issues) {
-        if (issue.kind == kind) return &issue;
-    }
-    return nullptr;
-}
-
 // A time of day within 0..86400.
 double wrap_day(double seconds) {
     double wrapped = std::fmod(seconds, day_seconds);
@@ -112,9 +105,7 @@ void fall_needs(Pet& pet, const TickStep& step, const BreedTraits& traits) {
                 hours = 6;
                 m = crate_factor;
                 if (step.context->in_tray) {
-                    if (const Issue* alone = first_issue(pet, IssueKind::alone)) {
-                        m = (1 + 3 * alone->severity) * crate_factor;
-                    }
+                    m = (1 + 3 * issue_severity(pet, IssueKind::alone)) * crate_factor;
                 }
                 break;
         }
@@ -357,10 +348,9 @@ void hourly_chances(Pet& pet, Lines& lines) {
     }
 
     if (!pet.issues.empty() && !pet.dying) {
-        const Issue* shy = first_issue(pet, IssueKind::shy);
-        if (shy && shy->severity > 0 && pet.species == Species::dog &&
-            std::holds_alternative<Idle>(pet.activity) &&
-            random_fraction(pet.seed) < 0.35 * shy->severity) {
+        const double shy = issue_severity(pet, IssueKind::shy);
+        if (shy > 0 && pet.species == Species::dog && std::holds_alternative<Idle>(pet.activity) &&
+            random_fraction(pet.seed) < 0.35 * shy) {
             lines.push_back(
                 say(fill("{} ducks behind the couch when you walk by, and peeks out at you. {} "
                          "still a little shy.",

@@ -460,6 +460,24 @@ TEST(Illness, HourlyChancesOfACoughOrSomethingSerious) {
     }
 }
 
+TEST(HourlyChances, AShyDogDucksBehindTheCouchAndTheShynessComesOut) {
+    Pet pet = make_dog();
+    pet.activity = Idle{3};
+    pet.idle_timer = 1e9;
+    pet.issues = {Issue{1.0, 0, IssueKind::shy, 0}};
+    pet.seed = seed_for_hourly_draw(0, 0.35f);
+    pet.hour_clock = 3599.5;
+    const auto said = texts(tick_once(pet));
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(
+        said[0],
+        "Rex ducks behind the couch when you walk by, and peeks out at you. He's still a little "
+        "shy.");
+    EXPECT_EQ(said[1].rfind("Something new about Rex: he is a little shy.", 0), 0u) << said[1];
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 4);
+    EXPECT_EQ(pet.issues[0].revealed, 1);
+}
+
 TEST(Illness, OldAgeThenTheDyingHourThenDeath) {
     Pet pet = make_dog();
     pet.activity = held_still();

@@ -1,0 +1,223 @@
+#include "pet/home/household.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "breeds/breeds.h"
+#include "pet/issues.h"
+#include "pet/money.h"
+#include "pet/random.h"
+#include "pet/rooms.h"
+#include "pet/unicode.h"
+
+namespace tw {
+
+namespace {
+
+bool is_out_of_house(const ActivityState& activity) {
+    return std::holds_alternative<OnWalk>(activity) || std::holds_alternative<Away>(activity) ||
+           std::holds_alternative<OnOddJob>(activity) ||
+           std::holds_alternative<Exploring>(activity);
+}
+
+Room own_crate_room(Species species) {
+    return species == Species::dog ? Room::living_room : Room::bedroom;
+}
+
+std::u32string trimmed(std::string_view text) {
+    std::u32string chars = utf8_decode(text);
+    size_t first = 0;
+    while (first < chars.size() && is_white_space(chars[first]))
+        ++first;
+    size_t last = chars.size();
+    while (last > first && is_white_space(chars[last - 1]))
+        --last;
+    return chars.substr(first, last - first);
+}
+
+std::string name_key(std::string_view name) {
+    return to_lower(utf8_encode(trimmed(name)));
+}
+
+}  // namespace
+
+Household new_household(Pet first) {
+    Household household;
+    household.earned = first.earned;
+    household.pay_part = first.pay_part;
+    household.payday_in = first.payday_in;
+    household.seed = (first.id & ~uint64_t{1}) ^ 0x2545F4914F6CDD1DULL;
+    household.supplies = std::move(first.supplies);
+    if (first.species == Species::cat) {
+        household.litter_box = 1;
+        household.post = 1;
+    }
+    first.supplies = Supplies{};
+    first.facts_fresh = 1;
+    household.pets.push_back(std::move(first));
+    return household;
+}
+
+double first_meeting_score(Household& household, const Pet& a, const Pet& b) {
+    const double e = (a.easygoing + b.easygoing) * 0.5;
+    const double friendliness_a =
+        breed_traits(a.species, a.breed, a.breed2.has_value(), a.breed2.value_or(0)).friendliness;
+    const double friendliness_b =
+        breed_traits(b.species, b.breed, b.breed2.has_value(), b.breed2.value_or(0)).friendliness;
+    const double f = (friendliness_a + friendliness_b) * 0.5;
+    const double s =
+        std::max(issue_severity(a, IssueKind::others), issue_severity(b, IssueKind::others));
+    const double u = random_fraction(household.seed);
+    double score =
+        (0.3 * e + 0.55 * f) * 100 + (u * 40 - 20) - (a.species != b.species ? 10.0 : 0.0) - 30 * s;
+    // A NaN easygoing from a damaged file must not leave a NaN score behind.
+    if (!(score >= 5)) score = 5;
+    return std::min(score, 95.0);
+}
+
+Relationship* find_relationship(Household& household, uint64_t a, uint64_t b) {
+    for (Relationship& rel : household.rels) {
+        if ((rel.pet_a == a && rel.pet_b == b) || (rel.pet_a == b && rel.pet_b == a)) return &rel;
+    }
+    return nullptr;
+}
+
+const Relationship* find_relationship(const Household& household, uint64_t a, uint64_t b) {
+    return find_relationship(const_cast<Household&>(household), a, b);
+}
+
+void add_pet(Household& household, Pet pet) {
+    pet.supplies = Supplies{};
+    pet.facts_fresh = 1;
+
+    const bool clash = std::any_of(household.pets.begin(), household.pets.end(), [&](const Pet& p) {
+        return p.id != pet.id && p.species != pet.species && p.crate_room == pet.crate_room;
+    });
+    if (clash) {
+        pet.crate_room = choose_crate_room(household.pets, pet.species);
+        if (std::holds_alternative<InCrate>(pet.activity)) {
+            pet.room = pet.crate_room;
+            pet.x = crate_spot(pet.crate_room);
+        }
+    }
+
+    for (size_t i = 0; i < household.pets.size(); ++i) {
+        const uint64_t other_id = household.pets[i].id;
+        if (find_relationship(household, pet.id, other_id)) continue;
+        const double score = first_meeting_score(household, pet, household.pets[i]);
+        household.rels.push_back(Relationship{pet.id, other_id, score, 120});
+    }
+    household.pets.push_back(std::move(pet));
+}
+
+std::optional<Pet> remove_pet(Household& household, uint64_t id) {
+    const auto found = std::find_if(household.pets.begin(), household.pets.end(),
+                                    [id](const Pet& p) { return p.id == id; });
+    if (found == household.pets.end()) return std::nullopt;
+    std::erase_if(household.rels,
+                  [id](const Relationship& rel) { return rel.pet_a == id || rel.pet_b == id; });
+    Pet pet = std::move(*found);
+    household.pets.erase(found);
+    return pet;
+}
+
+Room choose_crate_room(const std::vector<Pet>& pets, Species species) {
+    const auto taken = [&](Room room) {
+        return std::any_of(pets.begin(), pets.end(), [&](const Pet& p) {
+            return p.species != species && p.crate_room == room;
+        });
+    };
+    const auto same =
+        std::find_if(pets.begin(), pets.end(), [&](const Pet& p) { return p.species == species; });
+    if (same != pets.end() && !taken(same->crate_room)) return same->crate_room;
+    const Room own = own_crate_room(species);
+    if (!taken(own)) return own;
+    for (Room room :
+         {Room::bedroom, Room::bathroom, Room::living_room, Room::kitchen, Room::laundry_room}) {
+        if (!taken(room)) return room;
+    }
+    return own;
+}
+
+bool pet_name_in_use(const Household& household, std::string_view name) {
+    const std::string wanted = name_key(name);
+    return std::any_of(household.pets.begin(), household.pets.end(),
+                       [&](const Pet& p) { return name_key(p.name) == wanted; });
+}
+
+void add_supplies(Supplies& target, const Supplies& added) {
+    target.money = saturating_add(target.money, added.money);
+    target.food.insert(target.food.end(), added.food.begin(), added.food.end());
+    for (const TreatStock& treat : added.treats) {
+        const auto same = std::find_if(target.treats.begin(), target.treats.end(),
+                                       [&](const TreatStock& t) { return t.item == treat.item; });
+        if (same == target.treats.end()) {
+            target.treats.push_back(treat);
+        } else {
+            // Saturate: a count that wrapped would lose the treats.
+            const uint64_t sum = uint64_t{same->count} + treat.count;
+            same->count = static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX));
+        }
+    }
+    target.toys.insert(target.toys.end(), added.toys.begin(), added.toys.end());
+    target.litter += added.litter;
+    target.cans.insert(target.cans.end(), added.cans.begin(), added.cans.end());
+}
+
+void prepare_pet_for_action(Household& household, size_t index) {
+    Pet& pet = household.pets[index];
+
+    pet.companion.reset();
+    for (const Pet& other : household.pets) {
+        if (other.id == pet.id || other.species != Species::dog || other.death) continue;
+        if (other.room != pet.room || other.room == Room::back_yard) continue;
+        if (is_out_of_house(other.activity)) continue;
+        const Relationship* rel = find_relationship(household, pet.id, other.id);
+        if (rel && rel->score < 50) continue;
+        pet.companion = other.name;
+        break;
+    }
+
+    pet.bedroom_door_open = household.door_open;
+    if (!household.gate_up) {
+        pet.can_pass_gate = 1;
+    } else {
+        switch (household.gate_kind) {
+            case GateKind::none:
+                pet.can_pass_gate = 1;
+                break;
+            case GateKind::pet_gate:
+                pet.can_pass_gate = pet.species == Species::cat;
+                break;
+            default:
+                pet.can_pass_gate = 0;
+                break;
+        }
+    }
+    pet.bathroom_door_open = household.bath_door;
+    pet.litter_box_x = litter_box_spot(household.box_room);
+    pet.litter_box_room = household.box_room;
+    pet.litter_box_usable =
+        household.litter_box == 1 && household.supplies.litter >= 1 && household.box_dirt < 8;
+    pet.box_needs_scooping = household.box_dirt >= 4;
+    pet.has_scratching_post = household.post;
+    pet.facts_fresh = 1;
+
+    pet.supplies = std::move(household.supplies);
+    household.supplies = Supplies{};
+}
+
+void return_supplies(Household& household, size_t index) {
+    Pet& pet = household.pets[index];
+    household.supplies = std::move(pet.supplies);
+    pet.supplies = Supplies{};
+
+    const uint32_t uses = pet.litter_uses;
+    pet.litter_uses = 0;
+    if (uses > 0) {
+        household.box_dirt += uses;
+        household.supplies.litter = std::max(household.supplies.litter - uses, 0.0);
+    }
+}
+
+}  // namespace tw

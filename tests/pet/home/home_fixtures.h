@@ -1,0 +1,39 @@
+#pragma once
+// Small pets for the household's tests: only the fields the household reads
+// are set, so each test shows what it depends on.
+
+#include <string>
+
+#include "pet/pet.h"
+
+namespace tw::test {
+
+inline Pet make_pet(Species species, std::string name, uint64_t id) {
+    Pet pet;
+    pet.species = species;
+    pet.name = std::move(name);
+    pet.id = id;
+    pet.seed = id | 1;
+    pet.easygoing = 0.5;
+    pet.adult_weight = species == Species::dog ? 60 : 10;
+    pet.age_days = 1095.75;
+    pet.crate_room = species == Species::dog ? Room::living_room : Room::bedroom;
+    pet.x = species == Species::dog ? 0.42 : 0.58;
+    return pet;
+}
+
+inline Supplies starter_block() {
+    Supplies supplies;
+    supplies.food.push_back({0, 14});
+    supplies.toys.push_back({0, 100});
+    supplies.money = 210;
+    supplies.litter = 15;
+    return supplies;
+}
+
+inline bool is_empty(const Supplies& s) {
+    return s.food.empty() && s.treats.empty() && s.toys.empty() && s.cans.empty() && s.money == 0 &&
+           s.debt == 0 && s.litter == 0;
+}
+
+}  // namespace tw::test
