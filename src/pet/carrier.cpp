@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "pet/crate.h"
+#include "pet/carrier.h"
 #include "pet/issues.h"
 #include "pet/random.h"
 #include "pet/rooms.h"

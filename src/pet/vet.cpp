@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "pet/activity.h"
-#include "pet/crate.h"
+#include "pet/carrier.h"
 #include "pet/illness.h"
 #include "pet/money.h"
 #include "pet/random.h"

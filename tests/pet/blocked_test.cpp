@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "care_fixture.h"
+#include "care_pets.h"
 
 namespace tw {
 namespace {

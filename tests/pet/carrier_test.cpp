@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "care_fixture.h"
-#include "pet/crate.h"
+#include "care_pets.h"
+#include "pet/carrier.h"
 #include "pet/issues.h"
 
 namespace tw {

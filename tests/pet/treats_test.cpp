@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "care_fixture.h"
+#include "care_pets.h"
 #include "pet/feeding.h"
 #include "pet/rooms.h"
 #include "pet/store.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "care_fixture.h"
+#include "care_pets.h"
 #include "pet/activity.h"
 #include "pet/illness.h"
 #include "pet/rooms.h"
