@@ -24,18 +24,25 @@ Pet with_household_supplies(const Pet& pet, const Household& household) {
 }
 
 // Writes generation 1 into its temporary file first and only then moves the
-// older generations down; a rename that fails stops the moving before a
-// generation could be overwritten.
+// older generations down, each into the place of the next, as far as the
+// first free place (with all five there, the oldest is replaced). A rename
+// that fails stops the moving before anything could be overwritten, and as a
+// generation is dropped only to make room, failing again and again never
+// wears the backups away.
 std::optional<std::string> write_generation(const std::function<std::string(int)>& generation,
                                             std::string_view text) {
     const std::string newest = generation(1);
     const std::string temporary = saving_path(newest);
     if (std::optional<std::string> error = write_and_flush(temporary, text)) return error;
-    remove_file(generation(backup_generations));
-    for (int n = backup_generations - 1; n >= 1; --n) {
-        const std::string older = generation(n);
-        if (!file_exists(older)) continue;
-        if (std::optional<std::string> error = rename_file(older, generation(n + 1))) {
+    int free = backup_generations;
+    for (int n = 1; n < backup_generations; ++n) {
+        if (!file_exists(generation(n))) {
+            free = n;
+            break;
+        }
+    }
+    for (int n = free - 1; n >= 1; --n) {
+        if (std::optional<std::string> error = rename_file(generation(n), generation(n + 1))) {
             remove_file(temporary);
             return error;
         }

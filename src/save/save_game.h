@@ -27,10 +27,11 @@ void assign_pet_files(Household& household);
 std::optional<std::string> save_game(std::string_view game_folder, Household& household);
 
 // Writes a new generation 1 of every pet file and of the household file and
-// moves the older ones down, dropping generation 5. The new generation is on
-// the disk before anything moves, and the moving stops at the first rename
-// that fails, so no existing generation is ever lost. The first failure
-// comes back as "A backup couldn't be saved: {reason}".
+// moves the older ones down, the oldest of five making room. The new
+// generation is on the disk before anything moves, and the moving stops at
+// the first rename that fails, so no generation is lost to a failing disk.
+// A pet whose backup fails doesn't stop the others; the first failure comes
+// back as "A backup couldn't be saved: {reason}".
 std::optional<std::string> save_backups(std::string_view game_folder, Household& household);
 
 }  // namespace tw
