@@ -13,7 +13,8 @@
 
 #include "main/app.h"
 #include "main/seams.h"
-#include "save/game.h"
+#include "save/load_game.h"
+#include "save/save_game.h"
 #include "save/settings.h"
 #include "save/utf16_win32.h"
 #include "shell/routes.h"

@@ -8,8 +8,8 @@
 #include "pet/home/household_reports.h"
 #include "pet/home/household_tick.h"
 #include "save/files.h"
-#include "save/game.h"
 #include "save/paths.h"
+#include "save/save_game.h"
 
 namespace tw {
 
@@ -236,7 +236,7 @@ Departures take_departed_pets(GameState& game) {
     out.last_pet_gone = true;
     game.kept_supplies = supplies;
     game.household.reset();
-    (void)remove_file(join_path(pets_folder(game.folder), "Household.txt"));
+    (void)remove_file(household_path(game.folder));
     set_looping_sounds(game.sound_system, {});
     game.goodbye_left = goodbye_length;
     game.said_goodbye = true;
