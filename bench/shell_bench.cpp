@@ -18,8 +18,11 @@ namespace {
 tw::GameState game_of_eight() {
     uint64_t seed = 0x5EED;
     tw::GameState game;
-    // Saves on the clock go nowhere: only the tick's own work is timed.
-    game.folder = (std::filesystem::temp_directory_path() / "tailwick-bench-no-folder").string();
+    // The save clocks never run out here: saving is measured on its own
+    // (save_bench), and a tick pays for it once a minute at most.
+    game.folder = (std::filesystem::temp_directory_path() / "tailwick-bench-game").string();
+    game.autosave_in = 1e300;
+    game.backup_in = 1e300;
     for (int i = 0; i < 8; ++i) {
         const tw::Species species = i % 2 ? tw::Species::cat : tw::Species::dog;
         tw::Pet pet = tw::new_pet(species, "Pet " + std::to_string(i), tw::Sex::girl, i, false, 0,

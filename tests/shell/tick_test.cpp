@@ -4,9 +4,13 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
+
+#include "../save/temp_folder.h"
 
 #include "pet/pet.h"
+#include "save/files.h"
+#include "save/paths.h"
+#include "save/save_game.h"
 
 namespace tw {
 namespace {
@@ -21,16 +25,23 @@ Pet cat(const char* name, uint64_t seed = 777) {
     return new_pet(Species::cat, name, Sex::girl, 0, false, 0, "", 1, seed);
 }
 
-GameState game_with(std::vector<Pet> pets) {
-    GameState game;
-    game.household = new_household(std::move(pets.front()));
-    for (size_t i = 1; i < pets.size(); ++i)
-        add_pet(*game.household, std::move(pets[i]));
-    game.last_tick = MonotonicTime{} + 1000s;
-    // A folder that isn't there: whatever the tick would write or delete fails.
-    game.folder = (std::filesystem::temp_directory_path() / "tailwick-no-such-folder").string();
-    return game;
-}
+// The game's files go to a fresh folder of each test.
+class GameTick : public TempFolderTest {
+protected:
+    GameState game_with(std::vector<Pet> pets) {
+        GameState game;
+        game.household = new_household(std::move(pets.front()));
+        for (size_t i = 1; i < pets.size(); ++i)
+            add_pet(*game.household, std::move(pets[i]));
+        game.last_tick = MonotonicTime{} + 1000s;
+        game.folder = root_;
+        return game;
+    }
+    bool saved(const char* file) const { return file_exists(join_path(pets_folder(root_), file)); }
+    bool backed_up(const char* file) const {
+        return file_exists(join_path(join_path(pets_folder(root_), "Backups"), file));
+    }
+};
 
 TEST(TickContext, FromSettingsAndLocalTime) {
     struct Case {
@@ -194,7 +205,7 @@ TEST(LoopingSounds, FollowWhatThePetsDo) {
     EXPECT_FLOAT_EQ(loops[0].volume, 0.35f);
 }
 
-TEST(Scene, FacingFollowsTheShownPet) {
+TEST_F(GameTick, SceneFacingFollowsTheShownPet) {
     GameState game = game_with({dog("Rex")});
     Pet& rex = game.household->pets[0];
     rex.activity = Idle{};
@@ -243,7 +254,7 @@ TEST(Scene, FacingFollowsTheShownPet) {
     EXPECT_EQ(game.shown_pet, 0u);
 }
 
-TEST(RunTick, AfterAnHourAsleepTheHouseholdMovesThreeSeconds) {
+TEST_F(GameTick, RunTickAfterAnHourAsleepTheHouseholdMovesThreeSeconds) {
     GameState game = game_with({dog("Rex")});
     const MonotonicTime t0 = game.last_tick;
     const TickFirstPart part = run_tick(game, t0 + 1h, LocalTime{});
@@ -253,22 +264,38 @@ TEST(RunTick, AfterAnHourAsleepTheHouseholdMovesThreeSeconds) {
     EXPECT_EQ(game.last_tick, t0 + 1h);
 }
 
-TEST(RunTick, SavesOnItsClockWithAnInjectedClock) {
+TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
     GameState game = game_with({dog("Rex"), cat("Misty")});
     MonotonicTime now = game.last_tick;
     LocalTime local;
     local.hour = 10;
-    // 59.75 seconds of quarter-second ticks: no save yet; the next one saves.
+    // 59.75 seconds of quarter-second ticks: nothing saved yet; the next
+    // tick saves the game.
     for (int i = 0; i < 239; ++i) {
         now += 250ms;
         run_tick(game, now, local);
     }
-    EXPECT_DOUBLE_EQ(game.autosave_in, 0.25);
+    EXPECT_FALSE(saved("Household.txt"));
     now += 250ms;
     run_tick(game, now, local);
+    EXPECT_TRUE(saved("Household.txt"));
+    EXPECT_TRUE(saved("Rex.pet"));
+    EXPECT_TRUE(saved("Misty.pet"));
+    EXPECT_FALSE(backed_up("Household 1.txt"));
     EXPECT_DOUBLE_EQ(game.autosave_in, 60);
-    EXPECT_DOUBLE_EQ(game.backup_in, 1740);
     EXPECT_NEAR(game.update_countdown, 43200 - 240 * 0.05, 1e-6);  // per tick, not per second
+
+    // Half an hour of ticks writes the first backup generation, on the tick.
+    for (int i = 240; i < 7199; ++i) {
+        now += 250ms;
+        run_tick(game, now, local);
+    }
+    EXPECT_FALSE(backed_up("Household 1.txt"));
+    now += 250ms;
+    run_tick(game, now, local);
+    EXPECT_TRUE(backed_up("Household 1.txt"));
+    EXPECT_TRUE(backed_up("Rex 1.pet"));
+    EXPECT_DOUBLE_EQ(game.backup_in, 1800);
 }
 
 TEST(RunTick, WithoutPetsOnlyTheClockAndTheGoodbyeRun) {
@@ -286,7 +313,7 @@ TEST(RunTick, WithoutPetsOnlyTheClockAndTheGoodbyeRun) {
     EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);  // the tick ended at once
 }
 
-TEST(RunTick, TrayTipOnlyWhenHiddenAndChanged) {
+TEST_F(GameTick, RunTickTrayTipOnlyWhenHiddenAndChanged) {
     GameState game = game_with({dog("Rex")});
     TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
     EXPECT_FALSE(part.new_tray_tip);
@@ -299,7 +326,7 @@ TEST(RunTick, TrayTipOnlyWhenHiddenAndChanged) {
     EXPECT_FALSE(part.new_tray_tip);
 }
 
-TEST(Departures, APetDiesWhileAnotherRemains) {
+TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
     GameState game = game_with({dog("Rex"), cat("Misty")});
     game.household->pets[1].death = Death{"Misty died.", "old age"};
     game.household->supplies.money = 77;
@@ -316,14 +343,18 @@ TEST(Departures, APetDiesWhileAnotherRemains) {
     EXPECT_EQ(game.shown_pet, 0u);
     EXPECT_FALSE(game.goodbye_left);
     EXPECT_FALSE(game.kept_supplies);
+    EXPECT_TRUE(saved("Rex.pet"));  // the game is saved with the pets that remain
 }
 
-TEST(Departures, TheLastPetDiesInTheTray) {
+TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     GameState game = game_with({dog("Rex")});
     game.household->pets[0].death = Death{"Rex died.", "illness"};
     game.household->supplies.money = 123;
     game.in_tray = true;
+    ASSERT_FALSE(save_game(root_, *game.household));
+    ASSERT_TRUE(saved("Household.txt"));
     const Departures out = take_departed_pets(game);
+    EXPECT_FALSE(saved("Household.txt"));
     EXPECT_TRUE(out.last_pet_gone);
     EXPECT_TRUE(out.was_in_tray);
     EXPECT_FALSE(game.in_tray);
@@ -335,7 +366,7 @@ TEST(Departures, TheLastPetDiesInTheTray) {
     EXPECT_TRUE(game.said_goodbye);
 }
 
-TEST(Departures, NobodyDied) {
+TEST_F(GameTick, DeparturesNobodyDied) {
     GameState game = game_with({dog("Rex")});
     EXPECT_FALSE(take_departed_pets(game).any);
     EXPECT_EQ(game.household->pets.size(), 1u);
