@@ -307,8 +307,9 @@ std::vector<Command> things_to_do_codes(const Household& household, bool show_pa
     const bool dying = first_dying_pet(pets).has_value();
     const bool cat = has_species(pets, Species::cat);
     std::vector<Command> codes;
+    codes.reserve(command_count);
     const auto add = [&codes](std::initializer_list<Command> more) {
-        codes.insert(codes.end(), more);
+        for (Command code : more) codes.push_back(code);
     };
     if (dying) add({cmd::vet});
     if (first_answerable_pet(pets)) add({cmd::answer_first, cmd::answer_second});
