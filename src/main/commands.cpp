@@ -54,8 +54,12 @@ void set_text(HWND window, const std::string& text) {
     SetWindowTextW(window, to_utf16(text).c_str());
 }
 
+// The main window comes to the front first: focus set on a control of a
+// window in the background doesn't stay there.
 void focus_things(App& app) {
-    SetFocus(window_of(app, WindowId::main));
+    HWND main = window_of(app, WindowId::main);
+    SetForegroundWindow(main);
+    SetFocus(main);
     SetFocus(things_list(app));
 }
 
@@ -202,7 +206,7 @@ void on_walk_go(App& app) {
 void on_walk_cancel(App& app) {
     if (GameBorrow game{app}) game->walk_pet.reset();
     ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
-    SetFocus(things_list(app));
+    focus_things(app);
 }
 
 void on_chooser_ok(App& app) {
