@@ -20,10 +20,6 @@ namespace {
 // Where the player sits: games and tricks happen there.
 constexpr double player_x = 0.42;
 
-void add_bond(Pet& pet, double amount) {
-    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
-}
-
 bool is_cat(const Pet& pet) {
     return pet.species == Species::cat;
 }

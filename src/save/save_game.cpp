@@ -34,14 +34,14 @@ std::optional<std::string> write_generation(const std::function<std::string(int)
     const std::string newest = generation(1);
     const std::string temporary = saving_path(newest);
     if (std::optional<std::string> error = write_and_flush(temporary, text)) return error;
-    int free = backup_generations;
+    int first_free = backup_generations;
     for (int n = 1; n < backup_generations; ++n) {
         if (!file_exists(generation(n))) {
-            free = n;
+            first_free = n;
             break;
         }
     }
-    for (int n = free - 1; n >= 1; --n) {
+    for (int n = first_free - 1; n >= 1; --n) {
         if (std::optional<std::string> error = rename_file(generation(n), generation(n + 1))) {
             remove_file(temporary);
             return error;

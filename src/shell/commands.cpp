@@ -309,7 +309,8 @@ std::vector<Command> things_to_do_codes(const Household& household, bool show_pa
     std::vector<Command> codes;
     codes.reserve(command_count);
     const auto add = [&codes](std::initializer_list<Command> more) {
-        for (Command code : more) codes.push_back(code);
+        for (Command code : more)
+            codes.push_back(code);
     };
     if (dying) add({cmd::vet});
     if (first_answerable_pet(pets)) add({cmd::answer_first, cmd::answer_second});

@@ -4,10 +4,10 @@
 
 #include "pet/blocked.h"
 #include "pet/home/adoption.h"
+#include "pet/home/care_actions.h"
 #include "pet/home/feeding_actions.h"
 #include "pet/home/household_reports.h"
 #include "pet/home/pet_actions.h"
-#include "pet/home/pet_actions_commands.h"
 #include "pet/home/pet_actions_reports.h"
 #include "pet/home/vet_actions.h"
 #include "pet/rooms.h"
@@ -196,29 +196,29 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
         case cmd::water:
             return delivered(with_pet_give_water(household, i));
         case cmd::let_out:
-            return delivered(interim::with_pet_let_in(household, i));
+            return delivered(with_pet_let_in(household, i));
         case cmd::nap:
-            return delivered(interim::with_pet_nap(household, i));
+            return delivered(with_pet_nap(household, i));
         case cmd::pet:
-            return delivered(interim::with_pet_pet(household, i));
+            return delivered(with_pet_pet(household, i));
         case cmd::belly_rub:
-            return delivered(interim::with_pet_belly_rub(household, i));
+            return delivered(with_pet_belly_rub(household, i));
         case cmd::scratch_ears:
-            return delivered(interim::with_pet_scratch_ears(household, i));
+            return delivered(with_pet_scratch_ears(household, i));
         case cmd::cuddle:
-            return delivered(interim::with_pet_cuddle(household, i));
+            return delivered(with_pet_cuddle(household, i));
         case cmd::clean_up:
-            return delivered(interim::with_pet_clean_up(household, i));
+            return delivered(with_pet_clean_up(household, i));
         case cmd::brush:
-            return delivered(interim::with_pet_brush(household, i));
+            return delivered(with_pet_brush(household, i));
         case cmd::nails:
-            return delivered(interim::with_pet_trim_nails(household, i));
+            return delivered(with_pet_trim_nails(household, i));
         case cmd::bath:
-            return delivered(interim::with_pet_bath(household, i));
+            return delivered(with_pet_bath(household, i));
         case cmd::indoor_outdoor:
             return delivered(interim::with_pet_toggle_outdoor(household, i));
         case cmd::call:
-            return delivered(interim::with_pet_call(household, i));
+            return delivered(with_pet_call(household, i));
 
         case cmd::walk: {
             if (!walk_window_fits(pet)) return delivered(with_pet_walk_regular(household, i));
@@ -228,9 +228,9 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
             return step;
         }
         case cmd::play: {
-            interim::PlayMenu menu = interim::with_pet_play_menu(household, i);
+            PlayMenu menu = with_pet_play_menu(household, i);
             if (menu.blocked || menu.toys.size() < 2) {
-                return delivered(interim::with_pet_play(household, i, menu.toys));
+                return delivered(with_pet_play(household, i));
             }
             PendingChoice pending = choice_for(ChoiceKind::toy_to_play, pet);
             pending.toys = std::move(menu.toys);
@@ -264,7 +264,7 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
                     fill("{} doesn't know any tricks yet. Press R to train one.", {name}));
             }
             if (blocked || known.size() == 1) {
-                return delivered(interim::with_pet_do_trick(household, i, known));
+                return delivered(with_pet_do_trick(household, i));
             }
             PendingChoice pending = choice_for(ChoiceKind::trick_to_show, pet);
             std::vector<std::string> rows = trick_name_list(known, pet);
@@ -333,7 +333,7 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
                                    choice_for(ChoiceKind::trophy_list, pet)));
         case cmd::move: {
             if (is_blocked_for(pet, "move")) {
-                return delivered(interim::with_pet_move_to_living_room(household, i));
+                return delivered(with_pet_move_to_living_room(household, i));
             }
             PendingChoice pending = choice_for(ChoiceKind::room_for_pet, pet);
             pending.rooms = rooms_to_move_to(pet.room);
@@ -347,7 +347,7 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
         }
         case cmd::crate: {
             if (pet.species == Species::cat || is_blocked_for(pet, "crate")) {
-                return delivered(interim::with_pet_crate(household, i));
+                return delivered(with_pet_crate(household, i));
             }
             return chooser(
                 request("Crate",
@@ -358,7 +358,7 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
         case cmd::cat_fun: {
             PendingChoice pending = choice_for(ChoiceKind::cat_fun, pet);
             std::vector<std::string> rows;
-            for (interim::ToyChoiceRow& row : interim::with_pet_toy_choices(household, i)) {
+            for (ToyChoice& row : with_pet_toy_choices(household, i)) {
                 pending.cat_fun.push_back(row.toy);
                 rows.push_back(std::move(row.text));
             }
@@ -492,13 +492,13 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         case ChoiceKind::treat_to_give:
             return then_deliver(with_pet_give_treat_choice(household, i, entry(choice.items, row)));
         case ChoiceKind::toy_to_play:
-            return then_deliver(interim::with_pet_play_choice(household, i, choice.toys, row));
+            return then_deliver(with_pet_play_choice(household, i, entry(choice.toys, row)));
         case ChoiceKind::trick_to_practise:
             return then_deliver(with_pet_train_choice(
                 household, i, entry(choice.tricks, row).value_or(Trick::sit)));
         case ChoiceKind::trick_to_show:
-            return then_deliver(
-                interim::with_pet_do_trick_choice(household, i, choice.tricks, row));
+            return then_deliver(with_pet_do_trick_choice(
+                household, i, entry(choice.tricks, row).value_or(Trick::sit)));
         case ChoiceKind::store_item: {
             ShellStep step;
             if (const auto item = entry(choice.items, row)) {
@@ -519,7 +519,7 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         case ChoiceKind::room_for_pet: {
             const auto room = entry(choice.rooms, row);
             if (!room) return closed;
-            return then_deliver(interim::with_pet_move_choice(household, i, *room));
+            return then_deliver(with_pet_move_choice(household, i, *room));
         }
         case ChoiceKind::door_or_gate: {
             const auto door = entry(choice.doors, row);
@@ -547,7 +547,7 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         case ChoiceKind::cat_fun: {
             const auto fun = entry(choice.cat_fun, row);
             if (!fun) return closed;
-            return then_deliver(interim::with_pet_box_choice(household, i, *fun));
+            return then_deliver(with_pet_box_choice(household, i, *fun));
         }
         case ChoiceKind::thing_to_move: {
             const auto thing = entry(choice.things, row);
@@ -576,8 +576,8 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
             return then_deliver(interim::move_thing_to_room(household, choice.thing, *room));
         }
         case ChoiceKind::crate_action:
-            return then_deliver(row == 0 ? interim::with_pet_crate(household, i)
-                                         : interim::with_pet_crate_door(household, i));
+            return then_deliver(row == 0 ? with_pet_crate(household, i)
+                                         : with_pet_crate_door(household, i));
         default:
             return closed;  // the read-only lists only close
     }

@@ -20,43 +20,6 @@
 
 namespace tw::interim {
 
-// ---- play (care)
-struct PlayMenu {
-    std::vector<size_t> toys;  // positions in the lent toys list, favourite first
-    std::vector<std::string> rows;
-    bool blocked = false;  // busy or dying: play at once so the answer is heard
-};
-PlayMenu with_pet_play_menu(Household& household, size_t index);
-Lines with_pet_play(Household& household, size_t index, const std::vector<size_t>& toys);
-Lines with_pet_play_choice(Household& household, size_t index, const std::vector<size_t>& toys,
-                           size_t row);
-
-// ---- everyday care (care)
-Lines with_pet_let_in(Household& household, size_t index);
-Lines with_pet_nap(Household& household, size_t index);
-Lines with_pet_pet(Household& household, size_t index);
-Lines with_pet_belly_rub(Household& household, size_t index);
-Lines with_pet_scratch_ears(Household& household, size_t index);
-Lines with_pet_cuddle(Household& household, size_t index);
-Lines with_pet_clean_up(Household& household, size_t index);
-Lines with_pet_brush(Household& household, size_t index);
-Lines with_pet_trim_nails(Household& household, size_t index);
-Lines with_pet_bath(Household& household, size_t index);
-Lines with_pet_call(Household& household, size_t index);
-Lines with_pet_do_trick(Household& household, size_t index, const std::vector<Trick>& known);
-Lines with_pet_do_trick_choice(Household& household, size_t index, const std::vector<Trick>& tricks,
-                               size_t row);
-Lines with_pet_move_to_living_room(Household& household, size_t index);
-Lines with_pet_move_choice(Household& household, size_t index, Room room);
-Lines with_pet_crate(Household& household, size_t index);
-Lines with_pet_crate_door(Household& household, size_t index);
-struct ToyChoiceRow {
-    std::optional<size_t> toy;  // none: the empty cardboard box
-    std::string text;
-};
-std::vector<ToyChoiceRow> with_pet_toy_choices(Household& household, size_t index);
-Lines with_pet_box_choice(Household& household, size_t index, std::optional<size_t> toy);
-
 // ---- cats and events (simulation)
 Lines with_pet_toggle_outdoor(Household& household, size_t index);
 Lines with_pet_help_down(Household& household, size_t index);

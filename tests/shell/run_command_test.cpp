@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pet/home/adoption.h"
+#include "pet/home/care_actions.h"
 #include "pet/home/household_reports.h"
-#include "pet/home/pet_actions_commands.h"
 #include "pet/home/pet_actions_reports.h"
 #include "pet/rooms.h"
 
