@@ -77,12 +77,6 @@ void paint_main_window(App& app, HDC dc) {
     present_picture(dc, game->canvas, "", picture);
 }
 
-uint8_t key_to_command(uint32_t) {
-    return 255;
-}
-void run_command(App&, uint8_t) {}
-void activate_things_to_do(App&) {}
-void refresh_things_to_do(App&) {}
 
 void hide_in_tray(App&) {}
 
@@ -104,19 +98,10 @@ void set_tray_tip(App&, const std::string&) {}
 void on_adopt_back(App&) {}
 void on_adopt_next(App&) {}
 void on_adopt_window_closed(App&) {}
-void on_walk_go(App&) {}
-void on_walk_cancel(App& app) {
-    hide_and_focus_things(app, WindowId::walk);
-}
 void on_settings_ok(App&) {}
 void on_settings_cancel(App& app) {
     hide_and_focus_things(app, WindowId::settings);
 }
-void on_chooser_ok(App&) {}
-void on_chooser_cancel(App& app) {
-    hide_and_focus_things(app, WindowId::chooser);
-}
-void on_chooser_selection(App&) {}
 void on_update_now(App&) {}
 void on_update_not_now(App& app) {
     ShowWindow(window_of(app, WindowId::new_version), SW_HIDE);
