@@ -10,11 +10,6 @@ namespace tw {
 
 namespace {
 
-void add_need(Pet& pet, Need n, double amount) {
-    double& value = pet.needs[static_cast<size_t>(n)];
-    value = std::clamp(value + amount, 0.0, 100.0);
-}
-
 constexpr uint8_t sniffing_pose = static_cast<uint8_t>(PetPose::sniffing);
 constexpr uint8_t standing_pose = static_cast<uint8_t>(PetPose::standing);
 

@@ -68,15 +68,6 @@ std::string text_of(const std::vector<uint8_t>& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-// Backups sit in "My pets", "Backups" and are named after the pet file
-// without its ".pet": "Bella 1.pet" to "Bella 5.pet".
-std::string backup_path(std::string_view game_folder, std::string_view file_name, int generation) {
-    std::string_view stem = file_name;
-    if (stem.size() >= 4 && stem.substr(stem.size() - 4) == ".pet") stem.remove_suffix(4);
-    return join_path(join_path(pets_folder(game_folder), "Backups"),
-                     fill("{} {}.pet", {stem, int_text(generation)}));
-}
-
 }  // namespace
 
 std::string clean_past_pet_field(std::string_view text) {
@@ -128,8 +119,9 @@ std::optional<std::string> record_past_pet(std::string_view game_folder, const P
     // The list holds the pet now, so its own files can go.
     const std::string file_name = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
     remove_file(join_path(pets_folder(game_folder), file_name));
-    for (int generation = 1; generation <= 5; ++generation)
-        remove_file(backup_path(game_folder, file_name, generation));
+    const std::string stem = backup_stem(file_name);
+    for (int generation = 1; generation <= backup_generations; ++generation)
+        remove_file(pet_backup_path(game_folder, stem, generation));
     return std::nullopt;
 }
 

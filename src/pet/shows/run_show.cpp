@@ -24,14 +24,6 @@ constexpr std::array<std::string_view, show_kind_count> show_tips{
     "Brushing, nail trims, and lots of time together (so it stays calm when handled) all help.",
 };
 
-double& need(Pet& pet, Need n) {
-    return pet.needs[static_cast<size_t>(n)];
-}
-
-void add_need(Pet& pet, Need n, double amount) {
-    need(pet, n) = std::clamp(need(pet, n) + amount, 0.0, 100.0);
-}
-
 std::string_view species_plural(const Pet& pet) {
     return pet.species == Species::dog ? "dogs" : "cats";
 }

@@ -84,7 +84,7 @@ Lines enter_show(Pet& pet, const Show& asked) {
                      "trick contest.",
                      {pet.name, her_him(pet.sex)}))};
     }
-    if (pet.needs[static_cast<size_t>(Need::energy)] < 20) {
+    if (need(pet, Need::energy) < 20) {
         return {say(fill("{} is too tired for a show right now. Let {} rest first.",
                          {pet.name, her_him(pet.sex)}))};
     }
