@@ -54,14 +54,3 @@ std::optional<std::string> record_past_pet(std::string_view game_folder, const P
 std::string describe_past_pet(const PastPet& pet);
 
 }  // namespace tw
-
-namespace tw {
-
-struct Pet;
-
-// Adds the pet to "Past pets.txt" (once) and then removes its pet file and
-// backups. Nothing, or "The past-pets list couldn't be saved: {}".
-std::optional<std::string> record_past_pet(std::string_view game_folder, const Pet& pet,
-                                           std::string_view cause);
-
-}  // namespace tw
