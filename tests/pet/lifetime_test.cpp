@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "pet/activity.h"
+#include "pet/crate.h"
 #include "pet/tick.h"
 #include "sim_fixture.h"
 
@@ -74,6 +76,12 @@ void care_for(Pet& pet, int tick) {
     }
     if (pet.supplies.food.empty()) pet.supplies.food.push_back(FoodBag{0, 14});
     if (pet.supplies.toys.empty()) pet.supplies.toys.push_back(Toy{1, 100});
+    // A dog that went into its open crate by itself is let out when a need
+    // runs low, as a player would with "Crate or carrier".
+    if (std::holds_alternative<InCrate>(pet.activity) &&
+        *std::min_element(pet.needs.begin(), pet.needs.end()) < 40) {
+        crate_command(pet);
+    }
     if (!std::holds_alternative<Idle>(pet.activity) &&
         !std::holds_alternative<Sleeping>(pet.activity)) {
         return;
