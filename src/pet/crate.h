@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 
 #include "pet/pet.h"
 
@@ -38,10 +37,5 @@ Lines let_in(Pet& pet);
 // The cat-fun chooser's answer: a toy position plays with that toy; none is
 // the empty cardboard box.
 Lines play_with_box(Pet& pet, std::optional<size_t> toy);
-
-// Gets a cat into its carrier for a trip (the vet, a show, the pet store):
-// the sentence that says how it went, for the caller's own line. A cat that
-// takes a few tries loses a little attention.
-std::string put_in_carrier(Pet& pet);
 
 }  // namespace tw
