@@ -22,11 +22,6 @@ bool is_can(ItemKind item) {
     return item == tuna_can || item == chicken_can;
 }
 
-void add_need(Pet& pet, Need which, double amount) {
-    double& need = pet.needs[static_cast<size_t>(which)];
-    need = std::clamp(need + amount, 0.0, 100.0);
-}
-
 void add_bond(Pet& pet, double amount) {
     pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
 }

@@ -31,10 +31,6 @@ int64_t ceil_count(double value, double unit) {
     return static_cast<int64_t>(units);
 }
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
 VetVisitKind visit_kind(uint8_t byte) {
     if (byte == static_cast<uint8_t>(VetVisitKind::treatment)) return VetVisitKind::treatment;
     if (byte == static_cast<uint8_t>(VetVisitKind::emergency)) return VetVisitKind::emergency;
