@@ -17,11 +17,6 @@ namespace tw {
 
 namespace {
 
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = pet.needs[static_cast<size_t>(which)];
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
 void busy(Pet& pet, double time_left, PetPose pose) {
     pet.activity = Busy{time_left, static_cast<uint8_t>(pose)};
 }
