@@ -4,7 +4,6 @@
 
 #include "pet/activity.h"
 #include "pet/cats/cats.h"
-#include "pet/events/events.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/rooms.h"
@@ -20,10 +19,6 @@ namespace {
 
 // Where the player sits: games and tricks happen there.
 constexpr double player_x = 0.42;
-
-void add_bond(Pet& pet, double amount) {
-    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
-}
 
 bool is_cat(const Pet& pet) {
     return pet.species == Species::cat;
@@ -95,8 +90,12 @@ std::string comfort_text(const Pet& pet, uint8_t kind) {
 
 std::vector<size_t> toy_list(const Pet& pet) {
     std::vector<size_t> toys = items_of_kind_class(pet);
+    const auto like = [&](size_t position) {
+        return pet
+            .toy_likes[std::min<uint64_t>(pet.supplies.toys[position].kind, toy_kind_count - 1)];
+    };
     std::stable_sort(toys.begin(), toys.end(),
-                     [&](size_t a, size_t b) { return compare_toy_preference(pet, a, b); });
+                     [&](size_t a, size_t b) { return like(a) > like(b); });
     return toys;
 }
 

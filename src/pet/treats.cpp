@@ -22,10 +22,6 @@ bool is_can(ItemKind item) {
     return item == tuna_can || item == chicken_can;
 }
 
-void add_bond(Pet& pet, double amount) {
-    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
-}
-
 size_t flavor_index(const StoreItem& row) {
     return static_cast<size_t>(row.flavor.value_or(Flavor::chicken));
 }

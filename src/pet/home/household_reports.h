@@ -34,6 +34,10 @@ std::string describe_where_pets_are(const Household& household);
 // lowest need is lowest; empty without pets.
 std::string tray_status_text(const Household& household);
 
+// The start-up notice, beginning with a blank, about the two new rooms and
+// where the litter box, crates and carriers now are.
+std::string announce_house_upgrade(const Household& household);
+
 // The whole tip, "Tailwick: " and the status text, cut to the 127 UTF-16
 // units a notification-area tip holds. A character that would not fit whole
 // is left out rather than cut in half.

@@ -1,0 +1,11 @@
+#include "pet/home/household_reports.h"
+
+namespace tw {
+
+// Interim: the house upgrade notice comes with the house fixtures. Until then
+// it says nothing, so the opening notes hold only what the shell adds itself.
+std::string announce_house_upgrade(const Household&) {
+    return {};
+}
+
+}  // namespace tw
