@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "pet/events/events.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/money.h"
@@ -215,7 +216,7 @@ std::string pet_summary(const Pet& pet) {
     if (!(pet.checkup_in > 0)) text += fill(" {}'s checkup is overdue.", {pet.name});
     text += grooming_piece(pet);
     if (const std::string_view event = waiting_event_text(pet.event.kind); !event.empty()) {
-        text += " " + fill(event, {pet.name});
+        text += fill(" {} {}", {fill(event, {pet.name}), event_prompt(pet, pet.event.kind)});
     }
     if (pet.special_show != ShowKind::none) {
         const auto kind =

@@ -139,6 +139,20 @@ TEST(PetSummary, IllButNotDyingAndACatInItsCarrier) {
               "about 3 PM in dog time.");
 }
 
+TEST(PetSummary, MischiefWaitingForAnAnswer) {
+    Pet pet = rex();
+    pet.event.kind = EventKind::sock;
+    EXPECT_EQ(pet_summary(pet),
+              "Rex has everything he needs. Overall Rex's happy. Rex has one of your socks! At "
+              "the top of the Things to do list: Take the sock back, or Chase Rex for the sock.");
+    pet.event.kind = EventKind::begging;
+    EXPECT_EQ(pet_summary(pet),
+              "Rex has everything he needs. Overall Rex's happy. Rex is begging at the table. At "
+              "the top of the Things to do list: Tell Rex no, or Sneak Rex a bite.");
+    pet.event.kind = EventKind::thunderstorm;
+    EXPECT_EQ(pet_summary(pet), "Rex has everything he needs. Overall Rex's happy.");
+}
+
 TEST(PetSummary, CatFoodDoesNotFeedADog) {
     Pet pet = rex();
     pet.supplies.food = {{15, 14}};

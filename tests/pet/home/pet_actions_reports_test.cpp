@@ -47,5 +47,17 @@ TEST(WithPetReport, WhereStatusAndHealthOfThePickedPet) {
     EXPECT_TRUE(test::is_empty(household.pets[1].supplies));
 }
 
+TEST(WithPetReport, AHidingCatIsFoundFirst) {
+    Household household = two_pets();
+    Pet& misty = household.pets[1];
+    misty.activity = Idle{3};
+    misty.hiding_spot = "under the bed";
+    EXPECT_EQ(with_pet_report(household, 1, where_command),
+              "You look all over the house... and find Misty hiding under the bed in the bedroom! "
+              "She looks very pleased with herself.");
+    EXPECT_EQ(with_pet_report(household, 1, where_command),
+              "Misty is sitting by your bed in the bedroom.");
+}
+
 }  // namespace
 }  // namespace tw
