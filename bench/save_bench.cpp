@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "pet/home/household.h"
 #include "pet/pet.h"
+#include "save/load_game.h"
 #include "save/pet_file.h"
+#include "save/save_game.h"
 
 namespace {
 
@@ -46,5 +52,52 @@ void BM_parse_eight_pet_files(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_parse_eight_pet_files);
+
+}  // namespace
+
+namespace {
+
+// A household of eight pets, with a friendship for every pair.
+tw::Household eight_pet_household() {
+    std::vector<tw::Pet> pets = eight_pets();
+    for (size_t i = 0; i < pets.size(); ++i)
+        pets[i].id = i + 1;
+    tw::Household household = tw::new_household(pets[0]);
+    for (size_t i = 1; i < pets.size(); ++i)
+        tw::add_pet(household, pets[i]);
+    return household;
+}
+
+std::string bench_folder(std::string_view name) {
+    return (std::filesystem::temp_directory_path() /
+            ("tailwick-bench-" + std::string(name) + "-" + std::to_string(std::random_device{}())))
+        .string();
+}
+
+// The whole save to disk, every 60 seconds of play: eight pet files and the
+// household file, each flushed and put in place.
+void BM_save_game_of_eight_pets(benchmark::State& state) {
+    tw::Household household = eight_pet_household();
+    const std::string folder = bench_folder("save");
+    for (auto _ : state) {
+        if (tw::save_game(folder, household)) state.SkipWithError("save failed");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_save_game_of_eight_pets)->Unit(benchmark::kMillisecond);
+
+// Loading that game at start-up.
+void BM_load_game_of_eight_pets(benchmark::State& state) {
+    tw::Household household = eight_pet_household();
+    const std::string folder = bench_folder("load");
+    if (tw::save_game(folder, household)) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        tw::LoadedGame game = tw::load_game(folder);
+        if (!std::holds_alternative<tw::Loaded>(game)) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(game);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_load_game_of_eight_pets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,12 +75,19 @@ fi
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   if CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAILWICK_SANITIZE=ON \
        -DTAILWICK_FUZZ=ON -DTAILWICK_TESTS=OFF >/dev/null && cmake --build build/fuzz -j "$jobs" >/dev/null; then
+    # The targets run side by side: each is single-threaded.
+    names=()
     for f in build/fuzz/fuzz_*; do
       [ -x "$f" ] || continue
       name=$(basename "$f")
+      names+=("$name")
       mkdir -p "build/fuzz/corpus/$name"
-      if "$f" -max_total_time="${TAILWICK_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "build/fuzz/corpus/$name" \
-           >"build/fuzz/$name.log" 2>&1; then
+      ( "$f" -max_total_time="${TAILWICK_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "build/fuzz/corpus/$name" \
+          >"build/fuzz/$name.log" 2>&1; echo $? >"build/fuzz/$name.rc" ) &
+    done
+    wait
+    for name in "${names[@]}"; do
+      if [ "$(cat "build/fuzz/$name.rc")" = 0 ]; then
         echo "fuzz $name: nothing found"; passed=$((passed + 1))
       else
         tail -n 40 "build/fuzz/$name.log"; note_failure "fuzz $name"

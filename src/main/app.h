@@ -3,32 +3,21 @@
 #include <windows.h>
 
 #include <array>
-#include <chrono>
 #include <map>
+#include <string>
+#include <vector>
 
-#include "picture/canvas.h"
+#include "shell/game_state.h"
+#include "shell/narration.h"
 #include "shell/windows.h"
-#include "speech/speech.h"
 
 namespace tw {
 
-// Everything the game's handlers change, reached only through borrow_game.
-// Fields for the household, settings, sound and jobs join as those parts of
-// the game arrive.
-struct GameState {
-    bool has_household = false;           // until loading lands: no saved game yet
-    bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
-    bool in_tray = false;
-    bool opened_once = false;
-    std::chrono::steady_clock::time_point last_tick;
-    Speech speech;
-    Canvas canvas;
-};
-
 struct App {
     std::array<HWND, window_count> windows{};
-    std::map<int32_t, HWND> controls;  // by control id
-    UINT taskbar_created = 0;          // the registered "TaskbarCreated" message
+    std::map<int32_t, HWND> controls;    // by control id
+    UINT taskbar_created = 0;            // the registered "TaskbarCreated" message
+    std::vector<std::string> arguments;  // the command line, without the program
     // Window-side state stays outside the borrowed game state, so activation
     // messages arriving during a message box never need the borrow.
     HWND saved_focus = nullptr;
@@ -44,7 +33,8 @@ HWND control(const App& app, int32_t id);
 
 // Exclusive use of the game state for one step. A handler that finds it
 // taken (a message arriving inside another handler's message box) skips its
-// work; the next tick catches up.
+// work; the next tick catches up. Window calls are made only after the
+// borrow is given back.
 struct GameBorrow {
     explicit GameBorrow(App& app);
     ~GameBorrow();
@@ -57,7 +47,31 @@ struct GameBorrow {
     GameState* game = nullptr;
 };
 
+// Shows a window, restores it when minimised, and brings it to the front.
+void bring_forward(HWND window);
+
 // The one orderly way out: saves, takes the tray icon away, posts the quit message.
 void quit_game(App& app);
+
+// The local date and time.
+LocalTime local_time_now();
+
+// Lists the text under the time of day at the top of "What's happening";
+// neither speaks nor sounds.
+void add_timed_line(App& app, std::string_view text);
+
+// Lists, speaks and sounds every line by the rules of the tray and of
+// interrupting (only a player's action interrupts).
+void deliver_narration(App& app, const Lines& lines, bool interrupt_first);
+
+// Speaks one line of the shell's own.
+void speak_now(App& app, std::string_view text, bool interrupt);
+
+// Opens the main window with the notes: refreshes Things to do, shows the
+// window, lists and speaks the notes.
+void open_main_window(App& app, std::string_view notes);
+
+// The 50 ms tick.
+void on_tick(App& app);
 
 }  // namespace tw

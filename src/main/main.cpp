@@ -8,13 +8,18 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "main/app.h"
 #include "main/seams.h"
+#include "save/load_game.h"
+#include "save/save_game.h"
+#include "save/settings.h"
 #include "save/utf16_win32.h"
 #include "shell/routes.h"
 #include "shell/single_copy.h"
+#include "shell/startup_notes.h"
 #include "shell/windows.h"
 
 namespace tw {
@@ -307,7 +312,7 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
             return true;
         case come_forward_message: {
             bool has_household = false;
-            if (GameBorrow game{app}) has_household = game->has_household;
+            if (GameBorrow game{app}) has_household = has_pets(*game.game);
             // With no household yet the adoption window is the game.
             if (has_household) {
                 restore_from_tray(app);
@@ -328,7 +333,9 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
             return false;
         case WM_ENDSESSION:
             if (wparam) {
-                if (GameBorrow game{app}) save_game_now(*game.game);
+                // Windows is signing out or shutting down; an error is dropped.
+                GameBorrow game{app};
+                if (game && game->household) (void)save_game(game->folder, *game->household);
             }
             return false;
         default:
@@ -485,30 +492,53 @@ int run_game(HINSTANCE instance) {
         return 1;
     }
 
-    const std::string load_error = load_saved_game(app->game);
-    if (!load_error.empty()) {
+    app->arguments = command_line_arguments();
+    GameState& game = app->game;
+    game.folder = program_folder();
+    game.settings = load_settings(game.folder);
+    LoadedGame loaded = load_game(game.folder);
+    if (const auto* error = std::get_if<LoadError>(&loaded)) {
+        // Nothing has been written; the player can put the file right.
         const std::wstring text =
-            to_utf16(load_error + "\n\nThe file is in the \"My pets\" folder next to the game.");
+            to_utf16(error->text + "\n\nThe file is in the \"My pets\" folder next to the game.");
         MessageBoxW(window_of(*app, WindowId::main), text.c_str(), L"Tailwick",
                     MB_OK | MB_ICONERROR);
         return 1;
     }
-    start_sound_system(app->game);
-    app->game.speech = load_speech();
-    app->game.last_tick = std::chrono::steady_clock::now();
+    std::vector<std::string> notices;
+    if (auto* game_loaded = std::get_if<Loaded>(&loaded)) {
+        game.household = std::move(game_loaded->household);
+        notices = std::move(game_loaded->notices);
+    }
+    game.sound_system = start_sound_system(game.folder, master_volume_for(game.settings.volume));
+    game.speech = load_speech();
+    game.last_tick = std::chrono::steady_clock::now();
+    game.past_pet_list = load_past_pets(game.folder);
 
     running_app = app.get();
     bind_handlers(*app);
     SetTimer(window_of(*app, WindowId::main), tick_timer_id, tick_period_ms, nullptr);
 
-    bool has_household = false;
-    if (GameBorrow game{*app}) has_household = game->has_household;
-    if (has_household) {
-        open_saved_game(*app);
+    if (has_pets(game)) {
+        std::string notes;
+        {
+            GameBorrow borrowed{*app};
+            notes = startup_notes(*borrowed.game);
+            // The cleared notice flags reach the files here; errors are dropped.
+            (void)save_game(borrowed->folder, *borrowed->household);
+            (void)save_backups(borrowed->folder, *borrowed->household);
+        }
+        open_main_window(*app, notes);
+        start_sounds_job(*app);
+        HWND main = window_of(*app, WindowId::main);
+        for (const std::string& notice : notices) {
+            const std::wstring text = to_utf16(notice);
+            MessageBoxW(main, text.c_str(), L"Tailwick", MB_OK | MB_ICONINFORMATION);
+        }
     } else {
         show_adopt_page(*app);
+        start_sounds_job(*app);
     }
-    if (GameBorrow game{*app}) start_sounds_job(*game.game);
 
     run_message_loop();
 
@@ -544,20 +574,23 @@ GameBorrow::~GameBorrow() {
     if (game) app.borrowed = false;
 }
 
+void bring_forward(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
 void quit_game(App& app) {
+    bool in_tray = false;
     {
         GameBorrow game{app};
         if (game) {
-            save_game_now(*game.game);
-            if (game->in_tray) {
-                NOTIFYICONDATAW icon{};
-                icon.cbSize = sizeof icon;
-                icon.hWnd = window_of(app, WindowId::main);
-                icon.uID = 1;
-                Shell_NotifyIconW(NIM_DELETE, &icon);
-            }
+            // An error is dropped: the game is ending either way.
+            if (game->household) (void)save_game(game->folder, *game->household);
+            in_tray = game->in_tray;
         }
     }
+    if (in_tray) remove_tray_icon(app);
     PostQuitMessage(0);
 }
 

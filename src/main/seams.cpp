@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "picture/present_win32.h"
+#include "picture/scene.h"
 #include "save/utf16_win32.h"
 
 namespace tw {
@@ -12,12 +13,6 @@ namespace {
 void hide_and_focus_things(App& app, WindowId id) {
     ShowWindow(window_of(app, id), SW_HIDE);
     SetFocus(control(app, things_list_id));
-}
-
-void bring_forward(HWND window) {
-    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
 }
 
 }  // namespace
@@ -42,20 +37,15 @@ std::string program_folder() {
 
 void clean_up_after_update() {}
 
-std::string load_saved_game(GameState& game) {
-    game.has_household = false;
-    return {};
+void start_sounds_job(App&) {}
+void start_update_check(App&, bool) {}
+void start_update_download(App&, const UpdateInfo&) {}
+void show_new_version_window(App&) {}
+AppliedUpdate apply_update(const std::vector<uint8_t>&) {
+    return {std::nullopt, "The update couldn't be put in."};
 }
 
-void start_sound_system(GameState&) {}
-void start_sounds_job(GameState&) {}
-
-void open_saved_game(App& app) {
-    HWND main = window_of(app, WindowId::main);
-    ShowWindow(main, SW_SHOW);
-    SetForegroundWindow(main);
-    if (GameBorrow game{app}) game->opened_once = true;
-}
+void first_opening(App&) {}
 
 void show_adopt_page(App& app) {
     HWND adopt = window_of(app, WindowId::adopt);
@@ -64,19 +54,26 @@ void show_adopt_page(App& app) {
     SetFocus(control(app, adopt_list_id));
 }
 
-void on_tick(App& app) {
-    GameBorrow game{app};
-    if (!game) return;
-    game->last_tick = std::chrono::steady_clock::now();
-}
-
 void paint_main_window(App& app, HDC dc) {
-    // The picture area runs from the top down to 6 pixels above the labels.
     RECT client{};
     GetClientRect(window_of(app, WindowId::main), &client);
-    const RECT picture{0, 0, client.right, 372 - 6};
+    RECT label{};
+    GetWindowRect(control(app, things_label_id), &label);
+    MapWindowPoints(nullptr, window_of(app, WindowId::main), reinterpret_cast<POINT*>(&label), 2);
+    // The picture runs from the top down to 6 pixels above the labels; the
+    // band below it is the dialog colour, the lists clipped out of it.
+    const RECT picture{0, 0, client.right, label.top - 6};
+    const RECT band{0, picture.bottom, client.right, client.bottom};
+    FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
     GameBorrow game{app};
     if (!game) return;
+    if (!has_pets(*game.game)) {
+        FillRect(dc, &picture, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    const std::vector<Pet>& pets = game->household->pets;
+    const Pet& shown = pets[std::min(game->shown_pet, pets.size() - 1)];
+    draw_scene(game->canvas, shown, {}, game->scene);
     present_picture(dc, game->canvas, "", picture);
 }
 
@@ -85,6 +82,7 @@ uint8_t key_to_command(uint32_t) {
 }
 void run_command(App&, uint8_t) {}
 void activate_things_to_do(App&) {}
+void refresh_things_to_do(App&) {}
 
 void hide_in_tray(App&) {}
 
@@ -94,8 +92,14 @@ void restore_from_tray(App& app) {
 
 void tray_callback(App&, LPARAM) {}
 void add_tray_icon(App&) {}
-
-void save_game_now(GameState&) {}
+void remove_tray_icon(App& app) {
+    NOTIFYICONDATAW icon{};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = window_of(app, WindowId::main);
+    icon.uID = 1;
+    Shell_NotifyIconW(NIM_DELETE, &icon);
+}
+void set_tray_tip(App&, const std::string&) {}
 
 void on_adopt_back(App&) {}
 void on_adopt_next(App&) {}

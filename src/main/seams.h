@@ -1,37 +1,43 @@
 #pragma once
-// Where the shell calls into game logic that is still being built. Each one
-// holds the least behaviour its callers rely on today; each is replaced by
-// the real operation when that part of the game arrives.
+// Where the shell calls into parts of the game that are still being built.
+// Each one holds the least behaviour its callers rely on today; each is
+// replaced by the real operation when that part of the game arrives.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "main/app.h"
+#include "update/update_info.h"
 
 namespace tw {
 
-// The program's folder as UTF-8 (later the save code's game_folder).
+// The program's folder as UTF-8: the game folder.
 std::string program_folder();
 
-// Finishes what an update left behind (later the updater's clean-up).
+// Finishes what an update left behind (the updater's clean-up).
 void clean_up_after_update();
 
-// Loads the settings and the saved game. Gives an error text when a pet file
-// can't be read and has no good backup; today there never is a saved game.
-std::string load_saved_game(GameState& game);
+// The updater's jobs and windows. No job starts yet, so their result
+// channels stay empty and the tick never collects anything.
+void start_sounds_job(App& app);
+void start_update_check(App& app, bool announce);
+void start_update_download(App& app, const UpdateInfo& info);
+void show_new_version_window(App& app);
+// The new program file's path, or a message for the player.
+struct AppliedUpdate {
+    std::optional<std::string> program;
+    std::string message;
+};
+AppliedUpdate apply_update(const std::vector<uint8_t>& archive);
 
-// Sound output (later the mixer and the sounds archive): silent today.
-void start_sound_system(GameState& game);
-void start_sounds_job(GameState& game);
-
-// Start-up notes, saving and opening the main window for a saved household.
-void open_saved_game(App& app);
+// The first opening of the main window in a run: what's new after an
+// update, the question how new versions are handled, or a silent check.
+void first_opening(App& app);
 
 // Fills the adoption window's first page; today it only shows the window
 // and puts the focus on its list.
 void show_adopt_page(App& app);
-
-// The 50 ms tick.
-void on_tick(App& app);
 
 // Paints the picture area of the main window.
 void paint_main_window(App& app, HDC dc);
@@ -40,15 +46,15 @@ void paint_main_window(App& app, HDC dc);
 uint8_t key_to_command(uint32_t key);
 void run_command(App& app, uint8_t command);
 void activate_things_to_do(App& app);
+void refresh_things_to_do(App& app);
 
 // The notification area.
 void hide_in_tray(App& app);
 void restore_from_tray(App& app);
 void tray_callback(App& app, LPARAM lparam);
 void add_tray_icon(App& app);
-
-// Saves the game when there is one (quitting, Windows signing out).
-void save_game_now(GameState& game);
+void remove_tray_icon(App& app);
+void set_tray_tip(App& app, const std::string& tip);
 
 // The other windows' buttons.
 void on_adopt_back(App& app);

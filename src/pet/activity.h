@@ -30,6 +30,12 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
 
 // The commands that start activities.
 void wake_pet(Pet& pet, Lines& lines);
+
+// Makes the pet idle in a pose, choosing its next idle behaviour after `timer` seconds.
+inline void set_idle(Pet& pet, uint8_t pose, double timer) {
+    pet.activity = Idle{pose};
+    pet.idle_timer = timer;
+}
 Lines walk_pet(Pet& pet, WalkKind walk);
 Lines train_pet(Pet& pet, Trick trick);
 Lines give_water(Pet& pet);

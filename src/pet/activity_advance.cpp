@@ -24,27 +24,6 @@ namespace tw {
 
 namespace {
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = need(pet, which);
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
-void set_idle(Pet& pet, uint8_t pose, double timer) {
-    pet.activity = Idle{pose};
-    pet.idle_timer = timer;
-}
-
-const Issue* first_issue(const Pet& pet, IssueKind kind) {
-    for (const Issue& issue : pet.issues) {
-        if (issue.kind == kind) return &issue;
-    }
-    return nullptr;
-}
-
 bool is_senior(const Pet& pet) {
     return pet.age_days >= 2920;
 }

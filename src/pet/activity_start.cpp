@@ -19,20 +19,6 @@ namespace tw {
 
 namespace {
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = need(pet, which);
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
-void set_idle(Pet& pet, uint8_t pose, double timer) {
-    pet.activity = Idle{pose};
-    pet.idle_timer = timer;
-}
-
 // The toy a game uses, when its index still points into the toy list: a toy
 // worn out in another pet's game shrinks the shared list.
 const Toy* toy_at(const Pet& pet, uint64_t index) {

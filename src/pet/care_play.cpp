@@ -21,19 +21,6 @@ namespace {
 // Where the player sits: games and tricks happen there.
 constexpr double player_x = 0.42;
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = need(pet, which);
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
-void add_bond(Pet& pet, double amount) {
-    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
-}
-
 bool is_cat(const Pet& pet) {
     return pet.species == Species::cat;
 }

@@ -91,11 +91,16 @@ void roll_issues(Pet& pet, uint64_t& state) {
     if (shy > 0) pet.bond = std::max(pet.bond - 30 * shy, 5.0);
 }
 
-double issue_severity(const Pet& pet, IssueKind kind) {
+const Issue* first_issue(const Pet& pet, IssueKind kind) {
     for (const Issue& issue : pet.issues) {
-        if (issue.kind == kind) return issue.severity;
+        if (issue.kind == kind) return &issue;
     }
-    return 0;
+    return nullptr;
+}
+
+double issue_severity(const Pet& pet, IssueKind kind) {
+    const Issue* issue = first_issue(pet, kind);
+    return issue ? issue->severity : 0;
 }
 
 void reveal_issue(Pet& pet, IssueKind kind) {

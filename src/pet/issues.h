@@ -25,6 +25,9 @@ std::vector<IssueKind> issues_for_species(const Pet& pet);
 // it has none. Behaviours scale by this.
 double issue_severity(const Pet& pet, IssueKind kind);
 
+// The pet's issue of that kind, or null.
+const Issue* first_issue(const Pet& pet, IssueKind kind);
+
 // Reveals the pet's hidden issue of that kind (if its severity is above 0)
 // and queues the news for the pet's next tick.
 void reveal_issue(Pet& pet, IssueKind kind);

@@ -1,6 +1,7 @@
 #pragma once
 // The pet record: one dog or cat.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -166,5 +167,24 @@ double grown_age_days(uint8_t size_class);
 // Weight in pounds now: 0.12 of the adult weight at birth, the adult weight
 // at the grown age, plus whatever overfeeding added.
 double current_weight(const Pet& pet);
+
+// A need's level, by name.
+inline double& need(Pet& pet, Need which) {
+    return pet.needs[static_cast<size_t>(which)];
+}
+inline double need(const Pet& pet, Need which) {
+    return pet.needs[static_cast<size_t>(which)];
+}
+
+// Raises or lowers a need, kept within 0..100.
+inline void add_need(Pet& pet, Need which, double amount) {
+    double& level = need(pet, which);
+    level = std::clamp(level + amount, 0.0, 100.0);
+}
+
+// Raises or lowers the bond with the player, kept within 0..100.
+inline void add_bond(Pet& pet, double amount) {
+    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
+}
 
 }  // namespace tw

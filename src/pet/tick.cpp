@@ -20,10 +20,6 @@ namespace {
 
 constexpr double day_seconds = 86400;
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
 // A time of day within 0..86400.
 double wrap_day(double seconds) {
     double wrapped = std::fmod(seconds, day_seconds);

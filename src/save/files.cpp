@@ -12,7 +12,34 @@ constexpr std::string_view kSeparators = "/";
 constexpr char kSeparator = '/';
 #endif
 
+struct InjectedFailure {
+    bool armed = false;
+    FileStep step = FileStep::write;
+    int skip = 0;
+};
+InjectedFailure injected;
+
 }  // namespace
+
+void fail_file_step_for_test(FileStep step, int skip) {
+    injected = {true, step, skip};
+}
+
+std::optional<std::string> injected_file_failure(FileStep step) {
+    if (!injected.armed || injected.step != step) return std::nullopt;
+    if (injected.skip > 0) {
+        --injected.skip;
+        return std::nullopt;
+    }
+    injected.armed = false;
+    return "simulated failure";
+}
+
+std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {
+    const std::string temporary = saving_path(path);
+    if (std::optional<std::string> error = write_and_flush(temporary, data)) return error;
+    return rename_file(temporary, path);
+}
 
 std::string join_path(std::string_view a, std::string_view b) {
     std::string joined(a);

@@ -38,11 +38,18 @@ ReadFileResult read_file(const std::string& path);
 // on success, else the error.
 std::optional<std::string> write_file_safely(const std::string& path, std::string_view data);
 
+// The first half of a safe write: makes the missing parent folders, creates
+// or truncates the file, writes all of "data" and flushes it to the disk.
+// Only ever aimed at a temporary file; the backups write their newest
+// generation this way before they move the older ones down.
+std::optional<std::string> write_and_flush(const std::string& path, std::string_view data);
+
 ListFolderResult list_folder(const std::string& path);
 
 std::optional<std::string> remove_file(const std::string& path);
 
-// Moves "from" to "to", replacing a file already there.
+// Moves "from" to "to", replacing a file already there, in one step that
+// reaches the disk.
 std::optional<std::string> rename_file(const std::string& from, const std::string& to);
 
 // Makes the folder and every missing folder above it; an existing folder is fine.
@@ -53,5 +60,13 @@ bool file_exists(const std::string& path);
 
 // True only for a folder.
 bool folder_exists(const std::string& path);
+
+// For tests only: the next time `step` comes round (after `skip` more that
+// succeed) it fails with "simulated failure"; a failed write has written half
+// its data. One failure per call.
+enum class FileStep : uint8_t { write, flush, replace };
+void fail_file_step_for_test(FileStep step, int skip = 0);
+// Used by the platform files at each step; nothing unless a test asked.
+std::optional<std::string> injected_file_failure(FileStep step);
 
 }  // namespace tw

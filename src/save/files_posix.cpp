@@ -82,22 +82,33 @@ ReadFileResult read_file(const std::string& path) {
     return result;
 }
 
-std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {
+std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
     std::string parent = parent_of(path);
     if (!parent.empty()) {
         if (auto error = make_folders(parent)) return error;
     }
-    std::string temporary = saving_path(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return error_text(errno);
-    if (!write_all(fd, data) || ::fsync(fd) != 0) {
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::write)) {
+        write_all(fd, data.substr(0, data.size() / 2));
+        ::close(fd);
+        return failure;
+    }
+    if (!write_all(fd, data)) {
+        int code = errno;
+        ::close(fd);
+        return error_text(code);
+    }
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::flush)) {
+        ::close(fd);
+        return failure;
+    }
+    if (::fsync(fd) != 0) {
         int code = errno;
         ::close(fd);
         return error_text(code);
     }
     if (::close(fd) != 0) return error_text(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return error_text(errno);
-    sync_folder_of(path);
     return std::nullopt;
 }
 
@@ -125,7 +136,11 @@ std::optional<std::string> remove_file(const std::string& path) {
 }
 
 std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::replace)) {
+        return failure;
+    }
     if (::rename(from.c_str(), to.c_str()) != 0) return error_text(errno);
+    sync_folder_of(to);
     return std::nullopt;
 }
 

@@ -118,15 +118,16 @@ ReadFileResult read_file(const std::string& path) {
     return result;
 }
 
-std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {
+std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
     std::string parent = parent_of(path);
     if (!parent.empty()) {
         if (auto error = make_folders(parent)) return error;
     }
-    std::string temporary = saving_path(path);
-    HANDLE file = CreateFileW(to_utf16(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return last_error_text();
+    std::optional<std::string> failure = injected_file_failure(FileStep::write);
+    if (failure) data = data.substr(0, data.size() / 2);
     while (!data.empty()) {
         DWORD chunk = data.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(data.size());
         DWORD written = 0;
@@ -137,13 +138,18 @@ std::optional<std::string> write_file_safely(const std::string& path, std::strin
         }
         data.remove_prefix(written);
     }
+    if (!failure) failure = injected_file_failure(FileStep::flush);
+    if (failure) {
+        CloseHandle(file);
+        return failure;
+    }
     if (!FlushFileBuffers(file)) {
         std::string error = last_error_text();
         CloseHandle(file);
         return error;
     }
     if (!CloseHandle(file)) return last_error_text();
-    return move_replacing(temporary, path);
+    return std::nullopt;
 }
 
 ListFolderResult list_folder(const std::string& path) {
@@ -176,6 +182,9 @@ std::optional<std::string> remove_file(const std::string& path) {
 }
 
 std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::replace)) {
+        return failure;
+    }
     return move_replacing(from, to);
 }
 

@@ -34,3 +34,14 @@ std::vector<PastPet> parse_past_pets(std::string_view text);
 std::vector<PastPet> load_past_pets(std::string_view game_folder);
 
 }  // namespace tw
+
+namespace tw {
+
+struct Pet;
+
+// Adds the pet to "Past pets.txt" (once) and then removes its pet file and
+// backups. Nothing, or "The past-pets list couldn't be saved: {}".
+std::optional<std::string> record_past_pet(std::string_view game_folder, const Pet& pet,
+                                           std::string_view cause);
+
+}  // namespace tw

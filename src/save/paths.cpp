@@ -30,6 +30,15 @@ bool is_device_name(std::string_view name) {
            upper[3] >= '0' && upper[3] <= '9';
 }
 
+// ".pet" in any case after at least one character: a name that starts with
+// its only dot is a hidden file's, not an extension.
+bool has_pet_extension(std::string_view name) {
+    if (name.size() < 5) return false;
+    const std::string_view end = name.substr(name.size() - 4);
+    return end[0] == '.' && ascii_upper(end[1]) == 'P' && ascii_upper(end[2]) == 'E' &&
+           ascii_upper(end[3]) == 'T';
+}
+
 }  // namespace
 
 std::string settings_path(std::string_view game_folder) {
@@ -42,6 +51,32 @@ std::string pets_folder(std::string_view game_folder) {
 
 std::string past_pets_path(std::string_view game_folder) {
     return join_path(pets_folder(game_folder), "Past pets.txt");
+}
+
+std::string household_path(std::string_view game_folder) {
+    return join_path(pets_folder(game_folder), "Household.txt");
+}
+
+std::string backups_folder(std::string_view game_folder) {
+    return join_path(pets_folder(game_folder), "Backups");
+}
+
+std::string pet_backup_path(std::string_view game_folder, std::string_view stem, int generation) {
+    std::string name(stem);
+    name += ' ';
+    name += std::to_string(generation);
+    name += ".pet";
+    return join_path(backups_folder(game_folder), name);
+}
+
+std::string household_backup_path(std::string_view game_folder, int generation) {
+    return join_path(backups_folder(game_folder),
+                     "Household " + std::to_string(generation) + ".txt");
+}
+
+std::string backup_stem(std::string_view pet_file) {
+    if (has_pet_extension(pet_file)) pet_file.remove_suffix(4);
+    return std::string(pet_file);
 }
 
 std::string clean_file_name(std::string_view name) {
@@ -76,6 +111,20 @@ std::string pet_file_name(std::string_view pet_name) {
     name += stem;
     name += ".pet";
     return name;
+}
+
+std::optional<std::vector<std::string>> pet_files_in_folder(const std::string& folder) {
+    ListFolderResult listed = list_folder(folder);
+    if (!listed.names) return std::nullopt;
+    std::vector<std::string> files;
+    for (std::string& name : *listed.names) {
+        // A folder named like a pet file would only fail to read, and take
+        // the whole load down with it.
+        if (has_pet_extension(name) && !folder_exists(join_path(folder, name))) {
+            files.push_back(std::move(name));
+        }
+    }
+    return files;
 }
 
 }  // namespace tw

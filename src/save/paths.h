@@ -3,14 +3,28 @@
 // becomes the name of its file. The game folder is handed in, so tests run in
 // temporary folders.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
 std::string settings_path(std::string_view game_folder);   // "Settings.txt"
 std::string pets_folder(std::string_view game_folder);     // "My pets"
 std::string past_pets_path(std::string_view game_folder);  // "My pets", "Past pets.txt"
+std::string household_path(std::string_view game_folder);  // "My pets", "Household.txt"
+std::string backups_folder(std::string_view game_folder);  // "My pets", "Backups"
+
+// Generation 1 (the newest) to 5 of a pet's backups, "{stem} {n}.pet", and
+// of the household's, "Household {n}.txt".
+inline constexpr int backup_generations = 5;
+std::string pet_backup_path(std::string_view game_folder, std::string_view stem, int generation);
+std::string household_backup_path(std::string_view game_folder, int generation);
+
+// A pet file's name without its final ".pet" (in any case): Bella.pet has
+// the backups Bella 1.pet to Bella 5.pet.
+std::string backup_stem(std::string_view pet_file);
 
 // The name without \ / : * ? " < > | and control characters (U+0000 to
 // U+001F, U+007F to U+009F); every other character stays.
@@ -22,5 +36,10 @@ std::string clean_file_name(std::string_view name);
 // also before a first dot or with blanks after it) gets "_" in front, or the
 // file could never be written there.
 std::string pet_file_name(std::string_view pet_name);
+
+// The names of the pet files in a folder: files whose extension is "pet" in
+// any case; folders are passed over whatever their name. Nothing when the
+// folder can't be listed.
+std::optional<std::vector<std::string>> pet_files_in_folder(const std::string& folder);
 
 }  // namespace tw

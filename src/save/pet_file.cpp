@@ -22,14 +22,6 @@ std::string_view breed_row_name(Species species, uint64_t row) {
     return table[std::min<uint64_t>(row, table.size() - 1)].name;
 }
 
-// Cut toward zero, held to the 64-bit range.
-int64_t saturating_i64(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 0x1p63) return INT64_MAX;
-    if (value < -0x1p63) return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
-
 // The value read, or the fallback when absent or unreadable.
 double optional_number(std::string_view text, std::string_view key, double fallback) {
     return read_optional_number(text, key).value_or(fallback);
@@ -314,7 +306,7 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     if (const std::optional<int64_t> money = parse_trimmed_i64(value_or_empty(text, "money"))) {
         Supplies supplies;
         supplies.money = *money;
-        supplies.debt = saturating_i64(optional_number(text, "debt", 0));
+        supplies.debt = truncate_to_i64(optional_number(text, "debt", 0));
         supplies.food = read_food_list(value_or_empty(text, "food"));
         keep_food_items(supplies.food);
         supplies.treats = read_treat_list(value_or_empty(text, "treats"));

@@ -237,6 +237,13 @@ std::optional<double> parse_trimmed_f32(std::string_view text) {
     return parse_f32(trim_white_space(text));
 }
 
+int64_t truncate_to_i64(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 0x1p63) return INT64_MAX;
+    if (value < -0x1p63) return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
 // ---------------------------------------------------------------- writing
 
 std::string format_fixed(double value, int decimals) {
@@ -328,6 +335,12 @@ std::string format_issue_entries(std::span<const Issue> issues) {
         out += ':';
         out += uint_text(issue.progress);
         return out;
+    });
+}
+
+std::string format_relationship_entries(std::span<const Relationship> rels) {
+    return join_formatted(rels, ';', [](const Relationship& rel) {
+        return uint_text(rel.pet_a) + ":" + uint_text(rel.pet_b) + ":" + format_fixed(rel.score, 2);
     });
 }
 
@@ -559,6 +572,20 @@ std::optional<Issue> parse_issue_record(std::string_view piece) {
             issue.progress = std::min<uint8_t>(*progress, 2);
     }
     return issue;
+}
+
+std::optional<Relationship> parse_relationship(std::string_view piece) {
+    const std::vector<std::string_view> parts = split_all(piece, ':');
+    if (parts.size() != 3) return std::nullopt;
+    const std::optional<uint64_t> a = parse_trimmed_u64(parts[0]);
+    const std::optional<uint64_t> b = parse_trimmed_u64(parts[1]);
+    const std::optional<double> score = parse_trimmed_f32(parts[2]);
+    if (!a || !b || !score) return std::nullopt;
+    return Relationship{*a, *b, std::clamp(*score, 0.0, 100.0), 120};
+}
+
+std::vector<Relationship> read_relationship_list(std::string_view value) {
+    return read_element_list<Relationship>(value, parse_relationship);
 }
 
 std::vector<FoodBag> read_food_list(std::string_view value) {

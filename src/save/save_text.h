@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "pet/home/household.h"
 #include "pet/pet.h"
 #include "pet/types.h"
 
@@ -63,6 +64,9 @@ std::optional<double> parse_f32(std::string_view text);
 std::optional<double> parse_trimmed_f64(std::string_view text);
 std::optional<double> parse_trimmed_f32(std::string_view text);
 
+// Cut toward zero and held to the 64-bit range; NaN gives 0.
+int64_t truncate_to_i64(double value);
+
 // ---------------------------------------------------------------- writing
 
 // Fixed notation with exactly `decimals` digits after the point (none and no
@@ -90,6 +94,8 @@ std::string format_treat_entries(std::span<const TreatStock> treats);  // "item:
 std::string format_award_entries(std::span<const Award> awards);
 // "kind:severity.3:revealed:progress", kind the issue's word.
 std::string format_issue_entries(std::span<const Issue> issues);
+// "pet_a:pet_b:score.2"; the time to the next moment is not kept.
+std::string format_relationship_entries(std::span<const Relationship> rels);
 std::string format_floats3(std::span<const double> values);
 // The first `count` values, each with `precision` decimals.
 std::string format_float_list(std::span<const double> values, size_t count, int precision);
@@ -169,6 +175,10 @@ std::optional<IdAmount> parse_id_amount(std::string_view piece);
 std::optional<TreatStock> parse_id_count(std::string_view piece);
 std::optional<Award> parse_award_record(std::string_view piece);
 std::optional<Issue> parse_issue_record(std::string_view piece);
+// Exactly three parts; the score is held to 0..100 and the next moment is
+// 120 seconds away, as for a pair that has just met.
+std::optional<Relationship> parse_relationship(std::string_view piece);
+std::vector<Relationship> read_relationship_list(std::string_view value);
 
 std::vector<FoodBag> read_food_list(std::string_view value);
 std::vector<TreatStock> read_treat_list(std::string_view value);

@@ -14,7 +14,8 @@ build=$(cd "${1:-$here/../../build/windows}" && pwd)
 game_exe=$build/Tailwick.exe
 stand_in=$build/tests/e2e/nvdaControllerClient.dll
 driver=$build/tests/e2e/twdrive.exe
-for f in "$game_exe" "$stand_in" "$driver"; do
+fixture=$build/tests/e2e/twfixture.exe
+for f in "$game_exe" "$stand_in" "$driver" "$fixture"; do
   [ -f "$f" ] || { echo "missing $f"; echo "e2e: 0 passed, 1 failed"; exit 1; }
 done
 
@@ -149,7 +150,158 @@ test_second_start_brings_the_first_forward() {
   ended_within "$first" 10 && ended_within "$third" 10 || problems+=("the copies didn't both close")
 }
 
-tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward)
+# Settings as a returning player has them: no network (updates=2); the
+# what's-new flags clear, so the opening note has a known text.
+write_settings() {
+  printf 'growth=0\nspeed=0\nday_night=0\nevents=1\nvolume=1\nupdates=2\nupdates_asked=1\npast_pets=1\nalpha5_told=0\npet_cap=3\nalpha6_told=0\n' >"$1/Settings.txt"
+}
+# pet FOLDER ID NAME dog|cat [GENERATION]: a good pet file (or backup).
+pet() { wine "$fixture" pet "$@" 2>/dev/null; }
+# A returning player's folder with Rex the dog and Misty the cat.
+saved_game() {
+  local folder
+  folder=$(new_game "$1")
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog
+  pet "$folder" 12 Misty cat
+  echo "$folder"
+}
+# Changes one value without mending the check line.
+damage() { sed -i 's/^health=.*/health=12.5/' "$1"; }
+# The stamp of What's happening rows: "9:05 AM: ", "12:30 PM: ".
+stamp='([1-9]|1[0-2]):[0-5][0-9] (AM|PM): '
+alpha5=' New in alpha 5: Settings has the game speed, day and night, six growing-up speeds, and how often random events happen.'
+happening=103
+things=101
+message_box=('#32770' Tailwick)
+# A folder's files with their checksums, the speech log left out.
+sums_in() { (cd "$1" && find . -type f ! -name speech.log -print0 | sort -z | xargs -0 md5sum); }
+
+test_start_with_a_saved_game() {
+  local folder
+  folder=$(saved_game saved)
+  local t0
+  t0=$(date +%s%N)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  echo "  start to a visible main window with a saved game: $((($(date +%s%N) - t0) / 1000000)) ms"
+  check "adoption window" "$(drive state "${adopt[@]}")" hidden
+  check "focus at start" "$(drive focus "${main[@]}")" "$things"
+  # The opening note: listed under the time of day, the oldest row of the list.
+  local rows first notes
+  rows=$(drive rows "${main[@]}" "$happening")
+  first=$(printf '%s\n' "$rows" | tail -n 1)
+  [[ "$first" =~ ^$stamp ]] || problems+=("opening row without a time stamp: '$first'")
+  [[ "$first" == *"$alpha5"* ]] || problems+=("opening row without the alpha 5 note: '$first'")
+  [[ "$first" == *" New in alpha 6: cats, and more than one pet."* ]] ||
+    problems+=("opening row without the alpha 6 note: '$first'")
+  notes=${first#*M: }
+  # ... and spoken as it was listed, without cutting anything off.
+  check "first speech" "$(head -n 1 "$folder/speech.log")" "speak	$notes"
+  # Every row has the stamp.
+  local bad
+  bad=$(printf '%s\n' "$rows" | grep -cvE "^$stamp")
+  check "rows without a stamp" "$bad" 0
+  # The notes are told once: the settings now say so.
+  check "alpha 5 told" "$(grep -c '^alpha5_told=1$' "$folder/Settings.txt")" 1
+  check "alpha 6 told" "$(grep -c '^alpha6_told=1$' "$folder/Settings.txt")" 1
+  # Started games are saved at once, with a backup generation.
+  [ -f "$folder/My pets/Household.txt" ] || problems+=("no household file after start-up")
+  [ -f "$folder/My pets/Backups/Rex 1.pet" ] || problems+=("no backup of Rex after start-up")
+  [ -f "$folder/My pets/Backups/Household 1.txt" ] || problems+=("no household backup after start-up")
+
+  # Keys reach both lists: Tab moves between them, Home selects in What's happening.
+  drive keys "${main[@]}" tab
+  check "focus after Tab" "$(drive focus "${main[@]}")" "$happening"
+  check "selection before Home" "$(drive selection "${main[@]}" "$happening")" -1
+  drive keys "${main[@]}" home
+  check "selection after Home" "$(drive selection "${main[@]}" "$happening")" 0
+  drive keys "${main[@]}" tab
+  check "focus after a second Tab" "$(drive focus "${main[@]}")" "$things"
+
+  # A second start brings this game forward and ends by itself.
+  start_game "$folder"
+  ended_within "$started" 10 || problems+=("the second copy didn't end")
+  check "main windows" "$(drive count "${main[@]}")" 1
+
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
+test_quitting_saves() {
+  local folder
+  folder=$(saved_game quit)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  # Take the saved game away behind the running game's back: only the save
+  # on quitting can bring it back.
+  sleep 1
+  rm -f "$folder/My pets/Household.txt" "$folder/My pets/Rex.pet" "$folder/My pets/Misty.pet"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  for f in Household.txt Rex.pet Misty.pet; do
+    [ -f "$folder/My pets/$f" ] || problems+=("$f not saved on quitting")
+  done
+  [ -z "$(find "$folder" -name '*.saving')" ] || problems+=("temporary files left behind")
+}
+
+test_damaged_pet_file_without_a_good_backup() {
+  local folder
+  folder=$(saved_game damaged)
+  damage "$folder/My pets/Rex.pet"
+  pet "$folder" 11 Rex dog 1
+  damage "$folder/My pets/Backups/Rex 1.pet"
+  local before
+  before=$(sums_in "$folder")
+  start_game "$folder"
+  local pid=$started
+  check "error box" "$(drive wait "${message_box[@]}" shown 30000)" shown
+  local texts
+  texts=$(drive texts "${message_box[@]}")
+  local expected="Rex's file couldn't be read (it was damaged), and there's no good backup.\\n\\nThe file is in the \"My pets\" folder next to the game."
+  printf '%s\n' "$texts" | grep -qxF "Static	$expected" ||
+    problems+=("error box text: $(printf '%s' "$texts" | tr '\n' '|')")
+  check "main window behind the box" "$(drive state "${main[@]}")" hidden
+  check "adoption window behind the box" "$(drive state "${adopt[@]}")" hidden
+  drive keys "${message_box[@]}" enter
+  ended_within "$pid" 10 || problems+=("the game still runs after the error box")
+  check "files after the error" "$(sums_in "$folder")" "$before"
+  check "nothing spoken" "$([ -s "$folder/speech.log" ] && echo spoken || echo silent)" silent
+}
+
+test_damaged_pet_file_with_a_good_backup() {
+  local folder
+  folder=$(saved_game backup)
+  damage "$folder/My pets/Rex.pet"
+  pet "$folder" 11 Rex dog 2
+  pet "$folder" 11 Rex dog 1
+  damage "$folder/My pets/Backups/Rex 1.pet"
+  start_game "$folder"
+  local pid=$started
+  # The main window opens and speaks its note first; then the notice.
+  check "notice box" "$(drive wait "${message_box[@]}" shown 30000)" shown
+  check "main window" "$(drive state "${main[@]}")" shown
+  [[ "$(head -n 1 "$folder/speech.log")" == "speak	"*"$alpha5"* ]] ||
+    problems+=("the opening note wasn't spoken before the notice")
+  local texts
+  texts=$(drive texts "${message_box[@]}")
+  printf '%s\n' "$texts" |
+    grep -qxF "Static	Rex's file was damaged, so the game used the most recent good backup copy." ||
+    problems+=("notice box text: $(printf '%s' "$texts" | tr '\n' '|')")
+  drive keys "${message_box[@]}" enter
+  check "notice closed" "$(drive wait "${message_box[@]}" none 5000)" none
+  check "main window after the notice" "$(drive state "${main[@]}")" shown
+  # The start-up save put the good copy back in place.
+  grep -q '^health=12.5$' "$folder/My pets/Rex.pet" && problems+=("Rex.pet still damaged")
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
+tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
+  test_start_with_a_saved_game test_quitting_saves
+  test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup)
 for t in "${tests[@]}"; do
   problems=()
   "$t"

@@ -7,6 +7,9 @@
 //   twdrive wait   CLASS TITLE STATE MILLISECONDS  waits for the state; exit 1 on timeout
 //   twdrive rows   CLASS TITLE CONTROL_ID        one line per list-box row
 //   twdrive focus  CLASS TITLE                   the focused control's id (0 for none)
+//   twdrive selection CLASS TITLE CONTROL_ID     the list box's selected row (-1 for none)
+//   twdrive texts  CLASS TITLE                   CLASS<TAB>TEXT of each control, line feeds
+//                                                and carriage returns as \n and \r
 //   twdrive keys   CLASS TITLE KEY...            posts keys to the focused control:
 //                                                tab, enter, escape, space, up, down,
 //                                                home, end, a letter or a digit
@@ -125,9 +128,26 @@ bool post_key(HWND window, UINT key) {
     return PostMessageW(target, WM_KEYDOWN, key, down) && PostMessageW(target, WM_KEYUP, key, up);
 }
 
+BOOL CALLBACK print_child(HWND child, LPARAM) {
+    std::string text;
+    for (char c : narrow(text_of(child))) {
+        if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else {
+            text += c;
+        }
+    }
+    std::printf("%s\t%s\n", narrow(class_of(child)).c_str(), text.c_str());
+    return TRUE;
+}
+
 int usage() {
-    std::fputs("usage: twdrive state|wait|rows|focus|keys|close|post|count|foreground ...\n",
-               stderr);
+    std::fputs(
+        "usage: twdrive state|wait|rows|focus|selection|texts|keys|close|post|count|foreground "
+        "...\n",
+        stderr);
     return 2;
 }
 
@@ -196,6 +216,20 @@ int main(int argc, char** argv) {
             text.resize(got < 0 ? 0 : static_cast<size_t>(got));
             std::printf("%s\n", narrow(text).c_str());
         }
+        return 0;
+    }
+    if (command == "selection") {
+        if (argc < 5) return usage();
+        HWND list = GetDlgItem(window, std::atoi(argv[4]));
+        if (!list) {
+            std::fputs("no such control\n", stderr);
+            return 1;
+        }
+        std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
+        return 0;
+    }
+    if (command == "texts") {
+        EnumChildWindows(window, print_child, 0);
         return 0;
     }
     if (command == "focus") {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "care_fixture.h"
+#include "draws_fixture.h"
 #include "pet/issues.h"
 #include "pet/rooms.h"
 #include "pet/tricks.h"

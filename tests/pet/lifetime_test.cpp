@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "pet/activity.h"
 #include "pet/cats/cats.h"
+#include "pet/crate.h"
 #include "pet/events/events.h"
 #include "pet/tick.h"
 #include "sim_fixture.h"
@@ -97,6 +99,12 @@ void care_for(Pet& pet, int tick) {
     if (tick % 20011 == 0) toggle_outdoor(pet);
     if (pet.mess_room != no_room && tick % 200 == 0) pet.mess_room = no_room;
     if (pet.grooming[2] < 30) pet.grooming = {100, 100, 100};
+    // A dog that went into its open crate by itself is let out when a need
+    // runs low, as a player would with "Crate or carrier".
+    if (std::holds_alternative<InCrate>(pet.activity) &&
+        *std::min_element(pet.needs.begin(), pet.needs.end()) < 40) {
+        crate_command(pet);
+    }
     if (!std::holds_alternative<Idle>(pet.activity) &&
         !std::holds_alternative<Sleeping>(pet.activity)) {
         return;

@@ -126,6 +126,43 @@ TEST_F(FilesTest, ListingSeesFilesAndFoldersButNotAMissingFolder) {
     EXPECT_FALSE(missing.error.empty());
 }
 
+TEST_F(FilesTest, AFailureAtAnyStepOfASafeWriteLeavesTheOldFileWhole) {
+    const std::string target = at("Bella.pet");
+    const std::string old_text(1000, 'o');
+    const std::string new_text(2000, 'n');
+    const struct {
+        FileStep step;
+        bool half_written;  // what the temporary file holds
+    } cases[] = {
+        {FileStep::write, true},
+        {FileStep::flush, false},
+        {FileStep::replace, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        ASSERT_FALSE(write_file_safely(target, old_text).has_value());
+        fail_file_step_for_test(c.step);
+        EXPECT_EQ(write_file_safely(target, new_text), "simulated failure");
+        EXPECT_EQ(text_of(*read_file(target).bytes), old_text);
+        const std::string left = text_of(*read_file(at("Bella.saving")).bytes);
+        EXPECT_EQ(left, c.half_written ? new_text.substr(0, 1000) : new_text);
+
+        // One failure only: the next write goes through and tidies up.
+        ASSERT_FALSE(write_file_safely(target, new_text).has_value());
+        EXPECT_EQ(text_of(*read_file(target).bytes), new_text);
+        EXPECT_FALSE(file_exists(at("Bella.saving")));
+    }
+}
+
+TEST_F(FilesTest, AnInjectedFailureWaitsForItsTurn) {
+    ASSERT_FALSE(write_file_safely(at("a"), "1").has_value());
+    fail_file_step_for_test(FileStep::replace, 1);
+    EXPECT_FALSE(rename_file(at("a"), at("b")).has_value());
+    EXPECT_EQ(rename_file(at("b"), at("c")), "simulated failure");
+    EXPECT_TRUE(file_exists(at("b")));
+    EXPECT_FALSE(rename_file(at("b"), at("c")).has_value());
+}
+
 TEST(SavingPath, ReplacesTheExtensionOfTheFileNameOnly) {
     struct Case {
         std::string path, expected;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "save/files.h"
+#include "temp_folder.h"
+
 namespace tw {
 namespace {
 
@@ -40,6 +45,35 @@ TEST(PetFileName, FromThePetsName) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(pet_file_name(c.name), c.file) << c.name;
+}
+
+TEST(BackupNames, FollowThePetFilesStem) {
+    const std::string game = "game";
+    const std::string backups = join_path(join_path(game, "My pets"), "Backups");
+    EXPECT_EQ(backups_folder(game), backups);
+    EXPECT_EQ(household_path(game), join_path(join_path(game, "My pets"), "Household.txt"));
+    EXPECT_EQ(household_backup_path(game, 1), join_path(backups, "Household 1.txt"));
+    EXPECT_EQ(pet_backup_path(game, "Bella", 5), join_path(backups, "Bella 5.pet"));
+    EXPECT_EQ(pet_backup_path(game, backup_stem("a.pet.pet"), 1),
+              join_path(backups, "a.pet 1.pet"));
+    EXPECT_EQ(backup_stem("Max.PET"), "Max");
+    EXPECT_EQ(backup_stem("My dog.pet"), "My dog");
+    EXPECT_EQ(backup_stem("odd.txt"), "odd.txt");
+}
+
+using PetFilesInFolder = TempFolderTest;
+
+TEST_F(PetFilesInFolder, TakesPetFilesInAnyCaseButNoFolders) {
+    for (std::string_view name : {"Bella.pet", "Max.PET", "Rex.Pet", "a.pet.pet", "Household.txt",
+                                  "Bella.saving", ".pet", "pet", "Mia.pets"}) {
+        ASSERT_FALSE(write_file_safely(join_path(root_, name), "x").has_value());
+    }
+    ASSERT_FALSE(make_folders(join_path(root_, "Folder.pet")).has_value());
+    std::optional<std::vector<std::string>> files = pet_files_in_folder(root_);
+    ASSERT_TRUE(files);
+    std::sort(files->begin(), files->end());
+    EXPECT_EQ(*files, (std::vector<std::string>{"Bella.pet", "Max.PET", "Rex.Pet", "a.pet.pet"}));
+    EXPECT_FALSE(pet_files_in_folder(join_path(root_, "missing")));
 }
 
 }  // namespace

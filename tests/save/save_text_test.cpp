@@ -400,6 +400,40 @@ TEST(SaveText, IssueElements) {
     }
 }
 
+TEST(SaveText, RelationshipElements) {
+    struct Case {
+        std::string_view piece;
+        uint64_t a, b;
+        double score;
+    };
+    const Case read[] = {
+        {"1:2:63.25", 1, 2, 63.25},
+        {" 18446744073709551615 : 2 : 150 ", 18446744073709551615u, 2, 100},
+        {"1:2:-5", 1, 2, 0},
+        {"+4:5:1e1", 4, 5, 10},
+    };
+    for (const Case& c : read) {
+        const std::optional<Relationship> rel = parse_relationship(c.piece);
+        ASSERT_TRUE(rel) << c.piece;
+        EXPECT_EQ(rel->pet_a, c.a) << c.piece;
+        EXPECT_EQ(rel->pet_b, c.b) << c.piece;
+        EXPECT_EQ(rel->score, c.score) << c.piece;
+        EXPECT_EQ(rel->next_moment, 120) << c.piece;
+    }
+    for (std::string_view refused :
+         {"1:2", "1:2:3:4", "", "x:2:3", "1:-2:3", "1:2:nan", "1:2:inf", "1;2;3", "1:2:"}) {
+        EXPECT_FALSE(parse_relationship(refused)) << refused;
+    }
+
+    const std::vector<Relationship> rels{{22, 11, 63.254, 5}, {1, 2, 100, 120}};
+    const std::string text = format_relationship_entries(rels);
+    EXPECT_EQ(text, "22:11:63.25;1:2:100.00");
+    const std::vector<Relationship> back = read_relationship_list(text + ";junk;;3:4");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(format_relationship_entries(back), text);
+    EXPECT_EQ(format_relationship_entries({}), "");
+}
+
 TEST(SaveText, ElementFormattersReadBack) {
     const std::vector<FoodBag> food{{0, 14}, {17, 2.3456}};
     EXPECT_EQ(format_food_entries(food), "0:14.000;17:2.346");

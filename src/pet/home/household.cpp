@@ -9,6 +9,7 @@
 #include "pet/random.h"
 #include "pet/rooms.h"
 #include "pet/unicode.h"
+#include "save/paths.h"
 
 namespace tw {
 
@@ -141,8 +142,14 @@ Room choose_crate_room(const std::vector<Pet>& pets, Species species) {
 
 bool pet_name_in_use(const Household& household, std::string_view name) {
     const std::string wanted = name_key(name);
-    return std::any_of(household.pets.begin(), household.pets.end(),
-                       [&](const Pet& p) { return name_key(p.name) == wanted; });
+    // Names that give one file name would share one pet file, and each save
+    // of one pet would overwrite the other. Windows compares file names
+    // without regard to case.
+    const std::string wanted_file = to_lower(pet_file_name(name));
+    return std::any_of(household.pets.begin(), household.pets.end(), [&](const Pet& p) {
+        return name_key(p.name) == wanted || to_lower(pet_file_name(p.name)) == wanted_file ||
+               (!p.file_name.empty() && to_lower(p.file_name) == wanted_file);
+    });
 }
 
 void add_supplies(Supplies& target, const Supplies& added) {

@@ -73,7 +73,8 @@ std::optional<Pet> remove_pet(Household& household, uint64_t id);
 Room choose_crate_room(const std::vector<Pet>& pets, Species species);
 
 // Whether a pet already has this name: blanks at either end ignored, letters
-// compared by their full Unicode lower-case forms.
+// compared by their full Unicode lower-case forms. A name whose pet file
+// would be another pet's (the same file name in any case) is in use too.
 bool pet_name_in_use(const Household& household, std::string_view name);
 
 // Adds one block into another. The added block's vet debt is not carried over.

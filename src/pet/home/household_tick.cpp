@@ -10,6 +10,7 @@
 #include "pet/money.h"
 #include "pet/random.h"
 #include "pet/rooms.h"
+#include "pet/say.h"
 #include "pet/text.h"
 
 namespace tw {
@@ -17,19 +18,6 @@ namespace tw {
 namespace {
 
 constexpr double seconds_per_day = 86400;
-
-NarrationLine line(std::string text, SoundId sound = SoundId::none, float pan = 0,
-                   bool urgent = false) {
-    return NarrationLine{std::move(text), sound, pan, urgent};
-}
-
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
-void add_to_need(Pet& pet, Need which, double amount) {
-    need(pet, which) = std::clamp(need(pet, which) + amount, 0.0, 100.0);
-}
 
 bool is_out_of_house(const ActivityState& activity) {
     return std::holds_alternative<OnWalk>(activity) || std::holds_alternative<Away>(activity) ||
@@ -73,7 +61,7 @@ void payday(Household& household, double game_seconds, Lines& lines) {
                      {money_text(household.supplies.debt)});
     }
     text += fill(" You have {}.", {money_text(household.supplies.money)});
-    lines.push_back(line(std::move(text)));
+    lines.push_back(say(std::move(text)));
     household.earned = 0;
 }
 
@@ -86,19 +74,19 @@ void keep_litter_box(Household& household, Lines& lines) {
 
     if (household.box_dirt >= 8 && household.box_warned < 2) {
         household.box_warned = 2;
-        lines.push_back(line("The litter box is too dirty to use! Press X to scoop it.",
+        lines.push_back(say("The litter box is too dirty to use! Press X to scoop it.",
                              SoundId::meow, litter_box_pan(household.box_room), true));
     } else if (household.box_dirt >= 4 && household.box_warned == 0) {
         household.box_warned = 1;
         lines.push_back(
-            line("The litter box needs scooping. Press X to scoop it.", SoundId::none, 0, true));
+            say("The litter box needs scooping. Press X to scoop it.", SoundId::none, 0, true));
     }
 
     const double litter = household.supplies.litter;
     if (household.litter_box && litter < 5 && !household.litter_warned) {
         household.litter_warned = 1;
         lines.push_back(
-            line(litter < 1 ? "You're out of cat litter! Buy a bag at the pet store (U)."
+            say(litter < 1 ? "You're out of cat litter! Buy a bag at the pet store (U)."
                             : "You're running low on cat litter. Buy a bag at the pet store (U).",
                  SoundId::none, 0, true));
     }
@@ -113,11 +101,11 @@ void spoil_wet_food(Household& household, double house_seconds, Lines& lines) {
     std::erase_if(cans, [](const Can& can) { return can.spoils_in <= 0; });
     const size_t spoiled = before - cans.size();
     if (spoiled == 1) {
-        lines.push_back(line(
+        lines.push_back(say(
             "A can of wet cat food went bad, so you throw it out. Wet food doesn't keep long."));
     } else if (spoiled > 1) {
         lines.push_back(
-            line(fill("{} cans of wet cat food went bad, so you throw them out. Wet "
+            say(fill("{} cans of wet cat food went bad, so you throw them out. Wet "
                       "food doesn't keep long.",
                       {uint_text(spoiled)})));
     }
@@ -135,10 +123,10 @@ void friendly_moment(Household& household, Pet& a, Pet& b, Lines& lines) {
     } else {
         text = "{} and {} touch noses, then flop down near each other. They're friends.";
     }
-    lines.push_back(line(fill(text, {a.name, b.name}), SoundId::purr, pet_pan(a)));
+    lines.push_back(say(fill(text, {a.name, b.name}), SoundId::purr, pet_pan(a)));
     for (Pet* pet : {&a, &b}) {
-        add_to_need(*pet, Need::fun, 10);
-        add_to_need(*pet, Need::attention, 5);
+        add_need(*pet, Need::fun, 10);
+        add_need(*pet, Need::attention, 5);
         report_issue_progress(*pet, IssueKind::others, 0.05);
     }
 }
@@ -197,23 +185,23 @@ void hostile_moment(Household& household, size_t a_index, size_t b_index, Lines&
     const float pan = pet_pan(a);
 
     if (random_fraction(household.seed) >= 0.3f) {
-        lines.push_back(line(std::move(text), sound, pan));
+        lines.push_back(say(std::move(text), sound, pan));
         return;
     }
 
-    lines.push_back(line("", SoundId::scuffle, pan));
+    lines.push_back(say("", SoundId::scuffle, pan));
     size_t runner = b_index;
     if (a.species != b.species) {
         runner = a.species == Species::cat ? a_index : b_index;
     } else if (current_weight(a) < current_weight(b)) {
         runner = a_index;
     }
-    add_to_need(a, Need::attention, -10);
-    add_to_need(b, Need::attention, -10);
+    add_need(a, Need::attention, -10);
+    add_need(b, Need::attention, -10);
     const std::string a_name = a.name;
     const std::string b_name = b.name;
     const std::string phrase = run_off(household, runner);
-    lines.push_back(line(fill("Uh oh! {} and {} get into a scuffle, fur flying! Nobody's hurt, "
+    lines.push_back(say(fill("Uh oh! {} and {} get into a scuffle, fur flying! Nobody's hurt, "
                               "but {} {}. They don't get along yet: keeping them in different "
                               "rooms for a while helps (the door, a pet gate, or Move a pet, A).",
                               {a_name, b_name, household.pets[runner].name, phrase}),
@@ -248,7 +236,7 @@ void tend_relationship(Household& household, size_t r, double dt, double house_s
         rel.score = std::min(100.0, old + (together ? 2.0 : 0.75) * (1 - 0.5 * severity) * hours);
         if (old < 50 && rel.score >= 50) {
             lines.push_back(
-                line(fill("{} and {} are getting along now! They've warmed up to each other.",
+                say(fill("{} and {} are getting along now! They've warmed up to each other.",
                           {a.name, b.name})));
         }
     }

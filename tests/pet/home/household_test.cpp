@@ -301,6 +301,24 @@ TEST(PetNameInUse, IgnoresBlanksAndCase) {
     EXPECT_FALSE(pet_name_in_use(h, ""));
 }
 
+TEST(PetNameInUse, NamesThatWouldShareAPetFile) {
+    Household h = new_household(make_pet(Species::dog, "Max", 1));
+    add_pet(h, make_pet(Species::cat, "???", 2));  // its file is "My dog.pet"
+    Pet renamed = make_pet(Species::dog, "Biscuit", 3);
+    renamed.file_name = "Rex.pet";  // loaded from a file that isn't named after it
+    add_pet(h, renamed);
+    const struct {
+        std::string_view name;
+        bool in_use;
+    } cases[] = {
+        {"Max.", true},   {"Max?", true},    {"M/a:x", true}, {"MAX", true},     {"My dog", true},
+        {"***", true},    {"my DOG.", true}, {"rex", true},   {"Rex.", true},    {"Maxi", false},
+        {"Rex 2", false}, {"Biscuit", true}, {"Ma x", false}, {"My cat", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pet_name_in_use(h, c.name), c.in_use) << c.name;
+}
+
 TEST(AddSupplies, AddsEveryListMergesTreatsAndLeavesTheDebtBehind) {
     Supplies target;
     target.money = 10;

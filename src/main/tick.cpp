@@ -1,0 +1,87 @@
+// The 50 ms tick on the window side: runs the tick's logic on the borrowed
+// game state, gives the state back, then does the window work it asked for.
+#include <windows.h>
+
+#include "main/app.h"
+#include "main/seams.h"
+#include "save/utf16_win32.h"
+#include "shell/tick.h"
+
+namespace tw {
+
+namespace {
+
+void end_goodbye(App& app) {
+    ShowWindow(window_of(app, WindowId::main), SW_HIDE);
+    HWND adopt = window_of(app, WindowId::adopt);
+    SetWindowTextW(adopt, L"Tailwick: choose your pet");
+    bring_forward(adopt);
+    show_adopt_page(app);
+}
+
+// The last pet has gone: the main window stays up through the goodbye, with
+// nothing to do in it.
+void begin_goodbye(App& app, bool was_in_tray) {
+    ShowWindow(window_of(app, WindowId::chooser), SW_HIDE);
+    ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
+    if (was_in_tray) remove_tray_icon(app);
+    HWND main = window_of(app, WindowId::main);
+    bring_forward(main);
+    InvalidateRect(main, nullptr, FALSE);
+    HWND things = control(app, things_list_id);
+    SendMessageW(things, LB_RESETCONTENT, 0, 0);
+    SendMessageW(things, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"(Saying goodbye)"));
+    SendMessageW(things, LB_SETCURSEL, 0, 0);
+    SetFocus(things);
+}
+
+void invalidate_picture(App& app) {
+    HWND main = window_of(app, WindowId::main);
+    RECT client{};
+    GetClientRect(main, &client);
+    RECT label{};
+    GetWindowRect(control(app, things_label_id), &label);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&label), 2);
+    const RECT picture{0, 0, client.right, label.top - 6};
+    InvalidateRect(main, &picture, FALSE);
+}
+
+}  // namespace
+
+void on_tick(App& app) {
+    TickFirstPart first;
+    {
+        GameBorrow game{app};
+        if (!game) return;  // a handler up the stack holds it; the next tick catches up
+        first = run_tick(*game.game, std::chrono::steady_clock::now(), local_time_now());
+    }
+    if (first.goodbye_over) {
+        end_goodbye(app);
+        return;
+    }
+    if (!first.ran) return;
+
+    if (first.new_tray_tip) set_tray_tip(app, *first.new_tray_tip);
+    if (first.start_update_check) start_update_check(app, false);
+    deliver_narration(app, first.lines, false);
+
+    Departures departed;
+    bool in_tray = false;
+    {
+        GameBorrow game{app};
+        if (game) {
+            departed = take_departed_pets(*game.game);
+            in_tray = game->in_tray;
+        }
+    }
+    for (const std::string& error : departed.errors)
+        add_timed_line(app, error);
+    if (departed.last_pet_gone) {
+        begin_goodbye(app, departed.was_in_tray);
+    } else if (departed.any || !first.lines.empty()) {
+        refresh_things_to_do(app);
+    }
+    if (!in_tray) invalidate_picture(app);
+}
+
+}  // namespace tw

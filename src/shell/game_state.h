@@ -1,0 +1,69 @@
+#pragma once
+// The running game's state: everything the shell's handlers change, owned
+// by the window thread and reached only through the borrow. Window handles
+// and other window-side fields live beside it, never in it.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pet/home/household.h"
+#include "picture/canvas.h"
+#include "picture/scene.h"
+#include "save/past_pets.h"
+#include "save/settings.h"
+#include "sound/sound_system.h"
+#include "speech/speech.h"
+#include "update/update_info.h"
+
+namespace tw {
+
+using MonotonicTime = std::chrono::steady_clock::time_point;
+
+inline constexpr double autosave_period = 60;         // real seconds of ticks with pets
+inline constexpr double backup_period = 1800;         // real seconds of ticks with pets
+inline constexpr double update_check_period = 43200;  // counted 0.05 per tick
+inline constexpr double goodbye_length = 15;          // counted 0.05 per tick
+
+struct GameState {
+    std::string folder;                   // the game folder: saves, sounds and the updater's files
+    bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
+    SoundSystem sound_system;
+    Canvas canvas;
+    std::vector<uint8_t> things_codes;  // one command per row of "Things to do"
+    std::string tray_tip;               // as last set on the icon
+    std::vector<PastPet> past_pet_list;
+    std::optional<Household>
+        household;  // none before the first adoption and after the last pet died
+    std::optional<UpdateInfo> pending_update;  // a newer version waiting for the player
+    std::optional<Supplies> kept_supplies;     // kept when the last pet died, for the next adoption
+    std::optional<double> goodbye_left;        // the pause after the last pet died
+    MonotonicTime last_tick{};
+    Scene scene;
+    Settings settings;
+    double facing_last_x = 0.42;  // the shown pet's place at the previous tick
+    Room facing_last_room = Room::living_room;
+    size_t shown_pet = 0;  // index into the household's pets
+    Speech speech;
+    double autosave_in = autosave_period;
+    double backup_in = backup_period;
+    double update_countdown = update_check_period;
+    bool in_tray = false;
+    bool update_announced = false;
+    bool update_offer_shown = false;
+    bool said_goodbye = false;
+    bool opened_once = false;
+};
+
+// A household with at least one pet: the game is on.
+inline bool has_pets(const GameState& game) {
+    return game.household && !game.household->pets.empty();
+}
+
+// 0.3, 0.6 or 1.0 for the volume setting 0, 1 or 2 (larger counts as 2).
+float master_volume_for(uint64_t volume_setting);
+
+}  // namespace tw

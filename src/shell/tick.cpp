@@ -1,0 +1,248 @@
+#include "shell/tick.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <variant>
+
+#include "pet/home/household_reports.h"
+#include "pet/home/household_tick.h"
+#include "save/files.h"
+#include "save/paths.h"
+#include "save/save_game.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::array<double, 6> growth_factors = {1, 7, 30, 150, 350, 2100};
+constexpr std::array<double, 4> speed_factors = {1, 2, 4, 10};
+constexpr std::array<double, 3> events_factors = {1.0 / 3.0, 1, 3};
+constexpr std::array<float, 3> master_volumes = {0.3f, 0.6f, 1.0f};
+
+template <typename T, size_t N>
+T from_table(const std::array<T, N>& table, uint64_t index) {
+    return table[std::min<uint64_t>(index, N - 1)];
+}
+
+// The smallest moves that count: across the room for the facing, and to a
+// spot in the yard for the footsteps.
+constexpr double facing_threshold = 0.0005;
+constexpr double yard_spot_threshold = 0.005;
+constexpr double scroll_per_second = 60;
+
+float pan_of(const Pet& pet) {
+    const double pan = 2 * pet.x - 1;
+    if (!(pan == pan)) return 0;  // NaN
+    return static_cast<float>(std::clamp(pan, -1.0, 1.0));
+}
+
+void add_request(std::vector<LoopRequest>& requests, SoundId sound, float volume, float pan) {
+    for (const LoopRequest& request : requests)
+        if (request.sound == sound) return;  // the first one wins
+    requests.push_back(LoopRequest{pan, sound, volume});
+}
+
+void add_walk_loops(std::vector<LoopRequest>& requests) {
+    add_request(requests, SoundId::birds, 0.25f, 0);
+    add_request(requests, SoundId::outdoor_steps, 0.4f, 0.25f);
+    add_request(requests, SoundId::walking, 0.5f, -0.2f);
+}
+
+void add_pet_loops(std::vector<LoopRequest>& requests, const Pet& pet) {
+    const float pan = pan_of(pet);
+    const bool in_yard = pet.room == Room::back_yard;
+    if (const auto* moving = std::get_if<Moving>(&pet.activity)) {
+        if (moving->running) {
+            add_request(requests, SoundId::pawsteps, in_yard ? 0.5f : 0.8f, pan);
+        } else {
+            add_request(requests, SoundId::walking, in_yard ? 0.35f : 0.6f, pan);
+        }
+    } else if (std::holds_alternative<Eating>(pet.activity)) {
+        add_request(requests, SoundId::eating, 0.8f, pan);
+    } else if (std::holds_alternative<Drinking>(pet.activity)) {
+        add_request(requests, SoundId::drinking, 0.8f, pan);
+    } else if (const auto* yard = std::get_if<InYard>(&pet.activity)) {
+        if (std::abs(pet.x - yard->target_x) > yard_spot_threshold)
+            add_request(requests, SoundId::walking, 0.35f, pan);
+    } else if (const auto* walk = std::get_if<OnWalk>(&pet.activity)) {
+        if (walk->pose_for > 0) {
+            add_request(requests, SoundId::birds, 0.25f, 0);
+        } else {
+            add_walk_loops(requests);
+        }
+    } else if (const auto* job = std::get_if<OnOddJob>(&pet.activity)) {
+        if (job->job == 3 || job->job == 4) add_request(requests, SoundId::birds, 0.2f, 0);
+        if (job->job == 0) add_walk_loops(requests);
+    }
+}
+
+}  // namespace
+
+float master_volume_for(uint64_t volume_setting) {
+    return from_table(master_volumes, volume_setting);
+}
+
+TickContext tick_context(const Settings& settings, const LocalTime& now, bool in_tray) {
+    TickContext context;
+    context.growth_factor = from_table(growth_factors, settings.growth);
+    context.hour = now.hour;
+    context.speed_factor = from_table(speed_factors, settings.speed);
+    context.events_factor = from_table(events_factors, settings.events);
+    context.year = now.year;
+    context.month = now.month;
+    context.day = now.day;
+    context.in_tray = in_tray ? 1 : 0;
+    context.day_night = settings.day_night == 1 ? 1 : 0;
+    return context;
+}
+
+double tick_step(MonotonicTime last, MonotonicTime now) {
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    if (!(seconds > 0)) return 0;  // also NaN
+    return std::min(seconds, longest_step);
+}
+
+bool count_down_goodbye(std::optional<double>& goodbye_left) {
+    if (!goodbye_left) return false;
+    *goodbye_left -= countdown_per_tick;
+    if (*goodbye_left > 0) return false;
+    goodbye_left.reset();
+    return true;
+}
+
+SaveDue advance_save_clocks(double& autosave_in, double& backup_in, double step) {
+    SaveDue due;
+    autosave_in -= step;
+    backup_in -= step;
+    if (autosave_in <= 0) {
+        autosave_in = autosave_period;
+        due.save = true;
+    }
+    if (backup_in <= 0) {
+        backup_in = backup_period;
+        due.backup = true;
+    }
+    return due;
+}
+
+bool count_down_update_check(double& update_countdown, const Settings& settings) {
+    update_countdown -= countdown_per_tick;
+    return update_countdown <= 0 && settings.updates != 2 && settings.updates_asked != 0;
+}
+
+std::vector<LoopRequest> looping_requests(const std::vector<Pet>& pets, bool in_tray) {
+    std::vector<LoopRequest> requests;
+    if (in_tray) return requests;
+    for (const Pet& pet : pets)
+        add_pet_loops(requests, pet);
+    return requests;
+}
+
+void advance_scene(GameState& game, double step) {
+    const std::vector<Pet>& pets = game.household->pets;
+    game.shown_pet = std::min(game.shown_pet, pets.size() - 1);
+    const Pet& shown = pets[game.shown_pet];
+    Scene& scene = game.scene;
+
+    if (shown.room == game.facing_last_room) {
+        if (std::abs(shown.x - game.facing_last_x) > facing_threshold)
+            scene.facing_right = shown.x > game.facing_last_x ? 1 : 0;
+    } else {
+        scene.facing_right =
+            static_cast<uint8_t>(shown.room) > static_cast<uint8_t>(game.facing_last_room) ? 1 : 0;
+    }
+    game.facing_last_x = shown.x;
+    game.facing_last_room = shown.room;
+
+    scene.anim_time += step;
+    scene.night = shown.hour < 7 || shown.hour >= 22 ? 1 : 0;
+
+    if (const auto* walk = std::get_if<OnWalk>(&shown.activity)) {
+        if (walk->pose_for <= 0) scene.walk_scroll += scroll_per_second * step;
+        scene.facing_right = 1;
+    } else if (const auto* job = std::get_if<OnOddJob>(&shown.activity); job && job->job == 0) {
+        scene.walk_scroll += scroll_per_second * step;
+        scene.facing_right = 1;
+    }
+}
+
+std::vector<std::pair<uint64_t, std::string>> dead_pets(const std::vector<Pet>& pets) {
+    std::vector<std::pair<uint64_t, std::string>> dead;
+    for (const Pet& pet : pets)
+        if (pet.death) dead.emplace_back(pet.id, pet.death->cause);
+    return dead;
+}
+
+std::string tray_tip_text(const Household& household) {
+    return "Tailwick: " + tray_status_text(household);
+}
+
+TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& local) {
+    TickFirstPart out;
+    if (count_down_goodbye(game.goodbye_left)) {
+        out.goodbye_over = true;
+        return out;
+    }
+    const double step = tick_step(game.last_tick, now);
+    game.last_tick = now;
+    if (!has_pets(game)) return out;
+    out.ran = true;
+    Household& household = *game.household;
+
+    out.lines = household_tick(household, step, tick_context(game.settings, local, game.in_tray));
+    advance_scene(game, step);
+
+    const std::vector<LoopRequest> loops = looping_requests(household.pets, game.in_tray);
+    set_looping_sounds(game.sound_system, loops);
+
+    // Errors of saving on the clock are dropped: the next save tries again.
+    const SaveDue due = advance_save_clocks(game.autosave_in, game.backup_in, step);
+    if (due.save) (void)save_game(game.folder, household);
+    if (due.backup) (void)save_backups(game.folder, household);
+
+    if (game.in_tray) {
+        std::string tip = tray_tip_text(household);
+        if (tip != game.tray_tip) {
+            game.tray_tip = tip;
+            out.new_tray_tip = std::move(tip);
+        }
+    }
+    out.start_update_check = count_down_update_check(game.update_countdown, game.settings);
+    return out;
+}
+
+Departures take_departed_pets(GameState& game) {
+    Departures out;
+    if (!game.household) return out;
+    const auto dead = dead_pets(game.household->pets);
+    if (dead.empty()) return out;
+    out.any = true;
+    Household& household = *game.household;
+    const Supplies supplies = household.supplies;
+
+    for (const auto& [id, cause] : dead) {
+        std::optional<Pet> pet = remove_pet(household, id);
+        if (!pet) continue;
+        if (auto error = record_past_pet(game.folder, *pet, cause)) out.errors.push_back(*error);
+    }
+    game.past_pet_list = load_past_pets(game.folder);
+    game.shown_pet = 0;
+
+    if (!household.pets.empty()) {
+        (void)save_game(game.folder, household);
+        return out;
+    }
+    out.last_pet_gone = true;
+    game.kept_supplies = supplies;
+    game.household.reset();
+    (void)remove_file(household_path(game.folder));
+    set_looping_sounds(game.sound_system, {});
+    game.goodbye_left = goodbye_length;
+    game.said_goodbye = true;
+    out.was_in_tray = game.in_tray;
+    game.in_tray = false;
+    return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,320 @@
+#include "save/household_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "pet/home/home_fixtures.h"
+
+namespace tw {
+namespace {
+
+using test::make_pet;
+
+std::vector<Pet> rex_and_mia() {
+    return {make_pet(Species::dog, "Rex", 11), make_pet(Species::cat, "Mia", 22)};
+}
+
+// A household with every saved field away from where a new one starts.
+Household full_household() {
+    std::vector<Pet> pets = rex_and_mia();
+    Household household = new_household(pets[0]);
+    add_pet(household, pets[1]);
+    household.rels = {{22, 11, 63.25, 17}};
+    Supplies& supplies = household.supplies;
+    supplies.money = 1234;
+    supplies.debt = 56;
+    supplies.food = {{2, 13.5}, {15, 0.25}};
+    supplies.treats = {{4, 20}};
+    supplies.toys = {{3, 99.5}};
+    supplies.litter = 15.5;
+    supplies.cans = {{21, 259200}};
+    household.door_open = 0;
+    household.gate_kind = GateKind::tall_gate;
+    household.gate_up = 1;
+    household.bath_door = 0;
+    household.box_room = Room::bathroom;
+    household.litter_box = 1;
+    household.post = 1;
+    household.box_dirt = 4.25;
+    household.earned = 12.3457;
+    household.pay_part = 0.1235;
+    household.payday_in = 4321.2;
+    return household;
+}
+
+// The file of full_household(), written out by hand; its digest was worked
+// out independently of the code under test.
+constexpr std::string_view golden_body = R"(Tailwick household file, version 1
+pets=11,22
+money=1234
+debt=56
+food=2:13.500;15:0.250
+treats=4:20
+toys=3:99.50
+litter=15.50
+cans=21:259200
+door_open=0
+gate=2,1
+bath_door=0
+box_room=5
+litter_box=1
+post=1
+box_dirt=4.25
+earned=12.3457
+pay_part=0.1235
+payday_in=4321.2
+rels=22:11:63.25
+)";
+
+std::string golden() {
+    return std::string(golden_body) + "check=f91ecc84fda90225\n";
+}
+
+// The golden file with some keys' lines replaced, or dropped where the new
+// value is nothing, and signed again.
+using Edits = std::map<std::string_view, std::optional<std::string_view>>;
+std::string edited(const Edits& edits) {
+    std::string text;
+    std::string_view body = golden_body;
+    while (!body.empty()) {
+        const size_t end = body.find('\n');
+        const std::string_view line = body.substr(0, end);
+        body.remove_prefix(end + 1);
+        const auto change = edits.find(line.substr(0, line.find('=')));
+        if (change == edits.end()) {
+            text += line;
+            text += '\n';
+        } else if (change->second) {
+            write_key_value_line(text, change->first, *change->second);
+        }
+    }
+    append_check_line(text);
+    return text;
+}
+
+Household parsed(const std::string& text, std::vector<Pet> pets = rex_and_mia()) {
+    ReadResult<Household> result = parse_household(text, std::move(pets));
+    EXPECT_TRUE(result.ok()) << result.reason;
+    return result.ok() ? std::move(*result.value) : Household{};
+}
+
+std::vector<uint64_t> ids_of(const Household& household) {
+    std::vector<uint64_t> ids;
+    for (const Pet& pet : household.pets)
+        ids.push_back(pet.id);
+    return ids;
+}
+
+TEST(HouseholdFile, WritesEveryKeyInOrderWithItsPrecision) {
+    // The same bytes on every platform: this runs natively and under Wine.
+    EXPECT_EQ(write_household_file(full_household()), golden());
+}
+
+TEST(HouseholdFile, EverySavedFieldReadsBack) {
+    const Household back = parsed(golden());
+    EXPECT_EQ(ids_of(back), (std::vector<uint64_t>{11, 22}));
+    EXPECT_EQ(back.supplies.money, 1234);
+    EXPECT_EQ(back.supplies.debt, 56);
+    ASSERT_EQ(back.supplies.food.size(), 2u);
+    EXPECT_EQ(back.supplies.food[1].item, 15u);
+    EXPECT_EQ(back.supplies.food[1].meals, 0.25);
+    ASSERT_EQ(back.rels.size(), 1u);  // the saved pair is not met again
+    EXPECT_EQ(back.rels[0].score, 63.25);
+    EXPECT_EQ(back.rels[0].next_moment, 120);
+    EXPECT_EQ(back.door_open, 0);
+    EXPECT_EQ(back.gate_kind, GateKind::tall_gate);
+    EXPECT_EQ(back.gate_up, 1);
+    EXPECT_EQ(back.bath_door, 0);
+    EXPECT_EQ(back.box_room, Room::bathroom);
+    EXPECT_EQ(back.upgrade_notice, 0);
+    EXPECT_EQ(back.box_dirt, 4.25);
+    EXPECT_EQ(back.payday_in, 4321.2);
+    for (const Pet& pet : back.pets)
+        EXPECT_TRUE(test::is_empty(pet.supplies));
+    EXPECT_EQ(write_household_file(back), golden());
+}
+
+TEST(HouseholdFile, CheckLine) {
+    std::string crlf;
+    for (char c : golden())
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(write_household_file(parsed(crlf)), golden());
+    EXPECT_EQ(write_household_file(parsed(golden() + "\n\n")), golden());
+
+    std::string upper = golden();
+    for (size_t i = upper.rfind('=') + 1; i < upper.size(); ++i)
+        upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
+    std::string edited_value = golden();
+    edited_value.replace(edited_value.find("money=1234"), 10, "money=1235");
+    const struct {
+        std::string text;
+        std::string_view reason;
+    } refused[] = {
+        {upper, "it was damaged"},
+        {edited_value, "it was damaged"},
+        {std::string(golden_body), "it has no check line"},
+    };
+    for (const auto& c : refused) {
+        const ReadResult<Household> result = parse_household(c.text, rex_and_mia());
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason, c.reason);
+    }
+    const ReadResult<Household> no_pets = parse_household(golden(), {});
+    EXPECT_FALSE(no_pets.ok());
+    EXPECT_EQ(no_pets.reason, "there are no pets");
+}
+
+TEST(HouseholdFile, PetsTakeTheFilesOrder) {
+    const std::vector<Pet> loaded = {make_pet(Species::dog, "A", 3), make_pet(Species::dog, "B", 5),
+                                     make_pet(Species::dog, "C", 7)};
+    const struct {
+        std::string_view pets;
+        std::vector<uint64_t> order;
+    } cases[] = {
+        {"7,3", {7, 3, 5}},  // an unlisted pet comes after the listed ones
+        {"5, x ,3,7", {5, 3, 7}}, {"", {3, 5, 7}},
+        {"x", {3, 5, 7}},         {"9", {3, 5, 7}},  // a pet whose file is gone is simply absent
+    };
+    for (const auto& c : cases) {
+        const Household household = parsed(edited({{"pets", c.pets}, {"rels", ""}}), loaded);
+        EXPECT_EQ(ids_of(household), c.order) << c.pets;
+        // Pets the file holds no friendship for meet as new.
+        EXPECT_EQ(household.rels.size(), 3u) << c.pets;
+    }
+}
+
+TEST(HouseholdFile, DamagedValuesTakeTheirDefaults) {
+    struct Case {
+        Edits edits;
+        std::function<void(const Household&)> check;
+    };
+    const Case cases[] = {
+        {{{"money", "12.9"}, {"debt", "-3.5"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.supplies.money, 12);
+             EXPECT_EQ(h.supplies.debt, -3);
+         }},
+        {{{"money", "1e30"}, {"debt", "-1e30"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.supplies.money, INT64_MAX);
+             EXPECT_EQ(h.supplies.debt, INT64_MIN);
+         }},
+        // Not a number, or not a finite one: nothing, not the first pet's money.
+        {{{"money", "abc"}, {"debt", "nan"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.supplies.money, 0);
+             EXPECT_EQ(h.supplies.debt, 0);
+         }},
+        {{{"money", std::nullopt}, {"litter", "-2"}, {"box_dirt", "nan"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.supplies.money, 0);
+             EXPECT_EQ(h.supplies.litter, 0);
+             EXPECT_EQ(h.box_dirt, 0);
+         }},
+        {{{"food", "4:1;2:3"},
+          {"treats", "4:0;5:2;0:1"},
+          {"toys", "12:5;9:5"},
+          {"cans", "2:1;22:5"}},
+         [](const Household& h) {
+             ASSERT_EQ(h.supplies.food.size(), 1u);
+             EXPECT_EQ(h.supplies.food[0].item, 2u);
+             ASSERT_EQ(h.supplies.treats.size(), 1u);
+             EXPECT_EQ(h.supplies.treats[0].item, 5u);
+             ASSERT_EQ(h.supplies.toys.size(), 1u);
+             EXPECT_EQ(h.supplies.toys[0].kind, 9u);
+             ASSERT_EQ(h.supplies.cans.size(), 1u);
+             EXPECT_EQ(h.supplies.cans[0].item, 22u);
+         }},
+        {{{"box_room", "3"}},
+         [](const Household& h) { EXPECT_EQ(h.box_room, Room::laundry_room); }},
+        {{{"box_room", "9"}}, [](const Household& h) { EXPECT_EQ(h.box_room, Room::bathroom); }},
+        {{{"box_room", "-2"}}, [](const Household& h) { EXPECT_EQ(h.box_room, Room::bedroom); }},
+        {{{"box_room", "2.7"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.box_room, Room::kitchen);
+             EXPECT_EQ(h.upgrade_notice, 0);
+         }},
+        // A house from before the laundry room: the box moves there, and the
+        // player is told.
+        {{{"box_room", std::nullopt}},
+         [](const Household& h) {
+             EXPECT_EQ(h.box_room, Room::laundry_room);
+             EXPECT_EQ(h.upgrade_notice, 1);
+         }},
+        {{{"box_room", "x"}}, [](const Household& h) { EXPECT_EQ(h.upgrade_notice, 1); }},
+        {{{"gate", "1,1"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::pet_gate);
+             EXPECT_EQ(h.gate_up, 1);
+         }},
+        {{{"gate", " 1 , 1 "}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::pet_gate);
+             EXPECT_EQ(h.gate_up, 1);
+         }},
+        {{{"gate", "0,1"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::none);
+             EXPECT_EQ(h.gate_up, 0);
+         }},
+        {{{"gate", "7,1"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::tall_gate);
+             EXPECT_EQ(h.gate_up, 1);
+         }},
+        {{{"gate", "2,0"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::tall_gate);
+             EXPECT_EQ(h.gate_up, 0);
+         }},
+        {{{"gate", "1"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::none);
+             EXPECT_EQ(h.gate_up, 0);
+         }},
+        {{{"gate", "x,1"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.gate_kind, GateKind::none);
+             EXPECT_EQ(h.gate_up, 0);
+         }},
+        {{{"door_open", ""}, {"bath_door", "no"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.door_open, 1);
+             EXPECT_EQ(h.bath_door, 1);
+         }},
+        {{{"door_open", " 0"}, {"bath_door", std::nullopt}},
+         [](const Household& h) {
+             EXPECT_EQ(h.door_open, 1);
+             EXPECT_EQ(h.bath_door, 1);
+         }},
+        {{{"litter_box", "true"}, {"post", " 1"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.litter_box, 0);
+             EXPECT_EQ(h.post, 0);
+         }},
+        {{{"payday_in", std::nullopt}, {"earned", "-5"}, {"pay_part", "inf"}},
+         [](const Household& h) {
+             EXPECT_EQ(h.payday_in, 86400);
+             EXPECT_EQ(h.earned, -5);
+             EXPECT_EQ(h.pay_part, 0);
+         }},
+        {{{"payday_in", "-5"}}, [](const Household& h) { EXPECT_EQ(h.payday_in, -5); }},
+        // Saved friendships stay as written, even one naming a pet that's gone.
+        {{{"rels", "11:22:150;x;9:11:30"}},
+         [](const Household& h) {
+             ASSERT_EQ(h.rels.size(), 2u);
+             EXPECT_EQ(h.rels[0].score, 100);
+             EXPECT_EQ(h.rels[1].pet_a, 9u);
+         }},
+    };
+    for (const Case& c : cases) {
+        const Household household = parsed(edited(c.edits));
+        SCOPED_TRACE(edited(c.edits));
+        c.check(household);
+    }
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,298 @@
+#include "save/load_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <variant>
+
+#include "save/files.h"
+#include "save/household_file.h"
+#include "save/paths.h"
+#include "save/pet_file.h"
+#include "save/save_game.h"
+#include "temp_folder.h"
+
+namespace tw {
+namespace {
+
+Pet pet_named(Species species, std::string_view name, uint64_t id, int64_t money = 0) {
+    Pet pet = new_pet(species, name, Sex::boy, 2, false, 0, "black", 1, id * 104729);
+    pet.id = id;
+    pet.seed |= 1;  // as it reads back, so a second save writes the same
+    pet.supplies = {};
+    pet.supplies.money = money;
+    return pet;
+}
+
+std::vector<uint64_t> ids_of(const Household& household) {
+    std::vector<uint64_t> ids;
+    for (const Pet& pet : household.pets)
+        ids.push_back(pet.id);
+    return ids;
+}
+
+class LoadGameTest : public TempFolderTest {
+protected:
+    std::string pet_path(std::string_view file) const {
+        return join_path(pets_folder(root_), file);
+    }
+    void put(const std::string& path, std::string_view text) const {
+        ASSERT_FALSE(write_file_safely(path, text).has_value()) << path;
+    }
+    void put_pet(std::string_view file, const Pet& pet) const {
+        put(pet_path(file), write_pet_file(pet));
+    }
+    void put_backup(std::string_view stem, int n, const Pet& pet) const {
+        put(pet_backup_path(root_, stem, n), write_pet_file(pet));
+    }
+    Loaded loaded() const {
+        LoadedGame game = load_game(root_);
+        if (const LoadError* error = std::get_if<LoadError>(&game)) ADD_FAILURE() << error->text;
+        EXPECT_TRUE(std::holds_alternative<Loaded>(game));
+        return std::holds_alternative<Loaded>(game) ? std::get<Loaded>(std::move(game)) : Loaded{};
+    }
+};
+
+constexpr std::string_view damaged_text = "name=Rex\ncheck=0000000000000000\n";
+
+TEST_F(LoadGameTest, NoGameWithoutPets) {
+    EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    put(household_path(root_),
+        write_household_file(new_household(pet_named(Species::dog, "Rex", 1))));
+    EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    // A folder named like a pet file is no pet, and doesn't stop the load.
+    ASSERT_FALSE(make_folders(pet_path("Folder.pet")).has_value());
+    EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    put_pet("Rex.pet", pet_named(Species::dog, "Rex", 1));
+    EXPECT_TRUE(std::holds_alternative<Loaded>(load_game(root_)));
+}
+
+TEST_F(LoadGameTest, APetOnThePastPetsListIsDeletedAndNotLoaded) {
+    put(past_pets_path(root_),
+        "Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n"
+        "7\tRex\tBeagle\t100.00\told age\t\n");
+    put_pet("Rex.pet", pet_named(Species::dog, "Rex", 7));
+    EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    EXPECT_FALSE(file_exists(pet_path("Rex.pet")));
+
+    put_pet("Rex.pet", pet_named(Species::dog, "Rex", 7));
+    put_pet("Mia.pet", pet_named(Species::cat, "Mia", 8));
+    EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{8}));
+    EXPECT_FALSE(file_exists(pet_path("Rex.pet")));
+}
+
+TEST_F(LoadGameTest, PetsInFileNameOrderAndEachIdOnce) {
+    put_pet("bella.pet", pet_named(Species::dog, "bella", 1, 10));
+    put_pet("Max.pet", pet_named(Species::dog, "Max", 2, 20));
+    put_pet("Zed.pet", pet_named(Species::dog, "Zed", 2, 30));  // Max again
+    put_pet("Mia.PET", pet_named(Species::cat, "Mia", 3, 40));
+    const Loaded game = loaded();
+    // Character codes: upper-case letters come before lower-case ones.
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 3, 1}));
+    EXPECT_EQ(game.household.pets[0].file_name, "Max.pet");
+    EXPECT_EQ(game.household.pets[1].file_name, "Mia.PET");
+    EXPECT_TRUE(game.notices.empty());
+    EXPECT_TRUE(file_exists(pet_path("Zed.pet")));
+
+    // Without a household file: the first pet's supplies and pay, the
+    // house of a new household, and a litter box and post for the cat even
+    // though the first pet is a dog.
+    EXPECT_EQ(game.household.supplies.money, 20);
+    EXPECT_EQ(game.household.litter_box, 1);
+    EXPECT_EQ(game.household.post, 1);
+    EXPECT_EQ(game.household.door_open, 1);
+    EXPECT_EQ(game.household.upgrade_notice, 0);
+    EXPECT_EQ(game.household.rels.size(), 3u);
+}
+
+TEST_F(LoadGameTest, AHouseholdOfDogsRebuiltHasNoLitterBox) {
+    put_pet("Max.pet", pet_named(Species::dog, "Max", 2, 20));
+    put_pet("Rex.pet", pet_named(Species::dog, "Rex", 3));
+    const Loaded game = loaded();
+    EXPECT_EQ(game.household.litter_box, 0);
+    EXPECT_EQ(game.household.post, 0);
+}
+
+TEST_F(LoadGameTest, ADamagedPetFileFallsBackToItsNewestGoodBackup) {
+    put_pet("Max.pet", pet_named(Species::dog, "Max", 2));
+    put(pet_path("Rex.pet"), damaged_text);
+    put(pet_backup_path(root_, "Rex", 1), "damaged too");
+    put_backup("Rex", 2, pet_named(Species::dog, "Rexie", 5));
+    put_backup("Rex", 3, pet_named(Species::dog, "Rex the third", 5));
+    const Loaded game = loaded();
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
+    EXPECT_EQ(game.household.pets[1].name, "Rexie");
+    // The next save puts the good copy where the damaged file is.
+    EXPECT_EQ(game.household.pets[1].file_name, "Rex.pet");
+    EXPECT_EQ(game.notices,
+              (std::vector<std::string>{
+                  "Rexie's file was damaged, so the game used the most recent good backup copy."}));
+    EXPECT_EQ(text_at(pet_path("Rex.pet")), damaged_text);
+}
+
+TEST_F(LoadGameTest, BackupsOfAPastPetArePassedOver) {
+    put(past_pets_path(root_), "5\tRex\tBeagle\t1\told age\n");
+    put(pet_path("Rex.pet"), damaged_text);
+    put_backup("Rex", 1, pet_named(Species::dog, "Rex", 5));
+    put_backup("Rex", 2, pet_named(Species::dog, "Rex", 6));
+    EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{6}));
+}
+
+TEST_F(LoadGameTest, ABackupOfAPetAlreadyLoadedAddsNothing) {
+    put_pet("Max.pet", pet_named(Species::dog, "Max", 2));
+    put(pet_path("Rex.pet"), damaged_text);
+    put_backup("Rex", 1, pet_named(Species::dog, "Max", 2));
+    const Loaded game = loaded();
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2}));
+    EXPECT_TRUE(game.notices.empty());
+}
+
+TEST_F(LoadGameTest, ADamagedPetFileWithoutAGoodBackupStopsTheLoad) {
+    put_pet("Max.pet", pet_named(Species::dog, "Max", 2));
+    const struct {
+        std::string text;
+        std::string_view error;
+    } cases[] = {
+        {std::string(damaged_text),
+         "Rex's file couldn't be read (it was damaged), and there's no good backup."},
+        {"", "Rex's file couldn't be read (it has no check line), and there's no good backup."},
+        {"name=Rex\n",
+         "Rex's file couldn't be read (it has no check line), and there's no good "
+         "backup."},
+        {[] {
+             std::string text = "name=Rex\nbreed=Beagle\n";
+             append_check_line(text);
+             return text;
+         }(),
+         "Rex's file couldn't be read (age_days is missing), and there's no good backup."},
+    };
+    for (int n = 1; n <= 5; ++n)
+        put(pet_backup_path(root_, "Rex", n), "damaged " + std::to_string(n));
+    for (const auto& c : cases) {
+        put(pet_path("Rex.pet"), c.text);
+        LoadedGame game = load_game(root_);
+        ASSERT_TRUE(std::holds_alternative<LoadError>(game)) << c.error;
+        EXPECT_EQ(std::get<LoadError>(game).text, c.error);
+        EXPECT_EQ(text_at(pet_path("Rex.pet")), c.text);
+    }
+}
+
+TEST_F(LoadGameTest, TheHouseholdFileOrItsNewestGoodBackup) {
+    Household saved = new_household(pet_named(Species::dog, "Max", 2));
+    add_pet(saved, pet_named(Species::dog, "Rex", 5));
+    saved.supplies.money = 321;
+    saved.gate_kind = GateKind::pet_gate;
+    saved.gate_up = 1;
+    saved.rels[0].score = 12.5;
+    Household older = saved;
+    older.supplies.money = 111;
+    std::swap(older.pets[0], older.pets[1]);
+
+    put_pet("Max.pet", pet_named(Species::dog, "Max", 2, 7));
+    put(pet_path("Rex.pet"), damaged_text);
+    put_backup("Rex", 1, pet_named(Species::dog, "Rex", 5));
+    const std::string household_notice =
+        "The household file was damaged, so the game used the most recent good backup copy.";
+    const std::string pet_notice =
+        "Rex's file was damaged, so the game used the most recent good backup copy.";
+
+    const struct {
+        std::optional<std::string> file;  // none: there is no household file
+        std::vector<std::string> backups;
+        int64_t money;
+        std::vector<uint64_t> order;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {write_household_file(saved), {}, 321, {2, 5}, {pet_notice}},
+        {"damaged",
+         {"damaged", write_household_file(older)},
+         111,
+         {5, 2},
+         {pet_notice, household_notice}},
+        // A missing household file falls back the same way.
+        {std::nullopt, {write_household_file(older)}, 111, {5, 2}, {pet_notice, household_notice}},
+        {std::nullopt, {}, 7, {2, 5}, {pet_notice}},
+        {"damaged", {"x", "x", "x", "x", "x"}, 7, {2, 5}, {pet_notice}},
+    };
+    for (const auto& c : cases) {
+        std::error_code ignored;
+        std::filesystem::remove(household_path(root_), ignored);
+        for (int n = 1; n <= 5; ++n)
+            std::filesystem::remove(household_backup_path(root_, n), ignored);
+        if (c.file) put(household_path(root_), *c.file);
+        for (size_t n = 0; n < c.backups.size(); ++n)
+            put(household_backup_path(root_, static_cast<int>(n + 1)), c.backups[n]);
+
+        const Loaded game = loaded();
+        SCOPED_TRACE(c.money);
+        EXPECT_EQ(game.household.supplies.money, c.money);
+        EXPECT_EQ(ids_of(game.household), c.order);
+        EXPECT_EQ(game.notices, c.notices);
+        const bool from_file = c.money != 7;
+        EXPECT_EQ(game.household.gate_up, from_file ? 1 : 0);
+        ASSERT_EQ(game.household.rels.size(), 1u);
+        if (from_file) {
+            EXPECT_EQ(game.household.rels[0].score, 12.5);
+        }
+    }
+}
+
+// A game with everything set goes to disk and back, and the files it then
+// writes are the same bytes, natively and under Wine.
+TEST_F(LoadGameTest, ASavedGameLoadsAndSavesByteForByte) {
+    Pet rex = pet_named(Species::dog, "Rex", 11);
+    rex.awards = {{150, 2026, 3, 14, 2, 1, ShowKind::dog_show, 1}};
+    rex.issues = {{0.35, 2, IssueKind::others, 1}};
+    rex.sick = Illness::cough;
+    rex.sick_for = 3600;
+    rex.dying = 1234.5;
+    rex.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
+    rex.mess_room = 2;
+    rex.mess_x = 0.75;
+    rex.crate_kind = 2;
+    rex.crate_comfort = 0.5;
+    Pet mia = pet_named(Species::cat, "Zo\xc3\xab", 22);
+    mia.activity = Sleeping{};
+    Household household = new_household(rex);
+    add_pet(household, mia);
+    add_pet(household, pet_named(Species::dog, "Bo", 33));
+    household.supplies.money = 1234;
+    household.supplies.debt = 56;
+    household.supplies.food = {{2, 13.5}};
+    household.supplies.treats = {{4, 20}};
+    household.supplies.cans = {{21, 259200}};
+    household.supplies.litter = 15.5;
+    household.door_open = 0;
+    household.bath_door = 0;
+    household.gate_kind = GateKind::tall_gate;
+    household.gate_up = 1;
+    household.box_room = Room::bathroom;
+    household.earned = 12.5;
+    household.payday_in = 4321.2;
+
+    const std::string first = join_path(root_, "first");
+    const std::string second = join_path(root_, "second");
+    ASSERT_EQ(save_game(first, household), std::nullopt);
+    ASSERT_EQ(save_backups(first, household), std::nullopt);
+    LoadedGame game = load_game(first);
+    ASSERT_TRUE(std::holds_alternative<Loaded>(game));
+    Loaded& back = std::get<Loaded>(game);
+    EXPECT_TRUE(back.notices.empty());
+    EXPECT_EQ(ids_of(back.household), (std::vector<uint64_t>{11, 22, 33}));
+    EXPECT_EQ(write_household_file(back.household), write_household_file(household));
+    ASSERT_EQ(save_game(second, back.household), std::nullopt);
+    ASSERT_EQ(save_backups(second, back.household), std::nullopt);
+
+    const std::vector<std::string> files = {"Rex.pet", "Zo\xc3\xab.pet", "Bo.pet", "Household.txt"};
+    for (const std::string& file : files) {
+        const std::string a = text_at(join_path(pets_folder(first), file));
+        EXPECT_NE(a, "(none)") << file;
+        EXPECT_EQ(text_at(join_path(pets_folder(second), file)), a) << file;
+    }
+    // A pet's backup keeps the pet's own pay fields, which loading has just
+    // set from its file, so only the household's backup is the same again.
+    EXPECT_EQ(text_at(household_backup_path(second, 1)), text_at(household_backup_path(first, 1)));
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,192 @@
+#include "save/save_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "save/files.h"
+#include "save/household_file.h"
+#include "save/paths.h"
+#include "save/pet_file.h"
+#include "temp_folder.h"
+
+namespace tw {
+namespace {
+
+Pet pet_named(Species species, std::string_view name, uint64_t id) {
+    Pet pet = new_pet(species, name, Sex::girl, 1, false, 0, "brown", 1, id * 7919);
+    pet.id = id;
+    return pet;
+}
+
+Household three_pets() {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1));
+    add_pet(household, pet_named(Species::cat, "Mia", 2));
+    add_pet(household, pet_named(Species::dog, "Bo", 3));
+    household.supplies.money = 777;
+    household.earned = 5.5;
+    household.payday_in = 100;
+    household.pets[0].earned = 1;  // a pet's own pay fields are not the household's
+    return household;
+}
+
+class SaveGameTest : public TempFolderTest {
+protected:
+    std::string pet_path(std::string_view file) const {
+        return join_path(pets_folder(root_), file);
+    }
+    std::string backup(std::string_view stem, int n) const {
+        return text_at(pet_backup_path(root_, stem, n));
+    }
+};
+
+TEST_F(SaveGameTest, EveryPetFileHoldsTheHouseholdsSuppliesAndPay) {
+    Household household = three_pets();
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    EXPECT_EQ(text_at(household_path(root_)), write_household_file(household));
+    for (const Pet& pet : household.pets) {
+        EXPECT_EQ(pet.file_name, pet.name + ".pet");
+        Pet expected = pet;
+        expected.supplies = household.supplies;
+        expected.earned = 5.5;
+        expected.pay_part = household.pay_part;
+        expected.payday_in = 100;
+        EXPECT_EQ(text_at(pet_path(pet.file_name)), write_pet_file(expected)) << pet.name;
+        EXPECT_FALSE(file_exists(saving_path(pet_path(pet.file_name))));
+    }
+    // Lending is the household's business; saving leaves the pets as they were.
+    EXPECT_EQ(household.pets[0].supplies.money, 0);
+    EXPECT_EQ(household.pets[0].earned, 1);
+}
+
+TEST_F(SaveGameTest, AFileThatCantBeWrittenDoesntStopTheOthers) {
+    Household household = three_pets();
+    // A folder where Mia's file belongs can't be replaced by a file.
+    ASSERT_FALSE(make_folders(join_path(pet_path("Mia.pet"), "inside")).has_value());
+    const std::optional<std::string> error = save_game(root_, household);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->starts_with("Mia couldn't be saved: ")) << *error;
+    EXPECT_GT(error->size(), std::string("Mia couldn't be saved: ").size());
+    EXPECT_TRUE(file_exists(pet_path("Rex.pet")));
+    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
+    EXPECT_TRUE(file_exists(household_path(root_)));
+
+    // Only the first failure comes back.
+    fail_file_step_for_test(FileStep::replace, 3);  // the household file's
+    EXPECT_EQ(save_game(root_, household), error);
+}
+
+TEST_F(SaveGameTest, TheHouseholdFilesFailureHasItsOwnText) {
+    Household household = three_pets();
+    fail_file_step_for_test(FileStep::flush, 3);
+    EXPECT_EQ(save_game(root_, household), "The household couldn't be saved: simulated failure");
+    EXPECT_FALSE(file_exists(household_path(root_)));
+    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
+}
+
+TEST_F(SaveGameTest, EachPetKeepsToItsOwnFile) {
+    Household household = new_household(pet_named(Species::dog, "Max", 1));
+    add_pet(household, pet_named(Species::dog, "max.", 2));
+    add_pet(household, pet_named(Species::cat, "Mia", 3));
+    add_pet(household, pet_named(Species::dog, "Max 2", 4));
+    household.pets[2].file_name = "Old name.pet";
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    EXPECT_EQ(household.pets[0].file_name, "Max.pet");
+    EXPECT_EQ(household.pets[1].file_name, "max 2.pet");
+    EXPECT_EQ(household.pets[2].file_name, "Old name.pet");
+    EXPECT_EQ(household.pets[3].file_name, "Max 2 2.pet");
+    for (const Pet& pet : household.pets) {
+        ReadResult<Pet> back = parse_pet_file(text_at(pet_path(pet.file_name)));
+        ASSERT_TRUE(back.ok()) << pet.file_name;
+        EXPECT_EQ(back.value->id, pet.id);
+    }
+    EXPECT_FALSE(file_exists(pet_path("Mia.pet")));
+
+    // The names stay put from one save to the next, and backups follow them.
+    ASSERT_EQ(save_backups(root_, household), std::nullopt);
+    EXPECT_EQ(household.pets[1].file_name, "max 2.pet");
+    EXPECT_NE(backup("max 2", 1), "(none)");
+    EXPECT_NE(backup("Old name", 1), "(none)");
+}
+
+TEST_F(SaveGameTest, BackupsMoveDownAndTheOldestIsDropped) {
+    Household household = three_pets();
+    household.pets.resize(1);
+    household.rels.clear();
+    for (int n = 1; n <= 5; ++n) {
+        ASSERT_FALSE(write_file_safely(pet_backup_path(root_, "Rex", n), "rex " + std::to_string(n))
+                         .has_value());
+    }
+    ASSERT_FALSE(write_file_safely(household_backup_path(root_, 1), "household 1").has_value());
+
+    ASSERT_EQ(save_backups(root_, household), std::nullopt);
+    Pet expected = household.pets[0];
+    expected.supplies = household.supplies;  // the pay fields stay the pet's own
+    EXPECT_EQ(backup("Rex", 1), write_pet_file(expected));
+    for (int n = 2; n <= 5; ++n)
+        EXPECT_EQ(backup("Rex", n), "rex " + std::to_string(n - 1));
+    EXPECT_EQ(text_at(household_backup_path(root_, 1)), write_household_file(household));
+    // With only generation 1 there, it becomes 2 and nothing further moves.
+    EXPECT_EQ(text_at(household_backup_path(root_, 2)), "household 1");
+    EXPECT_FALSE(file_exists(household_backup_path(root_, 3)));
+    const std::optional<std::vector<std::string>> left = list_folder(backups_folder(root_)).names;
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->size(), 7u);  // no temporary file stays behind
+}
+
+// Whatever step fails, every generation that was there is still there (the
+// oldest one, 5, may have made room for the new one), each one whole.
+TEST_F(SaveGameTest, AFailingBackupNeverLosesAGeneration) {
+    const struct {
+        FileStep step;
+        int skip;
+    } failures[] = {
+        {FileStep::write, 0},   {FileStep::flush, 0},   {FileStep::replace, 0},
+        {FileStep::replace, 1}, {FileStep::replace, 2}, {FileStep::replace, 3},
+        {FileStep::replace, 4},  // the new generation 1 put in place
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(failure.step) << " " << failure.skip);
+        Household household = three_pets();
+        household.pets.resize(1);
+        household.rels.clear();
+        Pet expected = household.pets[0];
+        expected.supplies = household.supplies;
+        const std::string new_text = write_pet_file(expected);
+        for (int n = 1; n <= 5; ++n) {
+            ASSERT_FALSE(
+                write_file_safely(pet_backup_path(root_, "Rex", n), "rex " + std::to_string(n))
+                    .has_value());
+        }
+
+        // The same fault twice over: a disk that keeps failing.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            fail_file_step_for_test(failure.step, attempt == 0 ? failure.skip : 0);
+            EXPECT_EQ(save_backups(root_, household),
+                      "A backup couldn't be saved: simulated failure");
+        }
+        std::vector<std::string> held;
+        for (int n = 1; n <= 5; ++n)
+            held.push_back(backup("Rex", n));
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_NE(std::find(held.begin(), held.end(), "rex " + std::to_string(n)), held.end())
+                << "generation " << n << " was lost";
+        }
+        for (const std::string& text : held) {
+            EXPECT_TRUE(text == "(none)" || text == new_text || text.starts_with("rex ")) << text;
+        }
+        // The pet's failure doesn't keep the household from its backup.
+        EXPECT_EQ(text_at(household_backup_path(root_, 1)), write_household_file(household));
+
+        // The next backup goes through and tidies up.
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        EXPECT_EQ(backup("Rex", 1), new_text);
+        EXPECT_FALSE(file_exists(saving_path(pet_backup_path(root_, "Rex", 1))));
+        std::error_code ignored;
+        std::filesystem::remove_all(backups_folder(root_), ignored);
+    }
+}
+
+}  // namespace
+}  // namespace tw

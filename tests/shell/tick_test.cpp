@@ -1,0 +1,376 @@
+#include "shell/tick.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "../save/temp_folder.h"
+
+#include "pet/pet.h"
+#include "save/files.h"
+#include "save/paths.h"
+#include "save/save_game.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+
+Pet dog(const char* name, uint64_t seed = 12345) {
+    return new_pet(Species::dog, name, Sex::boy, 0, false, 0, "black", 1, seed);
+}
+
+Pet cat(const char* name, uint64_t seed = 777) {
+    return new_pet(Species::cat, name, Sex::girl, 0, false, 0, "", 1, seed);
+}
+
+// The game's files go to a fresh folder of each test.
+class GameTick : public TempFolderTest {
+protected:
+    GameState game_with(std::vector<Pet> pets) {
+        GameState game;
+        game.household = new_household(std::move(pets.front()));
+        for (size_t i = 1; i < pets.size(); ++i)
+            add_pet(*game.household, std::move(pets[i]));
+        game.last_tick = MonotonicTime{} + 1000s;
+        game.folder = root_;
+        return game;
+    }
+    bool saved(const char* file) const { return file_exists(join_path(pets_folder(root_), file)); }
+    bool backed_up(const char* file) const {
+        return file_exists(join_path(join_path(pets_folder(root_), "Backups"), file));
+    }
+};
+
+TEST(TickContext, FromSettingsAndLocalTime) {
+    struct Case {
+        uint64_t growth, speed, events, day_night;
+        double growth_factor, speed_factor, events_factor;
+        uint8_t day_night_flag;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1, 1, 1.0 / 3.0, 0}, {1, 1, 1, 1, 7, 2, 1, 1},   {2, 2, 2, 0, 30, 4, 3, 0},
+        {3, 3, 2, 1, 150, 10, 3, 1},      {4, 0, 1, 0, 350, 1, 1, 0}, {5, 0, 1, 0, 2100, 1, 1, 0},
+        {99, 99, 99, 7, 2100, 10, 3, 0},  // past the tables: the last entry
+    };
+    LocalTime now;
+    now.year = 2024;
+    now.month = 2;
+    now.day = 29;
+    now.hour = 21;
+    for (const Case& c : cases) {
+        Settings settings;
+        settings.growth = c.growth;
+        settings.speed = c.speed;
+        settings.events = c.events;
+        settings.day_night = c.day_night;
+        const TickContext context = tick_context(settings, now, true);
+        EXPECT_EQ(context.growth_factor, c.growth_factor) << c.growth;
+        EXPECT_EQ(context.speed_factor, c.speed_factor) << c.speed;
+        EXPECT_EQ(context.events_factor, c.events_factor) << c.events;
+        EXPECT_EQ(context.day_night, c.day_night_flag) << c.day_night;
+        EXPECT_EQ(context.hour, 21u);
+        EXPECT_EQ(context.year, 2024);
+        EXPECT_EQ(context.month, 2);
+        EXPECT_EQ(context.day, 29);
+        EXPECT_EQ(context.in_tray, 1);
+    }
+}
+
+TEST(TickStep, RealSecondsCappedAtThree) {
+    const MonotonicTime t0 = MonotonicTime{} + 100s;
+    EXPECT_DOUBLE_EQ(tick_step(t0, t0 + 50ms), 0.05);
+    EXPECT_DOUBLE_EQ(tick_step(t0, t0 + 2999ms), 2.999);
+    EXPECT_EQ(tick_step(t0, t0 + 1h), 3.0);  // after the computer slept
+    EXPECT_EQ(tick_step(t0, t0 - 1s), 0.0);
+}
+
+TEST(Goodbye, LastsThreeHundredTicks) {
+    std::optional<double> left = goodbye_length;
+    int ticks = 0;
+    while (!count_down_goodbye(left))
+        ++ticks;
+    EXPECT_EQ(ticks + 1, 300);
+    EXPECT_FALSE(left.has_value());
+    EXPECT_FALSE(count_down_goodbye(left));  // no goodbye: nothing happens
+}
+
+TEST(SaveClocks, SaveEveryMinuteBackupEveryHalfHour) {
+    double autosave_in = autosave_period;
+    double backup_in = backup_period;
+    int saves = 0;
+    int backups = 0;
+    int first_save = 0;
+    int first_backup = 0;
+    // Quarter-second steps are exact, so the clocks run out on the very tick.
+    for (int tick = 1; tick <= 4 * 3600; ++tick) {
+        const SaveDue due = advance_save_clocks(autosave_in, backup_in, 0.25);
+        if (due.save && ++saves == 1) first_save = tick;
+        if (due.backup && ++backups == 1) first_backup = tick;
+    }
+    EXPECT_EQ(first_save, 240);
+    EXPECT_EQ(first_backup, 7200);
+    EXPECT_EQ(saves, 60);
+    EXPECT_EQ(backups, 2);
+}
+
+TEST(SaveClocks, CountSecondsOfTicksNotTicks) {
+    double autosave_in = autosave_period;
+    double backup_in = backup_period;
+    int saves = 0;
+    for (int tick = 0; tick < 20; ++tick)  // twenty 3-second ticks
+        saves += advance_save_clocks(autosave_in, backup_in, 3).save;
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(autosave_in, 60);
+    EXPECT_EQ(backup_in, 1800 - 60);
+}
+
+TEST(UpdateCountdown, StartsACheckOnlyWhenAnsweredAndAllowed) {
+    struct Case {
+        uint64_t updates;
+        uint8_t asked;
+        bool starts;
+    };
+    const Case cases[] = {{0, 1, true}, {1, 1, true}, {2, 1, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        Settings settings;
+        settings.updates = c.updates;
+        settings.updates_asked = c.asked;
+        double countdown = 0.1;
+        EXPECT_FALSE(count_down_update_check(countdown, settings));
+        EXPECT_EQ(count_down_update_check(countdown, settings), c.starts) << c.updates;
+        // Without a check the countdown stays run out and asks again.
+        EXPECT_EQ(count_down_update_check(countdown, settings), c.starts);
+        EXPECT_LT(countdown, 0);
+    }
+}
+
+TEST(LoopingSounds, FollowWhatThePetsDo) {
+    Pet a = dog("Rex");
+    Pet b = cat("Misty");
+    a.x = 0.75;
+    b.x = 0.1;
+    a.activity = Eating{10};
+    b.activity = Eating{10};
+    // Two pets eating make one loop, at the first pet's pan.
+    auto loops = looping_requests({a, b}, false);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0].sound, SoundId::eating);
+    EXPECT_FLOAT_EQ(loops[0].pan, 0.5f);
+    EXPECT_FLOAT_EQ(loops[0].volume, 0.8f);
+    EXPECT_TRUE(looping_requests({a, b}, true).empty());  // none in the tray
+
+    // Running in the back yard, and a walk that moves.
+    Moving run;
+    run.running = 1;
+    a.activity = run;
+    a.room = Room::back_yard;
+    a.x = 2;  // beyond the room: the pan stays within -1..1
+    b.activity = OnWalk{};
+    loops = looping_requests({a, b}, false);
+    ASSERT_EQ(loops.size(), 4u);
+    EXPECT_EQ(loops[0].sound, SoundId::pawsteps);
+    EXPECT_FLOAT_EQ(loops[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(loops[0].pan, 1.0f);
+    EXPECT_EQ(loops[1].sound, SoundId::birds);
+    EXPECT_EQ(loops[2].sound, SoundId::outdoor_steps);
+    EXPECT_FLOAT_EQ(loops[2].pan, 0.25f);
+    EXPECT_EQ(loops[3].sound, SoundId::walking);
+    EXPECT_FLOAT_EQ(loops[3].pan, -0.2f);
+    EXPECT_FLOAT_EQ(loops[3].volume, 0.5f);
+
+    // A stop on the walk keeps only the birds; a park job's birds are quieter.
+    OnWalk stop;
+    stop.pose_for = 4;
+    a.activity = stop;
+    OnOddJob park;
+    park.job = 3;
+    b.activity = park;
+    loops = looping_requests({b, a}, false);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0].sound, SoundId::birds);
+    EXPECT_FLOAT_EQ(loops[0].volume, 0.2f);
+
+    // In the yard: footsteps only while heading for a spot.
+    InYard yard;
+    yard.target_x = 0.5;
+    a.x = 0.504;
+    a.activity = yard;
+    EXPECT_TRUE(looping_requests({a}, false).empty());
+    a.x = 0.506;
+    loops = looping_requests({a}, false);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0].sound, SoundId::walking);
+    EXPECT_FLOAT_EQ(loops[0].volume, 0.35f);
+}
+
+TEST_F(GameTick, SceneFacingFollowsTheShownPet) {
+    GameState game = game_with({dog("Rex")});
+    Pet& rex = game.household->pets[0];
+    rex.activity = Idle{};
+    rex.room = Room::living_room;
+    game.facing_last_room = Room::living_room;
+    game.facing_last_x = 0.5;
+
+    rex.x = 0.4;
+    advance_scene(game, 0.05);
+    EXPECT_EQ(game.scene.facing_right, 0);
+    rex.x = 0.4004;  // too small a move to turn
+    advance_scene(game, 0.05);
+    EXPECT_EQ(game.scene.facing_right, 0);
+    rex.room = Room::kitchen;  // a room with a greater number: right
+    advance_scene(game, 0.05);
+    EXPECT_EQ(game.scene.facing_right, 1);
+    rex.room = Room::bedroom;
+    advance_scene(game, 0.05);
+    EXPECT_EQ(game.scene.facing_right, 0);
+    EXPECT_EQ(game.facing_last_room, Room::bedroom);
+    EXPECT_DOUBLE_EQ(game.scene.anim_time, 0.2);
+    EXPECT_EQ(game.scene.walk_scroll, 0);
+
+    rex.activity = OnWalk{};
+    advance_scene(game, 0.5);
+    EXPECT_EQ(game.scene.facing_right, 1);
+    EXPECT_DOUBLE_EQ(game.scene.walk_scroll, 30);
+    OnWalk stop;
+    stop.pose_for = 5;
+    rex.activity = stop;
+    advance_scene(game, 0.5);
+    EXPECT_DOUBLE_EQ(game.scene.walk_scroll, 30);
+
+    rex.hour = 6;
+    advance_scene(game, 0);
+    EXPECT_EQ(game.scene.night, 1);
+    rex.hour = 7;
+    advance_scene(game, 0);
+    EXPECT_EQ(game.scene.night, 0);
+    rex.hour = 22;
+    advance_scene(game, 0);
+    EXPECT_EQ(game.scene.night, 1);
+
+    game.shown_pet = 5;  // past the last pet: the last pet, stored back
+    advance_scene(game, 0);
+    EXPECT_EQ(game.shown_pet, 0u);
+}
+
+TEST_F(GameTick, RunTickAfterAnHourAsleepTheHouseholdMovesThreeSeconds) {
+    GameState game = game_with({dog("Rex")});
+    const MonotonicTime t0 = game.last_tick;
+    const TickFirstPart part = run_tick(game, t0 + 1h, LocalTime{});
+    EXPECT_TRUE(part.ran);
+    EXPECT_DOUBLE_EQ(game.scene.anim_time, 3);
+    EXPECT_DOUBLE_EQ(game.autosave_in, 57);
+    EXPECT_EQ(game.last_tick, t0 + 1h);
+}
+
+TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
+    GameState game = game_with({dog("Rex"), cat("Misty")});
+    MonotonicTime now = game.last_tick;
+    LocalTime local;
+    local.hour = 10;
+    // 59.75 seconds of quarter-second ticks: nothing saved yet; the next
+    // tick saves the game.
+    for (int i = 0; i < 239; ++i) {
+        now += 250ms;
+        run_tick(game, now, local);
+    }
+    EXPECT_FALSE(saved("Household.txt"));
+    now += 250ms;
+    run_tick(game, now, local);
+    EXPECT_TRUE(saved("Household.txt"));
+    EXPECT_TRUE(saved("Rex.pet"));
+    EXPECT_TRUE(saved("Misty.pet"));
+    EXPECT_FALSE(backed_up("Household 1.txt"));
+    EXPECT_DOUBLE_EQ(game.autosave_in, 60);
+    EXPECT_NEAR(game.update_countdown, 43200 - 240 * 0.05, 1e-6);  // per tick, not per second
+
+    // Half an hour of ticks writes the first backup generation, on the tick.
+    for (int i = 240; i < 7199; ++i) {
+        now += 250ms;
+        run_tick(game, now, local);
+    }
+    EXPECT_FALSE(backed_up("Household 1.txt"));
+    now += 250ms;
+    run_tick(game, now, local);
+    EXPECT_TRUE(backed_up("Household 1.txt"));
+    EXPECT_TRUE(backed_up("Rex 1.pet"));
+    EXPECT_DOUBLE_EQ(game.backup_in, 1800);
+}
+
+TEST(RunTick, WithoutPetsOnlyTheClockAndTheGoodbyeRun) {
+    GameState game;
+    game.last_tick = MonotonicTime{} + 10s;
+    game.goodbye_left = 0.1;
+    TickFirstPart part = run_tick(game, game.last_tick + 1s, LocalTime{});
+    EXPECT_FALSE(part.ran);
+    EXPECT_FALSE(part.goodbye_over);
+    EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);
+    EXPECT_DOUBLE_EQ(game.autosave_in, 60);
+    EXPECT_DOUBLE_EQ(game.update_countdown, 43200);
+    part = run_tick(game, game.last_tick + 1s, LocalTime{});
+    EXPECT_TRUE(part.goodbye_over);
+    EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);  // the tick ended at once
+}
+
+TEST_F(GameTick, RunTickTrayTipOnlyWhenHiddenAndChanged) {
+    GameState game = game_with({dog("Rex")});
+    TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    EXPECT_FALSE(part.new_tray_tip);
+    game.in_tray = true;
+    part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    ASSERT_TRUE(part.new_tray_tip);
+    EXPECT_EQ(*part.new_tray_tip, tray_tip_text(*game.household));
+    EXPECT_EQ(game.tray_tip, *part.new_tray_tip);
+    part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    EXPECT_FALSE(part.new_tray_tip);
+}
+
+TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
+    GameState game = game_with({dog("Rex"), cat("Misty")});
+    game.household->pets[1].death = Death{"Misty died.", "old age"};
+    game.household->supplies.money = 77;
+    game.shown_pet = 1;
+    EXPECT_EQ(
+        dead_pets(game.household->pets),
+        (std::vector<std::pair<uint64_t, std::string>>{{game.household->pets[1].id, "old age"}}));
+    const Departures out = take_departed_pets(game);
+    EXPECT_TRUE(out.any);
+    EXPECT_FALSE(out.last_pet_gone);
+    ASSERT_TRUE(game.household);
+    ASSERT_EQ(game.household->pets.size(), 1u);
+    EXPECT_EQ(game.household->pets[0].name, "Rex");
+    EXPECT_EQ(game.shown_pet, 0u);
+    EXPECT_FALSE(game.goodbye_left);
+    EXPECT_FALSE(game.kept_supplies);
+    EXPECT_TRUE(saved("Rex.pet"));  // the game is saved with the pets that remain
+}
+
+TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
+    GameState game = game_with({dog("Rex")});
+    game.household->pets[0].death = Death{"Rex died.", "illness"};
+    game.household->supplies.money = 123;
+    game.in_tray = true;
+    ASSERT_FALSE(save_game(root_, *game.household));
+    ASSERT_TRUE(saved("Household.txt"));
+    const Departures out = take_departed_pets(game);
+    EXPECT_FALSE(saved("Household.txt"));
+    EXPECT_TRUE(out.last_pet_gone);
+    EXPECT_TRUE(out.was_in_tray);
+    EXPECT_FALSE(game.in_tray);
+    EXPECT_FALSE(game.household);
+    ASSERT_TRUE(game.kept_supplies);
+    EXPECT_EQ(game.kept_supplies->money, 123);
+    ASSERT_TRUE(game.goodbye_left);
+    EXPECT_DOUBLE_EQ(*game.goodbye_left, 15);
+    EXPECT_TRUE(game.said_goodbye);
+}
+
+TEST_F(GameTick, DeparturesNobodyDied) {
+    GameState game = game_with({dog("Rex")});
+    EXPECT_FALSE(take_departed_pets(game).any);
+    EXPECT_EQ(game.household->pets.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tw
