@@ -19,14 +19,6 @@ namespace tw {
 
 namespace {
 
-double& need(Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
-double need(const Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
 bool is_cat(const Pet& pet) {
     return pet.species == Species::cat;
 }

@@ -23,15 +23,6 @@ namespace tw {
 
 namespace {
 
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = pet.needs[static_cast<size_t>(which)];
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
-double need(const Pet& pet, Need which) {
-    return pet.needs[static_cast<size_t>(which)];
-}
-
 // Seconds to the next event: an hour on average, shortened by the event
 // setting.
 double next_event_time(Pet& pet, double events_factor) {

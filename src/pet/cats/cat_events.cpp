@@ -17,11 +17,6 @@ namespace tw {
 
 namespace {
 
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = pet.needs[static_cast<size_t>(which)];
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
 void busy(Pet& pet, double time_left, PetPose pose) {
     pet.activity = Busy{time_left, static_cast<uint8_t>(pose)};
 }
@@ -173,7 +168,7 @@ void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
         }
         case EventKind::kneading: {
             add_need(pet, Need::attention, 10);
-            pet.bond = std::clamp(pet.bond + 1, 0.0, 100.0);
+            add_bond(pet, 1);
             const Spot spot = spot_for(pet, 0.42, Room::living_room);
             lines.push_back(say(fill("{} climbs into your lap, kneads it with {} front paws like "
                                      "making bread, and purrs loudly.",

@@ -11,11 +11,6 @@ namespace tw {
 
 namespace {
 
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = pet.needs[static_cast<size_t>(which)];
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
 void add_manners(Pet& pet, double amount) {
     pet.manners = std::clamp(pet.manners + amount, 0.0, 1.0);
 }

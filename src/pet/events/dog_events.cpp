@@ -16,11 +16,6 @@ namespace tw {
 
 namespace {
 
-void add_need(Pet& pet, Need which, double amount) {
-    double& level = pet.needs[static_cast<size_t>(which)];
-    level = std::clamp(level + amount, 0.0, 100.0);
-}
-
 // Sends the dog to a place to stand, sit or lie there.
 void go_pose(Pet& pet, double x, Room room, uint8_t pose, bool running, Lines& lines) {
     Goal goal{GoalKind::pose};
