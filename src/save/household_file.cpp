@@ -10,14 +10,6 @@ namespace tw {
 
 namespace {
 
-std::string_view value_or_empty(std::string_view text, std::string_view key) {
-    return find_key_value(text, key).value_or(std::string_view{});
-}
-
-double optional_number(std::string_view text, std::string_view key, double fallback) {
-    return read_optional_number(text, key).value_or(fallback);
-}
-
 std::string_view flag_text(uint8_t flag) {
     return flag != 0 ? "1" : "0";
 }
@@ -32,22 +24,6 @@ void sort_by_file_order(std::vector<Pet>& pets, std::string_view listed) {
     };
     std::stable_sort(pets.begin(), pets.end(),
                      [&](const Pet& a, const Pet& b) { return place(a) < place(b); });
-}
-
-Supplies read_supplies(std::string_view text) {
-    Supplies supplies;
-    supplies.money = truncate_to_i64(optional_number(text, "money", 0));
-    supplies.debt = truncate_to_i64(optional_number(text, "debt", 0));
-    supplies.food = read_food_list(value_or_empty(text, "food"));
-    keep_food_items(supplies.food);
-    supplies.treats = read_treat_list(value_or_empty(text, "treats"));
-    keep_treat_items(supplies.treats);
-    supplies.toys = read_toy_list(value_or_empty(text, "toys"));
-    keep_toy_kinds(supplies.toys);
-    supplies.litter = std::max(optional_number(text, "litter", 0), 0.0);
-    supplies.cans = read_can_list(value_or_empty(text, "cans"));
-    keep_can_items(supplies.cans);
-    return supplies;
 }
 
 void read_gate(std::string_view text, Household& household) {

@@ -23,14 +23,6 @@ std::string_view breed_row_name(Species species, uint64_t row) {
 }
 
 // The value read, or the fallback when absent or unreadable.
-double optional_number(std::string_view text, std::string_view key, double fallback) {
-    return read_optional_number(text, key).value_or(fallback);
-}
-
-std::string_view value_or_empty(std::string_view text, std::string_view key) {
-    return find_key_value(text, key).value_or(std::string_view{});
-}
-
 template <size_t N>
 std::span<const double> as_span(const std::array<double, N>& values) {
     return values;
@@ -304,19 +296,8 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     }
 
     if (const std::optional<int64_t> money = parse_trimmed_i64(value_or_empty(text, "money"))) {
-        Supplies supplies;
-        supplies.money = *money;
-        supplies.debt = truncate_to_i64(optional_number(text, "debt", 0));
-        supplies.food = read_food_list(value_or_empty(text, "food"));
-        keep_food_items(supplies.food);
-        supplies.treats = read_treat_list(value_or_empty(text, "treats"));
-        keep_treat_items(supplies.treats);
-        supplies.toys = read_toy_list(value_or_empty(text, "toys"));
-        keep_toy_kinds(supplies.toys);
-        supplies.litter = std::max(optional_number(text, "litter", 0), 0.0);
-        supplies.cans = read_can_list(value_or_empty(text, "cans"));
-        keep_can_items(supplies.cans);
-        pet.supplies = std::move(supplies);
+        pet.supplies = read_supplies(text);
+        pet.supplies.money = *money;
     } else {
         // A file from before the pets carried supplies: start them off.
         give_starter_supplies(pet);

@@ -643,4 +643,28 @@ void keep_toy_kinds(std::vector<Toy>& toys) {
     std::erase_if(toys, [](const Toy& toy) { return toy.kind >= toy_kind_count; });
 }
 
+std::string_view value_or_empty(std::string_view text, std::string_view key) {
+    return find_key_value(text, key).value_or(std::string_view{});
+}
+
+double optional_number(std::string_view text, std::string_view key, double fallback) {
+    return read_optional_number(text, key).value_or(fallback);
+}
+
+Supplies read_supplies(std::string_view text) {
+    Supplies supplies;
+    supplies.money = truncate_to_i64(optional_number(text, "money", 0));
+    supplies.debt = truncate_to_i64(optional_number(text, "debt", 0));
+    supplies.food = read_food_list(value_or_empty(text, "food"));
+    keep_food_items(supplies.food);
+    supplies.treats = read_treat_list(value_or_empty(text, "treats"));
+    keep_treat_items(supplies.treats);
+    supplies.toys = read_toy_list(value_or_empty(text, "toys"));
+    keep_toy_kinds(supplies.toys);
+    supplies.litter = std::max(optional_number(text, "litter", 0), 0.0);
+    supplies.cans = read_can_list(value_or_empty(text, "cans"));
+    keep_can_items(supplies.cans);
+    return supplies;
+}
+
 }  // namespace tw

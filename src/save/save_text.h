@@ -191,4 +191,14 @@ void keep_treat_items(std::vector<TreatStock>& treats);  // also drops a count o
 void keep_can_items(std::vector<Can>& cans);
 void keep_toy_kinds(std::vector<Toy>& toys);
 
+// A key's value, or the empty text when the key is missing.
+std::string_view value_or_empty(std::string_view text, std::string_view key);
+
+// A key's number, or the fallback when it is missing or unreadable.
+double optional_number(std::string_view text, std::string_view key, double fallback);
+
+// The seven supplies keys shared by the household and pet files; malformed
+// list elements and unknown items are dropped.
+Supplies read_supplies(std::string_view text);
+
 }  // namespace tw
