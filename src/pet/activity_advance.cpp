@@ -15,6 +15,7 @@
 #include "pet/store.h"
 #include "pet/text.h"
 #include "pet/tick.h"
+#include "pet/tick_behaviours.h"
 #include "pet/tricks.h"
 #include "pet/vet.h"
 #include "pet/walk.h"
@@ -512,8 +513,14 @@ void head_for_crate(Pet& pet, Lines& lines) {
                       lines);
 }
 
+// A dog that would come straight back out of its crate (hungry, bored, ...)
+// isn't sent into it; otherwise it would go in and out every tick.
+bool crate_tempts(Pet& pet, double extra) {
+    return !wants_out_of_crate(pet) && wants_crate_by_itself(pet, extra);
+}
+
 void go_to_bed(Pet& pet, bool night, Lines& lines) {
-    if (wants_crate_by_itself(pet, 0)) {
+    if (crate_tempts(pet, 0)) {
         head_for_crate(pet, lines);
         return;
     }
@@ -560,7 +567,7 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
         pet.crate_time_left -= dt;
         if (pet.crate_time_left <= 0) {
             pet.crate_time_left = (random_fraction(pet.seed) * 20.0 + 20.0) * 60.0;
-            if (wants_crate_by_itself(pet, -0.15) && (!stays_put || pet.crate_room == pet.room)) {
+            if (crate_tempts(pet, -0.15) && (!stays_put || pet.crate_room == pet.room)) {
                 head_for_crate(pet, lines);
                 return;
             }

@@ -26,4 +26,15 @@ void cat_tick_steps(Pet& pet, const TickStep& step, Lines& lines);
 // The noisy and alone issues, and issues easing with time.
 void issue_tick_steps(Pet& pet, const TickStep& step, Lines& lines);
 
+// A cat racing through the house at night.
+void night_zoomies(Pet& pet, Lines& lines);
+
+// How the pet feels, from its needs, illness and dying.
+enum class Mood : uint8_t { unhappy, neutral, content, happy };
+Mood pet_mood(const Pet& pet);
+
+// A dog in its open crate comes out when it is hungry, thirsty, needs to go,
+// wants attention or is bored.
+bool wants_out_of_crate(const Pet& pet);
+
 }  // namespace tw

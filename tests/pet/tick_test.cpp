@@ -65,7 +65,10 @@ TEST(NeedRates, ACrateSlowsFunAndAttentionAndRestsADog) {
     pet.needs = {100, 100, 100, 100, 100, 50, 100};
     pet.crate_comfort = 0.5;
     pet.crate_kind = 1;
-    pet.activity = InCrate{0};
+    // Long enough in a shut crate that its comfort no longer grows and the
+    // dog can't wander out.
+    pet.crate_door_open = 0;
+    pet.activity = InCrate{14400};
     run(pet, 3600, 3, at_hour(12));
     const double crate_factor = 1 - 0.5 * 0.5 * 1.15;
     EXPECT_NEAR(need_of(pet, Need::fun), 100 - 20 * crate_factor, 1e-6);

@@ -439,7 +439,8 @@ TEST(Friendships, HostileMomentsByKind) {
         rex.sex = c.b_sex;
         rex.x = lady.x;
         Pair p = moment(rex, lady, 40, [](float u) { return u >= 0.3f; });
-        const NarrationLine* line = find_line(p.lines, "Lady ");
+        // A cat may also chat now and then: the moment is the line about Rex.
+        const NarrationLine* line = find_line(p.lines, " at Rex");
         ASSERT_TRUE(line) << c.text;
         EXPECT_EQ(line->text, c.text);
         EXPECT_EQ(line->sound, c.sound);

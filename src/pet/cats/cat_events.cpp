@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "breeds/breeds.h"
+#include "pet/activity.h"
+#include "pet/cats/cats.h"
+#include "pet/events/events.h"
+#include "pet/illness.h"
+#include "pet/random.h"
+#include "pet/rooms.h"
+#include "pet/say.h"
+#include "pet/store.h"
+#include "pet/text.h"
+
+namespace tw {
+
+namespace {
+
+void busy(Pet& pet, double time_left, PetPose pose) {
+    pet.activity = Busy{time_left, static_cast<uint8_t>(pose)};
+}
+
+// A cat event puts the cat at its spot at once, without walking, so a shut
+// door or the gate would be no obstacle; a cat that can't get to the room
+// stays where it is.
+struct Spot {
+    double x = 0;
+    Room room = Room::living_room;
+    bool reached = false;
+};
+
+Spot spot_for(const Pet& pet, double x, Room room) {
+    return Spot{x, room, room == pet.room || can_reach_room(pet, room)};
+}
+
+// The pan of a line said at the spot: the spot's own, or the cat's own
+// where it stayed.
+float spot_pan(const Pet& pet, const Spot& spot) {
+    return spot.reached ? place_pan(spot.x) : pet_pan(pet);
+}
+
+void move_to(Pet& pet, const Spot& spot) {
+    if (!spot.reached) return;
+    pet.x = spot.x;
+    pet.room = spot.room;
+}
+
+constexpr std::array<std::string_view, 5> shelf_objects = {"a pen", "a cup", "a picture frame",
+                                                           "the TV remote", "a little plant"};
+
+struct HidingSpot {
+    std::string_view text;
+    Room room;
+};
+constexpr std::array<HidingSpot, 6> hiding_spots = {{
+    {"under the bed", Room::bedroom},
+    {"behind the couch", Room::living_room},
+    {"in the closet", Room::bedroom},
+    {"under the kitchen table", Room::kitchen},
+    {"in the laundry basket", Room::laundry_room},
+    {"on top of the bookshelf", Room::living_room},
+}};
+
+// Cats bring only toys they can carry: not the laser pointer or the catnip.
+std::optional<uint64_t> toy_to_bring(const Pet& pet) {
+    std::vector<size_t> toys = items_of_kind_class(pet);
+    std::stable_sort(toys.begin(), toys.end(),
+                     [&](size_t a, size_t b) { return compare_toy_preference(pet, a, b); });
+    for (const size_t position : toys) {
+        const uint64_t kind = std::min<uint64_t>(pet.supplies.toys[position].kind, 9);
+        if (kind != 6 && kind != 8) return kind;
+    }
+    return std::nullopt;
+}
+
+// Takes three of the first cat treats; used-up kinds leave the list.
+bool raid_cat_treats(Pet& pet) {
+    auto& treats = pet.supplies.treats;
+    const auto found = std::find_if(treats.begin(), treats.end(), [](const TreatStock& stock) {
+        return stock.item < store_item_count && store_items[stock.item].species == Species::cat;
+    });
+    if (found == treats.end()) return false;
+    found->count = found->count > 3 ? found->count - 3 : 0;
+    std::erase_if(treats, [](const TreatStock& stock) { return stock.count == 0; });
+    return true;
+}
+
+}  // namespace
+
+void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
+    const int32_t code = static_cast<int32_t>(kind);
+    // The two starters hand each other's kinds across; anything else would
+    // pass back and forth for ever.
+    if (code < 0 || code > 31) return;
+    if (code != 1 && code < 18) {
+        run_dog_event(pet, kind, arg, lines);
+        return;
+    }
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    double time = 0;
+    switch (kind) {
+        case EventKind::brings_toy: {
+            const auto toy = toy_to_bring(pet);
+            if (!toy) return;
+            lines.push_back(say(fill("{} trots over with {} {} in {1} mouth and drops it at your "
+                                     "feet. Play now (P) and {3} will be extra happy.",
+                                     {name, her_his(sex), toy_look(*toy).name, she_he(sex)}),
+                                SoundId::meow, pet_pan(pet)));
+            Goal goal{GoalKind::pose};
+            goal.pose = 3;
+            set_activity_goal(pet, 0.42, Room::living_room, goal, 0, lines);
+            pet.event = PetEvent{kind, *toy, 60};
+            return;
+        }
+        case EventKind::knocks_off_shelf: {
+            const std::string_view object = shelf_objects[random_below(pet.seed, 5)];
+            lines.push_back(say(fill("Crash! {} pushes {} off the shelf, watches it fall, and "
+                                     "looks at you, very proud of {}self.",
+                                     {name, object, her_him(sex)}),
+                                SoundId::crash, pet_pan(pet)));
+            busy(pet, 8, PetPose::sitting);
+            time = 20;
+            break;
+        }
+        case EventKind::hairball:
+            pet.hairballs += 1;
+            lines.push_back(say(fill("Hack, hack, hack! {} coughs up a hairball on the floor. "
+                                     "You'll need to clean it up.",
+                                     {name}),
+                                SoundId::hairball, pet_pan(pet)));
+            if (pet.mess_room == no_room) {
+                pet.mess_room = static_cast<uint8_t>(pet.room);
+                pet.mess_x = pet.x;
+            }
+            if (pet.hairballs >= 3 && pet.sick == Illness::none) {
+                fall_ill(pet, Illness::hairballs, "", lines);
+            } else if (breed_traits(pet).long_coat) {
+                lines.push_back(
+                    say(fill("{}'s a long-haired cat.{}", {she_he_cap(sex), " Brushing helps."})));
+            }
+            busy(pet, 5, PetPose::standing);
+            time = 10;
+            break;
+        case EventKind::sunbeam: {
+            add_need(pet, Need::energy, 10);
+            const Spot spot = spot_for(pet, 0.75, Room::living_room);
+            lines.push_back(say(fill("{} finds a warm patch of sunshine on the living room floor, "
+                                     "stretches out in it, and dozes off.",
+                                     {name}),
+                                SoundId::purr, spot_pan(pet, spot)));
+            move_to(pet, spot);
+            busy(pet, 60, PetPose::lying_down);
+            time = 60;
+            break;
+        }
+        case EventKind::keyboard: {
+            const Spot spot = spot_for(pet, 0.42, Room::living_room);
+            lines.push_back(say(fill("{} walks across your keyboard and sits right down on it. "
+                                     "Hjkhjkhjk. {} won't move.",
+                                     {name, she_he_cap(sex)}),
+                                SoundId::purr, spot_pan(pet, spot)));
+            move_to(pet, spot);
+            busy(pet, 40, PetPose::sitting);
+            time = 40;
+            break;
+        }
+        case EventKind::kneading: {
+            add_need(pet, Need::attention, 10);
+            pet.bond = std::clamp(pet.bond + 1, 0.0, 100.0);
+            const Spot spot = spot_for(pet, 0.42, Room::living_room);
+            lines.push_back(say(fill("{} climbs into your lap, kneads it with {} front paws like "
+                                     "making bread, and purrs loudly.",
+                                     {name, her_his(sex)}),
+                                SoundId::purr, spot_pan(pet, spot)));
+            move_to(pet, spot);
+            busy(pet, 25, PetPose::lying_down);
+            time = 25;
+            break;
+        }
+        case EventKind::box:
+            lines.push_back(say(fill("{} finds an empty box from a delivery, climbs in, and won't "
+                                     "come out. Only {} ears stick up over the edge.",
+                                     {name, her_his(sex)}),
+                                SoundId::tags_jingle, pet_pan(pet)));
+            busy(pet, 60, PetPose::sitting);
+            time = 60;
+            break;
+        case EventKind::present: {
+            const std::string_view present =
+                random_fraction(pet.seed) < 0.6f ? "a mouse" : "a bird";
+            const Spot spot = spot_for(pet, 0.42, Room::living_room);
+            lines.push_back(say(fill("{} trots up and drops {} at your feet: a present, just for "
+                                     "you! You thank {}, and quietly take it back outside.",
+                                     {name, present, her_him(sex)}),
+                                SoundId::meow, spot_pan(pet, spot)));
+            move_to(pet, spot);
+            busy(pet, 8, PetPose::sitting);
+            time = 10;
+            break;
+        }
+        case EventKind::bird_chatter: {
+            const Spot spot = spot_for(pet, 0.84, Room::living_room);
+            lines.push_back(say(fill("{} sits at the front window, staring at the birds outside "
+                                     "and chattering at them: ek-ek-ek-ek.",
+                                     {name}),
+                                SoundId::chatter, spot_pan(pet, spot)));
+            move_to(pet, spot);
+            busy(pet, 20, PetPose::sitting);
+            time = 20;
+            break;
+        }
+        case EventKind::hiding: {
+            const HidingSpot& hide = hiding_spots[random_below(pet.seed, hiding_spots.size())];
+            if (can_reach_room(pet, hide.room)) pet.room = hide.room;
+            pet.x = 0.5;
+            pet.hiding_spot = std::string(hide.text);
+            pet.activity = Idle{4};
+            pet.idle_timer = 600;
+            lines.push_back(
+                say(fill("Where did {} go? {}'s found a new hiding spot. Can you find "
+                         "{}? (Where, L)",
+                         {name, she_he_cap(sex), her_him(sex)})));
+            time = 600;
+            break;
+        }
+        case EventKind::dinner_rub: {
+            const Spot spot = spot_for(pet, 0.42, Room::living_room);
+            lines.push_back(say(fill("It's dinner time. {} winds around your legs, rubbing "
+                                     "against them and meowing. Mrrrow?",
+                                     {name}),
+                                SoundId::meow, spot_pan(pet, spot)));
+            move_to(pet, spot);
+            busy(pet, 15, PetPose::standing);
+            time = 15;
+            break;
+        }
+        case EventKind::stuck_up_high: {
+            const bool curtains = random_fraction(pet.seed) < 0.5f;
+            const Spot spot = curtains ? spot_for(pet, 0.84, Room::living_room)
+                                       : spot_for(pet, 0.15, Room::kitchen);
+            move_to(pet, spot);
+            lines.push_back(say(fill("{} climbed {} and now {} can't get down! {} is crying for "
+                                     "help. Help {} down (in the Things to do list).",
+                                     {name, curtains ? "up the curtains" : "on top of the fridge",
+                                      she_he(sex), she_he_cap(sex), her_him(sex)}),
+                                SoundId::meow, pet_pan(pet), true));
+            busy(pet, 300, PetPose::sitting);
+            pet.cry_in = 45;
+            // The argument is left as it was.
+            pet.event.kind = kind;
+            pet.event.left = 300;
+            return;
+        }
+        case EventKind::pounce_on_dog: {
+            const std::string dog = pet.companion.value_or("the dog");
+            add_need(pet, Need::fun, 15);
+            lines.push_back(say(fill("{} crouches behind the couch, wiggles, and pounces on {}! "
+                                     "{1} jumps and barks, then they chase each other around the "
+                                     "room.",
+                                     {name, dog}),
+                                SoundId::bark, pet_pan(pet)));
+            busy(pet, 8, PetPose::playing);
+            time = 10;
+            break;
+        }
+        case EventKind::cupboard: {
+            const Spot spot = spot_for(pet, 0.15, Room::kitchen);
+            if (raid_cat_treats(pet)) {
+                add_need(pet, Need::food, 5);
+                lines.push_back(say(fill("Rustle, rustle. {} nudged open the cupboard, found the "
+                                         "cat treats, and helped {}self to a few!",
+                                         {name, her_him(sex)}),
+                                    SoundId::eating, spot_pan(pet, spot)));
+            } else {
+                lines.push_back(say(fill("Rustle, rustle. {} nudged open the cupboard and is "
+                                         "poking around for treats, but there aren't any.",
+                                         {name}),
+                                    SoundId::sniff, spot_pan(pet, spot)));
+            }
+            move_to(pet, spot);
+            busy(pet, 10, PetPose::sniffing);
+            time = 15;
+            break;
+        }
+        case EventKind::belly_trap:
+            lines.push_back(say(fill("{} flops over and shows you {} fuzzy belly. So tempting...",
+                                     {name, her_his(sex)}),
+                                SoundId::purr, pet_pan(pet)));
+            busy(pet, 30, PetPose::on_back);
+            time = 30;
+            break;
+        default:
+            return;
+    }
+    pet.event = PetEvent{kind, arg, time};
+}
+
+}  // namespace tw

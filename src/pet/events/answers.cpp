@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "pet/events/events.h"
+#include "pet/issues.h"
+#include "pet/rooms.h"
+#include "pet/say.h"
+#include "pet/store.h"
+#include "pet/text.h"
+
+namespace tw {
+
+namespace {
+
+void add_manners(Pet& pet, double amount) {
+    pet.manners = std::clamp(pet.manners + amount, 0.0, 1.0);
+}
+
+// The scolding for the shoe, the trash or the hole.
+std::string scolding(const Pet& pet, EventKind kind) {
+    switch (kind) {
+        case EventKind::shoe:
+            return fill("You say \"No!\" and take the shoe away. {} drops {} ears.",
+                        {pet.name, her_his(pet.sex)});
+        case EventKind::trash_can:
+            return fill("You say \"No!\" and clean up the trash. {} slinks away.", {pet.name});
+        default:
+            return fill("You call {} away from the hole and fill it back in.", {pet.name});
+    }
+}
+
+Lines answer(Pet& pet, EventKind kind, bool second) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const float pan = pet_pan(pet);
+    if (kind == EventKind::sock) {
+        if (!second) {
+            add_manners(pet, 0.05);
+            return {say(fill("You take your sock back. {} looks a little disappointed.", {name}))};
+        }
+        add_need(pet, Need::fun, 25);
+        add_need(pet, Need::attention, 10);
+        return {say(fill("You chase {} all around the house! {} finally drops the sock, tail "
+                         "wagging like crazy.",
+                         {name, she_he_cap(sex)}),
+                    SoundId::pawsteps, pan)};
+    }
+    if (kind == EventKind::begging) {
+        if (!second) {
+            add_manners(pet, 0.05);
+            return {say(fill("You tell {} no. {} sighs and lies down under the table.",
+                             {name, she_he_cap(sex)}))};
+        }
+        add_need(pet, Need::attention, 10);
+        add_need(pet, Need::food, 3);
+        pet.extra_weight += pet.adult_weight * 0.002;
+        return {say(fill("You sneak {} a bite of your dinner. {} gobbles it up and begs for more!",
+                         {name, she_he_cap(sex)}),
+                    SoundId::eating, pan)};
+    }
+    // The shoe, the trash can and digging: a toy instead, or a scolding.
+    const auto toy = favourite_toy(pet);
+    if (second && toy) {
+        add_manners(pet, 0.08);
+        add_need(pet, Need::fun, 10);
+        report_issue_progress(pet, IssueKind::chews, kind == EventKind::shoe ? 0.12 : 0.05);
+        const std::string_view what = kind == EventKind::shoe        ? "the shoe"
+                                      : kind == EventKind::trash_can ? "the trash"
+                                                                     : "digging";
+        const std::string_view closing = kind == EventKind::shoe ? ""
+                                         : kind == EventKind::trash_can
+                                             ? " You clean up the trash."
+                                             : " You fill the hole back in.";
+        const uint64_t toy_kind = std::min<uint64_t>(pet.supplies.toys[*toy].kind, 9);
+        return {
+            say(fill("You trade {} for {} {}. {} happily chews on that instead. That teaches "
+                     "{} what's OK.{}",
+                     {what, her_his(sex), toy_look(toy_kind).name, name, her_him(sex), closing}),
+                SoundId::squeaky_toy, pan)};
+    }
+    add_manners(pet, 0.03);
+    if (kind == EventKind::shoe) report_issue_progress(pet, IssueKind::chews, 0.06);
+    const std::string text = scolding(pet, kind);
+    return {say(second ? fill("You don't have a toy to give. {}", {text}) : text)};
+}
+
+}  // namespace
+
+bool event_waits_for_answer(EventKind kind) {
+    return kind >= EventKind::shoe && kind <= EventKind::begging;
+}
+
+EventAnswers event_responses(const Pet& pet, EventKind kind) {
+    switch (kind) {
+        case EventKind::sock:
+            return {"Take the sock back", fill("Chase {} for the sock", {pet.name})};
+        case EventKind::begging:
+            return {fill("Tell {} no", {pet.name}), fill("Sneak {} a bite", {pet.name})};
+        default:
+            return {fill("Scold {}", {pet.name}), fill("Give {} a toy instead", {pet.name})};
+    }
+}
+
+std::string event_prompt(const Pet& pet, EventKind kind) {
+    const EventAnswers answers = event_responses(pet, kind);
+    return fill("At the top of the Things to do list: {}, or {}.", {answers.first, answers.second});
+}
+
+Lines respond_to_event(Pet& pet, uint8_t choice) {
+    const EventKind kind = pet.event.kind;
+    if (!event_waits_for_answer(kind)) return {say("That's all over now.")};
+    pet.event.kind = EventKind::none;
+    Lines lines = answer(pet, kind, choice != 0);
+    if (std::holds_alternative<Idle>(pet.activity) || std::holds_alternative<Busy>(pet.activity)) {
+        pet.activity = Idle{0};
+        pet.idle_timer = 20;
+    }
+    return lines;
+}
+
+}  // namespace tw
