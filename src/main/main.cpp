@@ -228,8 +228,7 @@ void run_action(App& app, ShellAction action) {
             on_walk_cancel(app);
             break;
         case ShellAction::hide_walk:
-            ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
-            SetFocus(control(app, things_list_id));
+            on_walk_cancel(app);
             break;
         case ShellAction::settings_ok:
             on_settings_ok(app);

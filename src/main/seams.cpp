@@ -43,25 +43,9 @@ AppliedUpdate apply_update(const std::vector<uint8_t>&) {
 
 void first_opening(App&) {}
 
-uint8_t key_to_command(uint32_t) {
-    return 255;
-}
-void run_command(App&, uint8_t) {}
-void activate_things_to_do(App&) {}
-void refresh_things_to_do(App&) {}
-
-void on_walk_go(App&) {}
-void on_walk_cancel(App& app) {
-    hide_and_focus_things(app, WindowId::walk);
-}
 void on_settings_cancel(App& app) {
     hide_and_focus_things(app, WindowId::settings);
 }
-void on_chooser_ok(App&) {}
-void on_chooser_cancel(App& app) {
-    hide_and_focus_things(app, WindowId::chooser);
-}
-void on_chooser_selection(App&) {}
 void on_update_now(App&) {}
 void on_update_not_now(App& app) {
     ShowWindow(window_of(app, WindowId::new_version), SW_HIDE);

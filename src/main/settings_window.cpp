@@ -48,6 +48,9 @@ void on_settings_ok(App& app) {
         }
     }
     ShowWindow(window_of(app, WindowId::settings), SW_HIDE);
+    // The main window comes forward first, or the focus would stay behind
+    // in the hidden window.
+    bring_forward(window_of(app, WindowId::main));
     SetFocus(control(app, things_list_id));
     refresh_things_to_do(app);
 }

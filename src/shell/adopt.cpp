@@ -11,6 +11,7 @@
 #include "pet/whereabouts.h"
 #include "save/paths.h"
 #include "save/save_game.h"
+#include "shell/commands.h"
 
 namespace tw {
 
@@ -47,11 +48,6 @@ bool has_capital(std::string_view text) {
 }
 
 }  // namespace
-
-size_t max_pets_by_setting(uint64_t pet_cap) {
-    static constexpr std::array<size_t, 6> limits{1, 2, 3, 4, 6, 8};
-    return limits[std::min<uint64_t>(pet_cap, limits.size() - 1)];
-}
 
 AdoptPageView adopt_page_view(const GameState& game) {
     const AdoptState& state = game.adopt;

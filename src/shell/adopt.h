@@ -58,7 +58,4 @@ struct AdoptFinish {
 // the household or starts a new one, saving the game.
 AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64_t seed);
 
-// The pets a setting of `pet_cap` allows: 1, 2, 3, 4, 6 or 8.
-size_t max_pets_by_setting(uint64_t pet_cap);
-
 }  // namespace tw

@@ -15,6 +15,7 @@
 #include "picture/scene.h"
 #include "save/past_pets.h"
 #include "save/settings.h"
+#include "shell/chooser.h"
 #include "sound/sound_system.h"
 #include "speech/speech.h"
 #include "update/update_info.h"
@@ -59,8 +60,10 @@ struct GameState {
     bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
     SoundSystem sound_system;
     Canvas canvas;
-    std::vector<uint8_t> things_codes;  // one command per row of "Things to do"
-    std::string tray_tip;               // as last set on the icon
+    std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
+    std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
+    std::vector<uint8_t> things_codes;            // one command per row of "Things to do"
+    std::string tray_tip;                         // as last set on the icon
     std::vector<PastPet> past_pet_list;
     std::optional<Household>
         household;  // none before the first adoption and after the last pet died

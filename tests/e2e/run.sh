@@ -88,6 +88,7 @@ files_in() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
 adopt=(TailwickAdopt "Tailwick: choose your pet")
 main=(TailwickMain Tailwick)
 adopt_list=201
+settings=(TailwickSettings Settings)
 
 # --- Tests. Each leaves its problems in $problems. ---
 
@@ -335,11 +336,141 @@ test_first_start_adopts_a_dog_by_keyboard() {
   ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
 }
 
+walk=(TailwickWalk "Which walk?")
+walk_list=301
+chooser_list=501
+# A returning player's folder with Rex the dog alone.
+one_dog_game() {
+  local folder
+  folder=$(new_game "$1")
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog
+  echo "$folder"
+}
+
+test_one_dogs_things_to_do_and_the_walk_window() {
+  local folder
+  folder=$(one_dog_game onedog)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  local expected
+  expected=$(printf '%s\n' "Feed (F)" "Water (W)" "Play (P)" "Take for a walk (T)" \
+    "Let outside into the back yard (O)" "Bedtime or nap (B)" "Give a treat (G)" "Pet (Space)" \
+    "Belly rub" "Scratch behind the ears" "Cuddle" "Brush Rex's coat" "Trim Rex's nails" \
+    "Give Rex a bath" "Move a pet to another room (A)" \
+    "Crate: put Rex in or let him out, and the crate door" "Doors and gates" \
+    "Where things go: the litter box, crates and carriers" "Train a trick (R)" \
+    "Do a trick to show off (K)" "Go to the pet store (U)" "Go to the vet (V)" \
+    "Enter a dog show or trick contest (E)" "Odd jobs (J)" "Money and supplies (M)" \
+    "Trophies and ribbons" "Adopt a pet (fee \$30)" "Visit the animal shelter (fee \$15)" \
+    "Call Rex (C)" "Where is Rex? (L)" "Status: what does it need? (S)" "Health (H)" \
+    "Hide in the system tray (Escape)" "Settings" "Check for a new version (you have alpha 8)" \
+    "Exit (Alt+F4)")
+  check "Things to do" "$(drive rows "${main[@]}" "$things")" "$expected"
+  # A letter runs its command without moving the list's highlight.
+  check "highlight at start" "$(drive selection "${main[@]}" "$things")" 0
+  drive keys "${main[@]}" t
+  check "walk window from T" "$(drive wait "${walk[@]}" shown 5000)" shown
+  check "highlight after T" "$(drive selection "${main[@]}" "$things")" 0
+  check "walk rows" "$(drive rows "${walk[@]}" "$walk_list")" \
+    "$(printf '%s\n' "Short walk (about a minute)" "Regular walk (about 2 minutes)" "Long walk (about 3 minutes)")"
+  check "walk highlight" "$(drive selection "${walk[@]}" "$walk_list")" 1
+  check "walk focus" "$(drive focus "${walk[@]}")" "$walk_list"
+  # Escape leaves the walk window and says nothing.
+  drive keys "${walk[@]}" escape
+  check "walk window after Escape" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+  for _ in $(seq 20); do
+    [ "$(drive focus "${main[@]}")" = "$things" ] && break
+    sleep 0.1
+  done
+  check "focus after Escape" "$(drive focus "${main[@]}")" "$things"
+  # T again and Enter on the short walk: Rex goes out.
+  drive keys "${main[@]}" t
+  drive wait "${walk[@]}" shown 5000 >/dev/null
+  drive keys "${walk[@]}" up enter
+  check "walk window after Go" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+  sleep 0.5
+  local newest
+  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
+  [[ "$newest" =~ ^$stamp.*Rex ]] || problems+=("no walk line after Go: '$newest'")
+  # M on What's happening speaks the money report without listing it.
+  drive keys "${main[@]}" tab
+  drive keys "${main[@]}" m
+  sleep 0.5
+  drive rows "${main[@]}" "$happening" | grep -q 'You have \$' && problems+=("M listed its report")
+  grep -q "^speak	You have \\$" "$folder/speech.log" || problems+=("M spoke no money report")
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
+test_the_pet_chooser_by_keyboard() {
+  local folder
+  folder=$(saved_game chooser)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  local chooser=(TailwickChooser "Which pet?")
+  drive keys "${main[@]}" f
+  check "pet chooser" "$(drive wait "${chooser[@]}" shown 5000)" shown
+  check "chooser rows" "$(drive rows "${chooser[@]}" "$chooser_list")" \
+    "$(printf '%s\n' Misty Rex "All of them")"
+  drive texts "${chooser[@]}" | grep -qxF "Static	&Which pet? (Feed (F))" ||
+    problems+=("chooser prompt: $(drive texts "${chooser[@]}" | tr '\n' '|')")
+  check "chooser highlight" "$(drive selection "${chooser[@]}" "$chooser_list")" 0
+  check "chooser focus" "$(drive focus "${chooser[@]}")" "$chooser_list"
+  # Escape closes it and nothing is fed.
+  local listed
+  listed=$(drive rows "${main[@]}" "$happening" | wc -l)
+  drive keys "${chooser[@]}" escape
+  check "chooser after Escape" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+  check "rows after Escape" "$(drive rows "${main[@]}" "$happening" | wc -l)" "$listed"
+  check "focus after Escape" "$(drive focus "${main[@]}")" "$things"
+  # Enter on Misty feeds her: the house has no cat food for her yet.
+  drive keys "${main[@]}" f
+  drive wait "${chooser[@]}" shown 5000 >/dev/null
+  drive keys "${chooser[@]}" enter
+  check "chooser after Enter" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+  sleep 0.5
+  local newest
+  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
+  [[ "$newest" =~ ^$stamp.*(Misty|cat\ food) ]] || problems+=("no line about Misty after Enter: '$newest'")
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
+test_settings_changed_by_keyboard_are_saved() {
+  local folder
+  folder=$(one_dog_game settings)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  # Settings is the third row from the end of Things to do.
+  drive keys "${main[@]}" end up up enter
+  check "settings window" "$(drive wait "${settings[@]}" shown 5000)" shown
+  # The focus starts on the checked growing-up speed.
+  check "focus in settings" "$(drive focus "${settings[@]}")" 410
+  # Faster growing up; four Tabs on to the volume, Loud; then OK.
+  drive keys "${settings[@]}" down tab tab tab tab down enter
+  check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
+  check "growth saved" "$(grep -c '^growth=1$' "$folder/Settings.txt")" 1
+  check "volume saved" "$(grep -c '^volume=2$' "$folder/Settings.txt")" 1
+  # The window hides before the focus moves: give it a moment.
+  for _ in $(seq 20); do
+    [ "$(drive focus "${main[@]}")" = "$things" ] && break
+    sleep 0.1
+  done
+  check "focus after OK" "$(drive focus "${main[@]}")" "$things"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
-  test_first_start_adopts_a_dog_by_keyboard)
-for t in "${tests[@]}"; do
+  test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard
+  test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved)
+for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"
   if [ ${#problems[@]} -eq 0 ]; then

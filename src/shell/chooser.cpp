@@ -1,0 +1,56 @@
+#include "shell/chooser.h"
+
+#include <array>
+
+#include "pet/rooms.h"
+#include "pet/text.h"
+#include "pet/tricks.h"
+
+namespace tw {
+
+std::string chooser_prompt_text(std::string_view prompt) {
+    if (prompt.find('&') != std::string_view::npos) return std::string(prompt);
+    return fill("&{}", {prompt});
+}
+
+std::string_view room_menu_name(Room room) {
+    constexpr std::array<std::string_view, room_count> names{
+        "Bedroom", "Living room", "Kitchen", "Back yard", "Laundry room", "Bathroom"};
+    return names[static_cast<size_t>(clamp_room(room))];
+}
+
+std::vector<Room> rooms_to_move_to(Room current) {
+    std::vector<Room> rooms;
+    for (Room room :
+         {Room::bedroom, Room::bathroom, Room::living_room, Room::kitchen, Room::laundry_room}) {
+        if (room != current) rooms.push_back(room);
+    }
+    return rooms;
+}
+
+std::vector<std::string> trick_name_list(const std::vector<Trick>& tricks, const Pet& pet) {
+    std::vector<std::string> names;
+    names.reserve(tricks.size());
+    for (Trick trick : tricks)
+        names.push_back(capitalize_first(trick_name(pet.species, trick)));
+    return names;
+}
+
+std::vector<std::string> crate_door_choices(const Pet& pet) {
+    const bool inside = std::holds_alternative<InCrate>(pet.activity);
+    std::string first = fill(inside ? "Let {} out of {} crate" : "Put {} in {} crate",
+                             {pet.name, her_his(pet.sex)});
+    std::string second =
+        pet.crate_door_open != 0
+            ? fill(
+                  "Shut the crate door (the door is open now). Then {} stays in when {}'s "
+                  "inside, and asks to come out after a while",
+                  {pet.name, she_he(pet.sex)})
+            : fill(
+                  "Leave the crate door open (the door is shut now). Then {} goes in and out "
+                  "by {}self, to nap or settle down",
+                  {pet.name, her_him(pet.sex)});
+    return {std::move(first), std::move(second)};
+}
+
+}  // namespace tw

@@ -1,0 +1,258 @@
+#include "shell/commands.h"
+
+#include <gtest/gtest.h>
+
+#include "pet/home/home_fixtures.h"
+
+namespace tw {
+namespace {
+
+using test::make_pet;
+
+Pet rex() {
+    Pet pet = make_pet(Species::dog, "Rex", 1);
+    pet.sex = Sex::boy;
+    return pet;
+}
+
+Pet misty() {
+    Pet pet = make_pet(Species::cat, "Misty", 2);
+    pet.sex = Sex::girl;
+    return pet;
+}
+
+Household household_of(std::vector<Pet> pets) {
+    Household household;
+    household.pets = std::move(pets);
+    return household;
+}
+
+TEST(KeyToCommand, EveryMappedKeyAndTheOthers) {
+    const std::vector<std::pair<char, Command>> mapped{
+        {' ', 6},  {'A', 26}, {'B', 5},  {'C', 36}, {'E', 21}, {'F', 0}, {'G', 11},
+        {'H', 39}, {'J', 22}, {'K', 13}, {'L', 37}, {'M', 16}, {'O', 4}, {'P', 2},
+        {'R', 12}, {'S', 38}, {'T', 3},  {'U', 14}, {'V', 15}, {'W', 1}, {'X', 27}};
+    for (const auto& [key, code] : mapped) {
+        EXPECT_EQ(key_to_command(static_cast<uint32_t>(key)), code) << key;
+    }
+    for (uint32_t key : {'D', 'I', 'N', 'Q', 'Y', 'Z', '0', '9', ',', '.', '!', 'f'}) {
+        EXPECT_EQ(key_to_command(key), no_command) << key;
+    }
+    // Enter, Escape, the arrows, F1 and numbers far out of the table.
+    for (uint32_t key : {0x0Du, 0x1Bu, 0x25u, 0x28u, 0x70u, 0x1Fu, 0u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(key_to_command(key), no_command) << key;
+    }
+}
+
+TEST(ThingsToDo, OneDogInTheBackYardRowByRow) {
+    Pet dog = rex();
+    dog.room = Room::back_yard;
+    const ThingsToDo things = things_to_do(household_of({dog}), false);
+    const std::vector<std::string> expected{
+        "Feed (F)",
+        "Water (W)",
+        "Play (P)",
+        "Take for a walk (T)",
+        "Let Rex back in (O)",
+        "Bedtime or nap (B)",
+        "Give a treat (G)",
+        "Pet (Space)",
+        "Belly rub",
+        "Scratch behind the ears",
+        "Cuddle",
+        "Brush Rex's coat",
+        "Trim Rex's nails",
+        "Give Rex a bath",
+        "Move a pet to another room (A)",
+        "Crate: put Rex in or let him out, and the crate door",
+        "Doors and gates",
+        "Where things go: the litter box, crates and carriers",
+        "Train a trick (R)",
+        "Do a trick to show off (K)",
+        "Go to the pet store (U)",
+        "Go to the vet (V)",
+        "Enter a dog show or trick contest (E)",
+        "Odd jobs (J)",
+        "Money and supplies (M)",
+        "Trophies and ribbons",
+        "Adopt a pet (fee $30)",
+        "Visit the animal shelter (fee $15)",
+        "Call Rex (C)",
+        "Where is Rex? (L)",
+        "Status: what does it need? (S)",
+        "Health (H)",
+        "Hide in the system tray (Escape)",
+        "Settings",
+        "Check for a new version (you have alpha 8)",
+        "Exit (Alt+F4)",
+    };
+    EXPECT_EQ(things.texts, expected);
+    ASSERT_EQ(things.codes.size(), expected.size());
+    EXPECT_EQ(things.codes.front(), cmd::feed);
+    EXPECT_EQ(things.codes.back(), cmd::exit);
+}
+
+TEST(ThingsToDo, OneCatNamesHerAndListsTheCatRows) {
+    Household household = household_of({misty()});
+    const std::vector<Pet>& pets = household.pets;
+    EXPECT_EQ(command_label(cmd::let_out, pets), "Let outside into the back yard (O)");
+    EXPECT_EQ(command_label(cmd::crate, pets), "Carrier: put Misty in, or let her out");
+    EXPECT_EQ(command_label(cmd::show, pets), "Enter a cat show (E)");
+    const std::vector<Command> codes = things_to_do_codes(household, false);
+    for (Command listed : {cmd::scoop, cmd::cat_fun, cmd::indoor_outdoor}) {
+        EXPECT_NE(std::find(codes.begin(), codes.end(), listed), codes.end()) << int(listed);
+    }
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), cmd::walk), codes.end());
+}
+
+TEST(ThingsToDo, SeveralPetsTurnTheNamingRowsGeneral) {
+    Household household = household_of({rex(), misty()});
+    household.pets[0].room = Room::back_yard;
+    const std::vector<Pet>& pets = household.pets;
+    EXPECT_EQ(command_label(cmd::let_out, pets), "Let outside, or back in (O)");
+    EXPECT_EQ(command_label(cmd::brush, pets), "Brush a pet's coat");
+    EXPECT_EQ(command_label(cmd::nails, pets), "Trim a pet's nails");
+    EXPECT_EQ(command_label(cmd::bath, pets), "Give a pet a bath");
+    EXPECT_EQ(command_label(cmd::call, pets), "Call a pet (C)");
+    EXPECT_EQ(command_label(cmd::where, pets), "Where are your pets? (L)");
+    EXPECT_EQ(command_label(cmd::show, pets), "Enter a dog show, trick contest or cat show (E)");
+    EXPECT_EQ(command_label(cmd::crate, pets),
+              "Crate or carrier: put a pet in or let it out, and crate doors");
+    const std::vector<Command> codes = things_to_do_codes(household, false);
+    for (Command listed : {cmd::walk, cmd::scoop, cmd::cat_fun, cmd::indoor_outdoor}) {
+        EXPECT_NE(std::find(codes.begin(), codes.end(), listed), codes.end()) << int(listed);
+    }
+    Household cats = household_of({misty(), make_pet(Species::cat, "Tom", 3)});
+    EXPECT_EQ(command_label(cmd::crate, cats.pets),
+              "Crate or carrier: put a pet in, or let it out");
+}
+
+TEST(ThingsToDo, ADyingPetPutsTheVetFirstAndOnlyOnce) {
+    Household household = household_of({rex(), misty()});
+    household.pets[1].dying = 300.0;
+    const ThingsToDo things = things_to_do(household, false);
+    EXPECT_EQ(things.texts.front(), "Rush Misty to the vet! (V)");
+    EXPECT_EQ(std::count(things.codes.begin(), things.codes.end(), cmd::vet), 1);
+    EXPECT_EQ(std::find(things.texts.begin(), things.texts.end(), "Go to the vet (V)"),
+              things.texts.end());
+}
+
+TEST(ThingsToDo, EventAnswersAndHelpDownNameTheirPet) {
+    Household household = household_of({rex(), make_pet(Species::dog, "Lady", 3), misty()});
+    household.pets[1].event.kind = EventKind::sock;
+    household.pets[2].event.kind = EventKind::stuck_up_high;
+    const ThingsToDo things = things_to_do(household, false);
+    ASSERT_GE(things.codes.size(), 4u);
+    EXPECT_EQ(things.codes[0], cmd::answer_first);
+    EXPECT_EQ(things.texts[0], "Take the sock back");
+    EXPECT_EQ(things.texts[1], "Chase Lady for the sock");
+    EXPECT_EQ(things.texts[2], "Help Misty down");
+    EXPECT_EQ(things.codes[3], cmd::feed);
+
+    const std::vector<std::pair<EventKind, std::pair<std::string, std::string>>> answers{
+        {EventKind::begging, {"Tell Lady no", "Sneak Lady a bite"}},
+        {EventKind::shoe, {"Scold Lady", "Give Lady a toy instead"}},
+        {EventKind::trash_can, {"Scold Lady", "Give Lady a toy instead"}},
+        {EventKind::digging, {"Scold Lady", "Give Lady a toy instead"}},
+    };
+    for (const auto& [kind, labels] : answers) {
+        household.pets[1].event.kind = kind;
+        EXPECT_EQ(command_label(cmd::answer_first, household.pets), labels.first);
+        EXPECT_EQ(command_label(cmd::answer_second, household.pets), labels.second);
+    }
+    // Events that wait for no answer list no answer rows.
+    household.pets[1].event.kind = EventKind::squirrel;
+    household.pets[2].event.kind = EventKind::none;
+    const std::vector<Command> codes = things_to_do_codes(household, false);
+    EXPECT_EQ(codes.front(), cmd::feed);
+    EXPECT_EQ(command_label(cmd::help_down, household.pets), "Help down");
+}
+
+TEST(ThingsToDo, ConditionalRows) {
+    Household household = household_of({rex()});
+    auto listed = [&household](Command code, bool past) {
+        const std::vector<Command> codes = things_to_do_codes(household, past);
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    EXPECT_FALSE(listed(cmd::scoop, false));
+    household.litter_box = 1;
+    EXPECT_TRUE(listed(cmd::scoop, false));
+    EXPECT_FALSE(listed(cmd::clean_up, false));
+    household.pets[0].mess_room = static_cast<uint8_t>(Room::kitchen);
+    EXPECT_TRUE(listed(cmd::clean_up, false));
+    EXPECT_FALSE(listed(cmd::past_pets, false));
+    EXPECT_TRUE(listed(cmd::past_pets, true));
+}
+
+TEST(PetCanDo, EveryCommand) {
+    Pet dog = rex();
+    Pet cat = misty();
+    Pet sphynx = misty();
+    sphynx.breed = 7;
+    Pet messy = rex();
+    messy.mess_room = static_cast<uint8_t>(Room::bedroom);
+    for (int code = 0; code < command_count; ++code) {
+        const auto c = static_cast<Command>(code);
+        const bool dogs_only = c == cmd::walk;
+        const bool cats_only = c == cmd::indoor_outdoor || c == cmd::cat_fun;
+        const bool accident = c == cmd::clean_up;
+        EXPECT_EQ(pet_can_do(c, dog), !cats_only && !accident) << code;
+        EXPECT_EQ(pet_can_do(c, cat), !dogs_only && !accident) << code;
+        EXPECT_EQ(pet_can_do(c, sphynx), !dogs_only && !accident && c != cmd::brush) << code;
+        EXPECT_EQ(pet_can_do(c, messy), !cats_only) << code;
+    }
+}
+
+TEST(Commands, HouseholdCommandsAndRefusals) {
+    const std::vector<Command> household_codes{16, 17, 24, 25, 27, 28, 30,
+                                               33, 34, 35, 40, 41, 42, 43};
+    for (int code = 0; code < command_count; ++code) {
+        const bool expected = std::find(household_codes.begin(), household_codes.end(), code) !=
+                              household_codes.end();
+        EXPECT_EQ(is_household_command(static_cast<Command>(code)), expected) << code;
+    }
+    EXPECT_EQ(no_pet_refusal(cmd::walk), "None of your pets is a dog. Cats don't go for walks.");
+    EXPECT_EQ(no_pet_refusal(cmd::clean_up), "There's nothing to clean up.");
+    EXPECT_EQ(no_pet_refusal(cmd::indoor_outdoor), "You don't have a cat.");
+    EXPECT_EQ(no_pet_refusal(cmd::cat_fun), "You don't have a cat.");
+    EXPECT_EQ(no_pet_refusal(cmd::feed), "None of your pets can do that right now.");
+
+    const std::vector<size_t> limits{1, 2, 3, 4, 6, 8, 8, 8};
+    for (uint64_t cap = 0; cap < limits.size(); ++cap) {
+        EXPECT_EQ(max_pets_by_setting(cap), limits[cap]);
+    }
+}
+
+TEST(ThingsRefresh, SameTextsChangeNothing) {
+    const ThingsToDo things = things_to_do(household_of({rex()}), false);
+    const ThingsRefresh plan = plan_things_refresh(things.texts, 5, things.codes, things);
+    EXPECT_FALSE(plan.replace);
+}
+
+TEST(ThingsRefresh, HighlightFollowsItsCommandOrGoesToTheTop) {
+    Household household = household_of({rex()});
+    const ThingsToDo before = things_to_do(household, false);
+    household.pets[0].mess_room = static_cast<uint8_t>(Room::kitchen);
+    household.pets[0].dying = 100.0;
+    const ThingsToDo after = things_to_do(household, false);
+
+    // "Feed (F)" gained a row above it and stays highlighted.
+    ThingsRefresh plan = plan_things_refresh(before.texts, 0, before.codes, after);
+    EXPECT_TRUE(plan.replace);
+    EXPECT_EQ(after.codes[plan.highlight], cmd::feed);
+    EXPECT_EQ(plan.highlight, 1u);
+
+    // A highlighted "Clean up the accident" that goes away leaves row 0.
+    const auto clean = static_cast<size_t>(
+        std::find(after.codes.begin(), after.codes.end(), cmd::clean_up) - after.codes.begin());
+    plan = plan_things_refresh(after.texts, clean, after.codes, before);
+    EXPECT_TRUE(plan.replace);
+    EXPECT_EQ(plan.highlight, 0u);
+
+    // Nothing highlighted, or a row the codes don't know.
+    EXPECT_EQ(plan_things_refresh(before.texts, std::nullopt, before.codes, after).highlight, 0u);
+    EXPECT_EQ(plan_things_refresh(before.texts, 999, before.codes, after).highlight, 0u);
+}
+
+}  // namespace
+}  // namespace tw
