@@ -1,7 +1,12 @@
 #include "save/past_pets.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "pet/pet.h"
+#include "pet/shows/shows.h"
+#include "pet/text.h"
 #include "pet/unicode.h"
 #include "save/files.h"
 #include "save/paths.h"
@@ -55,6 +60,75 @@ std::vector<PastPet> load_past_pets(std::string_view game_folder) {
     if (!file.bytes) return {};
     return parse_past_pets(
         std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+}
+
+namespace {
+
+std::string text_of(const std::vector<uint8_t>& bytes) {
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+std::string clean_past_pet_field(std::string_view text) {
+    std::string cleaned(text);
+    for (char& c : cleaned) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    }
+    return cleaned;
+}
+
+std::string past_pet_trophies(const Pet& pet) {
+    if (pet.awards.empty()) return {};
+    std::string lines;
+    for (const Award& award : pet.awards) {
+        if (!lines.empty()) lines += "; ";
+        lines += award_line(award);
+    }
+    return fill("{} ({})", {describe_awards(pet.awards), lines});
+}
+
+std::optional<std::string> record_past_pet(std::string_view game_folder, const Pet& pet,
+                                           std::string_view cause) {
+    const std::string path = past_pets_path(game_folder);
+    std::string text;
+    if (file_exists(path)) {
+        const ReadFileResult file = read_file(path);
+        if (!file.bytes) return fill("The past-pets list couldn't be saved: {}", {file.error});
+        text = text_of(*file.bytes);
+    } else {
+        text = std::string(past_pets_header) + "\n";
+    }
+
+    const std::vector<PastPet> listed = parse_past_pets(text);
+    const bool already = std::any_of(listed.begin(), listed.end(),
+                                     [&](const PastPet& p) { return p.number == pet.id; });
+    if (!already) {
+        // A list whose last line has no line feed would swallow the new line
+        // into that one, and lose both pets.
+        if (!text.empty() && text.back() != '\n') text += '\n';
+        text += fill("{}\t{}\t{}\t{}\t{}\t{}\n",
+                     {uint_text(pet.id), clean_past_pet_field(pet.name),
+                      clean_past_pet_field(breed_name(pet)), fixed_text(pet.age_days, 2),
+                      clean_past_pet_field(cause), clean_past_pet_field(past_pet_trophies(pet))});
+    }
+    if (std::optional<std::string> error = write_file_safely(path, text)) {
+        return fill("The past-pets list couldn't be saved: {}", {*error});
+    }
+
+    // The list holds the pet now, so its own files can go.
+    const std::string file_name = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
+    remove_file(join_path(pets_folder(game_folder), file_name));
+    const std::string stem = backup_stem(file_name);
+    for (int generation = 1; generation <= backup_generations; ++generation)
+        remove_file(pet_backup_path(game_folder, stem, generation));
+    return std::nullopt;
+}
+
+std::string describe_past_pet(const PastPet& pet) {
+    return fill("{}, {}, lived to {} ({}){}",
+                {pet.name, pet.breed, age_text(pet.age_days), pet.cause,
+                 pet.trophies.empty() ? std::string() : ". Won " + pet.trophies});
 }
 
 }  // namespace tw

@@ -11,6 +11,8 @@
 
 namespace tw {
 
+struct Pet;
+
 inline constexpr std::string_view past_pets_header =
     "Tailwick: past pets (number, name, breed, age in days, cause, trophies)";
 
@@ -33,15 +35,22 @@ std::vector<PastPet> parse_past_pets(std::string_view text);
 // The list in "My pets"; a missing or unreadable file gives an empty list.
 std::vector<PastPet> load_past_pets(std::string_view game_folder);
 
-}  // namespace tw
+// The text with every tab, line feed and carriage return made a blank, so
+// that it can't break a line of the list.
+std::string clean_past_pet_field(std::string_view text);
 
-namespace tw {
+// What the pet won, for its line: "1 trophy and 2 ribbons (...; ...)" with
+// every award; empty for a pet that won nothing.
+std::string past_pet_trophies(const Pet& pet);
 
-struct Pet;
-
-// Adds the pet to "Past pets.txt" (once) and then removes its pet file and
-// backups. Nothing, or "The past-pets list couldn't be saved: {}".
+// Adds the pet that has died to the list (once: a pet already listed is not
+// listed again), then removes its pet file and backups. Gives nothing, or the
+// error for the player; on an error nothing is removed, and a list that is
+// there but can't be read is never replaced.
 std::optional<std::string> record_past_pet(std::string_view game_folder, const Pet& pet,
                                            std::string_view cause);
+
+// "Rex, Beagle, lived to 12 years and 3 months (old age). Won 1 trophy (...)".
+std::string describe_past_pet(const PastPet& pet);
 
 }  // namespace tw

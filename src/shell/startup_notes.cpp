@@ -1,5 +1,6 @@
 #include "shell/startup_notes.h"
 
+#include "pet/home/fixtures.h"
 #include "pet/home/household_reports.h"
 #include "pet/text.h"
 

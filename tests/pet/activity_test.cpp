@@ -231,14 +231,23 @@ TEST(Walk, FromTheLeashToComingHome) {
 
     lines = advance_until_idle(pet, 200);
     const std::vector<std::string> said = texts(lines);
-    ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0], "Rex stops at a tree and goes potty.");
-    EXPECT_EQ(said[1], "You're back home. Rex is happy and a little tired.");
+    // What happens along the way comes between the potty stop and home.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Rex stops to sniff every blade of grass along the sidewalk.",
+                        "Rex stops to sniff a fire hydrant.",
+                        "Rex trots along happily with his tail up.",
+                        "Another dog barks from behind a fence. Rex stops and perks up his ears.",
+                        "Rex stops at a tree and goes potty.",
+                        "Rex looks up at you like he's having the best day ever.",
+                        "Another dog barks from behind a fence. Rex stops and perks up his ears.",
+                        "A squirrel! Rex barks and pulls on the leash.",
+                        "You're back home. Rex is happy and a little tired.",
+                    }));
     EXPECT_EQ(lines.back().sound, SoundId::door);
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_DOUBLE_EQ(pet.x, 0.84);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::walk), 95);
-    EXPECT_DOUBLE_EQ(need_of(pet, Need::fun), 75);
+    EXPECT_DOUBLE_EQ(need_of(pet, Need::fun), 80);  // 75, and 5 from the squirrel
     EXPECT_DOUBLE_EQ(need_of(pet, Need::energy), 65);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::water), 60);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::potty), 100);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../save/temp_folder.h"
+#include "pet/home/fixtures.h"
 #include "pet/home/household_reports.h"
 #include "save/paths.h"
 #include "save/settings.h"

@@ -39,8 +39,4 @@ std::string tray_status_text(const Household& household);
 // is left out rather than cut in half.
 std::string tray_tip(const Household& household);
 
-// The start-up notice, beginning with a blank, about the two new rooms and
-// where the litter box, crates and carriers now are.
-std::string announce_house_upgrade(const Household& household);
-
 }  // namespace tw

@@ -1,9 +1,14 @@
 #pragma once
-// Odd jobs for money.
+// Odd jobs for money: the jobs a pet can take, their menu, the command that
+// starts one, and the job's course from the start to the pay.
+//
+// A job number may come from anywhere (a chooser row, the activity); every
+// table lookup takes a number above 6 as 6.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pet/pet.h"
 
@@ -20,6 +25,23 @@ const OddJobInfo& odd_job_info(OddJob job);
 
 // The job's name in lower case, as narration uses it.
 std::string odd_job_name_lower(OddJob job);
+
+// The jobs for the pet's species: 0 to 4 for a dog, 5 and 6 for a cat.
+std::vector<OddJob> odd_jobs_for(const Pet& pet);
+
+// "Walk the neighbor's dog: $8", with the puppy class's trick bonus and how
+// long until the job can be done again.
+std::string odd_job_menu_line(const Pet& pet, OddJob job);
+
+// One menu line per job of `odd_jobs_for`, in that order.
+std::vector<std::string> odd_job_menu(const Pet& pet);
+
+// "about 3 hours from now": the job's wait in real time at the game speed
+// of the last tick.
+std::string time_until_text(const Pet& pet, OddJob job);
+
+// The J command: a refusal, or the job begins.
+Lines start_odd_job(Pet& pet, OddJob job);
 
 // Runs one tick of the job under way: `time_left` is the time left after
 // this tick, `step` the lines told so far. Stores the job back itself and

@@ -1,7 +1,7 @@
-#include "pet/shows/shows.h"
-
 #include <array>
 
+#include "pet/shows/show_tables.h"
+#include "pet/shows/shows.h"
 #include "pet/text.h"
 
 namespace tw {
@@ -9,18 +9,13 @@ namespace tw {
 std::string_view show_level_text(ShowLevel level) {
     static constexpr std::array<std::string_view, 4> words{"neighborhood", "town", "state",
                                                            "national"};
-    return words[level > 3 ? 3 : level];
+    return words[show_level_index(level)];
 }
 
 std::string_view show_kind_text(ShowKind kind) {
-    switch (kind) {
-        case ShowKind::dog_show:
-            return "dog show";
-        case ShowKind::trick_contest:
-            return "trick contest";
-        default:
-            return "cat show";
-    }
+    static constexpr std::array<std::string_view, show_kind_count> words{
+        "dog show", "trick contest", "cat show"};
+    return words[show_kind_index(kind)];
 }
 
 std::string show_title(const Show& show) {

@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "pet/activity.h"
+#include "pet/illness.h"
+#include "pet/money.h"
+#include "pet/rooms.h"
+#include "pet/say.h"
+#include "pet/shows/odd_jobs.h"
+#include "pet/text.h"
+
+namespace tw {
+
+namespace {
+
+constexpr OddJob last_job = odd_job_count - 1;
+
+OddJob checked_job(OddJob job) {
+    return std::min(job, last_job);
+}
+
+}  // namespace
+
+std::vector<OddJob> odd_jobs_for(const Pet& pet) {
+    if (pet.species == Species::dog) return {0, 1, 2, 3, 4};
+    return {5, 6};
+}
+
+std::string time_until_text(const Pet& pet, OddJob job) {
+    const double real = pet.job_wait[checked_job(job)] / std::max(pet.speed_factor, 0.1);
+    if (real < 3600) {
+        const int64_t n = std::max<int64_t>(round_dollars(std::ceil(real / 60)), 1);
+        return fill("about {} {} from now", {int_text(n), n == 1 ? "minute" : "minutes"});
+    }
+    const int64_t n = round_dollars(std::ceil(real / 3600));
+    return fill("about {} {} from now", {int_text(n), n == 1 ? "hour" : "hours"});
+}
+
+std::string odd_job_menu_line(const Pet& pet, OddJob job) {
+    job = checked_job(job);
+    const OddJobInfo& info = odd_job_info(job);
+    return fill(
+        "{}: {}{}{}",
+        {info.name, money_text(info.pay),
+         job == 3 ? fill(" (plus {} if {} shows the puppies a trick)", {money_text(5), pet.name})
+                  : std::string(),
+         pet.job_wait[job] > 0 ? ", not again until " + time_until_text(pet, job) : std::string()});
+}
+
+std::vector<std::string> odd_job_menu(const Pet& pet) {
+    std::vector<std::string> lines;
+    for (OddJob job : odd_jobs_for(pet))
+        lines.push_back(odd_job_menu_line(pet, job));
+    return lines;
+}
+
+Lines start_odd_job(Pet& pet, OddJob asked) {
+    const OddJob job = checked_job(asked);
+    if (auto refusal = busy_reason(pet, "job")) return {std::move(*refusal)};
+    if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
+    if (odd_job_info(job).species != pet.species) {
+        return {say(
+            fill("That job isn't one for a {}.", {pet.species == Species::dog ? "dog" : "cat"}))};
+    }
+    if (pet.job_wait[job] > 0) {
+        return {
+            say(fill("Nobody needs that job done again until {}. Skipping a job never costs "
+                     "you anything.",
+                     {time_until_text(pet, job)}))};
+    }
+
+    Lines lines;
+    wake_pet(pet, lines);
+    static constexpr std::array<std::string_view, odd_job_count> start_lines{
+        "Mrs. Parker next door asks you to walk her beagle, Daisy. You clip on both leashes and "
+        "head out with {} and Daisy.",
+        "The Garcias drop off their poodle, Coco, for the afternoon. {} comes to say hello.",
+        "Mr. Lee brings over his muddy golden retriever, Rusty, for a bath. {} sits nearby to "
+        "watch.",
+        "You and {} head to the park to help at the puppy training class.",
+        "You and {} head to the park to hand out flyers for the animal shelter.",
+        "The Nguyens are away for the weekend, and they ask you to feed their cat, Pepper. {} "
+        "watches from the window as you head next door.",
+        "You put {} in the {}, and the two of you head to the animal shelter to help in the cat "
+        "room.",
+    };
+    // The visiting dog comes to the house for these two.
+    const bool at_home = job == 1 || job == 2;
+    lines.push_back(say(fill(start_lines[job], {pet.name, crate_name(pet)}),
+                        at_home ? SoundId::tags_jingle : SoundId::door, front_door_pan));
+    pet.activity = OnOddJob{job, 40, 0};
+    pet.room = Room::living_room;
+    pet.x = at_home ? 0.42 : 0.84;
+    return lines;
+}
+
+}  // namespace tw
