@@ -118,7 +118,7 @@ void carry_out(App& app, ShellStep step) {
             open_adoption_from_game(app);
             break;
         case ShellWindow::settings:
-            bring_forward(window_of(app, WindowId::settings));
+            show_settings_window(app);
             break;
         case ShellWindow::tray:
             hide_in_tray(app);

@@ -307,7 +307,7 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
             on_tick(app);
             return true;
         case tray_message:
-            tray_callback(app, lparam);
+            tray_callback(app, wparam, lparam);
             return true;
         case come_forward_message: {
             bool has_household = false;

@@ -1,9 +1,5 @@
 #include "main/seams.h"
 
-#include <shellapi.h>
-
-#include "picture/present_win32.h"
-#include "picture/scene.h"
 #include "save/utf16_win32.h"
 
 namespace tw {
@@ -47,58 +43,6 @@ AppliedUpdate apply_update(const std::vector<uint8_t>&) {
 
 void first_opening(App&) {}
 
-void show_adopt_page(App& app) {
-    HWND adopt = window_of(app, WindowId::adopt);
-    ShowWindow(adopt, SW_SHOW);
-    SetForegroundWindow(adopt);
-    SetFocus(control(app, adopt_list_id));
-}
-
-void paint_main_window(App& app, HDC dc) {
-    RECT client{};
-    GetClientRect(window_of(app, WindowId::main), &client);
-    RECT label{};
-    GetWindowRect(control(app, things_label_id), &label);
-    MapWindowPoints(nullptr, window_of(app, WindowId::main), reinterpret_cast<POINT*>(&label), 2);
-    // The picture runs from the top down to 6 pixels above the labels; the
-    // band below it is the dialog colour, the lists clipped out of it.
-    const RECT picture{0, 0, client.right, label.top - 6};
-    const RECT band{0, picture.bottom, client.right, client.bottom};
-    FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
-    GameBorrow game{app};
-    if (!game) return;
-    if (!has_pets(*game.game)) {
-        FillRect(dc, &picture, GetSysColorBrush(COLOR_BTNFACE));
-        return;
-    }
-    const std::vector<Pet>& pets = game->household->pets;
-    const Pet& shown = pets[std::min(game->shown_pet, pets.size() - 1)];
-    draw_scene(game->canvas, shown, {}, game->scene);
-    present_picture(dc, game->canvas, "", picture);
-}
-
-
-void hide_in_tray(App&) {}
-
-void restore_from_tray(App& app) {
-    bring_forward(window_of(app, WindowId::main));
-}
-
-void tray_callback(App&, LPARAM) {}
-void add_tray_icon(App&) {}
-void remove_tray_icon(App& app) {
-    NOTIFYICONDATAW icon{};
-    icon.cbSize = sizeof icon;
-    icon.hWnd = window_of(app, WindowId::main);
-    icon.uID = 1;
-    Shell_NotifyIconW(NIM_DELETE, &icon);
-}
-void set_tray_tip(App&, const std::string&) {}
-
-void on_adopt_back(App&) {}
-void on_adopt_next(App&) {}
-void on_adopt_window_closed(App&) {}
-void on_settings_ok(App&) {}
 void on_settings_cancel(App& app) {
     hide_and_focus_things(app, WindowId::settings);
 }

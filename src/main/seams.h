@@ -35,8 +35,7 @@ AppliedUpdate apply_update(const std::vector<uint8_t>& archive);
 // update, the question how new versions are handled, or a silent check.
 void first_opening(App& app);
 
-// Fills the adoption window's first page; today it only shows the window
-// and puts the focus on its list.
+// Starts the adoption window over at its first page and brings it forward.
 void show_adopt_page(App& app);
 
 // Paints the picture area of the main window.
@@ -51,7 +50,7 @@ void refresh_things_to_do(App& app);
 // The notification area.
 void hide_in_tray(App& app);
 void restore_from_tray(App& app);
-void tray_callback(App& app, LPARAM lparam);
+void tray_callback(App& app, WPARAM wparam, LPARAM lparam);
 void add_tray_icon(App& app);
 void remove_tray_icon(App& app);
 void set_tray_tip(App& app, const std::string& tip);
@@ -63,6 +62,8 @@ void on_adopt_window_closed(App& app);
 void on_walk_go(App& app);
 void on_walk_cancel(App& app);
 void on_settings_ok(App& app);
+// Opens the settings window filled from the settings.
+void show_settings_window(App& app);
 void on_settings_cancel(App& app);
 void on_chooser_ok(App& app);
 void on_chooser_cancel(App& app);

@@ -29,7 +29,33 @@ inline constexpr double backup_period = 1800;         // real seconds of ticks w
 inline constexpr double update_check_period = 43200;  // counted 0.05 per tick
 inline constexpr double goodbye_length = 15;          // counted 0.05 per tick
 
+// The adoption window's pages.
+enum class AdoptPage : uint8_t {
+    breed = 0,
+    first_breed = 1,
+    second_breed = 2,
+    color = 3,
+    sex = 4,
+    age = 5,
+    name = 6,
+    species = 7,
+    indoor = 8,
+};
+
+// The choices made so far in the adoption window.
+struct AdoptState {
+    std::optional<uint64_t> breed2;  // none for a pure breed
+    std::string color;               // lower case, as the breed's colours write it
+    uint64_t breed = 0;
+    Species species = Species::dog;
+    Sex sex = Sex::girl;
+    bool outdoor = false;
+    uint8_t age = 0;  // 0 young, 1 grown up, 2 older
+    AdoptPage page = AdoptPage::species;
+};
+
 struct GameState {
+    AdoptState adopt;
     std::string folder;                   // the game folder: saves, sounds and the updater's files
     bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
     SoundSystem sound_system;

@@ -175,7 +175,8 @@ std::vector<std::pair<uint64_t, std::string>> dead_pets(const std::vector<Pet>& 
 }
 
 std::string tray_tip_text(const Household& household) {
-    return "Tailwick: " + tray_status_text(household);
+    // Cut as the icon holds it, so an unchanged tip never counts as changed.
+    return tray_tip(household);
 }
 
 TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& local) {

@@ -55,7 +55,8 @@ void advance_scene(GameState& game, double step);
 // Every pet whose death is set, with a copy of its cause, in order.
 std::vector<std::pair<uint64_t, std::string>> dead_pets(const std::vector<Pet>& pets);
 
-// "Tailwick: " and the status of the pet that most needs care.
+// "Tailwick: " and the status of the pet that most needs care, cut to the
+// 127 UTF-16 units the icon's tip holds.
 std::string tray_tip_text(const Household& household);
 
 // Steps of one tick up to the narration. The platform side then sets the

@@ -88,6 +88,7 @@ files_in() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
 adopt=(TailwickAdopt "Tailwick: choose your pet")
 main=(TailwickMain Tailwick)
 adopt_list=201
+settings=(TailwickSettings Settings)
 
 # --- Tests. Each leaves its problems in $problems. ---
 
@@ -299,6 +300,42 @@ test_damaged_pet_file_with_a_good_backup() {
   ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
 }
 
+test_first_start_adopts_a_dog_by_keyboard() {
+  local folder
+  folder=$(new_game adopt)
+  write_settings "$folder"
+  start_game "$folder"
+  local pid=$started
+  check "adoption window" "$(drive wait "${adopt[@]}" shown 30000)" shown
+  # A dog, the first breed, the first colour, a boy, a puppy.
+  drive keys "${adopt[@]}" enter enter enter enter enter
+  check "focus on the name" "$(drive focus "${adopt[@]}")" 203
+  drive keys "${adopt[@]}" r e x enter
+  check "main window" "$(drive wait "${main[@]}" shown 10000)" shown
+  check "adoption window after Done" "$(drive state "${adopt[@]}")" hidden
+  local first
+  first=$(drive rows "${main[@]}" "$happening" | tail -n 1)
+  [[ "$first" =~ ^$stamp"Welcome home, Rex! " ]] || problems+=("opening row: '$first'")
+  grep -q "^speak	Welcome home, Rex! " "$folder/speech.log" || problems+=("the welcome wasn't spoken")
+  for f in "My pets/Rex.pet" "My pets/Household.txt" "My pets/Backups/Rex 1.pet" Settings.txt; do
+    [ -f "$folder/$f" ] || problems+=("no $f after the first adoption")
+  done
+  check "alpha 6 told" "$(grep -c '^alpha6_told=1$' "$folder/Settings.txt")" 1
+
+  # Escape hides the game in the tray; the icon's message brings it back.
+  drive keys "${main[@]}" escape
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  # WM_APP+2 with NIN_SELECT, as a click on the icon sends it.
+  drive post "${main[@]}" 32770 0 1024
+  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  check "focus after the tray" "$(drive focus "${main[@]}")" "$things"
+  # The window hides before the notice is spoken, so it is looked for only now.
+  grep -qxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
+    "$folder/speech.log" || problems+=("the tray notice wasn't spoken: $(tr '\n' '|' <"$folder/speech.log")")
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
 walk=(TailwickWalk "Which walk?")
 walk_list=301
 chooser_list=501
@@ -402,10 +439,37 @@ test_the_pet_chooser_by_keyboard() {
   ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
 }
 
+test_settings_changed_by_keyboard_are_saved() {
+  local folder
+  folder=$(one_dog_game settings)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  # Settings is the third row from the end of Things to do.
+  drive keys "${main[@]}" end up up enter
+  check "settings window" "$(drive wait "${settings[@]}" shown 5000)" shown
+  # The focus starts on the checked growing-up speed.
+  check "focus in settings" "$(drive focus "${settings[@]}")" 410
+  # Faster growing up; four Tabs on to the volume, Loud; then OK.
+  drive keys "${settings[@]}" down tab tab tab tab down enter
+  check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
+  check "growth saved" "$(grep -c '^growth=1$' "$folder/Settings.txt")" 1
+  check "volume saved" "$(grep -c '^volume=2$' "$folder/Settings.txt")" 1
+  # The window hides before the focus moves: give it a moment.
+  for _ in $(seq 20); do
+    [ "$(drive focus "${main[@]}")" = "$things" ] && break
+    sleep 0.1
+  done
+  check "focus after OK" "$(drive focus "${main[@]}")" "$things"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
-  test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard)
+  test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard
+  test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"

@@ -1,0 +1,38 @@
+// Painting the picture above the main window's lists.
+#include <windows.h>
+
+#include "main/app.h"
+#include "main/seams.h"
+#include "picture/present_win32.h"
+#include "picture/scene.h"
+#include "shell/picture_caption.h"
+
+namespace tw {
+
+void paint_main_window(App& app, HDC dc) {
+    RECT client{};
+    GetClientRect(window_of(app, WindowId::main), &client);
+    RECT label{};
+    GetWindowRect(control(app, things_label_id), &label);
+    MapWindowPoints(nullptr, window_of(app, WindowId::main), reinterpret_cast<POINT*>(&label), 2);
+    // The picture runs from the top down to 6 pixels above the labels; the
+    // band below it is the dialog colour, the lists clipped out of it.
+    const RECT picture{0, 0, client.right, label.top - 6};
+    const RECT band{0, picture.bottom, client.right, client.bottom};
+    FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
+    GameBorrow game{app};
+    if (!game) return;
+    if (!has_pets(*game.game)) {
+        FillRect(dc, &picture, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    const std::vector<Pet>& pets = game->household->pets;
+    const size_t shown_index = std::min(game->shown_pet, pets.size() - 1);
+    const Pet& shown = pets[shown_index];
+    const std::vector<const Pet*> others = pets_sharing_place(pets, shown_index);
+    set_scene_house(game->scene, *game->household);
+    draw_scene(game->canvas, shown, others, game->scene);
+    present_picture(dc, game->canvas, picture_caption(shown), picture);
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+#pragma once
+// The adoption window's pages as a state machine: what each page says and
+// lists, where Next and Back lead, and what Done makes of the choices. The
+// window side only shows what these return.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pet/home/adoption.h"
+#include "pet/pet.h"
+#include "shell/game_state.h"
+
+namespace tw {
+
+// What the window shows for the page in `game.adopt.page`.
+struct AdoptPageView {
+    std::string text;
+    std::vector<std::string> rows;  // empty on the name page
+    bool list_shown = true;         // the name label and box show when it doesn't
+    bool back_shown = true;
+    bool done_button = false;  // "&Done" instead of "&Next"
+};
+AdoptPageView adopt_page_view(const GameState& game);
+
+// Next (or Enter) with the highlighted row; a negative row counts as row 0.
+// The result is the page to show, or none: either Done (on the name page)
+// or a line to speak, staying put.
+struct AdoptStep {
+    std::optional<AdoptPage> show;
+    std::string speak;  // spoken, interrupting
+};
+AdoptStep adopt_next(AdoptState& state, int row);
+
+// The page Back leads to; none on the first page.
+std::optional<AdoptPage> adopt_back(const AdoptState& state);
+
+// The typed name, trimmed, with a first capital letter when it has none.
+std::string adoption_name(std::string_view typed);
+
+enum class AdoptOutcome : uint8_t {
+    stay,         // speak `speak`, interrupting; the name page stays
+    refused,      // speak `speak`, interrupting; the window closes
+    joined,       // deliver `lines`, interrupting; the window closes
+    dropped,      // the household went away meanwhile; the window closes
+    save_failed,  // show `error` over the window; it stays on the name page
+    started,      // the window closes and the main window opens with `note`
+};
+struct AdoptFinish {
+    AdoptOutcome outcome = AdoptOutcome::stay;
+    std::string speak;
+    Lines lines;
+    std::string error;
+    std::string note;
+};
+// Done on the name page: builds the pet (with `seed`) and either adds it to
+// the household or starts a new one, saving the game.
+AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64_t seed);
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+#pragma once
+// What the picture above the lists shows besides its drawing: who shares
+// the shown pet's place, the house's state, and the caption.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "pet/home/household.h"
+#include "picture/scene.h"
+
+namespace tw {
+
+// The other pets drawn beside the shown one, in the household's order.
+std::vector<const Pet*> pets_sharing_place(const std::vector<Pet>& pets, size_t shown);
+
+// Copies the house's doors, gate, litter box, post and empty crates into the scene.
+void set_scene_house(Scene& scene, const Household& household);
+
+// "Out on a walk", "The vet", "Town dog show", "Kitchen", ...
+std::string picture_place_text(const Pet& pet);
+
+// "{activity}   ({place})".
+std::string picture_caption(const Pet& pet);
+
+}  // namespace tw

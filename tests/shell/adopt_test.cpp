@@ -1,0 +1,187 @@
+#include "shell/adopt.h"
+
+#include <gtest/gtest.h>
+
+#include "../save/temp_folder.h"
+#include "breeds/breeds.h"
+#include "save/files.h"
+
+namespace tw {
+namespace {
+
+// Walks the pages with the given rows from the first page on.
+void walk(AdoptState& state, std::initializer_list<int> rows) {
+    for (int row : rows) {
+        const AdoptStep step = adopt_next(state, row);
+        ASSERT_TRUE(step.show.has_value()) << "row " << row << " on page " << int(state.page);
+        state.page = *step.show;
+    }
+}
+
+TEST(AdoptPages, DogAndCatTakeTheirOwnPathsToTheName) {
+    AdoptState dog;
+    walk(dog, {0, 2, 0, 0, 1});  // dog, third breed, first colour, boy, grown up
+    EXPECT_EQ(dog.page, AdoptPage::name);
+    EXPECT_EQ(dog.species, Species::dog);
+    EXPECT_EQ(dog.breed, 2u);
+    EXPECT_FALSE(dog.breed2);
+    EXPECT_EQ(dog.color, breed_colors(Species::dog, 2, false, 0)[0]);
+    EXPECT_EQ(dog.sex, Sex::boy);
+    EXPECT_EQ(dog.age, 1);
+
+    AdoptState cat;
+    walk(cat, {1, 0, 99, 1, 7, 1});  // a colour past the end takes the first
+    EXPECT_EQ(cat.page, AdoptPage::name);
+    EXPECT_EQ(cat.species, Species::cat);
+    EXPECT_EQ(cat.color, breed_colors(Species::cat, 0, false, 0)[0]);
+    EXPECT_EQ(cat.sex, Sex::girl);
+    EXPECT_EQ(cat.age, 2);
+    EXPECT_TRUE(cat.outdoor);
+    EXPECT_EQ(adopt_back(cat), AdoptPage::indoor);
+    EXPECT_EQ(adopt_back(dog), AdoptPage::age);
+}
+
+TEST(AdoptPages, AMixNeedsTwoDifferentBreeds) {
+    AdoptState state;
+    walk(state, {0, static_cast<int>(dog_breeds().size()), 4});
+    EXPECT_EQ(state.page, AdoptPage::second_breed);
+    const AdoptStep same = adopt_next(state, 4);
+    EXPECT_FALSE(same.show);
+    EXPECT_EQ(same.speak, "Pick a different breed from the first one.");
+    walk(state, {6});
+    EXPECT_EQ(state.page, AdoptPage::color);
+    EXPECT_EQ(state.breed2, 6u);
+    EXPECT_EQ(adopt_back(state), AdoptPage::second_breed);
+
+    GameState game;
+    game.adopt = state;
+    const AdoptPageView view = adopt_page_view(game);
+    EXPECT_EQ(view.text, "What color is your " + std::string(dog_breeds()[4].name) + " and " +
+                             std::string(dog_breeds()[6].name) + " mix?");
+    EXPECT_EQ(view.rows.size(), breed_colors(Species::dog, 4, true, 6).size());
+}
+
+TEST(AdoptPages, BackLeadsToThePreviousPage) {
+    const struct {
+        AdoptPage from;
+        bool mix;
+        std::optional<AdoptPage> to;
+    } cases[] = {
+        {AdoptPage::first_breed, false, AdoptPage::breed},
+        {AdoptPage::second_breed, true, AdoptPage::first_breed},
+        {AdoptPage::color, false, AdoptPage::breed},
+        {AdoptPage::sex, false, AdoptPage::color},
+        {AdoptPage::age, false, AdoptPage::sex},
+        {AdoptPage::indoor, false, AdoptPage::age},
+        {AdoptPage::breed, false, AdoptPage::species},
+        {AdoptPage::species, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        AdoptState state;
+        state.page = c.from;
+        if (c.mix) state.breed2 = 1;
+        EXPECT_EQ(adopt_back(state), c.to) << int(c.from);
+    }
+}
+
+TEST(AdoptPages, TheFirstPageSaysWhoIsAdopting) {
+    GameState game;
+    AdoptPageView view = adopt_page_view(game);
+    EXPECT_EQ(view.text, "Welcome to Tailwick! First, would you like a dog or a cat?");
+    EXPECT_FALSE(view.back_shown);
+    game.said_goodbye = true;
+    EXPECT_EQ(adopt_page_view(game).text,
+              "When you're ready, choose a new pet. First, a dog or a cat?");
+    game.adopt_opened_from_game = true;
+    view = adopt_page_view(game);
+    EXPECT_EQ(view.text,
+              "Adopt a pet. The fee is $30, paid when you bring your new pet home. First, a dog "
+              "or a cat? (Escape goes back.)");
+    EXPECT_TRUE(view.back_shown);
+    game.adopt.page = AdoptPage::name;
+    view = adopt_page_view(game);
+    EXPECT_FALSE(view.list_shown);
+    EXPECT_TRUE(view.done_button);
+}
+
+TEST(AdoptName, CapitalisedOnlyWhenTypedWithoutCapitals) {
+    EXPECT_EQ(adoption_name("rex"), "Rex");
+    EXPECT_EQ(adoption_name("McTavish"), "McTavish");
+    EXPECT_EQ(adoption_name("rEX"), "rEX");
+    EXPECT_EQ(adoption_name("  Bo \t"), "Bo");
+    EXPECT_EQ(adoption_name("éclair"), "Éclair");
+    EXPECT_EQ(adoption_name("   "), "");
+}
+
+class AdoptDone : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        game.folder = root_;
+        game.adopt.page = AdoptPage::name;
+    }
+    GameState game;
+};
+
+TEST_F(AdoptDone, TheFirstPetStartsAHouseholdAndSavesIt) {
+    game.said_goodbye = true;
+    Supplies kept;
+    kept.money = 500;
+    game.kept_supplies = kept;
+    const AdoptFinish done = finish_adoption(game, " rex ", 7);
+    ASSERT_EQ(done.outcome, AdoptOutcome::started);
+    ASSERT_TRUE(game.household);
+    EXPECT_EQ(game.household->pets[0].name, "Rex");
+    EXPECT_EQ(done.note.rfind("Welcome home, Rex! ", 0), 0u);
+    EXPECT_FALSE(game.kept_supplies);
+    EXPECT_FALSE(game.said_goodbye);
+    EXPECT_TRUE(game.settings.alpha5_told && game.settings.alpha6_told);
+    EXPECT_TRUE(file_exists(join_path(root_, "Settings.txt")));
+    EXPECT_GE(game.household->supplies.money, 500);
+}
+
+TEST_F(AdoptDone, AFailedFirstSaveKeepsTheSuppliesAndTheGoodbye) {
+    ASSERT_FALSE(write_file_safely(join_path(root_, "blocker"), "x").has_value());
+    game.folder = join_path(root_, "blocker");
+    game.said_goodbye = true;
+    game.kept_supplies = Supplies{};
+    const AdoptFinish done = finish_adoption(game, "Rex", 7);
+    EXPECT_EQ(done.outcome, AdoptOutcome::save_failed);
+    EXPECT_FALSE(done.error.empty());
+    EXPECT_FALSE(game.household);
+    EXPECT_TRUE(game.kept_supplies);
+    EXPECT_TRUE(game.said_goodbye);
+}
+
+TEST_F(AdoptDone, EmptyAndTakenNamesStay) {
+    EXPECT_EQ(finish_adoption(game, "  ", 7).speak, "Please type a name for your dog.");
+    ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
+    game.adopt_opened_from_game = true;
+    const AdoptFinish again = finish_adoption(game, "REX ", 8);
+    EXPECT_EQ(again.outcome, AdoptOutcome::stay);
+    EXPECT_EQ(again.speak, "You already have a pet named REX. Please pick another name.");
+}
+
+TEST_F(AdoptDone, OneMorePetJoinsOrIsRefused) {
+    ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
+    game.household->supplies.money = 100;
+    game.adopt_opened_from_game = true;
+    const AdoptFinish joined = finish_adoption(game, "Lady", 8);
+    EXPECT_EQ(joined.outcome, AdoptOutcome::joined);
+    EXPECT_FALSE(game.adopt_opened_from_game);
+    ASSERT_EQ(game.household->pets.size(), 2u);
+    EXPECT_EQ(game.shown_pet, 1u);
+    EXPECT_EQ(joined.lines.front().text.rfind("Welcome home, Lady!", 0), 0u);
+
+    game.settings.pet_cap = 1;  // two pets allowed
+    game.adopt_opened_from_game = true;
+    const AdoptFinish refused = finish_adoption(game, "Scout", 9);
+    EXPECT_EQ(refused.outcome, AdoptOutcome::refused);
+    EXPECT_EQ(refused.speak,
+              "You have 2 pets, the most allowed by Settings (2). You can change that in "
+              "Settings.");
+    EXPECT_EQ(game.household->pets.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tw
