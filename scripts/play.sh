@@ -6,11 +6,8 @@ bash scripts/deps.sh
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/mingw-w64.cmake" -DTAILWICK_TESTS=OFF >/dev/null
 cmake --build build/windows -j "$(nproc)"
-if [ ! -f build/windows/Tailwick.exe ]; then
-  echo "Everything is built. The game window comes in a later version; run scripts/test.sh to run the tests."
-  exit 0
-fi
 mkdir -p game
 cp build/windows/Tailwick.exe game/
 [ -f build/windows/sounds.dat ] && cp build/windows/sounds.dat game/
+# The game keeps its settings and saved pets beside the program, in game/.
 cd game && exec wine Tailwick.exe
