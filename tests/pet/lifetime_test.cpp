@@ -1,15 +1,19 @@
 // One pet's whole life, from adoption to a natural death at the fastest
-// growth setting, with an owner who feeds, waters, walks, plays, pets and
-// takes the pet to the vet when it's ill. Every tick checks that each value
-// stays finite and within its range.
+// growth setting and with random events at their most frequent, with an
+// owner who feeds, waters, walks, plays, pets, answers mischief, helps a
+// stuck cat down and takes the pet to the vet when it's ill. Every tick
+// checks that each value stays finite and within its range.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "pet/activity.h"
+#include "pet/cats/cats.h"
 #include "pet/crate.h"
+#include "pet/events/events.h"
 #include "pet/tick.h"
 #include "sim_fixture.h"
 
@@ -38,6 +42,19 @@ std::string out_of_range(const Pet& pet) {
         return "checkup";
     if (!within(pet.treats_recent, 0, 1e6) || !within(pet.hairballs, 0, 1e6)) return "fading";
     if (!within(pet.bond, 0, 100)) return "bond";
+    if (!within(pet.manners, 0, 1)) return "manners";
+    if (!within(pet.extra_weight, 0, 1e6)) return "extra weight";
+    if (!within(pet.crate_comfort, 0, 1)) return "crate comfort";
+    for (const double value : pet.grooming) {
+        if (!within(value, 0, 100)) return "grooming";
+    }
+    if (pet.event.kind != EventKind::none && !within(pet.event.left, -10, 600)) return "event";
+    if (pet.next_event_in && !within(*pet.next_event_in, -10, 1e7)) return "event timer";
+    if (!within(pet.special_show_left, -10, 3600)) return "special show";
+    for (const double timer :
+         {pet.chew_in, pet.outing_in, pet.noisy_in, pet.alone_in, pet.crate_line_in, pet.cry_in}) {
+        if (!within(timer, -1e6, 1e6)) return "behaviour timer";
+    }
     if (!within(pet.idle_timer, -1e6, 1e6)) return "idle timer";
     if (!within(pet.crate_time_left, -1e6, 1e6)) return "crate timer";
     if (!within(pet.meal_stop, 0, 100)) return "meal stop";
@@ -76,6 +93,12 @@ void care_for(Pet& pet, int tick) {
     }
     if (pet.supplies.food.empty()) pet.supplies.food.push_back(FoodBag{0, 14});
     if (pet.supplies.toys.empty()) pet.supplies.toys.push_back(Toy{1, 100});
+    if (event_waits_for_answer(pet.event.kind)) respond_to_event(pet, tick % 2);
+    if (pet.event.kind == EventKind::stuck_up_high && tick % 50 == 0) help_cat_down(pet);
+    if (pet.hiding_spot && tick % 100 == 0) find_hiding_cat(pet);
+    if (tick % 20011 == 0) toggle_outdoor(pet);
+    if (pet.mess_room != no_room && tick % 200 == 0) pet.mess_room = no_room;
+    if (pet.grooming[2] < 30) pet.grooming = {100, 100, 100};
     // A dog that went into its open crate by itself is let out when a need
     // runs low, as a player would with "Crate or carrier".
     if (std::holds_alternative<InCrate>(pet.activity) &&
@@ -111,9 +134,11 @@ TEST_P(Lifetime, FromAdoptionToANaturalDeathAtTheFastestGrowth) {
     Pet pet = new_pet(GetParam(), "Rex", Sex::boy, 3, false, 0, "", 0, 424242);
     TickContext context;
     context.growth_factor = 2100;
+    context.events_factor = 3;
     double seconds = 0;
     long ticks = 0;
     bool was_old = false;
+    std::set<EventKind> events;
     while (!pet.death && ticks < 400000) {
         context.hour = static_cast<uint32_t>(seconds / 3600) % 24;
         context.in_tray = (ticks / 5000) % 4 == 3;
@@ -127,6 +152,7 @@ TEST_P(Lifetime, FromAdoptionToANaturalDeathAtTheFastestGrowth) {
         ASSERT_TRUE(bad.empty()) << bad << " at tick " << ticks << " (" << activity_phrase(pet)
                                  << ")";
         was_old |= pet.sick == Illness::oldage;
+        events.insert(pet.event.kind);
         seconds += 3;
         ++ticks;
     }
@@ -135,6 +161,7 @@ TEST_P(Lifetime, FromAdoptionToANaturalDeathAtTheFastestGrowth) {
     EXPECT_TRUE(was_old);
     EXPECT_GE(pet.age_days, pet.lifespan);
     EXPECT_GT(ticks, 40000);
+    EXPECT_GT(events.size(), 12u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DogAndCat, Lifetime, ::testing::Values(Species::dog, Species::cat));

@@ -29,8 +29,7 @@ std::optional<std::string> find_hiding_cat(Pet& pet) {
     pet.hiding_spot.reset();
     if (pet.event.kind == EventKind::hiding) pet.event.kind = EventKind::none;
     pet.idle_timer = 20;
-    double& attention = pet.needs[static_cast<size_t>(Need::attention)];
-    attention = std::clamp(attention + 5, 0.0, 100.0);
+    add_need(pet, Need::attention, 5);
     // The room is where the cat went, which may not be the spot's own room
     // when a shut door kept it out.
     return fill(
@@ -44,9 +43,8 @@ Lines help_cat_down(Pet& pet) {
         return {say(fill("{} isn't stuck anywhere.", {pet.name}))};
     }
     pet.event.kind = EventKind::none;
-    double& attention = pet.needs[static_cast<size_t>(Need::attention)];
-    attention = std::clamp(attention + 15, 0.0, 100.0);
-    pet.bond = std::clamp(pet.bond + 2, 0.0, 100.0);
+    add_need(pet, Need::attention, 15);
+    add_bond(pet, 2);
     pet.activity = Idle{3};
     pet.idle_timer = 30;
     return {say(fill("You get the step stool and lift {} down. {} purrs and rubs against your "

@@ -168,7 +168,7 @@ void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
         }
         case EventKind::kneading: {
             add_need(pet, Need::attention, 10);
-            pet.bond = std::clamp(pet.bond + 1, 0.0, 100.0);
+            add_bond(pet, 1);
             const Spot spot = spot_for(pet, 0.42, Room::living_room);
             lines.push_back(say(fill("{} climbs into your lap, kneads it with {} front paws like "
                                      "making bread, and purrs loudly.",

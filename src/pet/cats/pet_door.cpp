@@ -12,7 +12,7 @@ void cat_uses_pet_door(Pet& pet, Lines& lines) {
     if (may_go_out && random_fraction(pet.seed) < 0.6f && !pet.dying) {
         lines.push_back(say(
             fill("{} hops up on the fence and slips off to explore the neighborhood.", {pet.name}),
-            SoundId::tags_jingle, 0.84f));
+            SoundId::tags_jingle, place_pan(0.92)));
         pet.room = Room::back_yard;
         pet.x = 0.95;
         const float u2 = random_fraction(pet.seed);

@@ -1,0 +1,56 @@
+#include "pet/home/pet_actions_events.h"
+
+#include <gtest/gtest.h>
+
+#include "pet/home/home_fixtures.h"
+
+namespace tw {
+namespace {
+
+using test::is_empty;
+using test::make_pet;
+
+Household dog_and_cat() {
+    Pet rex = make_pet(Species::dog, "Rex", 1);
+    rex.sex = Sex::boy;
+    rex.supplies = test::starter_block();
+    Household h = new_household(rex);
+    Pet tom = make_pet(Species::cat, "Tom", 2);
+    tom.sex = Sex::boy;
+    add_pet(h, tom);
+    return h;
+}
+
+TEST(EventActions, AnswersUseTheHouseholdsToysAndGiveThemBack) {
+    Household h = dog_and_cat();
+    h.pets[0].event = PetEvent{EventKind::shoe, 0, 50};
+    const Lines lines = with_pet_event_response(h, 0, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text,
+              "You trade the shoe for his squeaky toy. Rex happily chews on that instead. That "
+              "teaches him what's OK.");
+    EXPECT_EQ(h.supplies.toys.size(), 1u);
+    for (const Pet& pet : h.pets)
+        EXPECT_TRUE(is_empty(pet.supplies));
+}
+
+TEST(EventActions, HelpDownAndIndoorOrOutActOnTheirPet) {
+    Household h = dog_and_cat();
+    h.pets[1].event = PetEvent{EventKind::stuck_up_high, 0, 200};
+    h.pets[1].activity = Busy{200, 3};
+    // Past the end: the cat.
+    EXPECT_EQ(with_pet_help_down(h, 5)[0].text,
+              "You get the step stool and lift Tom down. He purrs and rubs against your chin, all "
+              "is forgiven.");
+    EXPECT_EQ(h.pets[1].event.kind, EventKind::none);
+    EXPECT_EQ(with_pet_help_down(h, 0)[0].text, "Rex isn't stuck anywhere.");
+
+    with_pet_toggle_outdoor(h, 1);
+    EXPECT_EQ(h.pets[1].outdoor, 1);
+    with_pet_toggle_outdoor(h, 0);
+    EXPECT_EQ(h.pets[0].outdoor, 0);
+    EXPECT_EQ(h.supplies.money, 210);
+}
+
+}  // namespace
+}  // namespace tw
