@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "pet/home/fixtures.h"
 #include "pet/pet.h"
 #include "pet/types.h"
 #include "pet/vet.h"
 #include "shell/commands.h"
-#include "shell/services_interim.h"
 
 namespace tw {
 
@@ -58,10 +58,10 @@ struct PendingChoice {
     std::vector<Show> shows;                     // show_to_enter
     std::vector<OddJob> jobs;                    // odd_job_to_take
     std::vector<Room> rooms;                     // room_for_pet, room_for_thing
-    std::vector<uint8_t> doors;                  // door_or_gate
+    std::vector<DoorChoice> doors;               // door_or_gate
     std::vector<std::optional<size_t>> cat_fun;  // a toy position, or none for the box
-    std::vector<interim::MovableThing> things;   // thing_to_move
-    interim::MovableThing thing;                 // room_for_thing
+    std::vector<MovableThing> things;            // thing_to_move
+    MovableThing thing;                          // room_for_thing
 };
 
 // Everything `open_chooser` shows.

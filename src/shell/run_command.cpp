@@ -6,15 +6,21 @@
 #include "pet/home/adoption.h"
 #include "pet/home/care_actions.h"
 #include "pet/home/feeding_actions.h"
+#include "pet/home/fixtures.h"
 #include "pet/home/household_reports.h"
 #include "pet/home/pet_actions.h"
 #include "pet/home/pet_actions_reports.h"
+#include "pet/home/pet_actions_shows.h"
+#include "pet/home/pet_actions_store.h"
 #include "pet/home/vet_actions.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
+#include "pet/shows/odd_jobs.h"
+#include "pet/shows/shows.h"
 #include "pet/text.h"
 #include "pet/tricks.h"
 #include "pet/vet.h"
+#include "save/past_pets.h"
 #include "shell/services_interim.h"
 
 namespace tw {
@@ -89,7 +95,7 @@ ShellStep household_command(CommandScope& scope, Command code) {
         case cmd::past_pets: {
             std::vector<std::string> rows;
             for (const PastPet& past : scope.past_pets)
-                rows.push_back(interim::describe_past_pet(past));
+                rows.push_back(describe_past_pet(past));
             PendingChoice pending;
             pending.kind = ChoiceKind::past_pets_list;
             return chooser(request("Past pets", "&Past pets, remembered:", std::move(rows), "OK",
@@ -103,25 +109,24 @@ ShellStep household_command(CommandScope& scope, Command code) {
             return delivered(interim::with_pet_event_response(household, *who, code));
         }
         case cmd::scoop:
-            return delivered(interim::scoop_litter_box(household));
+            return delivered({scoop_litter_box(household)});
         case cmd::doors: {
             PendingChoice pending;
             pending.kind = ChoiceKind::door_or_gate;
             std::vector<std::string> rows;
-            for (const interim::DoorEntry& door : interim::door_and_gate_entries(household)) {
+            for (const DoorEntry& door : door_and_gate_entries(household)) {
                 rows.push_back(door.text);
                 pending.doors.push_back(door.choice);
             }
-            return chooser(
-                request("Doors and gates",
-                        fill("Doors and gates. {}", {interim::describe_doors(household)}),
-                        std::move(rows), "Do it", "Close", std::move(pending)));
+            return chooser(request("Doors and gates",
+                                   fill("Doors and gates. {}", {describe_doors(household)}),
+                                   std::move(rows), "Do it", "Close", std::move(pending)));
         }
         case cmd::where_things_go: {
             PendingChoice pending;
             pending.kind = ChoiceKind::thing_to_move;
             std::vector<std::string> rows;
-            for (const interim::ThingEntry& thing : interim::describe_where_things_are(household)) {
+            for (const MovableRow& thing : describe_where_things_are(household)) {
                 rows.push_back(thing.text);
                 pending.things.push_back(thing.thing);
             }
@@ -273,12 +278,11 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
                                    std::move(rows), "Do it", "Cancel", std::move(pending)));
         }
         case cmd::store: {
-            Lines lines = interim::with_pet_store_trip(household, i);
+            Lines lines = with_pet_store_trip(household, i);
             if (!away_at_the_store(household.pets[i])) return delivered(std::move(lines));
             PendingChoice pending = choice_for(ChoiceKind::store_item, pet);
-            pending.items = interim::store_items_for_household(household);
-            std::vector<std::string> rows =
-                interim::with_pet_store_lines(household, i, pending.items);
+            pending.items = store_items_for_household(household);
+            std::vector<std::string> rows = with_pet_store_lines(household, i, pending.items);
             return chooser(
                 request("Pet store",
                         fill("The pet store. You have {}. Enter buys; Escape leaves the store.",
@@ -301,36 +305,30 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
                         std::move(rows), "Go", "Cancel", std::move(pending)));
         }
         case cmd::show: {
-            std::vector<interim::ShowChoice> shows = interim::show_choices(pet);
-            if (is_blocked_for(pet, "show")) {
-                return delivered(interim::with_pet_enter_show(household, i, shows));
-            }
+            if (is_blocked_for(pet, "show")) return delivered(with_pet_enter_show(household, i));
+            std::vector<ShowChoice> shows = show_choices(pet);
             PendingChoice pending = choice_for(ChoiceKind::show_to_enter, pet);
             std::vector<std::string> rows;
-            for (interim::ShowChoice& show : shows) {
+            for (ShowChoice& show : shows) {
                 pending.shows.push_back(show.show);
-                rows.push_back(std::move(show.text));
+                rows.push_back(std::move(show.line));
             }
             return chooser(request("Shows and contests",
                                    fill("Which show for {}? You have {}.", {name, money}),
                                    std::move(rows), "Enter", "Cancel", std::move(pending)));
         }
         case cmd::odd_jobs: {
-            std::vector<OddJob> jobs = interim::odd_jobs_for(pet.species);
-            if (is_blocked_for(pet, "job")) {
-                return delivered(interim::with_pet_odd_job(household, i, jobs));
-            }
+            if (is_blocked_for(pet, "job")) return delivered(with_pet_odd_job(household, i));
             PendingChoice pending = choice_for(ChoiceKind::odd_job_to_take, pet);
-            pending.jobs = std::move(jobs);
+            pending.jobs = odd_jobs_for(pet);
             return chooser(request(
                 "Odd jobs", "Odd jobs. Pick one, or skip them: skipping never costs anything.",
-                interim::odd_job_menu(pet), "Do it", "Cancel", std::move(pending)));
+                odd_job_menu(pet), "Do it", "Cancel", std::move(pending)));
         }
         case cmd::trophies:
-            return chooser(request("Trophies and ribbons",
-                                   fill("&Trophies and ribbons won by {}:", {name}),
-                                   interim::trophy_case_text(pet), "OK", "Close",
-                                   choice_for(ChoiceKind::trophy_list, pet)));
+            return chooser(request(
+                "Trophies and ribbons", fill("&Trophies and ribbons won by {}:", {name}),
+                trophy_case_text(pet), "OK", "Close", choice_for(ChoiceKind::trophy_list, pet)));
         case cmd::move: {
             if (is_blocked_for(pet, "move")) {
                 return delivered(with_pet_move_to_living_room(household, i));
@@ -502,7 +500,7 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         case ChoiceKind::store_item: {
             ShellStep step;
             if (const auto item = entry(choice.items, row)) {
-                step.lines = interim::buy_store_item(household, i, *item);
+                step.lines = buy_store_item(household, i, *item);
             }
             return step;
         }
@@ -512,10 +510,11 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         case ChoiceKind::show_to_enter: {
             const auto show = entry(choice.shows, row);
             if (!show) return closed;
-            return then_deliver(interim::with_pet_show_choice(household, i, *show));
+            return then_deliver(with_pet_show_choice(household, i, *show));
         }
         case ChoiceKind::odd_job_to_take:
-            return then_deliver(interim::with_pet_job_choice(household, i, choice.jobs, row));
+            return then_deliver(
+                with_pet_job_choice(household, i, entry(choice.jobs, row).value_or(OddJob{0})));
         case ChoiceKind::room_for_pet: {
             const auto room = entry(choice.rooms, row);
             if (!room) return closed;
@@ -524,12 +523,12 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         case ChoiceKind::door_or_gate: {
             const auto door = entry(choice.doors, row);
             if (!door) return {};
-            ShellStep step = delivered(interim::toggle_door_or_gate(household, *door));
+            ShellStep step = delivered({toggle_door_or_gate(household, *door)});
             ChooserRefill refill;
-            for (const interim::DoorEntry& door_row : interim::door_and_gate_entries(household)) {
+            for (const DoorEntry& door_row : door_and_gate_entries(household)) {
                 refill.rows.push_back(door_row.text);
             }
-            refill.prompt = fill("&Doors and gates. {}", {interim::describe_doors(household)});
+            refill.prompt = fill("&Doors and gates. {}", {describe_doors(household)});
             refill.highlight = row;
             step.refill = std::move(refill);
             return step;
@@ -564,16 +563,19 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
             std::vector<std::string> rows;
             for (Room room : next.rooms)
                 rows.emplace_back(room_menu_name(room));
-            return chooser(
-                request("Where things go",
-                        fill("Move {} to which room? It's in {} now.",
-                             {interim::movable_name(household, *thing), room_name(current)}),
-                        std::move(rows), "Move", "Cancel", std::move(next)));
+            return chooser(request("Where things go",
+                                   fill("Move {} to which room? It's in {} now.",
+                                        {movable_name(household, *thing), room_name(current)}),
+                                   std::move(rows), "Move", "Cancel", std::move(next)));
         }
         case ChoiceKind::room_for_thing: {
             const auto room = entry(choice.rooms, row);
             if (!room) return closed;
-            return then_deliver(interim::move_thing_to_room(household, choice.thing, *room));
+            Lines lines;
+            if (auto line = move_thing_to_room(household, choice.thing, *room)) {
+                lines.push_back(std::move(*line));
+            }
+            return then_deliver(std::move(lines));
         }
         case ChoiceKind::crate_action:
             return then_deliver(row == 0 ? with_pet_crate(household, i)
@@ -589,7 +591,7 @@ ShellStep chooser_cancel(CommandScope& scope, const PendingChoice& choice) {
     if (choice.kind != ChoiceKind::store_item || scope.household == nullptr) return step;
     const std::optional<size_t> i = pet_index_by_id(*scope.household, choice.pet_id);
     if (!i) return step;
-    step.lines = interim::with_pet_head_home(*scope.household, *i);
+    step.lines = with_pet_head_home(*scope.household, *i);
     step.refresh = true;
     return step;
 }
