@@ -5,7 +5,7 @@
 
 #include "pet/home/adoption.h"
 #include "pet/text.h"
-#include "shell/services_interim.h"
+#include "pet/events/events.h"
 #include "update/update_info.h"
 
 namespace tw {
@@ -69,7 +69,7 @@ std::string crate_label(const std::vector<Pet>& pets) {
 std::string answer_label(const std::vector<Pet>& pets, bool first) {
     const std::optional<size_t> who = first_answerable_pet(pets);
     if (!who) return {};
-    auto labels = interim::event_responses(pets[*who]);
+    const EventAnswers labels = event_responses(pets[*who], pets[*who].event.kind);
     return first ? labels.first : labels.second;
 }
 

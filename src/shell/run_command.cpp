@@ -21,7 +21,7 @@
 #include "pet/tricks.h"
 #include "pet/vet.h"
 #include "save/past_pets.h"
-#include "shell/services_interim.h"
+#include "pet/home/pet_actions_events.h"
 
 namespace tw {
 
@@ -106,7 +106,7 @@ ShellStep household_command(CommandScope& scope, Command code) {
             const std::optional<size_t> who = first_answerable_pet(household.pets);
             if (!who) return delivered({say("That's all over now.")});
             scope.shown_pet = *who;
-            return delivered(interim::with_pet_event_response(household, *who, code));
+            return delivered(with_pet_event_response(household, *who, code == cmd::answer_first ? 0 : 1));
         }
         case cmd::scoop:
             return delivered({scoop_litter_box(household)});
@@ -138,7 +138,7 @@ ShellStep household_command(CommandScope& scope, Command code) {
             const std::optional<size_t> who = first_stuck_pet(household.pets);
             if (!who) return delivered({say("Nobody's stuck.")});
             scope.shown_pet = *who;
-            return delivered(interim::with_pet_help_down(household, *who));
+            return delivered(with_pet_help_down(household, *who));
         }
         case cmd::adopt: {
             if (auto refusal = check_adoption_limits(household, limit, adoption_fee)) {
@@ -221,7 +221,7 @@ ShellStep command_for_one_pet(CommandScope& scope, Command code, size_t i) {
         case cmd::bath:
             return delivered(with_pet_bath(household, i));
         case cmd::indoor_outdoor:
-            return delivered(interim::with_pet_toggle_outdoor(household, i));
+            return delivered(with_pet_toggle_outdoor(household, i));
         case cmd::call:
             return delivered(with_pet_call(household, i));
 
