@@ -3,6 +3,8 @@
 // gives it back, and only then carries out the step with window calls.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "main/app.h"
 #include "main/seams.h"
 #include "save/save_game.h"
@@ -46,6 +48,33 @@ void replace_rows(HWND list, const std::vector<std::string>& rows, size_t highli
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(to_utf16(row).c_str()));
     }
     if (!rows.empty()) SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(highlight), 0);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+// Turns the shown rows into the new ones touching only the rows whose text
+// changed, so a screen reader isn't handed a fresh list every time one entry
+// changes; the highlight moves only when it must.
+void update_rows(HWND list, const std::vector<std::string>& shown,
+                 const std::vector<std::string>& rows, size_t highlight) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    const size_t common = std::min(shown.size(), rows.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (shown[i] == rows[i]) continue;
+        SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(i), 0);
+        SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(to_utf16(rows[i]).c_str()));
+    }
+    for (size_t i = shown.size(); i > rows.size(); --i) {
+        SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(i - 1), 0);
+    }
+    for (size_t i = common; i < rows.size(); ++i) {
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(to_utf16(rows[i]).c_str()));
+    }
+    const LRESULT current = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (!rows.empty() && current != static_cast<LRESULT>(highlight)) {
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(highlight), 0);
+    }
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -184,10 +213,10 @@ void refresh_things_to_do(App& app) {
         shown_codes = game->things_codes;
     }
     HWND list = things_list(app);
-    const ThingsRefresh plan =
-        plan_things_refresh(list_texts(list), highlighted_row(list), shown_codes, *next);
+    const std::vector<std::string> shown = list_texts(list);
+    const ThingsRefresh plan = plan_things_refresh(shown, highlighted_row(list), shown_codes, *next);
     if (!plan.replace) return;
-    replace_rows(list, next->texts, plan.highlight);
+    update_rows(list, shown, next->texts, plan.highlight);
     if (GameBorrow game{app}) game->things_codes = std::move(next->codes);
 }
 
