@@ -1,5 +1,9 @@
 #include "main/seams.h"
 
+#include <utility>
+
+#include "pet/text.h"
+#include "save/settings.h"
 #include "save/utf16_win32.h"
 
 namespace tw {
@@ -41,17 +45,49 @@ AppliedUpdate apply_update(const std::vector<uint8_t>&) {
     return {std::nullopt, "The update couldn't be put in."};
 }
 
-void first_opening(App&) {}
-
 void on_settings_cancel(App& app) {
     hide_and_focus_things(app, WindowId::settings);
 }
-void on_update_now(App&) {}
-void on_update_not_now(App& app) {
-    ShowWindow(window_of(app, WindowId::new_version), SW_HIDE);
+void on_update_now(App& app) {
+    hide_and_focus_things(app, WindowId::new_version);
+    std::optional<UpdateInfo> offer;
+    {
+        GameBorrow game{app};
+        // After an update the window only told what was new.
+        if (!game || !game->update_offer_shown) return;
+        offer = std::exchange(game->pending_update, std::nullopt);
+        if (!offer) return;
+        game->update_announced = true;
+    }
+    speak_now(app, fill("Downloading {}...", {version_label(offer->version)}), true);
+    start_update_download(app, *offer);
 }
+
+void on_update_not_now(App& app) {
+    hide_and_focus_things(app, WindowId::new_version);
+    GameBorrow game{app};
+    if (game) game->pending_update.reset();
+}
+
 void on_update_policy_ok(App& app) {
-    ShowWindow(window_of(app, WindowId::update_policy), SW_HIDE);
+    uint64_t policy = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        if (SendMessageW(control(app, policy_radio_first_id + i), BM_GETCHECK, 0, 0) ==
+            BST_CHECKED) {
+            policy = static_cast<uint64_t>(i);
+            break;
+        }
+    }
+    {
+        GameBorrow game{app};
+        if (game) {
+            game->settings.updates = policy;
+            game->settings.updates_asked = 1;
+            (void)save_settings(game->folder, game->settings);
+        }
+    }
+    hide_and_focus_things(app, WindowId::update_policy);
+    if (policy != 2) start_update_check(app, false);
 }
 
 }  // namespace tw

@@ -31,6 +31,9 @@ struct AppliedUpdate {
 };
 AppliedUpdate apply_update(const std::vector<uint8_t>& archive);
 
+// What "Change log.txt" beside the program says is new since `version`.
+std::string whats_new_since(std::string_view version);
+
 // The first opening of the main window in a run: what's new after an
 // update, the question how new versions are handled, or a silent check.
 void first_opening(App& app);

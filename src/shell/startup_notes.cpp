@@ -3,6 +3,7 @@
 #include "pet/home/fixtures.h"
 #include "pet/home/household_reports.h"
 #include "pet/text.h"
+#include "update/update_info.h"
 
 namespace tw {
 
@@ -70,6 +71,31 @@ std::string to_crlf(std::string_view text) {
     for (char c : text) {
         if (c == '\n') out += '\r';
         out += c;
+    }
+    return out;
+}
+
+FirstOpening first_opening_step(std::span<const std::string> arguments, const Settings& settings) {
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--updated-from")
+            return {FirstOpeningStep::show_whats_new, arguments[i + 1]};
+    }
+    if (!settings.updates_asked) return {FirstOpeningStep::ask_update_policy, {}};
+    if (settings.updates == 2) return {FirstOpeningStep::nothing, {}};
+    return {FirstOpeningStep::check_silently, {}};
+}
+
+std::string updated_to_label() {
+    return fill("&Updated to {}. What's new:", {version_label(running_version)});
+}
+
+std::string change_log_box_text(std::string_view whats_new) {
+    const std::string crlf = to_crlf(whats_new);
+    std::string out;
+    out.reserve(crlf.size());
+    for (size_t i = 0; i < crlf.size(); ++i) {
+        if (crlf.compare(i, 3, "\r\r\n") == 0) continue;  // the first CR of CR CR LF goes
+        out += crlf[i];
     }
     return out;
 }

@@ -465,11 +465,66 @@ test_settings_changed_by_keyboard_are_saved() {
   ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
 }
 
+new_version=(TailwickNewVersion "Tailwick: new version")
+policy=(TailwickUpdatePolicy "Tailwick: new versions")
+
+test_first_start_after_an_update_tells_whats_new() {
+  local folder
+  folder=$(one_dog_game updated)
+  printf 'Version 0.8.0 - new toys\nA ball that squeaks.\n\nVersion 0.7.0 - old\nOld things.\n' \
+    >"$folder/Change log.txt"
+  start_game "$folder" --updated-from 0.7.0
+  local pid=$started
+  check "what's new" "$(drive wait "${new_version[@]}" shown 30000)" shown
+  check "main window under it" "$(drive state "${main[@]}")" shown
+  check "focus in the change log" "$(drive focus "${new_version[@]}")" 601
+  local texts
+  texts=$(drive texts "${new_version[@]}")
+  check "what's new texts" "$texts" "$(printf '%s\n' "Static	&Updated to alpha 8. What's new:" \
+    'Edit	Version 0.8.0 - new toys\r\nA ball that squeaks.' "Button	OK" "Button	&Not now")"
+  check "Not now hidden" "$(drive visible "${new_version[@]}" 603)" hidden
+  # The opening note came first, as on any start.
+  grep -q "^speak	.*Rex" "$folder/speech.log" || problems+=("no opening note spoken")
+  # Enter in the change log closes the window; nothing else asks anything.
+  drive keys "${new_version[@]}" enter
+  check "what's new after Enter" "$(drive wait "${new_version[@]}" hidden 5000)" hidden
+  check "no update question" "$(drive state "${policy[@]}")" hidden
+  for _ in $(seq 20); do
+    [ "$(drive focus "${main[@]}")" = "$things" ] && break
+    sleep 0.1
+  done
+  check "focus after OK" "$(drive focus "${main[@]}")" "$things"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
+test_first_start_asks_how_new_versions_are_handled() {
+  local folder
+  folder=$(one_dog_game policy)
+  sed -i 's/^updates_asked=1$/updates_asked=0/; s/^updates=2$/updates=1/' "$folder/Settings.txt"
+  # A version flag with nothing after it is no update.
+  start_game "$folder" --updated-from
+  local pid=$started
+  check "update question" "$(drive wait "${policy[@]}" shown 30000)" shown
+  check "what's new" "$(drive state "${new_version[@]}")" hidden
+  check "focus on the first choice" "$(drive focus "${policy[@]}")" 701
+  check "first choice checked" "$(drive checked "${policy[@]}" 701)" 1
+  check "second choice" "$(drive checked "${policy[@]}" 702)" 0
+  # Down to "Don't check for new versions" and Enter.
+  drive keys "${policy[@]}" down down enter
+  check "question after OK" "$(drive wait "${policy[@]}" hidden 5000)" hidden
+  check "policy saved" "$(grep -c '^updates=2$' "$folder/Settings.txt")" 1
+  check "asked saved" "$(grep -c '^updates_asked=1$' "$folder/Settings.txt")" 1
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
   test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard
-  test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved)
+  test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved
+  test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"

@@ -8,6 +8,8 @@
 //   twdrive rows   CLASS TITLE CONTROL_ID        one line per list-box row
 //   twdrive focus  CLASS TITLE                   the focused control's id (0 for none)
 //   twdrive selection CLASS TITLE CONTROL_ID     the list box's selected row (-1 for none)
+//   twdrive visible CLASS TITLE CONTROL_ID       shown | hidden
+//   twdrive checked CLASS TITLE CONTROL_ID       1 for a checked button, else 0
 //   twdrive texts  CLASS TITLE                   CLASS<TAB>TEXT of each control, line feeds
 //                                                and carriage returns as \n and \r
 //   twdrive keys   CLASS TITLE KEY...            posts keys to the focused control:
@@ -57,9 +59,17 @@ struct Match {
 };
 
 std::wstring text_of(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    // Messages, not GetWindowText: across processes that reads only a
+    // caption, never what an edit box holds.
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
+        return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    DWORD_PTR got = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 2000, &got))
+        return {};
+    text.resize(static_cast<size_t>(got));
     return text;
 }
 
@@ -145,7 +155,9 @@ BOOL CALLBACK print_child(HWND child, LPARAM) {
 
 int usage() {
     std::fputs(
-        "usage: twdrive state|wait|rows|focus|selection|texts|keys|close|post|count|foreground "
+        "usage: twdrive "
+        "state|wait|rows|focus|selection|visible|checked|texts|keys|close|post|count|"
+        "foreground "
         "...\n",
         stderr);
     return 2;
@@ -226,6 +238,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
+        return 0;
+    }
+    if (command == "visible" || command == "checked") {
+        if (argc < 5) return usage();
+        HWND item = GetDlgItem(window, std::atoi(argv[4]));
+        if (!item) {
+            std::fputs("no such control\n", stderr);
+            return 1;
+        }
+        if (command == "visible")
+            std::printf("%s\n", IsWindowVisible(item) ? "shown" : "hidden");
+        else
+            std::printf("%d\n", SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
         return 0;
     }
     if (command == "texts") {

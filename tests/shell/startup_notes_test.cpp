@@ -90,5 +90,48 @@ TEST(ToCrlf, OnlyLineFeedsChange) {
     EXPECT_EQ(to_crlf("\n\n"), "\r\n\r\n");
 }
 
+struct FirstOpeningCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    uint8_t updates_asked;
+    uint64_t updates;
+    FirstOpeningStep step;
+    const char* updated_from;
+};
+
+TEST(FirstOpening, StepFromArgumentsAndSettings) {
+    using S = FirstOpeningStep;
+    const FirstOpeningCase cases[] = {
+        {"updated", {"--updated-from", "0.7.2"}, 1, 0, S::show_whats_new, "0.7.2"},
+        {"updated, never asked", {"--updated-from", "0.6"}, 0, 2, S::show_whats_new, "0.6"},
+        {"updated, among others", {"x", "--updated-from", "0.7", "y"}, 1, 2, S::show_whats_new,
+         "0.7"},
+        {"flag with no version", {"--updated-from"}, 1, 0, S::check_silently, ""},
+        {"flag last, never asked", {"x", "--updated-from"}, 0, 0, S::ask_update_policy, ""},
+        {"never asked", {}, 0, 0, S::ask_update_policy, ""},
+        {"never asked, checks off", {}, 0, 2, S::ask_update_policy, ""},
+        {"put in by themselves", {}, 1, 0, S::check_silently, ""},
+        {"ask first", {}, 1, 1, S::check_silently, ""},
+        {"never check", {}, 1, 2, S::nothing, ""},
+    };
+    for (const FirstOpeningCase& c : cases) {
+        Settings settings;
+        settings.updates_asked = c.updates_asked;
+        settings.updates = c.updates;
+        const FirstOpening opening = first_opening_step(c.arguments, settings);
+        EXPECT_EQ(opening.step, c.step) << c.what;
+        EXPECT_EQ(opening.updated_from, c.updated_from) << c.what;
+    }
+}
+
+TEST(FirstOpening, WhatsNewWindowTexts) {
+    EXPECT_EQ(updated_to_label(), "&Updated to alpha 8. What's new:");
+    // Line feeds become CR LF; a CR LF already there stays one break.
+    EXPECT_EQ(change_log_box_text("Version 0.8.0 - toys\nMore toys.\r\nA park."),
+              "Version 0.8.0 - toys\r\nMore toys.\r\nA park.");
+    EXPECT_EQ(change_log_box_text(""), "");
+    EXPECT_EQ(change_log_box_text("a\r"), "a\r");
+}
+
 }  // namespace
 }  // namespace tw
