@@ -239,6 +239,8 @@ Departures take_departed_pets(GameState& game) {
     game.household.reset();
     (void)remove_file(household_path(game.folder));
     set_looping_sounds(game.sound_system, {});
+    // The chooser goes with the household; its rows would name pets that are gone.
+    game.pending_choice.reset();
     game.goodbye_left = goodbye_length;
     game.said_goodbye = true;
     out.was_in_tray = game.in_tray;

@@ -519,12 +519,174 @@ test_first_start_asks_how_new_versions_are_handled() {
   ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
 }
 
+# Runs the Things to do row with this text, reached from the end of the list
+# with the arrow keys as a keyboard user would; 1 when it isn't there.
+run_thing() {
+  local rows count index
+  rows=$(drive rows "${main[@]}" "$things")
+  count=$(printf '%s\n' "$rows" | wc -l)
+  index=$(printf '%s\n' "$rows" | grep -nxF -- "$1" | head -n 1 | cut -d: -f1)
+  [ -n "$index" ] || { problems+=("no row '$1' in Things to do"); return 1; }
+  local keys=(end)
+  for _ in $(seq $((count - index))); do keys+=(up); done
+  drive keys "${main[@]}" "${keys[@]}"
+  check "highlight on '$1'" "$(drive selection "${main[@]}" "$things")" $((index - 1))
+  drive keys "${main[@]}" enter
+}
+
+test_adopting_at_the_pet_limit_is_refused() {
+  local folder
+  folder=$(saved_game limit)
+  # Two pets at most, and Rex and Misty are two.
+  sed -i 's/^pet_cap=.*/pet_cap=1/' "$folder/Settings.txt"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  local refusal="speak	You have 2 pets, the most allowed by Settings (2). You can change that in Settings."
+  local listed
+  listed=$(drive rows "${main[@]}" "$happening" | wc -l)
+  # "Adopt a pet" and the shelter both stop at the limit, before any window.
+  local entry n=0
+  for entry in "Adopt a pet (fee \$30)" "Visit the animal shelter (fee \$15)"; do
+    n=$((n + 1))
+    run_thing "$entry" || continue
+    local heard=0
+    for _ in $(seq 50); do
+      heard=$(grep -cxF -- "$refusal" "$folder/speech.log" 2>/dev/null)
+      [ "$heard" -ge "$n" ] && break
+      sleep 0.1
+    done
+    check "refusals heard after '$entry'" "$heard" "$n"
+    # Spoken at once, cutting off whatever was being said.
+    check "speech before the refusal" \
+      "$(grep -xF -B1 -- "$refusal" "$folder/speech.log" | tail -n 2 | head -n 1)" cancel
+    check "adoption window after '$entry'" "$(drive state TailwickAdopt -)" hidden
+    check "shelter after '$entry'" "$(drive state TailwickChooser -)" hidden
+    check "rows after '$entry'" "$(drive rows "${main[@]}" "$happening" | wc -l)" "$listed"
+    check "focus after '$entry'" "$(drive focus "${main[@]}")" "$things"
+  done
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  check "pets after the refusals" "$(cd "$folder/My pets" && ls ./*.pet | tr '\n' ' ')" "./Misty.pet ./Rex.pet "
+}
+
+choose=(TailwickAdopt "Tailwick: choose your pet")
+# Rex, alone and dying of a cough, with $77 and three years behind him; his
+# dying seconds left are $2.
+dying_dog_game() {
+  local folder
+  folder=$(new_game "$1")
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog sick=cough:0 "dying=$2" age_days=1100.0000 money=77
+  echo "$folder"
+}
+goodbye="Rex passed away from a cough. He was 3 years old. Rex was a wonderful boy, and you gave him a lot of love. Goodbye, Rex."
+# The goodbye as it stands while it lasts and what it leaves behind, checked
+# in game folder $1.
+check_goodbye() {
+  local folder=$1 rows
+  for _ in $(seq 100); do
+    rows=$(drive rows "${main[@]}" "$things")
+    [ "$rows" = "(Saying goodbye)" ] && break
+    sleep 0.1
+  done
+  check "Things to do in the goodbye" "$rows" "(Saying goodbye)"
+  check "goodbye row highlighted" "$(drive selection "${main[@]}" "$things")" 0
+  check "focus in the goodbye" "$(drive focus "${main[@]}")" "$things"
+  check "main window in the goodbye" "$(drive state "${main[@]}")" shown
+  check "adoption window in the goodbye" "$(drive state TailwickAdopt -)" hidden
+  local newest
+  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
+  [[ "$newest" =~ ^$stamp"$goodbye"$ ]] || problems+=("goodbye not listed: '$newest'")
+  grep -qxF "speak	$goodbye" "$folder/speech.log" || problems+=("goodbye not spoken")
+  # Rex is on the past-pets list now, and his own files are gone with the household.
+  check "past pets" "$(cat "$folder/My pets/Past pets.txt")" \
+    "$(printf 'Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n11\tRex\tLabrador Retriever\t1100.00\ta cough\t')"
+  check "files of Rex and the household" \
+    "$(cd "$folder/My pets" && ls Household.txt Rex.pet Backups/Rex* 2>/dev/null | tr '\n' ' ')" ""
+  # No key does anything now; Escape would otherwise hide the game in the tray.
+  drive keys "${main[@]}" escape enter f
+  sleep 0.3
+  check "main window after keys in the goodbye" "$(drive state "${main[@]}")" shown
+  check "Things to do after keys in the goodbye" "$(drive rows "${main[@]}" "$things")" "(Saying goodbye)"
+}
+# The adoption window the goodbye ends in: a new start on the first page,
+# with the main window out of sight.
+check_new_start() {
+  local folder=$1
+  check "adoption window after the goodbye" "$(drive wait "${choose[@]}" shown 25000)" shown
+  check "main window after the goodbye" "$(drive state "${main[@]}")" hidden
+  check "adoption windows after the goodbye" "$(drive count TailwickAdopt -)" 1
+  drive texts "${choose[@]}" | grep -qxF "Static	When you're ready, choose a new pet. First, a dog or a cat?" ||
+    problems+=("adoption prompt: $(drive texts "${choose[@]}" | tr '\n' '|')")
+  check "adoption rows" "$(drive rows "${choose[@]}" "$adopt_list")" "$(printf '%s\n' "A dog" "A cat")"
+  check "adoption highlight" "$(drive selection "${choose[@]}" "$adopt_list")" 0
+  check "adoption focus" "$(drive focus "${choose[@]}")" "$adopt_list"
+  # Not opened from the game: Escape on the first page goes nowhere.
+  drive keys "${choose[@]}" escape
+  sleep 0.3
+  check "adoption window after Escape" "$(drive state "${choose[@]}")" shown
+  grep -q "You decide not to adopt right now" "$folder/speech.log" &&
+    problems+=("Escape after the goodbye spoke of not adopting")
+}
+
+test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window() {
+  local folder
+  folder=$(dying_dog_game goodbye 3.0)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check_goodbye "$folder"
+  check_new_start "$folder"
+  # With no pet, closing the adoption window ends the game, writing nothing.
+  local before
+  before=$(sums_in "$folder")
+  drive close "${choose[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after the adoption window closed")
+  check "files after closing" "$(sums_in "$folder")" "$before"
+}
+
+test_the_goodbye_closes_an_adoption_begun_in_the_game() {
+  local folder
+  folder=$(dying_dog_game goodbye_adopting 8.0)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  # The player starts adopting one more pet while Rex still lives.
+  run_thing "Adopt a pet (fee \$30)"
+  check "adoption from the game" "$(drive wait TailwickAdopt "Tailwick: adopt a pet" shown 5000)" shown
+  grep -qF "$goodbye" "$folder/speech.log" && problems+=("Rex died before the adoption window opened")
+  # On to the breed page: the death comes in the middle of the adoption.
+  drive keys TailwickAdopt "Tailwick: adopt a pet" enter
+  check_goodbye "$folder"
+  check_new_start "$folder"
+  check "adoption window titled for the game" "$(drive count TailwickAdopt "Tailwick: adopt a pet")" 0
+  # The window works as a new start: a cat, the first breed, colour, a boy,
+  # a kitten, indoors, named Misty.
+  drive keys "${choose[@]}" down enter enter enter enter enter enter
+  check "focus on the name" "$(drive focus "${choose[@]}")" 203
+  drive keys "${choose[@]}" m i s t y enter
+  check "main window with Misty" "$(drive wait "${main[@]}" shown 10000)" shown
+  check "adoption window after Done" "$(drive state TailwickAdopt -)" hidden
+  local newest
+  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
+  [[ "$newest" =~ ^$stamp"Welcome home, Misty! " ]] || problems+=("welcome row: '$newest'")
+  [ -f "$folder/My pets/Household.txt" ] || problems+=("no household file after the new start")
+  # Misty's own $210 and the $77 Rex left.
+  check "Misty's money" "$(grep '^money=' "$folder/My pets/Misty.pet" 2>/dev/null)" money=287
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
   test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard
   test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved
-  test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled)
+  test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled
+  test_adopting_at_the_pet_limit_is_refused
+  test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window
+  test_the_goodbye_closes_an_adoption_begun_in_the_game)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"

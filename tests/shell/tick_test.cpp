@@ -351,6 +351,7 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     game.household->pets[0].death = Death{"Rex died.", "illness"};
     game.household->supplies.money = 123;
     game.in_tray = true;
+    game.pending_choice = PendingChoice{};  // the chooser was open
     ASSERT_FALSE(save_game(root_, *game.household));
     ASSERT_TRUE(saved("Household.txt"));
     const Departures out = take_departed_pets(game);
@@ -364,6 +365,7 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     ASSERT_TRUE(game.goodbye_left);
     EXPECT_DOUBLE_EQ(*game.goodbye_left, 15);
     EXPECT_TRUE(game.said_goodbye);
+    EXPECT_FALSE(game.pending_choice);
 }
 
 TEST_F(GameTick, DeparturesNobodyDied) {
