@@ -15,7 +15,8 @@ game_exe=$build/Tailwick.exe
 stand_in=$build/tests/e2e/nvdaControllerClient.dll
 driver=$build/tests/e2e/twdrive.exe
 fixture=$build/tests/e2e/twfixture.exe
-for f in "$game_exe" "$stand_in" "$driver" "$fixture"; do
+sounds=$build/sounds.dat
+for f in "$game_exe" "$stand_in" "$driver" "$fixture" "$sounds"; do
   [ -f "$f" ] || { echo "missing $f"; echo "e2e: 0 passed, 1 failed"; exit 1; }
 done
 
@@ -64,9 +65,14 @@ new_game() {
   cp "$game_exe" "$stand_in" "$folder/"
   echo "$folder"
 }
-# Starts the game in its folder; the process id goes to $started.
+# Starts the game in its folder; the process id goes to $started. A folder
+# with an asound.conf (see sound_game) plays into the device it describes.
 start_game() {
-  (cd "$1" && exec wine ./Tailwick.exe "${@:2}" >/dev/null 2>&1) &
+  if [ -f "$1/asound.conf" ]; then
+    (cd "$1" && ALSA_CONFIG_PATH=$1/asound.conf exec wine ./Tailwick.exe "${@:2}" >/dev/null 2>&1) &
+  else
+    (cd "$1" && exec wine ./Tailwick.exe "${@:2}" >/dev/null 2>&1) &
+  fi
   started=$!
   game_pids+=("$started")
 }
@@ -678,6 +684,175 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
 }
 
+# --- Sound. The game plays into an ALSA device that records to a file. ---
+
+# A returning player's folder with the sounds and Rex the dog, and an ALSA
+# configuration whose default device records what the game plays to
+# played.raw: 32-bit float stereo frames at 48 kHz, the format Wine opens
+# it with. Rex's day runs on its own clock from noon, so he doesn't head
+# for bed when the tests run at night; his seed is fixed: its first forty
+# draws all fall below 0.98, so a trick he knows never misses. Further
+# KEY=VALUE arguments go to his file.
+sound_game() {
+  local folder
+  folder=$(new_game "$1")
+  cp "$sounds" "$folder/"
+  write_settings "$folder"
+  sed -i 's/^day_night=.*/day_night=1/' "$folder/Settings.txt"
+  printf 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "%s"\n  format "raw"\n}\n' \
+    "$folder/played.raw" >"$folder/asound.conf"
+  pet "$folder" 11 Rex dog clock=43200 seed=9744077863165745647 "${@:2}"
+  echo "$folder"
+}
+# Frames recorded so far.
+recorded() { echo $(($(stat -c %s "$1/played.raw" 2>/dev/null || echo 0) / 8)); }
+# Waits until a second more has been recorded, so a sound that has just
+# started is in the file whole.
+record_a_second_more() {
+  local goal=$(($(recorded "$1") + 48000))
+  for _ in $(seq 50); do
+    [ "$(recorded "$1")" -ge "$goal" ] && return 0
+    sleep 0.1
+  done
+  problems+=("the recording stopped growing")
+  return 1
+}
+# "LEFT RIGHT ODD" over frames FROM..TO of the recording (to its end without
+# TO): each side's sum of |sample|, and how many samples are not numbers in
+# -1..1, as they would be if the device had another format.
+sound_sums() {
+  local from=${2:-0}
+  tail -c +$((from * 8 + 1)) "$1/played.raw" |
+    if [ -n "${3:-}" ]; then head -c $((($3 - from) * 8)); else cat; fi |
+    od -An -v -f -w8 |
+    awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^-?[0-9]/ || $i > 1 || $i < -1) odd++
+           left += $1 < 0 ? -$1 : $1; right += $2 < 0 ? -$2 : $2 }
+         END { printf "%.6g %.6g %d\n", left, right, odd }'
+}
+# Whether A > K x B.
+more_than() { awk -v a="$1" -v k="$2" -v b="$3" 'BEGIN { exit !(a > k * b) }'; }
+# How often the game has said the line.
+times_said() { cat "$1/speech.log" 2>/dev/null | grep -cxF "speak	$2"; }
+# Waits up to $3 seconds until the line has been said $4 times (1 without).
+said_within() {
+  for _ in $(seq $(($3 * 10))); do
+    [ "$(times_said "$1" "$2")" -ge "${4:-1}" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Rex knows one trick, Speak, so K has him do it at once: where you stand
+# he barks; from farther away he runs over first.
+knows_speak=skills=0.00,0.00,0.00,0.00,0.00,0.00,0.00,100.00,0.00
+woof="Rex barks: woof! Good boy!"
+# Presses K until Rex has barked his trick $2 times in all; while one trick
+# is still going on he only says he is in the middle of it.
+trick_until_said() {
+  for _ in $(seq 15); do
+    drive keys "${main[@]}" k
+    said_within "$1" "$woof" 1 "$2" && return 0
+  done
+  problems+=("Rex didn't do his trick (time $2)")
+  return 1
+}
+
+test_a_bark_is_heard_on_the_dogs_side() {
+  # Rex stands at the right wall and is bored: the first tick has him bark.
+  local folder
+  folder=$(sound_game bark x=1.000 needs=85.000,85.000,30.000,80.000,80.000,90.000,80.000)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  said_within "$folder" "Rex is bored and wants to play." 10 ||
+    problems+=("the bored line wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
+  record_a_second_more "$folder"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  local left right odd
+  read -r left right odd < <(sound_sums "$folder")
+  check "samples that aren't 32-bit floats in -1..1" "$odd" 0
+  more_than "$right" 1 1 || problems+=("nothing heard on the right: left $left, right $right")
+  more_than "$right" 10 "$left" || problems+=("the bark isn't on the right: left $left, right $right")
+}
+
+test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
+  # Rex starts at the right wall, so he runs over before his trick.
+  local folder
+  folder=$(sound_game tray x=1.000 "$knows_speak")
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  # Escape goes right after K: the game hides before he gets to you.
+  drive keys "${main[@]}" k escape
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  # Leave out half a second for the pawsteps mixed before hiding.
+  local from to
+  from=$(($(recorded "$folder") + 24000))
+  local listed=
+  for _ in $(seq 100); do
+    drive rows "${main[@]}" "$happening" | grep -qF "$woof" && listed=yes && break
+    sleep 0.2
+  done
+  [ -n "$listed" ] || problems+=("the trick's line wasn't listed in the tray")
+  record_a_second_more "$folder"
+  to=$(recorded "$folder")
+  check "trick said in the tray" "$(times_said "$folder" "$woof")" 0
+  more_than "$to" 1 $((from + 24000)) || problems+=("too little recorded in the tray: $from to $to")
+  local left right odd
+  read -r left right odd < <(sound_sums "$folder" "$from" "$to")
+  check "sound in the tray" "$left $right" "0 0"
+  # Back from the tray the same line is heard: once the first trick is
+  # over, he barks it again where he stands.
+  drive post "${main[@]}" 32770 0 1024
+  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  from=$(recorded "$folder")
+  trick_until_said "$folder" 1 && record_a_second_more "$folder"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  read -r left right odd < <(sound_sums "$folder" "$from")
+  more_than "$left" 1 1 || problems+=("the trick wasn't heard after the tray: left $left, right $right")
+}
+
+test_the_volume_set_in_settings_applies_at_once() {
+  # Rex stands where you are, so his trick's bark comes alone, without steps.
+  local folder
+  folder=$(sound_game volume "$knows_speak")
+  sed -i 's/^volume=.*/volume=2/' "$folder/Settings.txt"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  local loud quiet
+  loud=$(recorded "$folder")
+  trick_until_said "$folder" 1
+  # Settings: four Tabs on to the volume, Loud; two up to Quiet; then OK.
+  drive keys "${main[@]}" end up up enter
+  check "settings window" "$(drive wait "${settings[@]}" shown 5000)" shown
+  drive keys "${settings[@]}" tab tab tab tab up up enter
+  check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
+  check "volume saved" "$(grep -c '^volume=0$' "$folder/Settings.txt")" 1
+  for _ in $(seq 20); do
+    [ "$(drive focus "${main[@]}")" = "$things" ] && break
+    sleep 0.1
+  done
+  quiet=$(recorded "$folder")
+  trick_until_said "$folder" 2 && record_a_second_more "$folder"
+  drive close "${main[@]}"
+  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  # The same bark at the same place: Quiet plays it at 0.3 of Loud.
+  local left right odd loud_sum quiet_sum
+  read -r left right odd < <(sound_sums "$folder" "$loud" "$quiet")
+  check "samples that aren't 32-bit floats in -1..1" "$odd" 0
+  loud_sum=$(awk -v l="$left" -v r="$right" 'BEGIN { print l + r }')
+  read -r left right odd < <(sound_sums "$folder" "$quiet")
+  quiet_sum=$(awk -v l="$left" -v r="$right" 'BEGIN { print l + r }')
+  if more_than "$loud_sum" 1 1; then
+    awk -v q="$quiet_sum" -v l="$loud_sum" 'BEGIN { exit !(q > 0.25 * l && q < 0.35 * l) }' ||
+      problems+=("Quiet isn't 0.3 of Loud: $quiet_sum against $loud_sum")
+  else
+    problems+=("the bark at Loud wasn't heard: $loud_sum")
+  fi
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -686,7 +861,9 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled
   test_adopting_at_the_pet_limit_is_refused
   test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window
-  test_the_goodbye_closes_an_adoption_begun_in_the_game)
+  test_the_goodbye_closes_an_adoption_begun_in_the_game
+  test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
+  test_the_volume_set_in_settings_applies_at_once)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"
