@@ -85,6 +85,20 @@ ended_within() {
   done
   return 1
 }
+# The focus comes back to Things to do within two seconds (a window hides
+# before the focus moves): focus_returns_to_things NAME
+focus_returns_to_things() {
+  for _ in $(seq 20); do
+    [ "$(drive focus "${main[@]}")" = "$things" ] && break
+    sleep 0.1
+  done
+  check "$1" "$(drive focus "${main[@]}")" "$things"
+}
+# Closes the main window; the game must end by itself soon after.
+close_the_game() {
+  drive close "${main[@]}"
+  ended_within "$1" 10 || problems+=("the game still runs after its main window closed")
+}
 # Records a failed expectation: check NAME ACTUAL EXPECTED
 check() {
   if [ "$2" != "$3" ]; then problems+=("$1: got '$2', expected '$3'"); fi
@@ -232,8 +246,7 @@ test_start_with_a_saved_game() {
   ended_within "$started" 10 || problems+=("the second copy didn't end")
   check "main windows" "$(drive count "${main[@]}")" 1
 
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 test_quitting_saves() {
@@ -246,8 +259,7 @@ test_quitting_saves() {
   # on quitting can bring it back.
   sleep 1
   rm -f "$folder/My pets/Household.txt" "$folder/My pets/Rex.pet" "$folder/My pets/Misty.pet"
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
   for f in Household.txt Rex.pet Misty.pet; do
     [ -f "$folder/My pets/$f" ] || problems+=("$f not saved on quitting")
   done
@@ -302,8 +314,7 @@ test_damaged_pet_file_with_a_good_backup() {
   check "main window after the notice" "$(drive state "${main[@]}")" shown
   # The start-up save put the good copy back in place.
   grep -q '^health=12.5$' "$folder/My pets/Rex.pet" && problems+=("Rex.pet still damaged")
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 test_first_start_adopts_a_dog_by_keyboard() {
@@ -338,8 +349,7 @@ test_first_start_adopts_a_dog_by_keyboard() {
   # The window hides before the notice is spoken, so it is looked for only now.
   grep -qxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
     "$folder/speech.log" || problems+=("the tray notice wasn't spoken: $(tr '\n' '|' <"$folder/speech.log")")
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 walk=(TailwickWalk "Which walk?")
@@ -386,11 +396,7 @@ test_one_dogs_things_to_do_and_the_walk_window() {
   # Escape leaves the walk window and says nothing.
   drive keys "${walk[@]}" escape
   check "walk window after Escape" "$(drive wait "${walk[@]}" hidden 5000)" hidden
-  for _ in $(seq 20); do
-    [ "$(drive focus "${main[@]}")" = "$things" ] && break
-    sleep 0.1
-  done
-  check "focus after Escape" "$(drive focus "${main[@]}")" "$things"
+  focus_returns_to_things "focus after Escape"
   # T again and Enter on the short walk: Rex goes out.
   drive keys "${main[@]}" t
   drive wait "${walk[@]}" shown 5000 >/dev/null
@@ -406,8 +412,7 @@ test_one_dogs_things_to_do_and_the_walk_window() {
   sleep 0.5
   drive rows "${main[@]}" "$happening" | grep -q 'You have \$' && problems+=("M listed its report")
   grep -q "^speak	You have \\$" "$folder/speech.log" || problems+=("M spoke no money report")
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 test_the_pet_chooser_by_keyboard() {
@@ -441,8 +446,7 @@ test_the_pet_chooser_by_keyboard() {
   local newest
   newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
   [[ "$newest" =~ ^$stamp.*(Misty|cat\ food) ]] || problems+=("no line about Misty after Enter: '$newest'")
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 test_settings_changed_by_keyboard_are_saved() {
@@ -462,13 +466,8 @@ test_settings_changed_by_keyboard_are_saved() {
   check "growth saved" "$(grep -c '^growth=1$' "$folder/Settings.txt")" 1
   check "volume saved" "$(grep -c '^volume=2$' "$folder/Settings.txt")" 1
   # The window hides before the focus moves: give it a moment.
-  for _ in $(seq 20); do
-    [ "$(drive focus "${main[@]}")" = "$things" ] && break
-    sleep 0.1
-  done
-  check "focus after OK" "$(drive focus "${main[@]}")" "$things"
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  focus_returns_to_things "focus after OK"
+  close_the_game "$pid"
 }
 
 new_version=(TailwickNewVersion "Tailwick: new version")
@@ -495,13 +494,8 @@ test_first_start_after_an_update_tells_whats_new() {
   drive keys "${new_version[@]}" enter
   check "what's new after Enter" "$(drive wait "${new_version[@]}" hidden 5000)" hidden
   check "no update question" "$(drive state "${policy[@]}")" hidden
-  for _ in $(seq 20); do
-    [ "$(drive focus "${main[@]}")" = "$things" ] && break
-    sleep 0.1
-  done
-  check "focus after OK" "$(drive focus "${main[@]}")" "$things"
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  focus_returns_to_things "focus after OK"
+  close_the_game "$pid"
 }
 
 test_first_start_asks_how_new_versions_are_handled() {
@@ -521,8 +515,7 @@ test_first_start_asks_how_new_versions_are_handled() {
   check "question after OK" "$(drive wait "${policy[@]}" hidden 5000)" hidden
   check "policy saved" "$(grep -c '^updates=2$' "$folder/Settings.txt")" 1
   check "asked saved" "$(grep -c '^updates_asked=1$' "$folder/Settings.txt")" 1
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 # Runs the Things to do row with this text, reached from the end of the list
@@ -571,8 +564,7 @@ test_adopting_at_the_pet_limit_is_refused() {
     check "rows after '$entry'" "$(drive rows "${main[@]}" "$happening" | wc -l)" "$listed"
     check "focus after '$entry'" "$(drive focus "${main[@]}")" "$things"
   done
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
   check "pets after the refusals" "$(cd "$folder/My pets" && ls ./*.pet | tr '\n' ' ')" "./Misty.pet ./Rex.pet "
 }
 
@@ -680,8 +672,7 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   [ -f "$folder/My pets/Household.txt" ] || problems+=("no household file after the new start")
   # Misty's own $210 and the $77 Rex left.
   check "Misty's money" "$(grep '^money=' "$folder/My pets/Misty.pet" 2>/dev/null)" money=287
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
 }
 
 # --- Sound. The game plays into an ALSA device that records to a file. ---
@@ -766,8 +757,7 @@ test_a_bark_is_heard_on_the_dogs_side() {
   said_within "$folder" "Rex is bored and wants to play." 10 ||
     problems+=("the bored line wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
   record_a_second_more "$folder"
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
   local left right odd
   read -r left right odd < <(sound_sums "$folder")
   check "samples that aren't 32-bit floats in -1..1" "$odd" 0
@@ -807,8 +797,7 @@ test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
   check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
   from=$(recorded "$folder")
   trick_until_said "$folder" 1 && record_a_second_more "$folder"
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
   read -r left right odd < <(sound_sums "$folder" "$from")
   more_than "$left" 1 1 || problems+=("the trick wasn't heard after the tray: left $left, right $right")
 }
@@ -830,14 +819,10 @@ test_the_volume_set_in_settings_applies_at_once() {
   drive keys "${settings[@]}" tab tab tab tab up up enter
   check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
   check "volume saved" "$(grep -c '^volume=0$' "$folder/Settings.txt")" 1
-  for _ in $(seq 20); do
-    [ "$(drive focus "${main[@]}")" = "$things" ] && break
-    sleep 0.1
-  done
+  focus_returns_to_things "focus after OK"
   quiet=$(recorded "$folder")
   trick_until_said "$folder" 2 && record_a_second_more "$folder"
-  drive close "${main[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after its main window closed")
+  close_the_game "$pid"
   # The same bark at the same place: Quiet plays it at 0.3 of Loud.
   local left right odd loud_sum quiet_sum
   read -r left right odd < <(sound_sums "$folder" "$loud" "$quiet")
