@@ -10,43 +10,15 @@
 // or one standing at the left wall with a good file.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "../save/edited_file.h"
 #include "pet/pet.h"
 #include "save/files.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
-#include "save/save_text.h"
-
-namespace {
-
-// The file's text with the overrides in place and a new check line.
-std::string with_overrides(const std::string& text, std::map<std::string, std::string> overrides) {
-    std::string out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        const std::string key = line.substr(0, line.find('='));
-        if (key == "check") continue;
-        if (auto it = overrides.find(key); it != overrides.end()) {
-            tw::write_key_value_line(out, key, it->second);
-            overrides.erase(it);
-        } else {
-            out += line;
-            out += '\n';
-        }
-    }
-    for (const auto& [key, value] : overrides)
-        tw::write_key_value_line(out, key, value);
-    tw::append_check_line(out);
-    return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 6 || std::string(argv[1]) != "pet") {
@@ -59,11 +31,11 @@ int main(int argc, char** argv) {
     const std::string name = argv[4];
     const bool cat = std::string(argv[5]) == "cat";
     std::string generation;
-    std::map<std::string, std::string> overrides;
+    std::vector<std::pair<std::string, std::string>> overrides;
     for (int i = 6; i < argc; ++i) {
         const std::string arg = argv[i];
         if (const size_t equals = arg.find('='); equals != std::string::npos)
-            overrides[arg.substr(0, equals)] = arg.substr(equals + 1);
+            overrides.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
         else
             generation = arg;
     }
@@ -78,9 +50,12 @@ int main(int argc, char** argv) {
     } else {
         path = tw::join_path(path, file);
     }
+    tw::test::Edits edits;
+    for (const auto& [key, value] : overrides)
+        edits[key] = value;
     const std::string text = tw::write_pet_file(pet);
     if (auto error = tw::write_file_safely(
-            path, overrides.empty() ? text : with_overrides(text, std::move(overrides)))) {
+            path, edits.empty() ? text : tw::test::edited_text(text, edits))) {
         std::fprintf(stderr, "%s\n", error->c_str());
         return 1;
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
+#include "edited_file.h"
 #include "pet/home/home_fixtures.h"
 
 namespace tw {
@@ -74,24 +74,9 @@ std::string golden() {
 
 // The golden file with some keys' lines replaced, or dropped where the new
 // value is nothing, and signed again.
-using Edits = std::map<std::string_view, std::optional<std::string_view>>;
+using test::Edits;
 std::string edited(const Edits& edits) {
-    std::string text;
-    std::string_view body = golden_body;
-    while (!body.empty()) {
-        const size_t end = body.find('\n');
-        const std::string_view line = body.substr(0, end);
-        body.remove_prefix(end + 1);
-        const auto change = edits.find(line.substr(0, line.find('=')));
-        if (change == edits.end()) {
-            text += line;
-            text += '\n';
-        } else if (change->second) {
-            write_key_value_line(text, change->first, *change->second);
-        }
-    }
-    append_check_line(text);
-    return text;
+    return test::edited_text(golden_body, edits);
 }
 
 Household parsed(const std::string& text, std::vector<Pet> pets = rex_and_mia()) {
