@@ -21,6 +21,7 @@
 #include "shell/single_copy.h"
 #include "shell/startup_notes.h"
 #include "shell/windows.h"
+#include "update/apply.h"
 
 namespace tw {
 

@@ -66,6 +66,7 @@ void on_tick(App& app) {
     if (!first.ran) return;
 
     if (first.new_tray_tip) set_tray_tip(app, *first.new_tray_tip);
+    collect_update_results(app);
     if (first.start_update_check) start_update_check(app, false);
     deliver_narration(app, first.lines, false);
 

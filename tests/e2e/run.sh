@@ -11,11 +11,11 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build/windows}" && pwd)
-game_exe=$build/Tailwick.exe
+game_exe=$build/target/Tailwick.exe
 stand_in=$build/tests/e2e/nvdaControllerClient.dll
 driver=$build/tests/e2e/twdrive.exe
 fixture=$build/tests/e2e/twfixture.exe
-sounds=$build/sounds.dat
+sounds=$build/target/sounds.dat
 for f in "$game_exe" "$stand_in" "$driver" "$fixture" "$sounds"; do
   [ -f "$f" ] || { echo "missing $f"; echo "e2e: 0 passed, 1 failed"; exit 1; }
 done
