@@ -838,6 +838,97 @@ test_the_volume_set_in_settings_applies_at_once() {
   fi
 }
 
+# --- The updater, with doubles of curl.exe and tar.exe in the system folder. ---
+# The curl double answers the website's addresses from C:\tailwick-site.
+update_site=$WINEPREFIX/drive_c/tailwick-site
+system_folder=$WINEPREFIX/drive_c/windows/system32
+install_update_doubles() {
+  cp "$build/tests/e2e/curl.exe" "$build/tests/e2e/tar.exe" "$system_folder/"
+  rm -rf "$update_site"
+  mkdir -p "$update_site"
+}
+remove_update_doubles() {
+  rm -f "$system_folder/curl.exe" "$system_folder/tar.exe"
+  rm -rf "$update_site"
+}
+# Lists the website's version 0.9.0: this very program with a mark at its
+# end, and its change log, in a sub-folder of a zip archive of stored members.
+publish_alpha_9() {
+  local tree=$work/update-tree
+  rm -rf "$tree"
+  mkdir -p "$tree/Tailwick 0.9"
+  cp "$game_exe" "$tree/Tailwick 0.9/Tailwick.exe"
+  printf 'NEW-COPY' >>"$tree/Tailwick 0.9/Tailwick.exe"
+  local log='Version 0.9.0 - a new park\nThe dogs can run.\n\nVersion 0.8.0 - old\nOld things.\n'
+  printf "$log" >"$tree/Tailwick 0.9/Change log.txt"
+  (cd "$tree" && bsdtar --format zip --options zip:compression=store \
+    -cf "$update_site/Tailwick-0.9.zip" "Tailwick 0.9")
+  local size sum
+  size=$(stat -c %s "$update_site/Tailwick-0.9.zip")
+  sum=$(sha256sum "$update_site/Tailwick-0.9.zip" | cut -d' ' -f1)
+  printf "Tailwick update information\nVersion: 0.9.0\nZip: Tailwick-0.9.zip\nSize: %s\nSHA-256: %s\n\n$log" \
+    "$size" "$sum" >"$update_site/update.txt"
+}
+# Waits up to $3 seconds for the line "speak<TAB>$2" in the folder's speech log.
+said_within() {
+  for _ in $(seq $(($3 * 10))); do
+    grep -qxF "speak	$2" "$1/speech.log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  problems+=("'$2' wasn't said: $(tr '\n' '|' <"$1/speech.log" 2>/dev/null)")
+  return 1
+}
+
+test_a_new_version_is_offered_downloaded_and_started() {
+  local folder
+  folder=$(one_dog_game updater)
+  sed -i 's/^updates=2$/updates=1/' "$folder/Settings.txt"
+  install_update_doubles
+  publish_alpha_9
+  # Slow answers keep the silent check of the first opening running.
+  touch "$update_site/slow"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  run_thing "Check for a new version (you have alpha 8)"
+  said_within "$folder" "Already checking for a new version." 5
+  rm -f "$update_site/slow"
+  check "offer" "$(drive wait "${new_version[@]}" shown 30000)" shown
+  check "offer texts" "$(drive texts "${new_version[@]}")" \
+    "$(printf '%s\n' "Static	&Alpha 9 of Tailwick is ready. What's new:" \
+      'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	&Update now" "Button	&Not now")"
+  # Enter in the change log is "Update now".
+  drive keys "${new_version[@]}" enter
+  said_within "$folder" "Downloading alpha 9..." 10
+  said_within "$folder" "Tailwick was updated. Starting the new version..." 30
+  ended_within "$pid" 30 || problems+=("the old copy didn't quit after the update")
+  # The new copy, started with --updated-from 0.8.0, tells what's new.
+  check "what's new" "$(drive wait "${new_version[@]}" shown 60000)" shown
+  check "what's new texts" "$(drive texts "${new_version[@]}")" \
+    "$(printf '%s\n' "Static	&Updated to alpha 8. What's new:" \
+      'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	OK" "Button	&Not now")"
+  check "new program in place" "$(tail -c 8 "$folder/Tailwick.exe")" NEW-COPY
+  check "change log in place" "$(head -n 1 "$folder/Change log.txt")" "Version 0.9.0 - a new park"
+  for _ in $(seq 150); do
+    [ -e "$folder/Tailwick.exe.old" ] || break
+    sleep 0.1
+  done
+  check "old program removed" "$([ -e "$folder/Tailwick.exe.old" ] && echo there || echo gone)" gone
+  check "work folder removed" "$([ -e "$folder/update in progress" ] && echo there || echo gone)" gone
+  # curl reads no configuration file, and never follows a redirect off https.
+  [[ "$(head -n 1 "$update_site/curl.log")" == "-q	-s	-f	-L	--proto	=https	--proto-redir	=https	-m	20	"* ]] ||
+    problems+=("curl's arguments: $(head -n 1 "$update_site/curl.log")")
+  grep -qE '(^|	)(-k|--insecure)(	|$)' "$update_site/curl.log" && problems+=("curl was told to skip certificate checks")
+  drive keys "${new_version[@]}" enter
+  drive close "${main[@]}"
+  for _ in $(seq 100); do
+    [ "$(drive count "${main[@]}")" = 0 ] && break
+    sleep 0.1
+  done
+  check "new copy ended" "$(drive count "${main[@]}")" 0
+  remove_update_doubles
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -849,6 +940,7 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_the_goodbye_closes_an_adoption_begun_in_the_game
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
   test_the_volume_set_in_settings_applies_at_once)
+tests+=(test_a_new_version_is_offered_downloaded_and_started)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"
