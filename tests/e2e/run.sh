@@ -929,6 +929,39 @@ test_a_new_version_is_offered_downloaded_and_started() {
   remove_update_doubles
 }
 
+test_a_new_version_that_cannot_start_leaves_the_game_running() {
+  local folder
+  folder=$(one_dog_game unstartable)
+  # Put new versions in by themselves.
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  publish_alpha_9
+  # A program file that Windows can't start.
+  printf 'not a program' >"$work/update-tree/Tailwick 0.9/Tailwick.exe"
+  rm "$update_site/Tailwick-0.9.zip"
+  (cd "$work/update-tree" && bsdtar --format zip --options zip:compression=store \
+    -cf "$update_site/Tailwick-0.9.zip" "Tailwick 0.9")
+  sed -i "s/^Size: .*/Size: $(stat -c %s "$update_site/Tailwick-0.9.zip")/; s/^SHA-256: .*/SHA-256: $(sha256sum "$update_site/Tailwick-0.9.zip" | cut -d' ' -f1)/" \
+    "$update_site/update.txt"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  said_within "$folder" "Tailwick was updated. Starting the new version..." 30
+  for _ in $(seq 50); do
+    grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" && break
+    sleep 0.1
+  done
+  grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
+    problems+=("why the new version didn't start wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
+  check "still shown" "$(drive state "${main[@]}")" shown
+  drive rows "${main[@]}" "$happening" | grep -q "Putting in the new version of Tailwick, alpha 9." ||
+    problems+=("the download by itself wasn't listed")
+  close_the_game "$pid"
+  remove_update_doubles
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -940,7 +973,8 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_the_goodbye_closes_an_adoption_begun_in_the_game
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
   test_the_volume_set_in_settings_applies_at_once)
-tests+=(test_a_new_version_is_offered_downloaded_and_started)
+tests+=(test_a_new_version_is_offered_downloaded_and_started
+  test_a_new_version_that_cannot_start_leaves_the_game_running)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"
