@@ -47,5 +47,38 @@ TEST(ProcessWin32, MissingProgramDoesNotStart) {
     EXPECT_EQ(run.end, ProgramEnd::not_started);
 }
 
+std::string command_interpreter() {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return from_utf16(std::wstring(folder, length)) + "\\cmd.exe";
+}
+
+TEST(ProcessWin32, OutputIsReadWhileTheChildRunsAndEndedPastTheLimit) {
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun endless = run_program(
+        command_interpreter(), {"/c", "for /L %i in (1,0,2) do @echo yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"},
+        200000, std::chrono::seconds(60));
+    EXPECT_EQ(endless.end, ProgramEnd::output_too_long);
+    EXPECT_EQ(endless.output.size(), 200000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+TEST(ProcessWin32, HangingChildIsEndedAtTheTimeLimit) {
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun hanging = run_program(command_interpreter(),
+                                           {"/c", "for /L %i in (1,0,2) do @rem"}, 100,
+                                           std::chrono::milliseconds(500));
+    EXPECT_EQ(hanging.end, ProgramEnd::timed_out);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(ProcessWin32, ExitCodeAndOutputOfAShortRun) {
+    const ProgramRun run = run_program(command_interpreter(), {"/c", "echo hello& exit 3"}, 1000,
+                                       std::chrono::seconds(30));
+    EXPECT_EQ(run.end, ProgramEnd::exited);
+    EXPECT_EQ(run.exit_code, 3);
+    EXPECT_EQ(run.output, "hello\r\n");
+}
+
 }  // namespace
 }  // namespace tw
