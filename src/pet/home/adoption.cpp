@@ -73,6 +73,10 @@ std::optional<std::string> check_adoption_limits(const Household& household, siz
     return std::nullopt;
 }
 
+std::string name_taken_line(std::string_view name) {
+    return fill("You already have a pet named {}. Please pick another name.", {name});
+}
+
 std::vector<std::string> refresh_shelter_candidates(Household& household) {
     household.candidates.clear();
     int names_drawn = 0;
@@ -115,7 +119,8 @@ Lines adopt_from_shelter(Household& household, size_t index, size_t most) {
     // The shelter's animals were named against the household as it was; a
     // pet that has since taken the name must not be joined by a second one
     // (two pets of one name would share one pet file).
-    if (pet_name_in_use(household, household.candidates[index].name)) return {};
+    const std::string_view wanted = household.candidates[index].name;
+    if (pet_name_in_use(household, wanted)) return {say(name_taken_line(wanted))};
 
     Pet pet = std::move(household.candidates[index]);
     household.candidates.clear();

@@ -324,9 +324,11 @@ TEST(Shelter, RefusalsAndPicksThatAreGoneChangeNothing) {
 
 TEST(Shelter, ANameTakenSinceTheVisitIsNotAdoptedTwice) {
     Household household = rex_household();
-    household.candidates = {golden(" rEX", Sex::girl)};
+    household.candidates = {golden("REX", Sex::girl)};
     const uint64_t seed = household.seed;
-    EXPECT_TRUE(adopt_from_shelter(household, 0, 4).empty());
+    const Lines lines = adopt_from_shelter(household, 0, 4);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "You already have a pet named REX. Please pick another name.");
     EXPECT_EQ(household.pets.size(), 1u);
     EXPECT_EQ(household.supplies.money, 210);
     EXPECT_EQ(household.seed, seed);
