@@ -61,10 +61,11 @@ std::string personality(const Pet& pet) {
 std::optional<std::string> check_adoption_limits(const Household& household, size_t most,
                                                  int64_t fee) {
     if (household.pets.size() >= most) {
+        const size_t count = household.pets.size();
         return fill(
-            "You have {} pets, the most allowed by Settings ({}). You can change that in "
+            "You have {} {}, the most allowed by Settings ({}). You can change that in "
             "Settings.",
-            {uint_text(household.pets.size()), uint_text(most)});
+            {uint_text(count), count == 1 ? "pet" : "pets", uint_text(most)});
     }
     if (household.supplies.money < fee) {
         return fill("The adoption fee is {}, and you have {}. Good care earns more every day.",

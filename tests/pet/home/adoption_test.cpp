@@ -314,7 +314,7 @@ TEST(Shelter, RefusalsAndPicksThatAreGoneChangeNothing) {
 
     household.supplies.money = 100;
     EXPECT_EQ(adopt_from_shelter(household, 1, 1)[0].text,
-              "You have 1 pets, the most allowed by Settings (1). You can change that in "
+              "You have 1 pet, the most allowed by Settings (1). You can change that in "
               "Settings.");
     EXPECT_TRUE(adopt_from_shelter(household, 1, 4).empty());
     EXPECT_EQ(household.pets.size(), 1u);
