@@ -8,8 +8,9 @@
 #include "main/seams.h"
 #include "save/save_game.h"
 #include "save/settings.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/single_copy.h"
+#include "shell/tick.h"
 #include "shell/updates.h"
 #include "update/apply.h"
 #include "update/process.h"
@@ -33,20 +34,6 @@ void carry_out(App& app, UpdateStep step) {
     }
     if (step.download) start_update_download(app, *step.download);
     if (step.show_offer) show_new_version_window(app);
-}
-
-std::string windows_error_text(DWORD code) {
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string text;
-    if (length > 0 && buffer) text = from_utf16(std::wstring_view(buffer, length));
-    if (buffer) LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    return text.empty() ? "Windows error " + std::to_string(code) + "." : text;
 }
 
 // Starts the new program file and lets it run on its own; the reason when

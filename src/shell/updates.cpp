@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pet/text.h"
+#include "base/text.h"
 
 namespace tw {
 
@@ -75,8 +75,9 @@ std::string offer_change_log(const UpdateInfo& offer) {
 }
 
 std::string restart_failed_text(std::string_view error) {
+    while (!error.empty() && error.back() == '.') error.remove_suffix(1);
     return fill(
-        "Tailwick was updated, but the new version couldn't be started: {} Close Tailwick and "
+        "Tailwick was updated, but the new version couldn't be started: {}. Close Tailwick and "
         "start it again to use it.",
         {std::string(error)});
 }

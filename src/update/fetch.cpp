@@ -1,6 +1,6 @@
 #include "update/fetch.h"
 
-#include "pet/unicode.h"
+#include "base/unicode.h"
 #include "sha256/sha256.h"
 #include "update/process.h"
 

@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "save/files.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "update/folders.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "update/process.h"
 
 namespace tw {

@@ -110,6 +110,14 @@ TEST(Updates, OfferWindowText) {
     EXPECT_EQ(offer_change_log(offer), "Version 0.9.0 - more toys\r\nA ball.");
 }
 
+TEST(Updates, RestartFailureSaysWhyInOneSentence) {
+    const std::string expected =
+        "Tailwick was updated, but the new version couldn't be started: Bad EXE format. Close "
+        "Tailwick and start it again to use it.";
+    EXPECT_EQ(restart_failed_text("Bad EXE format."), expected);
+    EXPECT_EQ(restart_failed_text("Bad EXE format"), expected);
+}
+
 TEST(Updates, JobHandsBackItsOneResult) {
     auto receiver = start_job<int>([] { return 42; });
     ASSERT_TRUE(receiver);

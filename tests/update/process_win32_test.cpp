@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "update/process.h"
 
 namespace tw {
