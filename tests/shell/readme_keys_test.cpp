@@ -11,23 +11,12 @@
 #include "pet/home/home_fixtures.h"
 #include "save/files.h"
 #include "shell/commands.h"
-
-#ifndef TAILWICK_TESTS_DIR
-#error "TAILWICK_TESTS_DIR names the tests folder of the source tree"
-#endif
+#include "source_tree.h"
 
 namespace tw {
 namespace {
 
 constexpr std::string_view keys_heading = "### Command keys";
-
-std::string readme_path() {
-    std::string path = TAILWICK_TESTS_DIR "/../README.md";
-#ifdef _WIN32
-    path = "Z:" + path;  // the Linux source tree as Wine shows it
-#endif
-    return path;
-}
 
 // The first run of "- " lines after the heading and before the next heading.
 std::vector<std::string> listed_keys(std::string_view readme) {
@@ -67,7 +56,7 @@ std::vector<std::string> command_keys() {
 }
 
 TEST(Readme, TheKeysListedAreTheGamesOwn) {
-    const ReadFileResult readme = read_file(readme_path());
+    const ReadFileResult readme = read_file(test::source_tree_path("../README.md"));
     ASSERT_TRUE(readme.bytes) << readme.error;
     const std::vector<std::string> expected = command_keys();
     ASSERT_FALSE(expected.empty());
