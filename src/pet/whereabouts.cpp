@@ -13,7 +13,7 @@
 #include "pet/illness.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 #include "pet/status.h"
 #include "pet/store.h"
 #include "pet/tick.h"

@@ -1,3 +1,5 @@
+#include "pet/shows/odd_job_course.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,7 +9,7 @@
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/shows/odd_jobs.h"
+#include "pet/shows/odd_job_table.h"
 #include "pet/tricks.h"
 
 namespace tw {
