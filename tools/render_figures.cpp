@@ -2,7 +2,7 @@
 // over by eye:
 //   render_figures OUTPUT_FOLDER
 // One sheet per breed (dog_NN_name.png, cat_NN_name.png): the grown pet in
-// its first coat colour in every pose 0 to 14, five to a row, facing right;
+// one of its coat colours in every pose 0 to 14, five to a row, facing right;
 // a red dot marks the body anchor and a blue dot the head anchor, and the
 // grey line is the ground. Then sheets of every coat colour, of puppies and
 // kittens facing left, and of the props.
@@ -128,7 +128,9 @@ int render_breeds(const std::filesystem::path& folder, tw::Species species) {
     Sheet young = new_sheet(static_cast<int32_t>(table.size()));
     int32_t colour_cell = 0;
     for (size_t b = 0; b < table.size(); ++b) {
-        const tw::Pet adult = pet_of(species, b, table[b].colors.front(), 2000);
+        // Breeds that share one colour list each show a different colour.
+        const std::string_view coat = table[b].colors[b % table[b].colors.size()];
+        const tw::Pet adult = pet_of(species, b, coat, 2000);
         Sheet sheet = new_sheet(15);
         for (uint8_t pose = 0; pose < 15; ++pose)
             draw_cell(sheet, pose, posed(adult, pose), true);
@@ -145,8 +147,7 @@ int render_breeds(const std::filesystem::path& folder, tw::Species species) {
             if (colour_cell >= 64 || (b > 0 && table[b].colors == table[0].colors)) break;
             draw_cell(colours, colour_cell++, posed(pet_of(species, b, colour, 2000), 0), true);
         }
-        draw_cell(young, static_cast<int32_t>(b), posed(pet_of(species, b, table[b].colors.front(), 30), 1),
-                  false);
+        draw_cell(young, static_cast<int32_t>(b), posed(pet_of(species, b, coat, 30), 1), false);
     }
     colours.height = ((colour_cell + columns - 1) / columns) * cell_h;
     colours.pixels.resize(static_cast<size_t>(colours.width) * static_cast<size_t>(colours.height));
