@@ -222,6 +222,7 @@ TEST(Stroke, SetsExactlyThePixelsOfItsDiscs) {
             x1 = x0 + next(-1.0f, 1.0f);
             y1 = y0 + next(-1.0f, 1.0f);
         }
+        if (trial % 11 == 4) x0 = next(-300000.0f, -20000.0f);  // far off: discs lie apart
         Canvas laid = new_canvas();
         stroke(laid, x0, y0, x1, y1, r, 0xFFFFFFu);
         Canvas discs = new_canvas();
