@@ -856,14 +856,14 @@ test_the_volume_set_in_settings_applies_at_once() {
 # --- The updater, with doubles of curl.exe and tar.exe in the system folder. ---
 # The curl double answers the website's addresses from C:\tailwick-site.
 update_site=$WINEPREFIX/drive_c/tailwick-site
-system_folder=$WINEPREFIX/drive_c/windows/system32
+wine_system_folder=$WINEPREFIX/drive_c/windows/system32
 install_update_doubles() {
-  cp "$build/tests/e2e/curl.exe" "$build/tests/e2e/tar.exe" "$system_folder/"
+  cp "$build/tests/e2e/curl.exe" "$build/tests/e2e/tar.exe" "$wine_system_folder/"
   rm -rf "$update_site"
   mkdir -p "$update_site"
 }
 remove_update_doubles() {
-  rm -f "$system_folder/curl.exe" "$system_folder/tar.exe"
+  rm -f "$wine_system_folder/curl.exe" "$wine_system_folder/tar.exe"
   rm -rf "$update_site"
 }
 # Lists the website's version 0.9.0: this very program with a mark at its
@@ -884,12 +884,10 @@ publish_alpha_9() {
   printf "Tailwick update information\nVersion: 0.9.0\nZip: Tailwick-0.9.zip\nSize: %s\nSHA-256: %s\n\n$log" \
     "$size" "$sum" >"$update_site/update.txt"
 }
-# Waits up to $3 seconds for the line "speak<TAB>$2" in the folder's speech log.
-said_within() {
-  for _ in $(seq $(($3 * 10))); do
-    grep -qxF "speak	$2" "$1/speech.log" 2>/dev/null && return 0
-    sleep 0.1
-  done
+# Waits up to $3 seconds for the folder's speech log to have said $2,
+# recording a problem when it hasn't.
+update_said_within() {
+  said_within "$@" && return 0
   problems+=("'$2' wasn't said: $(tr '\n' '|' <"$1/speech.log" 2>/dev/null)")
   return 1
 }
@@ -906,7 +904,7 @@ test_a_new_version_is_offered_downloaded_and_started() {
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
   run_thing "Check for a new version (you have alpha 8)"
-  said_within "$folder" "Already checking for a new version." 5
+  update_said_within "$folder" "Already checking for a new version." 5
   rm -f "$update_site/slow"
   check "offer" "$(drive wait "${new_version[@]}" shown 30000)" shown
   check "offer texts" "$(drive texts "${new_version[@]}")" \
@@ -914,8 +912,8 @@ test_a_new_version_is_offered_downloaded_and_started() {
       'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	&Update now" "Button	&Not now")"
   # Enter in the change log is "Update now".
   drive keys "${new_version[@]}" enter
-  said_within "$folder" "Downloading alpha 9..." 10
-  said_within "$folder" "Tailwick was updated. Starting the new version..." 30
+  update_said_within "$folder" "Downloading alpha 9..." 10
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." 30
   ended_within "$pid" 30 || problems+=("the old copy didn't quit after the update")
   # The new copy, started with --updated-from 0.8.0, tells what's new.
   check "what's new" "$(drive wait "${new_version[@]}" shown 60000)" shown
@@ -961,7 +959,7 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   start_game "$folder"
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
-  said_within "$folder" "Tailwick was updated. Starting the new version..." 30
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." 30
   for _ in $(seq 50); do
     grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" && break
     sleep 0.1

@@ -13,6 +13,7 @@
 
 #include "save/files.h"
 #include "save/temp_folder.h"
+#include "source_tree.h"
 #include "update/process.h"
 
 extern char** environ;
@@ -54,7 +55,7 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string script = std::string(TAILWICK_TESTS_DIR) + "/update/https_server.py";
+        const std::string script = test::source_tree_path("update/https_server.py");
         const char* argv[] = {"python3", script.c_str(), site_.c_str(), cert.c_str(), key.c_str(),
                               nullptr};
         const int spawned = ::posix_spawnp(&server_, "python3", &actions, nullptr,
