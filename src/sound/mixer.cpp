@@ -24,7 +24,7 @@ void fill_device(AudioCallbackState& state, std::span<Sample> device, Convert co
     const size_t channels = state.channels == 0 ? 1 : state.channels;
     const size_t frames = device.size() / channels;
     state.scratch.resize(frames);
-    mix_voices(*state.mixer, state.scratch);
+    state.quiet_frames = mix_voices(*state.mixer, state.scratch) ? 0 : state.quiet_frames + frames;
     Sample* out = device.data();
     for (size_t f = 0; f < frames; ++f) {
         const StereoFrame frame = state.scratch[f];
@@ -142,13 +142,13 @@ float master_volume(const MixerShared& mixer) {
     return std::bit_cast<float>(mixer.master_volume_bits.load(std::memory_order_relaxed));
 }
 
-void mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
+bool mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
     const float master = master_volume(mixer);
     std::fill(buffer.begin(), buffer.end(), StereoFrame{});
     // Never wait for the window thread: a missed buffer is a click, a wait
     // is a stutter for every sound.
     std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
-    if (!hold.owns_lock()) return;
+    if (!hold.owns_lock()) return true;  // the window thread is likely adding a voice
 
     // The list holds at most a couple of dozen voices, so their runs fit on
     // the stack: the audio thread allocates nothing.
@@ -173,6 +173,31 @@ void mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
         frame.left = clamp_sample(frame.left);
         frame.right = clamp_sample(frame.right);
     }
+    return !mixer.voices.empty();
+}
+
+bool wake_if_resting(MixerShared& mixer) {
+    if (mixer.voices.empty() || !mixer.resting) return false;
+    mixer.resting = false;
+    return true;
+}
+
+bool audio_may_rest(AudioCallbackState& state) {
+    if (state.quiet_frames < state.rate) return false;
+    MixerShared& mixer = *state.mixer;
+    std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
+    if (!hold.owns_lock() || !mixer.voices.empty()) return false;
+    mixer.resting = true;
+    return true;
+}
+
+void audio_resumes(AudioCallbackState& state) {
+    state.quiet_frames = 0;
+}
+
+void audio_rests_again(MixerShared& mixer) {
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    mixer.resting = true;
 }
 
 void audio_callback_f32(AudioCallbackState& state, std::span<float> device) {
