@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "pet/text.h"
+#include "base/text.h"
 #include "save/settings.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 
 namespace tw {
 

@@ -3,11 +3,11 @@
 // shellapi.h needs the types windows.h declares.
 #include <shellapi.h>
 
+#include "base/text.h"
 #include "main/app.h"
 #include "main/seams.h"
 #include "pet/home/household_reports.h"
-#include "pet/text.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 
 namespace tw {
 

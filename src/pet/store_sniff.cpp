@@ -1,9 +1,12 @@
+#include "pet/store_sniff.h"
+
 #include <string>
 
+#include "base/text.h"
 #include "pet/feeding.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

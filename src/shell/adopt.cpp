@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
+#include "base/unicode.h"
 #include "breeds/breeds.h"
 #include "pet/home/adoption.h"
 #include "pet/home/household.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 #include "pet/whereabouts.h"
 #include "save/paths.h"
 #include "save/save_game.h"
@@ -206,8 +206,7 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
         for (const Pet& pet : game.household->pets)
             taken = taken || pet_file_name(pet.name) == file;
         if (taken) {
-            finish.speak =
-                fill("You already have a pet named {}. Please pick another name.", {name});
+            finish.speak = name_taken_line(name);
             return finish;
         }
     }

@@ -1,4 +1,5 @@
 #include "pet/tick_behaviours.h"
+#include "pet/tick_events.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,8 @@
 #include <functional>
 #include <set>
 
+#include "base/random.h"
 #include "pet/activity.h"
-#include "pet/random.h"
 #include "pet/rooms.h"
 #include "sim_fixture.h"
 

@@ -1,9 +1,11 @@
+#include "pet/cats/cat_commands.h"
+
 #include <algorithm>
 
-#include "pet/cats/cats.h"
+#include "base/text.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

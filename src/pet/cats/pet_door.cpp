@@ -1,9 +1,11 @@
-#include "pet/cats/cats.h"
+#include "pet/cats/pet_door.h"
 
-#include "pet/random.h"
+#include "pet/cats/cat_commands.h"
+
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

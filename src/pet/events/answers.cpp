@@ -1,11 +1,14 @@
+#include "pet/events/answers.h"
+
 #include <algorithm>
 
-#include "pet/events/events.h"
+#include "base/text.h"
+#include "pet/events/dog_events.h"
 #include "pet/issues.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

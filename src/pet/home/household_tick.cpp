@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "pet/earnings.h"
 #include "pet/issues.h"
-#include "pet/money.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 
@@ -49,7 +51,7 @@ void pay(Household& household, double game_seconds) {
 void payday(Household& household, double game_seconds, Lines& lines) {
     household.payday_in -= game_seconds;
     if (household.payday_in > 0) return;
-    household.payday_in += seconds_per_day;
+    household.payday_in += payday_every;
 
     std::vector<std::string> names;
     for (const Pet& pet : household.pets)

@@ -1,14 +1,16 @@
+#include "pet/shows/odd_job_start.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "base/money.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/illness.h"
-#include "pet/money.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/shows/odd_jobs.h"
-#include "pet/text.h"
+#include "pet/shows/odd_job_table.h"
 
 namespace tw {
 

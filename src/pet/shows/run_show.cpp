@@ -1,13 +1,18 @@
+#include "pet/shows/run_show.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
 
-#include "pet/money.h"
-#include "pet/random.h"
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "pet/earnings.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/shows/show_tables.h"
-#include "pet/shows/shows.h"
-#include "pet/text.h"
+#include "pet/shows/show_entry.h"
+#include "pet/shows/show_title.h"
 #include "pet/tricks.h"
 
 namespace tw {

@@ -1,9 +1,10 @@
-#include "pet/events/events.h"
+#include "pet/events/answers.h"
+#include "pet/events/dog_events.h"
 
 #include <gtest/gtest.h>
 
 #include "../sim_fixture.h"
-#include "pet/random.h"
+#include "base/random.h"
 #include "pet/rooms.h"
 #include "pet/store.h"
 
