@@ -52,9 +52,18 @@ struct VoiceRun {
     float volume = 0;
     float pan = 0;
     float target_pan = 0;
+    // The glide has come as close as a float can: the pan and its two
+    // sides' shares no longer change, so they are worked out once.
+    bool settled = false;
+    float left_share = 0;
+    float right_share = 0;
     bool looping = false;
     bool playing = true;
 };
+
+float glide(float pan, float target_pan) {
+    return pan + (target_pan - pan) * 0.0005f;
+}
 
 VoiceRun start_run(Voice& voice) {
     VoiceRun r;
@@ -67,6 +76,10 @@ VoiceRun start_run(Voice& voice) {
     r.volume = voice.volume;
     r.pan = voice.pan;
     r.target_pan = voice.target_pan;
+    r.settled =
+        std::bit_cast<uint32_t>(glide(r.pan, r.target_pan)) == std::bit_cast<uint32_t>(r.pan);
+    r.left_share = std::min(1.0f - r.pan, 1.0f);
+    r.right_share = std::min(1.0f + r.pan, 1.0f);
     r.looping = voice.loop_id != SoundId::none;
     return r;
 }
@@ -92,9 +105,13 @@ inline bool mix_frame(VoiceRun& r, StereoFrame& frame, float master) {
     const float b = index + 1 < r.n ? r.data[index + 1] : (r.looping ? r.data[0] : a);
     const float fraction = static_cast<float>(r.position - static_cast<double>(index));
     const float value = ((b - a) * fraction + a) * r.volume * master;
-    r.pan = r.pan + (r.target_pan - r.pan) * 0.0005f;
-    frame.left += value * std::min(1.0f - r.pan, 1.0f);
-    frame.right += value * std::min(1.0f + r.pan, 1.0f);
+    if (!r.settled) {
+        r.pan = glide(r.pan, r.target_pan);
+        r.left_share = std::min(1.0f - r.pan, 1.0f);
+        r.right_share = std::min(1.0f + r.pan, 1.0f);
+    }
+    frame.left += value * r.left_share;
+    frame.right += value * r.right_share;
     r.position += r.step;
     return true;
 }

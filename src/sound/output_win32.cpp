@@ -191,8 +191,9 @@ void render_thread(std::shared_ptr<MixerShared> mixer, Signals signals,
     callback.mixer = std::move(mixer);
     auto device = std::make_unique<Device>();
     std::string error = open_device(*device, callback);
-    opened.set_value(Opening{error.empty() ? device->rate : 0, std::move(error)});
-    while (device && error.empty() && !play_until_rest(*device, callback, signals.stop)) {
+    if (!error.empty()) device.reset();
+    opened.set_value(Opening{device ? device->rate : 0, std::move(error)});
+    while (device && !play_until_rest(*device, callback, signals.stop)) {
         device.reset();
         device = rest_until_woken(callback, signals);
     }
