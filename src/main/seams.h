@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/app.h"
+#include "picture/present_win32.h"
 #include "update/update_info.h"
 
 namespace tw {
@@ -33,8 +34,9 @@ void first_opening(App& app);
 // Starts the adoption window over at its first page and brings it forward.
 void show_adopt_page(App& app);
 
-// Paints the picture area of the main window.
-void paint_main_window(App& app, HDC dc);
+// Paints the picture area of the main window: in full for a paint message,
+// or, from the tick, only when the picture has changed.
+void paint_main_window(App& app, HDC dc, PresentWhen when = PresentWhen::always);
 
 // Keys and commands of the main window.
 uint8_t key_to_command(uint32_t key);

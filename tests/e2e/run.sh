@@ -695,7 +695,8 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
 # A returning player's folder with the sounds and Rex the dog, and an ALSA
 # configuration whose default device records what the game plays to
 # played.raw: 32-bit float stereo frames at 48 kHz, the format Wine opens
-# it with. Rex's day runs on its own clock from noon, so he doesn't head
+# it with. The game closes the device after a second with nothing to play
+# and opens it again for the next sound, so the recording is appended to. Rex's day runs on its own clock from noon, so he doesn't head
 # for bed when the tests run at night; his seed is fixed: its first forty
 # draws all fall below 0.98, so a trick he knows never misses. Further
 # KEY=VALUE arguments go to his file.
@@ -705,22 +706,30 @@ sound_game() {
   cp "$sounds" "$folder/"
   write_settings "$folder"
   sed -i 's/^day_night=.*/day_night=1/' "$folder/Settings.txt"
-  printf 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "%s"\n  format "raw"\n}\n' \
+  printf 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "| cat >>%s"\n  format "raw"\n}\n' \
     "$folder/played.raw" >"$folder/asound.conf"
   pet "$folder" 11 Rex dog clock=43200 seed=9744077863165745647 "${@:2}"
   echo "$folder"
 }
 # Frames recorded so far.
 recorded() { echo $(($(stat -c %s "$1/played.raw" 2>/dev/null || echo 0) / 8)); }
-# Waits until a second more has been recorded, so a sound that has just
-# started is in the file whole.
+# Waits until a second more has been recorded, or until the game has closed
+# the device for want of sound (nothing recorded for a second and a half),
+# so a sound that has just started is in the file whole.
 record_a_second_more() {
-  local goal=$(($(recorded "$1") + 48000))
-  for _ in $(seq 50); do
-    [ "$(recorded "$1")" -ge "$goal" ] && return 0
+  local goal=$(($(recorded "$1") + 48000)) last=-1 still=0 now
+  for _ in $(seq 100); do
+    now=$(recorded "$1")
+    [ "$now" -ge "$goal" ] && return 0
+    if [ "$now" = "$last" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 15 ] && return 0
+    else
+      still=0 last=$now
+    fi
     sleep 0.1
   done
-  problems+=("the recording stopped growing")
+  problems+=("the recording neither grew nor stopped")
   return 1
 }
 # "LEFT RIGHT ODD" over frames FROM..TO of the recording (to its end without
@@ -802,9 +811,10 @@ test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
   record_a_second_more "$folder"
   to=$(recorded "$folder")
   check "trick said in the tray" "$(times_said "$folder" "$woof")" 0
-  more_than "$to" 1 $((from + 24000)) || problems+=("too little recorded in the tray: $from to $to")
-  local left right odd
-  read -r left right odd < <(sound_sums "$folder" "$from" "$to")
+  # Whatever was recorded in the tray is silence; with nothing to play the
+  # game may well have closed the device and recorded nothing more.
+  local left=0 right=0 odd=0
+  [ "$to" -gt "$from" ] && read -r left right odd < <(sound_sums "$folder" "$from" "$to")
   check "sound in the tray" "$left $right" "0 0"
   # Back from the tray the same line is heard: once the first trick is
   # over, he barks it again where he stands.

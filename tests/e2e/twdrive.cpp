@@ -19,6 +19,8 @@
 //   twdrive post   CLASS TITLE MESSAGE [W [L]]   posts a message (numbers, 0 when left out)
 //   twdrive count  CLASS TITLE                   how many top-level windows match
 //   twdrive foreground                           CLASS<TAB>TITLE of the foreground window
+//   twdrive repaint CLASS TITLE COUNT MILLISECONDS  invalidates the whole window COUNT
+//                                                times, one every MILLISECONDS
 // CLASS or TITLE "-" matches any.
 #include <windows.h>
 
@@ -157,7 +159,7 @@ int usage() {
     std::fputs(
         "usage: twdrive "
         "state|wait|rows|focus|selection|visible|checked|texts|keys|close|post|count|"
-        "foreground "
+        "foreground|repaint "
         "...\n",
         stderr);
     return 2;
@@ -283,6 +285,16 @@ int main(int argc, char** argv) {
         const WPARAM w = argc > 5 ? static_cast<WPARAM>(std::strtoull(argv[5], nullptr, 0)) : 0;
         const LPARAM l = argc > 6 ? static_cast<LPARAM>(std::strtoll(argv[6], nullptr, 0)) : 0;
         return PostMessageW(window, message, w, l) ? 0 : 1;
+    }
+    if (command == "repaint") {
+        if (argc < 6) return usage();
+        const unsigned long count = std::strtoul(argv[4], nullptr, 10);
+        const DWORD pause = static_cast<DWORD>(std::strtoul(argv[5], nullptr, 10));
+        for (unsigned long i = 0; i < count; ++i) {
+            if (!InvalidateRect(window, nullptr, FALSE)) return 1;
+            Sleep(pause);
+        }
+        return 0;
     }
     return usage();
 }
