@@ -482,7 +482,7 @@ void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
     pet.activity = Idle{0};
 }
 
-std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action) {
+std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action) {
     const std::string_view name = pet.name;
     const auto refusal = [](std::string text) {
         return std::optional<NarrationLine>(say(std::move(text)));
@@ -496,7 +496,7 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
             } else if constexpr (std::is_same_v<T, Drinking>) {
                 return refusal(fill("{} is busy drinking.", {name}));
             } else if constexpr (std::is_same_v<T, Playing>) {
-                if (action == "play") return std::nullopt;
+                if (action == ActionWord::play) return std::nullopt;
                 return refusal(fill("{} is busy playing.", {name}));
             } else if constexpr (std::is_same_v<T, InYard>) {
                 return refusal(
@@ -526,7 +526,7 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
                 return refusal(fill("You're in the middle of an odd job: {}. It's almost done.",
                                     {odd_job_name_lower(state.job)}));
             } else if constexpr (std::is_same_v<T, InCrate>) {
-                if (action == "crate") return std::nullopt;
+                if (action == ActionWord::crate) return std::nullopt;
                 if (pet.species == Species::dog && pet.crate_door_open) return std::nullopt;
                 return refusal(
                     fill("{} is in {} {}. Let {} out first (Crate or carrier, in the "
@@ -560,7 +560,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
                                     "it likes."
                                   : ""}))};
     }
-    if (auto refusal = busy_reason(pet, "walk")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::walk)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     Lines lines;
     wake_pet(pet, lines);
@@ -583,7 +583,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
 }
 
 Lines train_pet(Pet& pet, Trick trick) {
-    if (auto refusal = busy_reason(pet, "train")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::train)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     if (pet.sick != Illness::none && pet.sick != Illness::oldage) {
         return {say(fill("{} {} and doesn't feel up to training right now.",
@@ -606,7 +606,7 @@ Lines train_pet(Pet& pet, Trick trick) {
 }
 
 Lines give_water(Pet& pet) {
-    if (auto refusal = busy_reason(pet, "water")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::water)) return {std::move(*refusal)};
     if (need(pet, Need::water) > 85) {
         return {say(fill("You top off the water bowl. {} isn't thirsty right now.", {pet.name}))};
     }
