@@ -32,8 +32,8 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action);
 void wake_pet(Pet& pet, Lines& lines);
 
 // Makes the pet idle in a pose, choosing its next idle behaviour after `timer` seconds.
-inline void set_idle(Pet& pet, uint8_t pose, double timer) {
-    pet.activity = Idle{pose};
+inline void set_idle(Pet& pet, PetPose pose, double timer) {
+    pet.activity = Idle{static_cast<uint8_t>(pose)};
     pet.idle_timer = timer;
 }
 Lines walk_pet(Pet& pet, WalkKind walk);
