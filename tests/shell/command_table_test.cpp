@@ -9,19 +9,7 @@ namespace tw {
 namespace {
 
 using test::is_empty;
-using test::make_pet;
 
-// Rex (a dog) and Tom (a cat), and the household's starting supplies.
-Household dog_and_cat() {
-    Pet rex = make_pet(Species::dog, "Rex", 1);
-    rex.sex = Sex::boy;
-    rex.supplies = test::starter_block();
-    Household h = new_household(rex);
-    Pet tom = make_pet(Species::cat, "Tom", 2);
-    tom.sex = Sex::boy;
-    add_pet(h, tom);
-    return h;
-}
 
 // The command's own action on Rex, as "All of them" runs it.
 Lines run(Household& h, Command code) {
@@ -42,14 +30,14 @@ TEST(CommandTable, ThePetActionsOfAllOfThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
-        Household h = dog_and_cat();
+        Household h = test::rex_and_tom();
         h.pets[0].activity = Eating{3};
         const Lines lines = run(h, c.code);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, c.text);
     }
 
-    Household h = dog_and_cat();
+    Household h = test::rex_and_tom();
     h.pets[0].needs[static_cast<size_t>(Need::attention)] = 10;
     const std::string belly = "Rex rolls over for a belly rub. His back leg kicks happily.";
     EXPECT_EQ(run(h, Command::belly_rub)[0].text, belly);

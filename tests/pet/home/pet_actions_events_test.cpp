@@ -10,21 +10,10 @@ namespace tw {
 namespace {
 
 using test::is_empty;
-using test::make_pet;
 
-Household dog_and_cat() {
-    Pet rex = make_pet(Species::dog, "Rex", 1);
-    rex.sex = Sex::boy;
-    rex.supplies = test::starter_block();
-    Household h = new_household(rex);
-    Pet tom = make_pet(Species::cat, "Tom", 2);
-    tom.sex = Sex::boy;
-    add_pet(h, tom);
-    return h;
-}
 
 TEST(EventActions, AnswersUseTheHouseholdsToysAndGiveThemBack) {
-    Household h = dog_and_cat();
+    Household h = test::rex_and_tom();
     h.pets[0].event = PetEvent{EventKind::shoe, 0, 50};
     const Lines lines = with_pet(h, 0, [&](Pet& p) { return respond_to_event(p, 1); });
     ASSERT_EQ(lines.size(), 1u);
@@ -37,7 +26,7 @@ TEST(EventActions, AnswersUseTheHouseholdsToysAndGiveThemBack) {
 }
 
 TEST(EventActions, HelpDownAndIndoorOrOutActOnTheirPet) {
-    Household h = dog_and_cat();
+    Household h = test::rex_and_tom();
     h.pets[1].event = PetEvent{EventKind::stuck_up_high, 0, 200};
     h.pets[1].activity = Busy{200, 3};
     // Past the end: the cat.
