@@ -143,7 +143,8 @@ std::string whereabouts(const Pet& pet) {
     const auto pressing = pressing_needs(pet);
     std::string mood;
     if (!pressing.empty()) {
-        mood = fill("{}'s {}.", {she_he_cap(pet.sex), need_phrases({pressing.front()}).front()});
+        mood = fill("{}'s {}.",
+                    {she_he_cap(pet.sex), need_phrases(pet.species, {pressing.front()}).front()});
     } else {
         mood = fill("{}'s happy to see you.", {she_he_cap(pet.sex)});
     }
