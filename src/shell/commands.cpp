@@ -22,9 +22,7 @@ bool has_accident(const Pet& pet) {
 }
 
 bool waits_for_answer(const Pet& pet) {
-    const auto kind = static_cast<int32_t>(pet.event.kind);
-    return kind >= static_cast<int32_t>(EventKind::shoe) &&
-           kind <= static_cast<int32_t>(EventKind::begging);
+    return event_waits_for_answer(pet.event.kind);
 }
 
 template <typename Test>
