@@ -183,7 +183,7 @@ std::optional<ShellStep> with_scope(App& app, Work work) {
 
 }  // namespace
 
-void run_command(App& app, uint8_t command) {
+void run_command(App& app, Command command) {
     auto step = with_scope(app, [command](CommandScope& scope, GameState&) {
         return tw::run_command(scope, command);
     });
@@ -193,13 +193,13 @@ void run_command(App& app, uint8_t command) {
 void activate_things_to_do(App& app) {
     const std::optional<size_t> row = highlighted_row(things_list(app));
     if (!row) return;
-    Command code = no_command;
+    Command code = Command::none;
     {
         GameBorrow game{app};
         if (!game) return;
         if (*row < game->things_codes.size()) code = game->things_codes[*row];
     }
-    if (code != no_command) run_command(app, code);
+    if (code != Command::none) run_command(app, code);
 }
 
 void refresh_things_to_do(App& app) {

@@ -412,7 +412,7 @@ LRESULT CALLBACK list_key_procedure(HWND list, UINT message, WPARAM wparam, LPAR
     const ListKeyAnswer answer =
         route_list_key(key_message_kind(message), static_cast<uint32_t>(wparam),
                        key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);
-    if (answer.command != 255) run_command(*app, answer.command);
+    if (answer.command != Command::none) run_command(*app, answer.command);
     if (answer.handled) return 0;
     const WNDPROC own = app->list_procs[GetDlgCtrlID(list) == things_list_id ? 0 : 1];
     return CallWindowProcW(own, list, message, wparam, lparam);

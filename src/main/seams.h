@@ -39,8 +39,7 @@ void show_adopt_page(App& app);
 void paint_main_window(App& app, HDC dc, PresentWhen when = PresentWhen::always);
 
 // Keys and commands of the main window.
-uint8_t key_to_command(uint32_t key);
-void run_command(App& app, uint8_t command);
+void run_command(App& app, Command command);
 void activate_things_to_do(App& app);
 void refresh_things_to_do(App& app);
 

@@ -24,16 +24,16 @@ void set_activity_goal(Pet& pet, double target_x, Room target_room, const Goal& 
 // Begins the goal where the pet is now.
 void begin_activity(Pet& pet, const Goal& goal, Lines& lines);
 
-// The refusal a command with this action word ("walk", "play", "crate", ...)
-// gets while the pet is busy; none when it isn't.
-std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action);
+// The refusal a command asking this of the pet gets while the pet is busy;
+// none when it isn't.
+std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action);
 
 // The commands that start activities.
 void wake_pet(Pet& pet, Lines& lines);
 
 // Makes the pet idle in a pose, choosing its next idle behaviour after `timer` seconds.
-inline void set_idle(Pet& pet, uint8_t pose, double timer) {
-    pet.activity = Idle{pose};
+inline void set_idle(Pet& pet, PetPose pose, double timer) {
+    pet.activity = Idle{static_cast<uint8_t>(pose)};
     pet.idle_timer = timer;
 }
 Lines walk_pet(Pet& pet, WalkKind walk);

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
+#include "pet/care_play.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/cats/pet_door.h"
 #include "pet/crate.h"
@@ -47,12 +48,12 @@ void advance_moving(Pet& pet, Moving moving, double dt, Lines& lines) {
     if (is_senior(pet)) step *= 0.7;
     if (moving.target_room != pet.room) {
         if (!can_reach_room(pet, moving.target_room)) {
-            set_idle(pet, 0, 20);
+            set_idle(pet, PetPose::standing, 20);
             return;
         }
         const auto path = room_path(pet.room, moving.target_room);
         if (path.empty()) {
-            set_idle(pet, 0, 20);
+            set_idle(pet, PetPose::standing, 20);
             return;
         }
         const PathStep& next = path.front();
@@ -94,14 +95,14 @@ void end_eating(Pet& pet, Lines& lines) {
     }
     pet.meal_stop = 100;
     pet.new_food_meal = 0;
-    set_idle(pet, 0, 20);
+    set_idle(pet, PetPose::standing, 20);
 }
 
 void end_drinking(Pet& pet, Lines& lines) {
     need(pet, Need::water) = 100;
     add_need(pet, Need::potty, -15);
     lines.push_back(say(fill("{} has a good long drink.", {pet.name})));
-    set_idle(pet, 0, 20);
+    set_idle(pet, PetPose::standing, 20);
 }
 
 // ---------------------------------------------------------------- play
@@ -126,7 +127,7 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
         lines.push_back(say(fill("{} flops down, panting happily. What a good game!", {pet.name}),
                             SoundId::panting, pet_pan(pet)));
     }
-    set_idle(pet, 4, 40);
+    set_idle(pet, PetPose::lying_down, 40);
 
     auto& toys = pet.supplies.toys;
     if (!play.with_toy || play.toy >= toys.size()) return;
@@ -199,7 +200,7 @@ void advance_sleeping(Pet& pet, uint32_t hour, Lines& lines) {
         lines.push_back(say(fill("Good morning! {} wakes up and stretches.", {pet.name}),
                             SoundId::yawn, pet_pan(pet)));
     }
-    set_idle(pet, 0, 15);
+    set_idle(pet, PetPose::standing, 15);
 }
 
 // ---------------------------------------------------------------- back yard
@@ -320,7 +321,7 @@ void end_walk(Pet& pet, const OnWalk& walk, Lines& lines) {
         std::max(pet.extra_weight - values.walk_gain / 50 * pet.adult_weight * 0.003, 0.0);
     pet.room = Room::living_room;
     pet.x = 0.84;
-    set_idle(pet, 0, 20);
+    set_idle(pet, PetPose::standing, 20);
     const bool pulled = leash && leash->revealed && l >= 0.3;
     lines.push_back(
         say(fill("You're back home. {} is happy and {}.{}",
@@ -418,7 +419,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
             add_need(pet, Need::fun, 15);
             add_need(pet, Need::energy, -4);
             add_need(pet, Need::attention, 10);
-            set_idle(pet, 3, 30);
+            set_idle(pet, PetPose::sitting, 30);
             return;
         }
     }
@@ -469,7 +470,7 @@ void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
                         pet.species == Species::cat ? SoundId::purr : SoundId::happy_yip,
                         pet_pan(pet)));
     add_need(pet, Need::attention, 10);
-    set_idle(pet, 0, 20);
+    set_idle(pet, PetPose::standing, 20);
 }
 
 // ---------------------------------------------------------------- outdoors
@@ -477,7 +478,7 @@ void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
 void end_exploring(Pet& pet, Lines& lines) {
     pet.room = Room::kitchen;
     pet.x = 0.9;
-    set_idle(pet, 0, 20);
+    set_idle(pet, PetPose::standing, 20);
     add_need(pet, Need::fun, 30);
     need(pet, Need::potty) = 100;
     const float u1 = random_fraction(pet.seed);
@@ -630,7 +631,9 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
         advance_playing(pet, *s, dt, lines);
     } else if (auto* s = std::get_if<BeingPetted>(&pet.activity)) {
         s->time_left -= dt;
-        if (s->time_left <= 0) set_idle(pet, s->kind == 1 ? 4 : 3, 30);
+        // A belly rub leaves the pet lying down; the rest leave it sitting.
+        const PetPose after = s->kind == comfort_belly_rub ? PetPose::lying_down : PetPose::sitting;
+        if (s->time_left <= 0) set_idle(pet, after, 30);
     } else if (std::holds_alternative<Sleeping>(pet.activity)) {
         advance_sleeping(pet, hour, lines);
     } else if (auto* s = std::get_if<InYard>(&pet.activity)) {
@@ -639,12 +642,13 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
         advance_walk(pet, *s, dt, lines);
     } else if (auto* s = std::get_if<EatingTreat>(&pet.activity)) {
         s->time_left -= dt;
-        if (s->time_left <= 0) set_idle(pet, 3, 30);
+        if (s->time_left <= 0) set_idle(pet, PetPose::sitting, 30);
     } else if (auto* s = std::get_if<Practicing>(&pet.activity)) {
         advance_practice(pet, *s, dt, lines);
     } else if (auto* s = std::get_if<DoingTrick>(&pet.activity)) {
         s->time_left -= dt;
-        if (s->time_left <= 0) set_idle(pet, s->trick == Trick::lie_down ? 4 : 3, 30);
+        const PetPose after = s->trick == Trick::lie_down ? PetPose::lying_down : PetPose::sitting;
+        if (s->time_left <= 0) set_idle(pet, after, 30);
     } else if (auto* s = std::get_if<Away>(&pet.activity)) {
         const Away away = *s;
         if (away.away_place == away_at_vet) {
@@ -656,7 +660,11 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
         }
     } else if (auto* s = std::get_if<Busy>(&pet.activity)) {
         s->time_left -= dt;
-        if (s->time_left <= 0) set_idle(pet, (s->pose == 4 || s->pose == 9) ? 4 : 0, 20);
+        if (s->time_left <= 0) {
+            const auto pose = static_cast<PetPose>(s->pose);
+            const bool down = pose == PetPose::lying_down || pose == PetPose::on_back;
+            set_idle(pet, down ? PetPose::lying_down : PetPose::standing, 20);
+        }
     } else if (auto* s = std::get_if<Grooming>(&pet.activity)) {
         s->time_left -= dt;
         if (s->time_left <= 0) end_grooming(pet, *s, lines);

@@ -107,7 +107,7 @@ void begin_eating(Pet& pet, Lines& lines) {
                          "like it.",
                          {pet.name, flavor_word, she_he_cap(pet.sex)}),
                     SoundId::sniff, pet_pan(pet)));
-            set_idle(pet, 0, 20);
+            set_idle(pet, PetPose::standing, 20);
             return;
         }
         if (u < 2.0f / 3.0f) {
@@ -145,7 +145,7 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
                          "that toy.",
                          {toy_word, pet.name, she_he_cap(pet.sex)}),
                     SoundId::sniff, pet_pan(pet)));
-            set_idle(pet, 0, 20);
+            set_idle(pet, PetPose::standing, 20);
             return;
         }
         if (pet.species == Species::cat) {
@@ -212,7 +212,7 @@ void begin_trick(Pet& pet, Trick trick, Lines& lines) {
     pet.unpracticed[t] = 0;
     if (auto refusal = cat_declines_play(pet)) {
         lines.push_back(say(std::move(*refusal)));
-        set_idle(pet, 3, 20);
+        set_idle(pet, PetPose::sitting, 20);
         return;
     }
     const double chance = std::min(pet.skills[t] * 0.7 / 100 + 0.3, 0.98);
@@ -229,7 +229,7 @@ void begin_trick(Pet& pet, Trick trick, Lines& lines) {
         say(fill("{} wags at you, then sniffs the floor instead. A little more practice "
                  "(R) will help.",
                  {pet.name})));
-    set_idle(pet, 0, 20);
+    set_idle(pet, PetPose::standing, 20);
 }
 
 void begin_zoomies(Pet& pet, uint8_t laps, Lines& lines) {
@@ -244,7 +244,7 @@ void begin_zoomies(Pet& pet, uint8_t laps, Lines& lines) {
         return;
     }
     add_need(pet, Need::energy, -5);
-    set_idle(pet, 4, 40);
+    set_idle(pet, PetPose::lying_down, 40);
     lines.push_back(say(pet.species == Species::cat
                             ? fill("{} skids to a stop, flops down, and starts washing a paw like "
                                    "nothing happened.",
@@ -262,7 +262,7 @@ void begin_litter_box(Pet& pet, Lines& lines) {
                      "use.",
                      {pet.name}),
                 SoundId::meow, pet_pan(pet)));
-        set_idle(pet, 0, 30);
+        set_idle(pet, PetPose::standing, 30);
         return;
     }
     const double potty = issue_severity(pet, IssueKind::potty);
@@ -281,7 +281,7 @@ void begin_litter_box(Pet& pet, Lines& lines) {
                      {pet.name, she_he_cap(pet.sex)}),
                 SoundId::meow, pet_pan(pet), true));
         reveal_issue(pet, IssueKind::potty);
-        set_idle(pet, 0, 30);
+        set_idle(pet, PetPose::standing, 30);
         return;
     }
     if (pet.box_needs_scooping && random_fraction(pet.seed) < 0.3f) {
@@ -295,7 +295,7 @@ void begin_litter_box(Pet& pet, Lines& lines) {
                      "instead. Scoop the box (X), and clean up the mess.",
                      {pet.name}),
                 SoundId::meow, pet_pan(pet), true));
-        set_idle(pet, 0, 30);
+        set_idle(pet, PetPose::standing, 30);
         return;
     }
     need(pet, Need::potty) = 100;
@@ -482,7 +482,7 @@ void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
     pet.activity = Idle{0};
 }
 
-std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action) {
+std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action) {
     const std::string_view name = pet.name;
     const auto refusal = [](std::string text) {
         return std::optional<NarrationLine>(say(std::move(text)));
@@ -496,7 +496,7 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
             } else if constexpr (std::is_same_v<T, Drinking>) {
                 return refusal(fill("{} is busy drinking.", {name}));
             } else if constexpr (std::is_same_v<T, Playing>) {
-                if (action == "play") return std::nullopt;
+                if (action == ActionWord::play) return std::nullopt;
                 return refusal(fill("{} is busy playing.", {name}));
             } else if constexpr (std::is_same_v<T, InYard>) {
                 return refusal(
@@ -526,7 +526,7 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
                 return refusal(fill("You're in the middle of an odd job: {}. It's almost done.",
                                     {odd_job_name_lower(state.job)}));
             } else if constexpr (std::is_same_v<T, InCrate>) {
-                if (action == "crate") return std::nullopt;
+                if (action == ActionWord::crate) return std::nullopt;
                 if (pet.species == Species::dog && pet.crate_door_open) return std::nullopt;
                 return refusal(
                     fill("{} is in {} {}. Let {} out first (Crate or carrier, in the "
@@ -546,7 +546,7 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, std::string_view action
 
 void wake_pet(Pet& pet, Lines& lines) {
     if (!std::holds_alternative<Sleeping>(pet.activity)) return;
-    set_idle(pet, 0, 30);
+    set_idle(pet, PetPose::standing, 30);
     lines.push_back(say(fill("{} wakes up and yawns.", {pet.name}), SoundId::yawn, pet_pan(pet)));
 }
 
@@ -560,7 +560,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
                                     "it likes."
                                   : ""}))};
     }
-    if (auto refusal = busy_reason(pet, "walk")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::walk)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     Lines lines;
     wake_pet(pet, lines);
@@ -583,7 +583,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
 }
 
 Lines train_pet(Pet& pet, Trick trick) {
-    if (auto refusal = busy_reason(pet, "train")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::train)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     if (pet.sick != Illness::none && pet.sick != Illness::oldage) {
         return {say(fill("{} {} and doesn't feel up to training right now.",
@@ -606,7 +606,7 @@ Lines train_pet(Pet& pet, Trick trick) {
 }
 
 Lines give_water(Pet& pet) {
-    if (auto refusal = busy_reason(pet, "water")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::water)) return {std::move(*refusal)};
     if (need(pet, Need::water) > 85) {
         return {say(fill("You top off the water bowl. {} isn't thirsty right now.", {pet.name}))};
     }

@@ -3,15 +3,13 @@
 // opening a command's chooser: a blocked pet gets the command at once, so
 // that the command's own refusal is heard instead of a pointless choice.
 
-#include <string_view>
-
 #include "pet/pet.h"
 
 namespace tw {
 
-// `action` is the command's word: "show", "move", "crate", "trick", "job",
-// "train", "vet" or "treat"; any other word counts as blocked only while the
-// pet is busy or dying.
-bool is_blocked_for(const Pet& pet, std::string_view action);
+// Show, move, crate, trick, job, train, vet and treat have rules of their
+// own; any other action counts as blocked only while the pet is busy or
+// dying.
+bool is_blocked_for(const Pet& pet, ActionWord action);
 
 }  // namespace tw

@@ -27,7 +27,7 @@ bool is_cat(const Pet& pet) {
 }
 
 // The busy refusal for the action word, then the too-sick one.
-std::optional<Lines> refusal(const Pet& pet, std::string_view action) {
+std::optional<Lines> refusal(const Pet& pet, ActionWord action) {
     if (auto line = busy_reason(pet, action)) return Lines{std::move(*line)};
     return too_sick_guard(pet);
 }
@@ -111,7 +111,7 @@ std::vector<ToyChoice> toy_choices(const Pet& pet) {
 }
 
 Lines play_with_pet(Pet& pet, std::optional<size_t> toy) {
-    if (auto refused = refusal(pet, "play")) return std::move(*refused);
+    if (auto refused = refusal(pet, ActionWord::play)) return std::move(*refused);
     if (std::holds_alternative<Playing>(pet.activity)) {
         return {say(fill("You're already playing with {}.", {pet.name}))};
     }
@@ -145,7 +145,7 @@ Lines comfort_pet(Pet& pet, uint8_t kind) {
                          {pet.name, she_he_cap(pet.sex), her_his(pet.sex)}),
                     SoundId::tags_jingle, 0)};
     }
-    if (auto line = busy_reason(pet, "pet")) return {std::move(*line)};
+    if (auto line = busy_reason(pet, ActionWord::pet)) return {std::move(*line)};
     if (std::holds_alternative<Sleeping>(pet.activity)) {
         add_need(pet, Need::attention, 15);
         if (is_cat(pet)) {
@@ -197,7 +197,7 @@ Lines comfort_pet(Pet& pet, uint8_t kind) {
 
 Lines groom(Pet& pet, uint8_t kind) {
     kind = std::min<uint8_t>(kind, groom_bath);
-    if (auto refused = refusal(pet, "groom")) return std::move(*refused);
+    if (auto refused = refusal(pet, ActionWord::groom)) return std::move(*refused);
     Lines lines;
     wake_pet(pet, lines);
     const bool hairless = breed_traits(pet).hairless != 0;
@@ -257,7 +257,7 @@ Lines groom(Pet& pet, uint8_t kind) {
 }
 
 Lines go_to_sleep(Pet& pet) {
-    if (auto line = busy_reason(pet, "bed")) return {std::move(*line)};
+    if (auto line = busy_reason(pet, ActionWord::bed)) return {std::move(*line)};
     if (std::holds_alternative<Sleeping>(pet.activity)) {
         return {say(fill("{} is already asleep.", {pet.name}))};
     }
@@ -294,7 +294,7 @@ Lines do_trick(Pet& pet, Trick trick) {
     if (std::find(learnable.begin(), learnable.end(), t) == learnable.end()) {
         return {say(fill("That isn't a trick a {} can learn.", {is_cat(pet) ? "cat" : "dog"}))};
     }
-    if (auto refused = refusal(pet, "trick")) return std::move(*refused);
+    if (auto refused = refusal(pet, ActionWord::trick)) return std::move(*refused);
     if (pet.skills[static_cast<size_t>(t)] < known_skill) {
         return {say(fill("{} doesn't know \"{}\" yet. Press R to train.",
                          {pet.name, trick_name(pet.species, t)}))};

@@ -47,7 +47,7 @@ Lines crate_command(Pet& pet) {
     // Letting a pet out comes before any busy check: being in the crate is
     // what keeps it busy.
     if (std::holds_alternative<InCrate>(pet.activity)) return let_out_of_crate(pet);
-    if (auto line = busy_reason(pet, "crate")) return {std::move(*line)};
+    if (auto line = busy_reason(pet, ActionWord::crate)) return {std::move(*line)};
     if (auto refused = too_sick_guard(pet)) return std::move(*refused);
     Lines lines;
     wake_pet(pet, lines);

@@ -13,7 +13,7 @@ namespace tw {
 
 Lines feed_pet(Pet& pet) {
     // A dying pet may still eat: there is no too-sick refusal here.
-    if (auto refusal = busy_reason(pet, "feed")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::feed)) return {std::move(*refusal)};
     double& food = pet.needs[static_cast<size_t>(Need::food)];
     if (food > 85) {
         return {say(fill("{} sniffs the food bowl, but isn't hungry right now.", {pet.name}))};

@@ -99,7 +99,7 @@ void start_stay_timer(Pet& pet, Room room) {
 
 Lines move_to_room(Pet& pet, Room room) {
     room = clamp_room(room);
-    if (auto line = busy_reason(pet, "move")) return {std::move(*line)};
+    if (auto line = busy_reason(pet, ActionWord::move)) return {std::move(*line)};
     if (pet.room == room) {
         return {say(fill("{} is already in {}.", {pet.name, room_name(room)}))};
     }
@@ -133,7 +133,7 @@ Lines call_pet(Pet& pet) {
         },
         pet.activity);
     if (busy) {
-        if (auto line = busy_reason(pet, "call")) return {std::move(*line)};
+        if (auto line = busy_reason(pet, ActionWord::call)) return {std::move(*line)};
     }
     if (std::holds_alternative<InYard>(pet.activity)) {
         return {say(
@@ -203,7 +203,7 @@ Lines let_in(Pet& pet) {
                      "list.)",
                      {pet.name, she_he(pet.sex), her_him(pet.sex)}))};
     }
-    if (auto line = busy_reason(pet, "door")) return {std::move(*line)};
+    if (auto line = busy_reason(pet, ActionWord::door)) return {std::move(*line)};
     if (auto refused = too_sick_guard(pet)) return std::move(*refused);
     Lines lines;
     wake_pet(pet, lines);
@@ -213,7 +213,7 @@ Lines let_in(Pet& pet) {
 
 Lines play_with_box(Pet& pet, std::optional<size_t> toy) {
     if (toy) return play_with_pet(pet, toy);
-    if (auto line = busy_reason(pet, "play")) return {std::move(*line)};
+    if (auto line = busy_reason(pet, ActionWord::play)) return {std::move(*line)};
     if (auto refused = too_sick_guard(pet)) return std::move(*refused);
     Lines lines;
     wake_pet(pet, lines);

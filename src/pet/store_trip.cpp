@@ -51,7 +51,7 @@ bool at_pet_store(const Pet& pet) {
 }
 
 Lines store_trip(Pet& pet) {
-    if (auto refusal = busy_reason(pet, "store")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::store)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     Lines lines;
     wake_pet(pet, lines);

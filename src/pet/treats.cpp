@@ -153,7 +153,7 @@ Lines treat_command(Pet& pet, std::optional<ItemKind> chosen) {
         pet.activity = kept;
         return lines;
     }
-    if (auto refusal = busy_reason(pet, "treat")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::treat)) return {std::move(*refusal)};
     if (std::holds_alternative<Sleeping>(pet.activity)) {
         return {say(fill("{} is asleep. Save the treat for when {} wakes up.",
                          {pet.name, she_he(pet.sex)}))};

@@ -346,6 +346,30 @@ struct Supplies {
 // ---------------------------------------------------------------- narration
 
 // One line of narration. A line with empty text is a sound cue only.
+// What a command asks of a pet, as the busy check and the blocked check weigh
+// it: some states let one action through (a playing pet may play on, a
+// crated pet may be let out).
+enum class ActionWord : uint8_t {
+    bed,
+    call,
+    crate,
+    door,
+    feed,
+    groom,
+    job,
+    move,
+    pet,
+    play,
+    show,
+    store,
+    train,
+    treat,
+    trick,
+    vet,
+    walk,
+    water,
+};
+
 struct NarrationLine {
     std::string text;
     SoundId sound = SoundId::none;

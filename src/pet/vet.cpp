@@ -194,7 +194,7 @@ Lines go_to_vet(Pet& pet, VetVisitKind kind) {
         // anything else (even the pet store) it goes at once.
         if (const auto* away = std::get_if<Away>(&pet.activity);
             away && away->away_place != away_at_store) {
-            if (auto refusal = busy_reason(pet, "vet")) return {std::move(*refusal)};
+            if (auto refusal = busy_reason(pet, ActionWord::vet)) return {std::move(*refusal)};
             return {};
         }
         if (money < emergency_price) {
@@ -211,7 +211,7 @@ Lines go_to_vet(Pet& pet, VetVisitKind kind) {
                          {pet.name, money_text(emergency_price), money_text(supplies.money)});
         }
     } else {
-        if (auto refusal = busy_reason(pet, "vet")) return {std::move(*refusal)};
+        if (auto refusal = busy_reason(pet, ActionWord::vet)) return {std::move(*refusal)};
         if (kind == VetVisitKind::treatment && pet.sick == Illness::none) {
             return {say(fill("{} isn't sick.", {pet.name}))};
         }

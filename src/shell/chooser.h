@@ -49,7 +49,7 @@ enum class ChoiceKind : uint8_t {
 struct PendingChoice {
     ChoiceKind kind = ChoiceKind::past_pets_list;
     uint64_t pet_id = 0;           // the pet the choice is for, for the kinds that have one
-    Command command = no_command;  // pet_for_command
+    Command command = Command::none;  // pet_for_command
     std::vector<std::optional<uint64_t>> pets;   // pet_for_command: a pet, or none for all
     std::vector<ItemKind> items;                 // treat_to_give, store_item
     std::vector<size_t> toys;                    // toy_to_play: positions in the toys list

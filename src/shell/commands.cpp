@@ -5,9 +5,8 @@
 
 #include "base/text.h"
 #include "pet/events/answers.h"
-#include "pet/home/adoption.h"
 #include "pet/pronouns.h"
-#include "update/update_info.h"
+#include "shell/command_table.h"
 
 namespace tw {
 
@@ -23,9 +22,7 @@ bool has_accident(const Pet& pet) {
 }
 
 bool waits_for_answer(const Pet& pet) {
-    const auto kind = static_cast<int32_t>(pet.event.kind);
-    return kind >= static_cast<int32_t>(EventKind::shoe) &&
-           kind <= static_cast<int32_t>(EventKind::begging);
+    return event_waits_for_answer(pet.event.kind);
 }
 
 template <typename Test>
@@ -36,80 +33,15 @@ std::optional<size_t> first_pet(const std::vector<Pet>& pets, Test test) {
     return std::nullopt;
 }
 
-// One text for a single pet, where it names the pet, and another for several.
-std::string one_or_several(const std::vector<Pet>& pets, std::string_view one,
-                           std::string_view several) {
-    if (pets.size() == 1) return fill(one, {pets[0].name});
-    return std::string(several);
-}
-
-std::string show_label(const std::vector<Pet>& pets) {
-    const bool dogs = has_species(pets, Species::dog);
-    const bool cats = has_species(pets, Species::cat);
-    std::string_view shows = "a dog show, trick contest or cat show";
-    if (!cats) shows = "a dog show or trick contest";
-    if (!dogs) shows = "a cat show";
-    return fill("Enter {} (E)", {shows});
-}
-
-std::string crate_label(const std::vector<Pet>& pets) {
-    if (pets.size() == 1) {
-        const Pet& pet = pets[0];
-        if (pet.species == Species::cat) {
-            return fill("{}: put {} in, or let {} out", {"Carrier", pet.name, her_him(pet.sex)});
-        }
-        return fill("Crate: put {} in or let {} out, and the crate door",
-                    {pet.name, her_him(pet.sex)});
-    }
-    if (has_species(pets, Species::dog)) {
-        return "Crate or carrier: put a pet in or let it out, and crate doors";
-    }
-    return "Crate or carrier: put a pet in, or let it out";
-}
-
-std::string answer_label(const std::vector<Pet>& pets, bool first) {
-    const std::optional<size_t> who = first_answerable_pet(pets);
-    if (!who) return {};
-    const EventAnswers labels = event_responses(pets[*who], pets[*who].event.kind);
-    return first ? labels.first : labels.second;
-}
-
-// Indexed by virtual key - 0x20, from the space bar to X.
-constexpr std::array<Command, 57> key_table = [] {
-    std::array<Command, 57> table{};
-    table.fill(no_command);
-    const auto set = [&table](char key, Command code) {
-        table[static_cast<size_t>(key - 0x20)] = code;
-    };
-    set(' ', cmd::pet);
-    set('A', cmd::move);
-    set('B', cmd::nap);
-    set('C', cmd::call);
-    set('E', cmd::show);
-    set('F', cmd::feed);
-    set('G', cmd::treat);
-    set('H', cmd::health);
-    set('J', cmd::odd_jobs);
-    set('K', cmd::trick);
-    set('L', cmd::where);
-    set('M', cmd::money);
-    set('O', cmd::let_out);
-    set('P', cmd::play);
-    set('R', cmd::train);
-    set('S', cmd::status);
-    set('T', cmd::walk);
-    set('U', cmd::store);
-    set('V', cmd::vet);
-    set('W', cmd::water);
-    set('X', cmd::scoop);
-    return table;
-}();
-
 }  // namespace
 
 Command key_to_command(uint32_t key) {
-    if (key < 0x20 || key - 0x20 >= key_table.size()) return no_command;
-    return key_table[key - 0x20];
+    if (key < 0x20) return Command::none;
+    for (int code = 0; code < command_count; ++code) {
+        const CommandRow& row = command_row(static_cast<Command>(code));
+        if (row.key != 0 && static_cast<uint32_t>(row.key) == key) return row.code;
+    }
+    return Command::none;
 }
 
 std::optional<size_t> first_dying_pet(const std::vector<Pet>& pets) {
@@ -126,172 +58,44 @@ std::optional<size_t> first_stuck_pet(const std::vector<Pet>& pets) {
 }
 
 std::string command_label(Command code, const std::vector<Pet>& pets) {
-    if (pets.empty()) return {};
-    switch (code) {
-        case cmd::feed:
-            return "Feed (F)";
-        case cmd::water:
-            return "Water (W)";
-        case cmd::play:
-            return "Play (P)";
-        case cmd::walk:
-            return "Take for a walk (T)";
-        case cmd::let_out:
-            if (pets.size() > 1) return "Let outside, or back in (O)";
-            if (pets[0].room == Room::back_yard) return fill("Let {} back in (O)", {pets[0].name});
-            return "Let outside into the back yard (O)";
-        case cmd::nap:
-            return "Bedtime or nap (B)";
-        case cmd::pet:
-            return "Pet (Space)";
-        case cmd::belly_rub:
-            return "Belly rub";
-        case cmd::scratch_ears:
-            return "Scratch behind the ears";
-        case cmd::cuddle:
-            return "Cuddle";
-        case cmd::clean_up:
-            return "Clean up the accident";
-        case cmd::treat:
-            return "Give a treat (G)";
-        case cmd::train:
-            return "Train a trick (R)";
-        case cmd::trick:
-            return "Do a trick to show off (K)";
-        case cmd::store:
-            return "Go to the pet store (U)";
-        case cmd::vet:
-            if (const auto dying = first_dying_pet(pets)) {
-                return fill("Rush {} to the vet! (V)", {pets[*dying].name});
-            }
-            return "Go to the vet (V)";
-        case cmd::money:
-            return "Money and supplies (M)";
-        case cmd::past_pets:
-            return "Past pets";
-        case cmd::brush:
-            return one_or_several(pets, "Brush {}'s coat", "Brush a pet's coat");
-        case cmd::nails:
-            return one_or_several(pets, "Trim {}'s nails", "Trim a pet's nails");
-        case cmd::bath:
-            return one_or_several(pets, "Give {} a bath", "Give a pet a bath");
-        case cmd::show:
-            return show_label(pets);
-        case cmd::odd_jobs:
-            return "Odd jobs (J)";
-        case cmd::trophies:
-            return "Trophies and ribbons";
-        case cmd::answer_first:
-            return answer_label(pets, true);
-        case cmd::answer_second:
-            return answer_label(pets, false);
-        case cmd::move:
-            return "Move a pet to another room (A)";
-        case cmd::scoop:
-            return "Scoop the litter box (X)";
-        case cmd::doors:
-            return "Doors and gates";
-        case cmd::crate:
-            return crate_label(pets);
-        case cmd::where_things_go:
-            return "Where things go: the litter box, crates and carriers";
-        case cmd::indoor_outdoor:
-            return "Indoor or in-and-out cat";
-        case cmd::cat_fun:
-            return "Cat fun: laser pointer, feather wand, catnip, a box";
-        case cmd::help_down:
-            if (const auto stuck = first_stuck_pet(pets)) {
-                return fill("Help {} down", {pets[*stuck].name});
-            }
-            return "Help down";
-        case cmd::adopt:
-            return fill("Adopt a pet (fee {})", {money_text(adoption_fee)});
-        case cmd::shelter:
-            return fill("Visit the animal shelter (fee {})", {money_text(shelter_fee)});
-        case cmd::call:
-            return one_or_several(pets, "Call {} (C)", "Call a pet (C)");
-        case cmd::where:
-            return one_or_several(pets, "Where is {}? (L)", "Where are your pets? (L)");
-        case cmd::status:
-            return "Status: what does it need? (S)";
-        case cmd::health:
-            return "Health (H)";
-        case cmd::hide:
-            return "Hide in the system tray (Escape)";
-        case cmd::settings:
-            return "Settings";
-        case cmd::check_version:
-            return fill("Check for a new version (you have {})", {version_label(running_version)});
-        case cmd::exit:
-            return "Exit (Alt+F4)";
-        default:
-            return {};
-    }
+    if (pets.empty() || static_cast<int>(code) >= command_count) return {};
+    const CommandRow& row = command_row(code);
+    return row.label ? row.label(pets) : std::string(row.text);
 }
 
 bool pet_can_do(Command code, const Pet& pet) {
-    switch (code) {
-        case cmd::walk:
+    if (static_cast<int>(code) >= command_count) return true;
+    switch (command_row(code).takers) {
+        case Takers::dogs:
             return pet.species == Species::dog;
-        case cmd::clean_up:
-            return has_accident(pet);
-        case cmd::brush:
-            return breed_traits(pet).hairless == 0;
-        case cmd::indoor_outdoor:
-        case cmd::cat_fun:
+        case Takers::cats:
             return pet.species == Species::cat;
+        case Takers::with_accident:
+            return has_accident(pet);
+        case Takers::with_coat:
+            return breed_traits(pet).hairless == 0;
         default:
             return true;
     }
 }
 
 bool is_household_command(Command code) {
-    switch (code) {
-        case cmd::money:
-        case cmd::past_pets:
-        case cmd::answer_first:
-        case cmd::answer_second:
-        case cmd::scoop:
-        case cmd::doors:
-        case cmd::where_things_go:
-        case cmd::help_down:
-        case cmd::adopt:
-        case cmd::shelter:
-            return true;
-        default:
-            return code >= cmd::hide;
-    }
+    return static_cast<int>(code) >= command_count ||
+           command_row(code).takers == Takers::household;
 }
 
 bool offers_all_of_them(Command code) {
-    switch (code) {
-        case cmd::feed:
-        case cmd::water:
-        case cmd::let_out:
-        case cmd::nap:
-        case cmd::pet:
-        case cmd::belly_rub:
-        case cmd::scratch_ears:
-        case cmd::cuddle:
-        case cmd::clean_up:
-        case cmd::call:
-        case cmd::where:
-        case cmd::status:
-        case cmd::health:
-            return true;
-        default:
-            return false;
-    }
+    return static_cast<int>(code) < command_count && command_row(code).all_of_them;
 }
 
 std::string_view no_pet_refusal(Command code) {
-    switch (code) {
-        case cmd::walk:
+    if (static_cast<int>(code) >= command_count) return "None of your pets can do that right now.";
+    switch (command_row(code).takers) {
+        case Takers::dogs:
             return "None of your pets is a dog. Cats don't go for walks.";
-        case cmd::clean_up:
+        case Takers::with_accident:
             return "There's nothing to clean up.";
-        case cmd::indoor_outdoor:
-        case cmd::cat_fun:
+        case Takers::cats:
             return "You don't have a cat.";
         default:
             return "None of your pets can do that right now.";
@@ -313,25 +117,25 @@ std::vector<Command> things_to_do_codes(const Household& household, bool show_pa
         for (Command code : more)
             codes.push_back(code);
     };
-    if (dying) add({cmd::vet});
-    if (first_answerable_pet(pets)) add({cmd::answer_first, cmd::answer_second});
-    if (first_stuck_pet(pets)) add({cmd::help_down});
-    add({cmd::feed, cmd::water, cmd::play});
-    if (has_species(pets, Species::dog)) add({cmd::walk});
-    add({cmd::let_out, cmd::nap, cmd::treat, cmd::pet, cmd::belly_rub, cmd::scratch_ears,
-         cmd::cuddle, cmd::brush, cmd::nails, cmd::bath});
-    if (std::any_of(pets.begin(), pets.end(), has_accident)) add({cmd::clean_up});
-    add({cmd::move});
-    if (cat || household.litter_box != 0) add({cmd::scoop});
-    if (cat) add({cmd::cat_fun});
-    add({cmd::crate, cmd::doors, cmd::where_things_go});
-    if (cat) add({cmd::indoor_outdoor});
-    add({cmd::train, cmd::trick, cmd::store});
-    if (!dying) add({cmd::vet});
-    add({cmd::show, cmd::odd_jobs, cmd::money, cmd::trophies, cmd::adopt, cmd::shelter, cmd::call,
-         cmd::where, cmd::status, cmd::health});
-    if (show_past_pets) add({cmd::past_pets});
-    add({cmd::hide, cmd::settings, cmd::check_version, cmd::exit});
+    if (dying) add({Command::vet});
+    if (first_answerable_pet(pets)) add({Command::answer_first, Command::answer_second});
+    if (first_stuck_pet(pets)) add({Command::help_down});
+    add({Command::feed, Command::water, Command::play});
+    if (has_species(pets, Species::dog)) add({Command::walk});
+    add({Command::let_out, Command::nap, Command::treat, Command::pet, Command::belly_rub, Command::scratch_ears,
+         Command::cuddle, Command::brush, Command::nails, Command::bath});
+    if (std::any_of(pets.begin(), pets.end(), has_accident)) add({Command::clean_up});
+    add({Command::move});
+    if (cat || household.litter_box != 0) add({Command::scoop});
+    if (cat) add({Command::cat_fun});
+    add({Command::crate, Command::doors, Command::where_things_go});
+    if (cat) add({Command::indoor_outdoor});
+    add({Command::train, Command::trick, Command::store});
+    if (!dying) add({Command::vet});
+    add({Command::show, Command::odd_jobs, Command::money, Command::trophies, Command::adopt, Command::shelter, Command::call,
+         Command::where, Command::status, Command::health});
+    if (show_past_pets) add({Command::past_pets});
+    add({Command::hide, Command::settings, Command::check_version, Command::exit});
     return codes;
 }
 

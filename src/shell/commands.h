@@ -17,59 +17,58 @@
 
 namespace tw {
 
-using Command = uint8_t;
-inline constexpr Command no_command = 255;
+// The game's own command codes: a key or a row of "Things to do" gives one.
+enum class Command : uint8_t {
+    feed = 0,
+    water = 1,
+    play = 2,
+    walk = 3,
+    let_out = 4,
+    nap = 5,
+    pet = 6,
+    belly_rub = 7,
+    scratch_ears = 8,
+    cuddle = 9,
+    clean_up = 10,
+    treat = 11,
+    train = 12,
+    trick = 13,
+    store = 14,
+    vet = 15,
+    money = 16,
+    past_pets = 17,
+    brush = 18,
+    nails = 19,
+    bath = 20,
+    show = 21,
+    odd_jobs = 22,
+    trophies = 23,
+    answer_first = 24,
+    answer_second = 25,
+    move = 26,
+    scoop = 27,
+    doors = 28,
+    crate = 29,
+    where_things_go = 30,
+    indoor_outdoor = 31,
+    cat_fun = 32,
+    help_down = 33,
+    adopt = 34,
+    shelter = 35,
+    call = 36,
+    where = 37,
+    status = 38,
+    health = 39,
+    hide = 40,
+    settings = 41,
+    check_version = 42,
+    exit = 43,
+    none = 255,  // a key or row that gives no command
+};
 inline constexpr int command_count = 44;
 
-namespace cmd {
-inline constexpr Command feed = 0;
-inline constexpr Command water = 1;
-inline constexpr Command play = 2;
-inline constexpr Command walk = 3;
-inline constexpr Command let_out = 4;
-inline constexpr Command nap = 5;
-inline constexpr Command pet = 6;
-inline constexpr Command belly_rub = 7;
-inline constexpr Command scratch_ears = 8;
-inline constexpr Command cuddle = 9;
-inline constexpr Command clean_up = 10;
-inline constexpr Command treat = 11;
-inline constexpr Command train = 12;
-inline constexpr Command trick = 13;
-inline constexpr Command store = 14;
-inline constexpr Command vet = 15;
-inline constexpr Command money = 16;
-inline constexpr Command past_pets = 17;
-inline constexpr Command brush = 18;
-inline constexpr Command nails = 19;
-inline constexpr Command bath = 20;
-inline constexpr Command show = 21;
-inline constexpr Command odd_jobs = 22;
-inline constexpr Command trophies = 23;
-inline constexpr Command answer_first = 24;
-inline constexpr Command answer_second = 25;
-inline constexpr Command move = 26;
-inline constexpr Command scoop = 27;
-inline constexpr Command doors = 28;
-inline constexpr Command crate = 29;
-inline constexpr Command where_things_go = 30;
-inline constexpr Command indoor_outdoor = 31;
-inline constexpr Command cat_fun = 32;
-inline constexpr Command help_down = 33;
-inline constexpr Command adopt = 34;
-inline constexpr Command shelter = 35;
-inline constexpr Command call = 36;
-inline constexpr Command where = 37;
-inline constexpr Command status = 38;
-inline constexpr Command health = 39;
-inline constexpr Command hide = 40;
-inline constexpr Command settings = 41;
-inline constexpr Command check_version = 42;
-inline constexpr Command exit = 43;
-}  // namespace cmd
-
 // A Windows virtual-key code (or an upper-case letter, which has the same
-// number) to its command; 255 for a key that has none.
+// number) to its command; none for a key that has none.
 Command key_to_command(uint32_t key);
 
 // The "Things to do" row of a code for the household's pets (never empty).

@@ -65,7 +65,7 @@ struct GameState {
     Canvas canvas;
     std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
     std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
-    std::vector<uint8_t> things_codes;            // one command per row of "Things to do"
+    std::vector<Command> things_codes;            // one command per row of "Things to do"
     std::string tray_tip;                         // as last set on the icon
     std::vector<PastPet> past_pet_list;
     std::optional<Household>

@@ -101,19 +101,19 @@ CloseRoute window_close_route(WindowId window, bool adopt_opened_from_game) {
 }
 
 ListKeyAnswer route_list_key(ListKeyMessage message, uint32_t key, bool ctrl_held, bool alt_held,
-                             uint8_t (*key_to_command)(uint32_t)) {
+                             Command (*key_to_command)(uint32_t)) {
     if (ctrl_held || alt_held) return {};
     if (message == ListKeyMessage::key_down) {
-        const uint8_t command = key_to_command ? key_to_command(key) : 255;
-        if (command == 255) return {};
+        const Command command = key_to_command ? key_to_command(key) : Command::none;
+        if (command == Command::none) return {};
         return {true, command};
     }
     if (message == ListKeyMessage::character) {
         // Swallowed so the list box doesn't jump to a row starting with
         // the letter; the command itself ran on the key press.
         if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-        if (key == key_space) return {true, 255};
-        if (key_to_command && key_to_command(key) != 255) return {true, 255};
+        if (key == key_space) return {true, Command::none};
+        if (key_to_command && key_to_command(key) != Command::none) return {true, Command::none};
     }
     return {};
 }

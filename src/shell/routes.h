@@ -3,6 +3,7 @@
 // The Windows side turns messages into these questions and runs the answer.
 #include <cstdint>
 
+#include "shell/commands.h"
 #include "shell/windows.h"
 
 namespace tw {
@@ -53,12 +54,12 @@ CloseRoute window_close_route(WindowId window, bool adopt_opened_from_game);
 enum class ListKeyMessage : uint8_t { key_down, character, other };
 struct ListKeyAnswer {
     bool handled = false;
-    uint8_t command = 255;  // a command to run; 255 for none
+    Command command = Command::none;  // a command to run
 };
-// `key_to_command` maps a virtual key (or an upper-case letter) to a command
-// code, 255 for none.
+// `key_to_command` maps a virtual key (or an upper-case letter) to a command,
+// none for a key that has none.
 ListKeyAnswer route_list_key(ListKeyMessage message, uint32_t key, bool ctrl_held, bool alt_held,
-                             uint8_t (*key_to_command)(uint32_t));
+                             Command (*key_to_command)(uint32_t));
 
 // The change log box takes Enter and Tab itself, so it routes them by hand.
 enum class ChangeLogAnswer : uint8_t {

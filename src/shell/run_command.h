@@ -59,6 +59,17 @@ struct ShellStep {
     bool refresh = false;  // rebuild "Things to do"
 };
 
+// The answers commands build. A direct action's lines cut into current
+// speech and "Things to do" follows; a spoken answer isn't listed; a chooser
+// opens first, and lines that come with it don't cut it off.
+ShellStep delivered(Lines lines);
+ShellStep spoken(std::string text);
+ShellStep chooser(ChooserRequest request, Lines lines = {});
+ChooserRequest request(std::string title, std::string prompt, std::vector<std::string> rows,
+                       std::string ok, std::string cancel, PendingChoice pending);
+// A choice about one pet.
+PendingChoice choice_for(ChoiceKind kind, const Pet& pet);
+
 // A key or a "Things to do" row. Nothing happens without a household.
 ShellStep run_command(CommandScope& scope, Command code);
 

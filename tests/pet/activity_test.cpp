@@ -47,33 +47,33 @@ uint64_t seed_with_fraction(float from, float to) {
 TEST(BusyReason, EachBusyStateRefusesWithItsOwnWords) {
     struct Case {
         ActivityState state;
-        const char* action;
+        ActionWord action;
         const char* refusal;  // nullptr: no refusal
     } cases[] = {
-        {Eating{5}, "walk", "Rex is busy eating. Let him finish first."},
-        {Drinking{5}, "walk", "Rex is busy drinking."},
-        {Playing{0, 0, 5, 1}, "walk", "Rex is busy playing."},
-        {Playing{0, 0, 5, 1}, "play", nullptr},
-        {InYard{}, "feed", "Rex is out in the back yard. Let him in first."},
-        {OnWalk{}, "feed", "You're out on a walk with Rex right now."},
-        {EatingTreat{3}, "walk", "Rex is busy with his treat."},
-        {Practicing{}, "walk",
+        {Eating{5}, ActionWord::walk, "Rex is busy eating. Let him finish first."},
+        {Drinking{5}, ActionWord::walk, "Rex is busy drinking."},
+        {Playing{0, 0, 5, 1}, ActionWord::walk, "Rex is busy playing."},
+        {Playing{0, 0, 5, 1}, ActionWord::play, nullptr},
+        {InYard{}, ActionWord::feed, "Rex is out in the back yard. Let him in first."},
+        {OnWalk{}, ActionWord::feed, "You're out on a walk with Rex right now."},
+        {EatingTreat{3}, ActionWord::walk, "Rex is busy with his treat."},
+        {Practicing{}, ActionWord::walk,
          "You're in the middle of training Rex. Let the practice finish first."},
-        {DoingTrick{}, "walk", "Rex is in the middle of a trick."},
-        {Away{10, 0, away_at_store, 0, 0}, "walk", "You're at the pet store with Rex."},
-        {Away{10, 0, away_at_vet, 0, 0}, "walk", "Rex is at the vet right now."},
-        {Away{10, 0, 1, 1, 2}, "walk",
+        {DoingTrick{}, ActionWord::walk, "Rex is in the middle of a trick."},
+        {Away{10, 0, away_at_store, 0, 0}, ActionWord::walk, "You're at the pet store with Rex."},
+        {Away{10, 0, away_at_vet, 0, 0}, ActionWord::walk, "Rex is at the vet right now."},
+        {Away{10, 0, 1, 1, 2}, ActionWord::walk,
          "You're at the state trick contest with Rex. It's almost over."},
-        {Grooming{5, 1}, "walk", "Rex is in the middle of being groomed."},
-        {OnOddJob{1, 40, 0}, "walk",
+        {Grooming{5, 1}, ActionWord::walk, "Rex is in the middle of being groomed."},
+        {OnOddJob{1, 40, 0}, ActionWord::walk,
          "You're in the middle of an odd job: pet-sit a neighbor's dog at your house. It's almost "
          "done."},
-        {InCrate{}, "crate", nullptr},
-        {Moving{}, "walk", nullptr},
-        {Idle{3}, "walk", nullptr},
-        {BeingPetted{}, "walk", nullptr},
-        {Sleeping{}, "walk", nullptr},
-        {Busy{5, 0}, "walk", nullptr},
+        {InCrate{}, ActionWord::crate, nullptr},
+        {Moving{}, ActionWord::walk, nullptr},
+        {Idle{3}, ActionWord::walk, nullptr},
+        {BeingPetted{}, ActionWord::walk, nullptr},
+        {Sleeping{}, ActionWord::walk, nullptr},
+        {Busy{5, 0}, ActionWord::walk, nullptr},
     };
     for (const auto& c : cases) {
         Pet pet = make_dog();
@@ -93,18 +93,18 @@ TEST(BusyReason, EachBusyStateRefusesWithItsOwnWords) {
 TEST(BusyReason, CratesAndOutings) {
     Pet dog = make_dog();
     dog.activity = InCrate{};
-    EXPECT_FALSE(busy_reason(dog, "walk").has_value());  // the door is open
+    EXPECT_FALSE(busy_reason(dog, ActionWord::walk).has_value());  // the door is open
     dog.crate_door_open = 0;
-    EXPECT_EQ(busy_reason(dog, "walk")->text,
+    EXPECT_EQ(busy_reason(dog, ActionWord::walk)->text,
               "Rex is in his basic crate. Let him out first (Crate or carrier, in the Things to do "
               "list).");
     Pet cat = make_cat();
     cat.activity = InCrate{};
-    EXPECT_EQ(busy_reason(cat, "play")->text,
+    EXPECT_EQ(busy_reason(cat, ActionWord::play)->text,
               "Misty is in her basic plastic carrier. Let her out first (Crate or carrier, in the "
               "Things to do list).");
     cat.activity = Exploring{100};
-    EXPECT_EQ(busy_reason(cat, "play")->text,
+    EXPECT_EQ(busy_reason(cat, ActionWord::play)->text,
               "Misty is out exploring the neighborhood. She will come home through the pet door by "
               "herself.");
 }

@@ -24,7 +24,7 @@ Pet shaped(Shape shape, ActivityState activity) {
 }
 
 struct BlockCase {
-    const char* word;
+    ActionWord word;
     Shape shape;
     bool asleep;
     bool blocked;
@@ -32,26 +32,27 @@ struct BlockCase {
 
 TEST(IsBlockedFor, ByWordIllnessDyingAndSleep) {
     const BlockCase cases[] = {
-        {"vet", Shape::dying, false, false},   {"vet", Shape::well, true, false},
-        {"treat", Shape::dying, false, false}, {"treat", Shape::well, true, true},
-        {"treat", Shape::ill, false, false},   {"train", Shape::ill, false, true},
-        {"train", Shape::old, false, false},   {"train", Shape::dying, false, true},
-        {"train", Shape::well, true, false},   {"trick", Shape::ill, false, false},
-        {"trick", Shape::dying, false, true},  {"move", Shape::dying, false, false},
-        {"show", Shape::dying, false, true},   {"show", Shape::ill, false, false},
-        {"job", Shape::dying, false, true},    {"crate", Shape::dying, false, true},
-        {"crate", Shape::well, true, false},
+        {ActionWord::vet, Shape::dying, false, false},   {ActionWord::vet, Shape::well, true, false},
+        {ActionWord::treat, Shape::dying, false, false}, {ActionWord::treat, Shape::well, true, true},
+        {ActionWord::treat, Shape::ill, false, false},   {ActionWord::train, Shape::ill, false, true},
+        {ActionWord::train, Shape::old, false, false},   {ActionWord::train, Shape::dying, false, true},
+        {ActionWord::train, Shape::well, true, false},   {ActionWord::trick, Shape::ill, false, false},
+        {ActionWord::trick, Shape::dying, false, true},  {ActionWord::move, Shape::dying, false, false},
+        {ActionWord::show, Shape::dying, false, true},   {ActionWord::show, Shape::ill, false, false},
+        {ActionWord::job, Shape::dying, false, true},    {ActionWord::crate, Shape::dying, false, true},
+        {ActionWord::crate, Shape::well, true, false},
     };
     for (const BlockCase& c : cases) {
-        SCOPED_TRACE(std::string(c.word) + " case " + std::to_string(&c - cases));
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
         const Pet pet = shaped(c.shape, c.asleep ? ActivityState{Sleeping{}} : Idle{3});
         EXPECT_EQ(is_blocked_for(pet, c.word), c.blocked);
     }
 }
 
 TEST(IsBlockedFor, ABusyPetIsBlockedForEveryWord) {
-    for (const char* word : {"show", "move", "crate", "trick", "job", "train", "vet", "treat"}) {
-        SCOPED_TRACE(word);
+    for (ActionWord word : {ActionWord::show, ActionWord::move, ActionWord::crate, ActionWord::trick,
+                            ActionWord::job, ActionWord::train, ActionWord::vet, ActionWord::treat}) {
+        SCOPED_TRACE(static_cast<int>(word));
         EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Eating{5}), word));
         EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Away{10, 0, away_at_vet, 0, 0}), word));
     }
@@ -62,10 +63,10 @@ TEST(IsBlockedFor, WhatTheBusyCheckLetsThroughIsNotBlocked) {
     // crate command itself lets any pet out.
     Pet pet = shaped(Shape::well, InCrate{});
     pet.crate_door_open = 1;
-    EXPECT_FALSE(is_blocked_for(pet, "show"));
+    EXPECT_FALSE(is_blocked_for(pet, ActionWord::show));
     pet.crate_door_open = 0;
-    EXPECT_TRUE(is_blocked_for(pet, "show"));
-    EXPECT_FALSE(is_blocked_for(pet, "crate"));
+    EXPECT_TRUE(is_blocked_for(pet, ActionWord::show));
+    EXPECT_FALSE(is_blocked_for(pet, ActionWord::crate));
 }
 
 }  // namespace

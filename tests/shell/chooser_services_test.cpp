@@ -7,7 +7,7 @@
 
 #include "pet/home/adoption.h"
 #include "pet/home/fixtures.h"
-#include "pet/home/pet_actions_store.h"
+#include "pet/home/pet_menus.h"
 #include "save/past_pets.h"
 #include "shell/run_command.h"
 
@@ -53,7 +53,7 @@ struct Game {
 
 TEST(ShowsChooser, OffersTheSpeciesShowsAndEntersThePickedOne) {
     Game game({dog("Rex", 5)});
-    const ShellStep step = game.for_pet(cmd::show, 0);
+    const ShellStep step = game.for_pet(Command::show, 0);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Shows and contests");
     EXPECT_EQ(step.chooser->prompt, "Which show for Rex? You have $210.");
@@ -87,7 +87,7 @@ TEST(ShowsChooser, OffersTheSpeciesShowsAndEntersThePickedOne) {
     EXPECT_TRUE(game.household.pets[0].supplies.money == 0);
 
     // Away at the show, E gets the refusal instead of the chooser.
-    const ShellStep again = game.for_pet(cmd::show, 0);
+    const ShellStep again = game.for_pet(Command::show, 0);
     EXPECT_FALSE(again.chooser);
     EXPECT_FALSE(again.lines.empty());
     EXPECT_EQ(game.household.supplies.money, 205);
@@ -95,7 +95,7 @@ TEST(ShowsChooser, OffersTheSpeciesShowsAndEntersThePickedOne) {
 
 TEST(OddJobsChooser, RowsFollowTheSpeciesAndOkStartsTheJob) {
     Game game({dog("Rex", 5), cat("Misty", 7)});
-    ShellStep step = game.for_pet(cmd::odd_jobs, 1);
+    ShellStep step = game.for_pet(Command::odd_jobs, 1);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Odd jobs");
     EXPECT_EQ(step.chooser->prompt,
@@ -105,7 +105,7 @@ TEST(OddJobsChooser, RowsFollowTheSpeciesAndOkStartsTheJob) {
                                         "Help in the animal shelter's cat room: $10"}));
     EXPECT_EQ(step.chooser->pending.jobs, (std::vector<OddJob>{5, 6}));
 
-    step = game.for_pet(cmd::odd_jobs, 0);
+    step = game.for_pet(Command::odd_jobs, 0);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->rows,
               (std::vector<std::string>{
@@ -128,7 +128,7 @@ TEST(OddJobsChooser, RowsFollowTheSpeciesAndOkStartsTheJob) {
 
 TEST(OddJobsChooser, ARowPastTheListTakesTheFirstJob) {
     Game game({dog("Rex", 5)});
-    const PendingChoice pending = game.for_pet(cmd::odd_jobs, 0).chooser->pending;
+    const PendingChoice pending = game.for_pet(Command::odd_jobs, 0).chooser->pending;
     game.ok(pending, 9);
     const OnOddJob* job = std::get_if<OnOddJob>(&game.household.pets[0].activity);
     ASSERT_NE(job, nullptr);
@@ -137,7 +137,7 @@ TEST(OddJobsChooser, ARowPastTheListTakesTheFirstJob) {
 
 TEST(StoreChooser, ShelvesBuyingAndLeaving) {
     Game game({cat("Misty", 7)});
-    const ShellStep step = game.for_pet(cmd::store, 0);
+    const ShellStep step = game.for_pet(Command::store, 0);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Pet store");
     EXPECT_EQ(step.chooser->prompt,
@@ -201,7 +201,7 @@ TEST(StoreLines, LendsTheSuppliesAndGivesThemBack) {
 
 TEST(DoorsChooser, OkTogglesAndRefillsInPlace) {
     Game game({dog("Rex", 5)});
-    const ShellStep step = game.run(cmd::doors);
+    const ShellStep step = game.run(Command::doors);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Doors and gates");
     EXPECT_EQ(step.chooser->prompt,
@@ -238,7 +238,7 @@ TEST(DoorsChooser, OkTogglesAndRefillsInPlace) {
 
 TEST(WhereThingsGoChooser, RowsThenTheRoomsThenTheMove) {
     Game game({dog("Rex", 5), cat("Misty", 7)});
-    const ShellStep step = game.run(cmd::where_things_go);
+    const ShellStep step = game.run(Command::where_things_go);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Where things go");
     EXPECT_EQ(step.chooser->prompt, "Where things go. Pick something to move to another room.");
@@ -283,14 +283,14 @@ TEST(WhereThingsGoChooser, RowsThenTheRoomsThenTheMove) {
 
 TEST(HouseholdCommands, ScoopAndPastPetsRows) {
     Game game({cat("Misty", 7)});
-    const ShellStep scooped = game.run(cmd::scoop);
+    const ShellStep scooped = game.run(Command::scoop);
     ASSERT_EQ(scooped.lines.size(), 1u);
     EXPECT_EQ(scooped.lines[0].text,
               "You check the litter box. It's already clean. About 15 uses of litter left.");
     EXPECT_TRUE(scooped.refresh);
 
     game.past.push_back(PastPet{3, "Old Bo", "Beagle", 4000, "old age", ""});
-    const ShellStep past = game.run(cmd::past_pets);
+    const ShellStep past = game.run(Command::past_pets);
     ASSERT_TRUE(past.chooser);
     EXPECT_EQ(
         past.chooser->rows,

@@ -28,19 +28,19 @@ Household household_of(std::vector<Pet> pets) {
 }
 
 TEST(KeyToCommand, EveryMappedKeyAndTheOthers) {
-    const std::vector<std::pair<char, Command>> mapped{
+    const std::vector<std::pair<char, int>> mapped{
         {' ', 6},  {'A', 26}, {'B', 5},  {'C', 36}, {'E', 21}, {'F', 0}, {'G', 11},
         {'H', 39}, {'J', 22}, {'K', 13}, {'L', 37}, {'M', 16}, {'O', 4}, {'P', 2},
         {'R', 12}, {'S', 38}, {'T', 3},  {'U', 14}, {'V', 15}, {'W', 1}, {'X', 27}};
     for (const auto& [key, code] : mapped) {
-        EXPECT_EQ(key_to_command(static_cast<uint32_t>(key)), code) << key;
+        EXPECT_EQ(static_cast<int>(key_to_command(static_cast<uint32_t>(key))), code) << key;
     }
     for (uint32_t key : {'D', 'I', 'N', 'Q', 'Y', 'Z', '0', '9', ',', '.', '!', 'f'}) {
-        EXPECT_EQ(key_to_command(key), no_command) << key;
+        EXPECT_EQ(key_to_command(key), Command::none) << key;
     }
     // Enter, Escape, the arrows, F1 and numbers far out of the table.
     for (uint32_t key : {0x0Du, 0x1Bu, 0x25u, 0x28u, 0x70u, 0x1Fu, 0u, 0xFFFFFFFFu}) {
-        EXPECT_EQ(key_to_command(key), no_command) << key;
+        EXPECT_EQ(key_to_command(key), Command::none) << key;
     }
 }
 
@@ -88,42 +88,42 @@ TEST(ThingsToDo, OneDogInTheBackYardRowByRow) {
     };
     EXPECT_EQ(things.texts, expected);
     ASSERT_EQ(things.codes.size(), expected.size());
-    EXPECT_EQ(things.codes.front(), cmd::feed);
-    EXPECT_EQ(things.codes.back(), cmd::exit);
+    EXPECT_EQ(things.codes.front(), Command::feed);
+    EXPECT_EQ(things.codes.back(), Command::exit);
 }
 
 TEST(ThingsToDo, OneCatNamesHerAndListsTheCatRows) {
     Household household = household_of({misty()});
     const std::vector<Pet>& pets = household.pets;
-    EXPECT_EQ(command_label(cmd::let_out, pets), "Let outside into the back yard (O)");
-    EXPECT_EQ(command_label(cmd::crate, pets), "Carrier: put Misty in, or let her out");
-    EXPECT_EQ(command_label(cmd::show, pets), "Enter a cat show (E)");
+    EXPECT_EQ(command_label(Command::let_out, pets), "Let outside into the back yard (O)");
+    EXPECT_EQ(command_label(Command::crate, pets), "Carrier: put Misty in, or let her out");
+    EXPECT_EQ(command_label(Command::show, pets), "Enter a cat show (E)");
     const std::vector<Command> codes = things_to_do_codes(household, false);
-    for (Command listed : {cmd::scoop, cmd::cat_fun, cmd::indoor_outdoor}) {
+    for (Command listed : {Command::scoop, Command::cat_fun, Command::indoor_outdoor}) {
         EXPECT_NE(std::find(codes.begin(), codes.end(), listed), codes.end()) << int(listed);
     }
-    EXPECT_EQ(std::find(codes.begin(), codes.end(), cmd::walk), codes.end());
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), Command::walk), codes.end());
 }
 
 TEST(ThingsToDo, SeveralPetsTurnTheNamingRowsGeneral) {
     Household household = household_of({rex(), misty()});
     household.pets[0].room = Room::back_yard;
     const std::vector<Pet>& pets = household.pets;
-    EXPECT_EQ(command_label(cmd::let_out, pets), "Let outside, or back in (O)");
-    EXPECT_EQ(command_label(cmd::brush, pets), "Brush a pet's coat");
-    EXPECT_EQ(command_label(cmd::nails, pets), "Trim a pet's nails");
-    EXPECT_EQ(command_label(cmd::bath, pets), "Give a pet a bath");
-    EXPECT_EQ(command_label(cmd::call, pets), "Call a pet (C)");
-    EXPECT_EQ(command_label(cmd::where, pets), "Where are your pets? (L)");
-    EXPECT_EQ(command_label(cmd::show, pets), "Enter a dog show, trick contest or cat show (E)");
-    EXPECT_EQ(command_label(cmd::crate, pets),
+    EXPECT_EQ(command_label(Command::let_out, pets), "Let outside, or back in (O)");
+    EXPECT_EQ(command_label(Command::brush, pets), "Brush a pet's coat");
+    EXPECT_EQ(command_label(Command::nails, pets), "Trim a pet's nails");
+    EXPECT_EQ(command_label(Command::bath, pets), "Give a pet a bath");
+    EXPECT_EQ(command_label(Command::call, pets), "Call a pet (C)");
+    EXPECT_EQ(command_label(Command::where, pets), "Where are your pets? (L)");
+    EXPECT_EQ(command_label(Command::show, pets), "Enter a dog show, trick contest or cat show (E)");
+    EXPECT_EQ(command_label(Command::crate, pets),
               "Crate or carrier: put a pet in or let it out, and crate doors");
     const std::vector<Command> codes = things_to_do_codes(household, false);
-    for (Command listed : {cmd::walk, cmd::scoop, cmd::cat_fun, cmd::indoor_outdoor}) {
+    for (Command listed : {Command::walk, Command::scoop, Command::cat_fun, Command::indoor_outdoor}) {
         EXPECT_NE(std::find(codes.begin(), codes.end(), listed), codes.end()) << int(listed);
     }
     Household cats = household_of({misty(), make_pet(Species::cat, "Tom", 3)});
-    EXPECT_EQ(command_label(cmd::crate, cats.pets),
+    EXPECT_EQ(command_label(Command::crate, cats.pets),
               "Crate or carrier: put a pet in, or let it out");
 }
 
@@ -132,7 +132,7 @@ TEST(ThingsToDo, ADyingPetPutsTheVetFirstAndOnlyOnce) {
     household.pets[1].dying = 300.0;
     const ThingsToDo things = things_to_do(household, false);
     EXPECT_EQ(things.texts.front(), "Rush Misty to the vet! (V)");
-    EXPECT_EQ(std::count(things.codes.begin(), things.codes.end(), cmd::vet), 1);
+    EXPECT_EQ(std::count(things.codes.begin(), things.codes.end(), Command::vet), 1);
     EXPECT_EQ(std::find(things.texts.begin(), things.texts.end(), "Go to the vet (V)"),
               things.texts.end());
 }
@@ -143,11 +143,11 @@ TEST(ThingsToDo, EventAnswersAndHelpDownNameTheirPet) {
     household.pets[2].event.kind = EventKind::stuck_up_high;
     const ThingsToDo things = things_to_do(household, false);
     ASSERT_GE(things.codes.size(), 4u);
-    EXPECT_EQ(things.codes[0], cmd::answer_first);
+    EXPECT_EQ(things.codes[0], Command::answer_first);
     EXPECT_EQ(things.texts[0], "Take the sock back");
     EXPECT_EQ(things.texts[1], "Chase Lady for the sock");
     EXPECT_EQ(things.texts[2], "Help Misty down");
-    EXPECT_EQ(things.codes[3], cmd::feed);
+    EXPECT_EQ(things.codes[3], Command::feed);
 
     const std::vector<std::pair<EventKind, std::pair<std::string, std::string>>> answers{
         {EventKind::begging, {"Tell Lady no", "Sneak Lady a bite"}},
@@ -157,15 +157,15 @@ TEST(ThingsToDo, EventAnswersAndHelpDownNameTheirPet) {
     };
     for (const auto& [kind, labels] : answers) {
         household.pets[1].event.kind = kind;
-        EXPECT_EQ(command_label(cmd::answer_first, household.pets), labels.first);
-        EXPECT_EQ(command_label(cmd::answer_second, household.pets), labels.second);
+        EXPECT_EQ(command_label(Command::answer_first, household.pets), labels.first);
+        EXPECT_EQ(command_label(Command::answer_second, household.pets), labels.second);
     }
     // Events that wait for no answer list no answer rows.
     household.pets[1].event.kind = EventKind::squirrel;
     household.pets[2].event.kind = EventKind::none;
     const std::vector<Command> codes = things_to_do_codes(household, false);
-    EXPECT_EQ(codes.front(), cmd::feed);
-    EXPECT_EQ(command_label(cmd::help_down, household.pets), "Help down");
+    EXPECT_EQ(codes.front(), Command::feed);
+    EXPECT_EQ(command_label(Command::help_down, household.pets), "Help down");
 }
 
 TEST(ThingsToDo, ConditionalRows) {
@@ -174,14 +174,14 @@ TEST(ThingsToDo, ConditionalRows) {
         const std::vector<Command> codes = things_to_do_codes(household, past);
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
-    EXPECT_FALSE(listed(cmd::scoop, false));
+    EXPECT_FALSE(listed(Command::scoop, false));
     household.litter_box = 1;
-    EXPECT_TRUE(listed(cmd::scoop, false));
-    EXPECT_FALSE(listed(cmd::clean_up, false));
+    EXPECT_TRUE(listed(Command::scoop, false));
+    EXPECT_FALSE(listed(Command::clean_up, false));
     household.pets[0].mess_room = static_cast<uint8_t>(Room::kitchen);
-    EXPECT_TRUE(listed(cmd::clean_up, false));
-    EXPECT_FALSE(listed(cmd::past_pets, false));
-    EXPECT_TRUE(listed(cmd::past_pets, true));
+    EXPECT_TRUE(listed(Command::clean_up, false));
+    EXPECT_FALSE(listed(Command::past_pets, false));
+    EXPECT_TRUE(listed(Command::past_pets, true));
 }
 
 TEST(PetCanDo, EveryCommand) {
@@ -193,29 +193,29 @@ TEST(PetCanDo, EveryCommand) {
     messy.mess_room = static_cast<uint8_t>(Room::bedroom);
     for (int code = 0; code < command_count; ++code) {
         const auto c = static_cast<Command>(code);
-        const bool dogs_only = c == cmd::walk;
-        const bool cats_only = c == cmd::indoor_outdoor || c == cmd::cat_fun;
-        const bool accident = c == cmd::clean_up;
+        const bool dogs_only = c == Command::walk;
+        const bool cats_only = c == Command::indoor_outdoor || c == Command::cat_fun;
+        const bool accident = c == Command::clean_up;
         EXPECT_EQ(pet_can_do(c, dog), !cats_only && !accident) << code;
         EXPECT_EQ(pet_can_do(c, cat), !dogs_only && !accident) << code;
-        EXPECT_EQ(pet_can_do(c, sphynx), !dogs_only && !accident && c != cmd::brush) << code;
+        EXPECT_EQ(pet_can_do(c, sphynx), !dogs_only && !accident && c != Command::brush) << code;
         EXPECT_EQ(pet_can_do(c, messy), !cats_only) << code;
     }
 }
 
 TEST(Commands, HouseholdCommandsAndRefusals) {
-    const std::vector<Command> household_codes{16, 17, 24, 25, 27, 28, 30,
-                                               33, 34, 35, 40, 41, 42, 43};
+    const std::vector<int> household_codes{16, 17, 24, 25, 27, 28, 30,
+                                           33, 34, 35, 40, 41, 42, 43};
     for (int code = 0; code < command_count; ++code) {
         const bool expected = std::find(household_codes.begin(), household_codes.end(), code) !=
                               household_codes.end();
         EXPECT_EQ(is_household_command(static_cast<Command>(code)), expected) << code;
     }
-    EXPECT_EQ(no_pet_refusal(cmd::walk), "None of your pets is a dog. Cats don't go for walks.");
-    EXPECT_EQ(no_pet_refusal(cmd::clean_up), "There's nothing to clean up.");
-    EXPECT_EQ(no_pet_refusal(cmd::indoor_outdoor), "You don't have a cat.");
-    EXPECT_EQ(no_pet_refusal(cmd::cat_fun), "You don't have a cat.");
-    EXPECT_EQ(no_pet_refusal(cmd::feed), "None of your pets can do that right now.");
+    EXPECT_EQ(no_pet_refusal(Command::walk), "None of your pets is a dog. Cats don't go for walks.");
+    EXPECT_EQ(no_pet_refusal(Command::clean_up), "There's nothing to clean up.");
+    EXPECT_EQ(no_pet_refusal(Command::indoor_outdoor), "You don't have a cat.");
+    EXPECT_EQ(no_pet_refusal(Command::cat_fun), "You don't have a cat.");
+    EXPECT_EQ(no_pet_refusal(Command::feed), "None of your pets can do that right now.");
 
     const std::vector<size_t> limits{1, 2, 3, 4, 6, 8, 8, 8};
     for (uint64_t cap = 0; cap < limits.size(); ++cap) {
@@ -239,12 +239,12 @@ TEST(ThingsRefresh, HighlightFollowsItsCommandOrGoesToTheTop) {
     // "Feed (F)" gained a row above it and stays highlighted.
     ThingsRefresh plan = plan_things_refresh(before.texts, 0, before.codes, after);
     EXPECT_TRUE(plan.replace);
-    EXPECT_EQ(after.codes[plan.highlight], cmd::feed);
+    EXPECT_EQ(after.codes[plan.highlight], Command::feed);
     EXPECT_EQ(plan.highlight, 1u);
 
     // A highlighted "Clean up the accident" that goes away leaves row 0.
     const auto clean = static_cast<size_t>(
-        std::find(after.codes.begin(), after.codes.end(), cmd::clean_up) - after.codes.begin());
+        std::find(after.codes.begin(), after.codes.end(), Command::clean_up) - after.codes.begin());
     plan = plan_things_refresh(after.texts, clean, after.codes, before);
     EXPECT_TRUE(plan.replace);
     EXPECT_EQ(plan.highlight, 0u);

@@ -45,7 +45,7 @@ std::vector<std::string> command_keys() {
     std::vector<std::string> lines;
     for (const char key : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ ")) {
         const Command code = key_to_command(static_cast<uint32_t>(key));
-        if (code == no_command) continue;
+        if (code == Command::none) continue;
         const std::string name = key == ' ' ? "Space" : std::string(1, key);
         std::string label = command_label(code, pets);
         const std::string shown_key = " (" + name + ")";

@@ -84,10 +84,10 @@ TEST(ShellRoutes, ClosingAWindow) {
     }
 }
 
-uint8_t feed_on_f(uint32_t key) {
-    if (key == 'F') return 0;
-    if (key == ' ') return 6;
-    return 255;
+Command feed_on_f(uint32_t key) {
+    if (key == 'F') return Command::feed;
+    if (key == ' ') return Command::pet;
+    return Command::none;
 }
 
 TEST(ShellRoutes, ListKeys) {
@@ -96,20 +96,20 @@ TEST(ShellRoutes, ListKeys) {
         M message;
         uint32_t key;
         bool ctrl, alt, handled;
-        uint8_t command;
+        Command command;
     } cases[] = {
-        {M::key_down, 'F', false, false, true, 0},
-        {M::key_down, ' ', false, false, true, 6},
-        {M::key_down, 'F', true, false, false, 255},  // Ctrl+F is not the game's
-        {M::key_down, 'F', false, true, false, 255},  // Alt+F neither
-        {M::key_down, 'D', false, false, false, 255},
-        {M::key_down, 0x28, false, false, false, 255},  // arrows move in the list
-        {M::character, 'f', false, false, true, 255},   // swallowed, not run twice
-        {M::character, 'F', false, false, true, 255},
-        {M::character, ' ', false, false, true, 255},
-        {M::character, 'd', false, false, false, 255},
-        {M::character, 'f', true, false, false, 255},
-        {M::other, 'F', false, false, false, 255},
+        {M::key_down, 'F', false, false, true, Command::feed},
+        {M::key_down, ' ', false, false, true, Command::pet},
+        {M::key_down, 'F', true, false, false, Command::none},  // Ctrl+F is not the game's
+        {M::key_down, 'F', false, true, false, Command::none},  // Alt+F neither
+        {M::key_down, 'D', false, false, false, Command::none},
+        {M::key_down, 0x28, false, false, false, Command::none},  // arrows move in the list
+        {M::character, 'f', false, false, true, Command::none},   // swallowed, not run twice
+        {M::character, 'F', false, false, true, Command::none},
+        {M::character, ' ', false, false, true, Command::none},
+        {M::character, 'd', false, false, false, Command::none},
+        {M::character, 'f', true, false, false, Command::none},
+        {M::other, 'F', false, false, false, Command::none},
     };
     for (const auto& c : cases) {
         const ListKeyAnswer answer = route_list_key(c.message, c.key, c.ctrl, c.alt, feed_on_f);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "pet/home/with_pet.h"
+#include "shell/command_table.h"
+
 #include "pet/home/adoption.h"
-#include "pet/home/care_actions.h"
 #include "pet/home/household_reports.h"
 #include "pet/home/pet_actions_reports.h"
 #include "pet/rooms.h"
@@ -57,7 +59,7 @@ TEST(RunCommand, NothingAtAllWithoutAHousehold) {
 
 TEST(RunCommand, OneAblePetActsAtOnceAndIsShown) {
     Game game = game_of({cat("Misty", 7), dog("Rex", 5)});
-    const ShellStep step = game.run(cmd::walk);  // only Rex can walk: the walk window
+    const ShellStep step = game.run(Command::walk);  // only Rex can walk: the walk window
     EXPECT_EQ(step.window, ShellWindow::walk);
     EXPECT_EQ(step.walk_pet, game.household->pets[1].id);
     EXPECT_TRUE(step.lines.empty());
@@ -66,7 +68,7 @@ TEST(RunCommand, OneAblePetActsAtOnceAndIsShown) {
 
 TEST(RunCommand, SeveralAblePetsOpenThePetChooser) {
     Game game = game_of({dog("Rex", 5), dog("Lady", 6), cat("Misty", 7)});
-    ShellStep step = game.run(cmd::walk);
+    ShellStep step = game.run(Command::walk);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Which pet?");
     EXPECT_EQ(step.chooser->prompt, "Which pet? (Take for a walk (T))");
@@ -74,9 +76,9 @@ TEST(RunCommand, SeveralAblePetsOpenThePetChooser) {
     EXPECT_EQ(step.chooser->ok, "OK");
     EXPECT_EQ(step.chooser->cancel, "Cancel");
     EXPECT_EQ(step.chooser->pending.kind, ChoiceKind::pet_for_command);
-    EXPECT_EQ(step.chooser->pending.command, cmd::walk);
+    EXPECT_EQ(step.chooser->pending.command, Command::walk);
 
-    step = game.run(cmd::feed);
+    step = game.run(Command::feed);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->prompt, "Which pet? (Feed (F))");
     EXPECT_EQ(step.chooser->rows,
@@ -89,8 +91,8 @@ TEST(RunCommand, SeveralAblePetsOpenThePetChooser) {
 TEST(RunCommand, NoAblePetIsRefusedAloud) {
     Game game = game_of({cat("Misty", 7)});
     const std::vector<std::pair<Command, std::string>> refusals{
-        {cmd::walk, "None of your pets is a dog. Cats don't go for walks."},
-        {cmd::clean_up, "There's nothing to clean up."},
+        {Command::walk, "None of your pets is a dog. Cats don't go for walks."},
+        {Command::clean_up, "There's nothing to clean up."},
     };
     for (const auto& [code, text] : refusals) {
         const ShellStep step = game.run(code);
@@ -99,14 +101,14 @@ TEST(RunCommand, NoAblePetIsRefusedAloud) {
         EXPECT_FALSE(step.refresh || step.chooser);
     }
     Game dogs = game_of({dog("Rex", 5)});
-    EXPECT_EQ(dogs.run(cmd::cat_fun).spoken, "You don't have a cat.");
-    EXPECT_EQ(dogs.run(cmd::indoor_outdoor).spoken, "You don't have a cat.");
+    EXPECT_EQ(dogs.run(Command::cat_fun).spoken, "You don't have a cat.");
+    EXPECT_EQ(dogs.run(Command::indoor_outdoor).spoken, "You don't have a cat.");
 }
 
 TEST(RunCommand, TheVetGoesStraightToTheDyingPet) {
     Game game = game_of({dog("Rex", 5), dog("Lady", 6), cat("Misty", 7)});
     game.household->pets[1].dying = 600.0;
-    const ShellStep step = game.run(cmd::vet);
+    const ShellStep step = game.run(Command::vet);
     EXPECT_FALSE(step.chooser);
     EXPECT_TRUE(step.refresh);
     EXPECT_FALSE(step.lines.empty());
@@ -116,7 +118,7 @@ TEST(RunCommand, TheVetGoesStraightToTheDyingPet) {
 TEST(RunCommand, AnEatingDogIsAnsweredByItsWalk) {
     Game game = game_of({dog("Rex", 5)});
     game.household->pets[0].activity = Eating{10};
-    const ShellStep step = game.run(cmd::walk);
+    const ShellStep step = game.run(Command::walk);
     EXPECT_EQ(step.window, ShellWindow::none);
     EXPECT_FALSE(step.lines.empty());
     EXPECT_TRUE(step.refresh);
@@ -125,7 +127,7 @@ TEST(RunCommand, AnEatingDogIsAnsweredByItsWalk) {
 
 TEST(RunCommand, ThePetChoosersOkLooksThePetUpAgain) {
     Game game = game_of({dog("Rex", 5), dog("Lady", 6)});
-    const PendingChoice choice = game.run(cmd::feed).chooser->pending;
+    const PendingChoice choice = game.run(Command::feed).chooser->pending;
 
     ShellStep step = game.ok(choice, 1);
     EXPECT_TRUE(step.close_chooser);
@@ -134,7 +136,7 @@ TEST(RunCommand, ThePetChoosersOkLooksThePetUpAgain) {
 
     // Lady leaves while the chooser is open: her row now acts on nobody.
     Game later = game_of({dog("Rex", 5), dog("Lady", 6)});
-    const PendingChoice open = later.run(cmd::feed).chooser->pending;
+    const PendingChoice open = later.run(Command::feed).chooser->pending;
     remove_pet(*later.household, later.household->pets[1].id);
     const double rex_food = need(later.household->pets[0], Need::food);
     step = later.ok(open, 1);
@@ -148,10 +150,10 @@ TEST(RunCommand, ThePetChoosersOkLooksThePetUpAgain) {
 TEST(RunCommand, AllOfThemRunsEachAblePetInOrder) {
     Game game = game_of({dog("Rex", 5), cat("Misty", 7)});
     Household copy = *game.household;
-    const PendingChoice choice = game.run(cmd::feed).chooser->pending;
+    const PendingChoice choice = game.run(Command::feed).chooser->pending;
     const ShellStep step = game.ok(choice, 2);
-    Lines expected = with_pet_command(copy, 0, cmd::feed);
-    const Lines second = with_pet_command(copy, 1, cmd::feed);
+    Lines expected = with_pet(copy, 0, command_row(Command::feed).action);
+    const Lines second = with_pet(copy, 1, command_row(Command::feed).action);
     expected.insert(expected.end(), second.begin(), second.end());
     ASSERT_EQ(step.lines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
@@ -164,33 +166,33 @@ TEST(RunCommand, AllOfThemRunsEachAblePetInOrder) {
 TEST(RunCommand, ReportsAreSpokenNotListed) {
     Game game = game_of({dog("Rex", 5), cat("Misty", 7)});
     Household copy = *game.household;
-    const PendingChoice choice = game.run(cmd::status).chooser->pending;
+    const PendingChoice choice = game.run(Command::status).chooser->pending;
     ShellStep step = game.ok(choice, 0);
     EXPECT_TRUE(step.lines.empty());
     EXPECT_FALSE(step.refresh);
     const std::string together = describe_relationships(copy);
     ASSERT_FALSE(together.empty());
-    EXPECT_EQ(step.spoken, with_pet_report(copy, 0, cmd::status) + together);
+    EXPECT_EQ(step.spoken, with_pet_report(copy, 0, PetReport::status) + together);
 
     step = game.ok(choice, 2);  // all of them: every status, then how they get along
-    EXPECT_EQ(step.spoken, with_pet_report(copy, 0, cmd::status) + " " +
-                               with_pet_report(copy, 1, cmd::status) + together);
+    EXPECT_EQ(step.spoken, with_pet_report(copy, 0, PetReport::status) + " " +
+                               with_pet_report(copy, 1, PetReport::status) + together);
 
     Game one = game_of({dog("Rex", 5)});
-    EXPECT_EQ(one.run(cmd::money).spoken, money_and_supplies_report(*one.household));
-    EXPECT_EQ(one.run(cmd::where).spoken, with_pet_report(*one.household, 0, cmd::where));
+    EXPECT_EQ(one.run(Command::money).spoken, money_and_supplies_report(*one.household));
+    EXPECT_EQ(one.run(Command::where).spoken, with_pet_report(*one.household, 0, PetReport::where));
 }
 
 TEST(RunCommand, EventAnswersAndHelpDownWhenItIsOver) {
     Game game = game_of({dog("Rex", 5)});
-    for (Command code : {cmd::answer_first, cmd::answer_second}) {
+    for (Command code : {Command::answer_first, Command::answer_second}) {
         const ShellStep step = game.run(code);
         ASSERT_EQ(step.lines.size(), 1u);
         EXPECT_EQ(step.lines[0].text, "That's all over now.");
         EXPECT_EQ(step.lines[0].sound, SoundId::none);
         EXPECT_TRUE(step.refresh);
     }
-    const ShellStep step = game.run(cmd::help_down);
+    const ShellStep step = game.run(Command::help_down);
     ASSERT_EQ(step.lines.size(), 1u);
     EXPECT_EQ(step.lines[0].text, "Nobody's stuck.");
 }
@@ -198,11 +200,11 @@ TEST(RunCommand, EventAnswersAndHelpDownWhenItIsOver) {
 TEST(RunCommand, ProgramCommandsOpenTheirWindows) {
     Game game = game_of({dog("Rex", 5)});
     const std::vector<std::pair<Command, ShellWindow>> windows{
-        {cmd::hide, ShellWindow::tray},
-        {cmd::settings, ShellWindow::settings},
-        {cmd::check_version, ShellWindow::update_check},
-        {cmd::exit, ShellWindow::quit},
-        {cmd::adopt, ShellWindow::adopt},
+        {Command::hide, ShellWindow::tray},
+        {Command::settings, ShellWindow::settings},
+        {Command::check_version, ShellWindow::update_check},
+        {Command::exit, ShellWindow::quit},
+        {Command::adopt, ShellWindow::adopt},
     };
     for (const auto& [code, window] : windows)
         EXPECT_EQ(game.run(code).window, window);
@@ -211,7 +213,7 @@ TEST(RunCommand, ProgramCommandsOpenTheirWindows) {
 TEST(RunCommand, AdoptionLimitsAreSpoken) {
     Game game = game_of({dog("Rex", 5)});
     game.settings.pet_cap = 0;
-    for (Command code : {cmd::adopt, cmd::shelter}) {
+    for (Command code : {Command::adopt, Command::shelter}) {
         const ShellStep step = game.run(code);
         EXPECT_EQ(step.spoken,
                   "You have 1 pet, the most allowed by Settings (1). You can change that in "
@@ -223,7 +225,7 @@ TEST(RunCommand, AdoptionLimitsAreSpoken) {
 
 TEST(RunCommand, TheShelterSavesOnlyWhenTheHouseholdGrew) {
     Game game = game_of({dog("Rex", 5)});
-    const ShellStep opened = game.run(cmd::shelter);
+    const ShellStep opened = game.run(Command::shelter);
     ASSERT_TRUE(opened.chooser);
     EXPECT_EQ(opened.chooser->title, "The animal shelter");
     EXPECT_EQ(opened.chooser->prompt,
@@ -241,7 +243,7 @@ TEST(RunCommand, TheShelterSavesOnlyWhenTheHouseholdGrew) {
 
     // At the limit the pick is refused: nothing is saved, the shown pet stays.
     Game full = game_of({dog("Rex", 5), dog("Lady", 6)});
-    const PendingChoice choice = full.run(cmd::shelter).chooser->pending;
+    const PendingChoice choice = full.run(Command::shelter).chooser->pending;
     full.settings.pet_cap = 1;
     full.shown = 0;
     step = full.ok(choice, 0);
@@ -253,7 +255,7 @@ TEST(RunCommand, TheShelterSavesOnlyWhenTheHouseholdGrew) {
 TEST(RunCommand, TheMoveChooserOffersTheOtherIndoorRooms) {
     Game game = game_of({dog("Rex", 5)});
     game.household->pets[0].room = Room::bedroom;
-    const ShellStep step = game.run(cmd::move);
+    const ShellStep step = game.run(Command::move);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Move a pet");
     EXPECT_EQ(step.chooser->prompt, "Move Rex to which room? He is in the bedroom now.");
@@ -269,7 +271,7 @@ TEST(RunCommand, TheCrateChooserForADog) {
     Pet& rex = game.household->pets[0];
     rex.crate_room = Room::bedroom;
     rex.crate_door_open = 1;
-    const ShellStep step = game.run(cmd::crate);
+    const ShellStep step = game.run(Command::crate);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Crate");
     EXPECT_EQ(step.chooser->prompt, "Rex's " + std::string(crate_name(rex)) + ", in the bedroom.");
@@ -290,32 +292,32 @@ TEST(RunCommand, TheCrateChooserForADog) {
 
 TEST(RunCommand, TricksTrainingAndTheVetChooser) {
     Game game = game_of({dog("Rex", 5)});
-    EXPECT_EQ(game.run(cmd::trick).spoken,
+    EXPECT_EQ(game.run(Command::trick).spoken,
               "Rex doesn't know any tricks yet. Press R to train one.");
 
     Pet& rex = game.household->pets[0];
     rex.skills[static_cast<size_t>(Trick::sit)] = 80;
     rex.skills[static_cast<size_t>(Trick::roll_over)] = 70;
-    ShellStep step = game.run(cmd::trick);
+    ShellStep step = game.run(Command::trick);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->prompt, "Which trick should Rex show off?");
     EXPECT_EQ(step.chooser->rows, (std::vector<std::string>{"Sit", "Roll over"}));
     EXPECT_EQ(step.chooser->pending.tricks, (std::vector<Trick>{Trick::sit, Trick::roll_over}));
 
-    step = game.run(cmd::train);
+    step = game.run(Command::train);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Train a trick");
     EXPECT_EQ(step.chooser->prompt, "Which trick do you want to practice with Rex?");
     EXPECT_EQ(step.chooser->rows.size(), step.chooser->pending.tricks.size());
     EXPECT_EQ(step.chooser->ok, "Practice");
 
-    step = game.run(cmd::vet);
+    step = game.run(Command::vet);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->prompt, "The vet. What should the vet do for Rex? You have $210.");
     EXPECT_EQ(step.chooser->rows.size(), step.chooser->pending.vet_kinds.size());
     EXPECT_FALSE(step.chooser->rows.empty());
 
-    step = game.run(cmd::trophies);
+    step = game.run(Command::trophies);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->prompt, "&Trophies and ribbons won by Rex:");
     EXPECT_EQ(step.chooser->cancel, "Close");
@@ -326,7 +328,7 @@ TEST(RunCommand, ChoicesForAPetThatLeftComeToNothing) {
     Game game = game_of({dog("Rex", 5), dog("Lady", 6)});
     game.household->pets[1].skills[0] = 80;
     game.household->pets[1].skills[2] = 80;
-    PendingChoice choice = game.run(cmd::trick).chooser->pending;  // the pet chooser
+    PendingChoice choice = game.run(Command::trick).chooser->pending;  // the pet chooser
     const PendingChoice tricks = game.ok(choice, 1).chooser->pending;
     EXPECT_EQ(tricks.kind, ChoiceKind::trick_to_show);
     remove_pet(*game.household, tricks.pet_id);
@@ -340,7 +342,7 @@ TEST(RunCommand, ChoicesForAPetThatLeftComeToNothing) {
 TEST(RunCommand, PastPetsAndTheReadOnlyLists) {
     Game game = game_of({dog("Rex", 5)});
     game.past.push_back(PastPet{3, "Old Bo", "Beagle", 4000, "old age", ""});
-    const ShellStep step = game.run(cmd::past_pets);
+    const ShellStep step = game.run(Command::past_pets);
     ASSERT_TRUE(step.chooser);
     EXPECT_EQ(step.chooser->title, "Past pets");
     EXPECT_EQ(step.chooser->prompt, "&Past pets, remembered:");

@@ -6,7 +6,6 @@
 
 #include "base/money.h"
 #include "base/text.h"
-#include "pet/home/feeding_actions.h"
 #include "pet/home/with_pet.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -418,6 +417,12 @@ std::string announce_house_upgrade(const Household& household) {
             "Crate or carrier, in the list, can shut it.";
     }
     return text;
+}
+
+void clear_low_food_warnings(Household& household, Species species) {
+    for (Pet& pet : household.pets) {
+        if (pet.species == species) pet.low_food_warned = 0;
+    }
 }
 
 }  // namespace tw

@@ -93,4 +93,8 @@ std::optional<size_t> pick_pet_for_crate(const Household& household, Species spe
 // a blank.
 std::string announce_house_upgrade(const Household& household);
 
+// Food is shared, so once food is bought for a species every pet of that
+// species may be warned again when it runs low.
+void clear_low_food_warnings(Household& household, Species species);
+
 }  // namespace tw

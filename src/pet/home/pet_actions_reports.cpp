@@ -9,13 +9,13 @@
 
 namespace tw {
 
-std::string with_pet_report(Household& household, size_t index, uint8_t command) {
-    return with_pet(household, index, [command](Pet& pet) -> std::string {
-        if (command == where_command) {
+std::string with_pet_report(Household& household, size_t index, PetReport report) {
+    return with_pet(household, index, [report](Pet& pet) -> std::string {
+        if (report == PetReport::where) {
             if (auto found = find_hiding_cat(pet)) return std::move(*found);
             return where_is_pet(pet);
         }
-        if (command == status_command) return pet_summary(pet);
+        if (report == PetReport::status) return pet_summary(pet);
         return status_report(pet);
     });
 }

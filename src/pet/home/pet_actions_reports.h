@@ -10,13 +10,13 @@
 
 namespace tw {
 
-// Command codes of the three reports.
-inline constexpr uint8_t where_command = 37;   // key L
-inline constexpr uint8_t status_command = 38;  // key S
-inline constexpr uint8_t health_command = 39;  // key H
+// The three reports on one pet.
+enum class PetReport : uint8_t {
+    where,   // key L
+    status,  // key S: what it needs
+    health,  // key H
+};
 
-// Where the pet is (37), its status summary (38), or for any other code its
-// health report (39).
-std::string with_pet_report(Household& household, size_t index, uint8_t command);
+std::string with_pet_report(Household& household, size_t index, PetReport report);
 
 }  // namespace tw

@@ -59,7 +59,7 @@ std::vector<std::string> odd_job_menu(const Pet& pet) {
 
 Lines start_odd_job(Pet& pet, OddJob asked) {
     const OddJob job = checked_job(asked);
-    if (auto refusal = busy_reason(pet, "job")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::job)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     if (odd_job_info(job).species != pet.species) {
         return {say(

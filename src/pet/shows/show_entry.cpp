@@ -75,7 +75,7 @@ std::vector<ShowChoice> show_choices(const Pet& pet) {
 
 Lines enter_show(Pet& pet, const Show& asked) {
     const Show show = checked_show(asked);
-    if (auto refusal = busy_reason(pet, "show")) return {std::move(*refusal)};
+    if (auto refusal = busy_reason(pet, ActionWord::show)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     if (pet.sick != Illness::none && pet.sick != Illness::oldage) {
         return {say(fill("{} {} and doesn't feel up to a show right now.",

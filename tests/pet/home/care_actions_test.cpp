@@ -1,4 +1,9 @@
-#include "pet/home/care_actions.h"
+#include "pet/care_play.h"
+#include "pet/crate.h"
+#include "pet/home/pet_menus.h"
+#include "pet/home/with_pet.h"
+#include "pet/moving.h"
+#include "pet/tricks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,31 +40,31 @@ void expect_supplies_back(const Household& h) {
 
 TEST(CareActions, EachRunsOnOnePetAndGivesTheSuppliesBack) {
     Household h = dog_and_cat();
-    using Instance = Lines (*)(Household&, size_t);
+    using Instance = Lines (*)(Pet&);
     const Instance instances[] = {
-        with_pet_play,
-        with_pet_let_in,
-        with_pet_nap,
-        with_pet_pet,
-        with_pet_belly_rub,
-        with_pet_scratch_ears,
-        with_pet_cuddle,
-        with_pet_clean_up,
-        with_pet_do_trick,
-        with_pet_brush,
-        with_pet_trim_nails,
-        with_pet_bath,
-        with_pet_move_to_living_room,
-        with_pet_crate,
-        with_pet_crate_door,
-        with_pet_call,
+        [](Pet& p) { return play_with_pet(p, toy_list(p).front()); },
+        [](Pet& p) { return let_in(p); },
+        [](Pet& p) { return go_to_sleep(p); },
+        [](Pet& p) { return comfort_pet(p, comfort_pet_kind); },
+        [](Pet& p) { return comfort_pet(p, comfort_belly_rub); },
+        [](Pet& p) { return comfort_pet(p, comfort_scratch_ears); },
+        [](Pet& p) { return comfort_pet(p, comfort_cuddle); },
+        [](Pet& p) { return clean_up_mess(p); },
+        [](Pet& p) { return do_trick(p, Trick::sit); },
+        [](Pet& p) { return groom(p, groom_brush); },
+        [](Pet& p) { return groom(p, groom_nails); },
+        [](Pet& p) { return groom(p, groom_bath); },
+        [](Pet& p) { return move_to_room(p, Room::living_room); },
+        [](Pet& p) { return crate_command(p); },
+        [](Pet& p) { return set_crate_door(p, !p.crate_door_open); },
+        [](Pet& p) { return call_pet(p); },
     };
     for (const Instance instance : instances) {
         // Index 7 is past the end: the last pet, exactly as index 1.
         Household last = h;
         Household past = h;
-        const Lines a = instance(last, 1);
-        const Lines b = instance(past, 7);
+        const Lines a = with_pet(last, 1, instance);
+        const Lines b = with_pet(past, 7, instance);
         ASSERT_EQ(a.size(), b.size());
         for (size_t i = 0; i < a.size(); ++i)
             EXPECT_EQ(a[i].text, b[i].text);
@@ -69,7 +74,7 @@ TEST(CareActions, EachRunsOnOnePetAndGivesTheSuppliesBack) {
         expect_supplies_back(last);
         expect_supplies_back(past);
         Household first = h;
-        instance(first, 0);
+        with_pet(first, 0, instance);
         EXPECT_EQ(first.pets[1].seed, h.pets[1].seed);
         expect_supplies_back(first);
     }
@@ -83,7 +88,7 @@ TEST(CareActions, PlayUsesTheHouseholdsToysInFavouriteOrder) {
     EXPECT_FALSE(menu.blocked);
 
     // Key P without choosing: the favourite, the rope toy.
-    const Lines lines = with_pet_play(h, 0);
+    const Lines lines = with_pet(h, 0, [](Pet& p) { const std::vector<size_t> toys = toy_list(p); return play_with_pet(p, toys.empty() ? std::nullopt : std::optional(toys.front())); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
               "You toss the rope toy. He pounces on it, tail going like crazy. It's "
@@ -92,12 +97,12 @@ TEST(CareActions, PlayUsesTheHouseholdsToysInFavouriteOrder) {
     expect_supplies_back(h);
 
     // The cat's chooser: its own toy and the free box.
-    const std::vector<ToyChoice> rows = with_pet_toy_choices(h, 1);
+    const std::vector<ToyChoice> rows = with_pet(h, 1, [](Pet& p) { return toy_choices(p); });
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].toy, 1u);
     EXPECT_EQ(rows[0].text, "Crinkle ball (worn out)");
     EXPECT_EQ(rows[1].text, "An empty cardboard box (free)");
-    EXPECT_EQ(with_pet_box_choice(h, 1, std::nullopt)[0].text,
+    EXPECT_EQ(with_pet(h, 1, [&](Pet& p) { return play_with_box(p, std::nullopt); })[0].text,
               "You set an empty cardboard box on the floor. Tom hops right in, peeks over the "
               "edge, and won't come out. Best toy ever!");
 }
@@ -114,69 +119,29 @@ TEST(CareActions, PlayIsBlockedWhileBusyOrDying) {
 
 TEST(CareActions, TrickDoorAndMoveArguments) {
     Household h = dog_and_cat();
-    Lines lines = with_pet_do_trick(h, 0);
+    Lines lines = with_pet(h, 0, [](Pet& p) { return do_trick(p, known_tricks(p).empty() ? Trick::sit : known_tricks(p).front()); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "Rex doesn't know \"sit\" yet. Press R to train.");
     h.pets[0].skills[static_cast<size_t>(Trick::speak)] = 80;
     h.pets[0].skills[static_cast<size_t>(Trick::stay)] = 61;
     h.pets[0].x = 0.8;
-    lines = with_pet_do_trick(h, 0);
+    lines = with_pet(h, 0, [](Pet& p) { return do_trick(p, known_tricks(p).empty() ? Trick::sit : known_tricks(p).front()); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "You call Rex over and say \"Stay!\"");
-    EXPECT_EQ(with_pet_do_trick_choice(h, 1, Trick::fetch)[0].text,
+    EXPECT_EQ(with_pet(h, 1, [&](Pet& p) { return do_trick(p, Trick::fetch); })[0].text,
               "That isn't a trick a cat can learn.");
 
     // The door row turns the door the other way each time.
-    EXPECT_EQ(with_pet_crate_door(h, 0)[0].text,
+    EXPECT_EQ(with_pet(h, 0, [](Pet& p) { return set_crate_door(p, !p.crate_door_open); })[0].text,
               "You shut the door of Rex's basic crate. He only goes in when you put him in.");
     EXPECT_EQ(h.pets[0].crate_door_open, 0);
-    with_pet_crate_door(h, 0);
+    with_pet(h, 0, [](Pet& p) { return set_crate_door(p, !p.crate_door_open); });
     EXPECT_EQ(h.pets[0].crate_door_open, 1);
 
-    EXPECT_EQ(with_pet_move_to_living_room(h, 1)[0].text, "Tom is already in the living room.");
+    EXPECT_EQ(with_pet(h, 1, [](Pet& p) { return move_to_room(p, Room::living_room); })[0].text, "Tom is already in the living room.");
     h.pets[1].activity = Eating{3};
-    EXPECT_EQ(with_pet_move_choice(h, 1, Room::kitchen)[0].text,
+    EXPECT_EQ(with_pet(h, 1, [&](Pet& p) { return move_to_room(p, Room::kitchen); })[0].text,
               "Tom is busy eating. Let him finish first.");
-}
-
-TEST(CareActions, CommandCodesForAllOfThem) {
-    struct Case {
-        uint8_t code;
-        const char* text;
-    };
-    const Case cases[] = {
-        {4, "Rex is busy eating. Let him finish first."},
-        {5, "Rex is busy eating. Let him finish first."},
-        {6, "Rex is busy eating. Let him finish first."},
-        {10, "There's nothing to clean up."},
-        {36, "Rex is busy eating. Let him finish first."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        Household h = dog_and_cat();
-        h.pets[0].activity = Eating{3};
-        const Lines lines = with_pet_command(h, 0, c.code);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].text, c.text);
-    }
-
-    Household h = dog_and_cat();
-    h.pets[0].needs[static_cast<size_t>(Need::attention)] = 10;
-    const std::string belly = "Rex rolls over for a belly rub. His back leg kicks happily.";
-    EXPECT_EQ(with_pet_command(h, 0, 7)[0].text, belly);
-    EXPECT_EQ(h.pets[0].needs[static_cast<size_t>(Need::attention)], 50);
-    h.pets[0].activity = Idle{3};
-    EXPECT_EQ(with_pet_command(h, 0, 9)[0].text, "Rex snuggles up against you and sighs happily.");
-    EXPECT_FALSE(with_pet_command(h, 0, 0).empty());  // feeding
-    EXPECT_FALSE(with_pet_command(h, 0, 1).empty());  // water
-
-    // Play isn't a command for all of them: nothing runs.
-    Household quiet = dog_and_cat();
-    const uint64_t seed = quiet.pets[0].seed;
-    EXPECT_TRUE(with_pet_command(quiet, 0, 2).empty());
-    EXPECT_TRUE(std::holds_alternative<Idle>(quiet.pets[0].activity));
-    EXPECT_EQ(quiet.pets[0].seed, seed);
-    expect_supplies_back(quiet);
 }
 
 }  // namespace

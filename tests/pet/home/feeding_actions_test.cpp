@@ -1,10 +1,15 @@
-#include "pet/home/feeding_actions.h"
+#include "pet/feeding.h"
+#include "pet/home/fixtures.h"
+#include "pet/home/pet_menus.h"
+#include "pet/home/with_pet.h"
+#include "pet/store_sniff.h"
+#include "pet/treats.h"
+#include "pet/vet.h"
 
 #include <gtest/gtest.h>
 
 #include "pet/home/home_fixtures.h"
 #include "pet/home/household_tick.h"
-#include "pet/home/vet_actions.h"
 
 namespace tw {
 namespace {
@@ -41,9 +46,9 @@ void expect_supplies_home(const Household& h) {
 
 TEST(FeedingActions, FeedingUsesTheHouseholdsFood) {
     Household h = dog_and_cat();
-    EXPECT_EQ(texts(with_pet_feed(h, 0)),
+    EXPECT_EQ(texts(with_pet(h, 0, [](Pet& p) { return feed_pet(p); })),
               std::vector<std::string>{"You fill Rex's food bowl with cheap chicken dog food."});
-    EXPECT_EQ(texts(with_pet_feed(h, 9)),
+    EXPECT_EQ(texts(with_pet(h, 9, [](Pet& p) { return feed_pet(p); })),
               std::vector<std::string>{
                   "You're out of cat food! Go to the pet store to buy more: press U."});
     EXPECT_EQ(h.supplies.food.size(), 1u);
@@ -78,10 +83,10 @@ TEST(FeedingActions, TreatsComeOutOfTheHouseholdsSupplies) {
     Household h = dog_and_cat();
     h.supplies.treats = {{tuna_cat_treats, 12}};
     h.supplies.cans = {{tuna_can, 1000}};
-    with_pet_give_treat_choice(h, 1, tuna_can);
+    with_pet(h, 1, [&](Pet& p) { return treat_command(p, tuna_can); });
     EXPECT_TRUE(h.supplies.cans.empty());
     h.pets[1].activity = Idle{};
-    with_pet_give_treat(h, 1);
+    with_pet(h, 1, [](Pet& p) { return treat_command(p, std::nullopt); });
     EXPECT_EQ(h.supplies.treats[0].count, 11u);
     expect_supplies_home(h);
 }
@@ -96,14 +101,14 @@ TEST(FeedingActions, WetFoodThatSpoilsCanNoLongerBeGiven) {
         told |= line.text ==
                 "A can of wet cat food went bad, so you throw it out. Wet food doesn't keep long.";
     EXPECT_TRUE(told);
-    EXPECT_EQ(texts(with_pet_give_treat(h, 1)),
+    EXPECT_EQ(texts(with_pet(h, 1, [](Pet& p) { return treat_command(p, std::nullopt); })),
               std::vector<std::string>{"You don't have any treats for Misty. You can buy some at "
                                        "the pet store: press U."});
 }
 
 TEST(FeedingActions, SniffingAnItemChangesNothing) {
     Household h = dog_and_cat();
-    const auto line = with_pet_sniff_item(h, 1, 10);
+    const auto line = with_pet(h, 1, [&](Pet& p) { return react_to_new_item(p, 10); });
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->text, "Misty gives the tennis ball a sniff.");
     EXPECT_EQ(h.supplies.money, 210);
@@ -126,15 +131,15 @@ TEST(VetActions, TheBillIsTheHouseholds) {
     h.supplies.money = 30;
     h.pets[0].sick = Illness::serious;
     h.pets[0].dying = 600.0;
-    EXPECT_EQ(with_pet_vet_emergency(h, 0).size(), 1u);
+    EXPECT_EQ(with_pet(h, 0, [](Pet& p) { return go_to_vet(p, VetVisitKind::emergency); }).size(), 1u);
     EXPECT_EQ(h.supplies.money, 0);
     EXPECT_EQ(h.supplies.debt, 70);
 
-    EXPECT_EQ(texts(with_pet_vet_checkup(h, 1)),
+    EXPECT_EQ(texts(with_pet(h, 1, [](Pet& p) { return go_to_vet(p, VetVisitKind::checkup); })),
               std::vector<std::string>{
                   "That costs $40, and you have $0. Good care earns more every day."});
     h.supplies.money = 50;
-    with_pet_vet_choice(h, 1, VetVisitKind::checkup);
+    with_pet(h, 1, [&](Pet& p) { return go_to_vet(p, VetVisitKind::checkup); });
     EXPECT_EQ(h.supplies.money, 10);
     expect_supplies_home(h);
 }

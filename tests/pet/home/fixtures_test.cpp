@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "home_fixtures.h"
-#include "pet/home/pet_actions_shows.h"
-#include "pet/home/pet_actions_store.h"
+#include "pet/shows/odd_job_start.h"
+#include "pet/shows/show_entry.h"
+#include "pet/store_trip.h"
 #include "pet/home/with_pet.h"
 #include "pet/rooms.h"
 #include "pet/shows/odd_job_course.h"
@@ -444,7 +445,7 @@ TEST(PetActionsStore, ATripSpendsTheHouseholdsMoney) {
     rex.sex = Sex::boy;
     rex.toy_likes.fill(-0.5);
     Household household = with_pets({rex}, 50);
-    const Lines lines = with_pet_store_trip(household, 3);
+    const Lines lines = with_pet(household, 3, [](Pet& p) { return store_trip(p); });
     EXPECT_EQ(lines.at(0).text,
               "You take Rex along to the pet store. You have $50. Arrow through the shelves: Rex "
               "will show you what he likes.");
@@ -452,27 +453,27 @@ TEST(PetActionsStore, ATripSpendsTheHouseholdsMoney) {
     EXPECT_EQ(household.supplies.money, 47);
     ASSERT_EQ(household.supplies.toys.size(), 1u);
     EXPECT_TRUE(test::is_empty(household.pets[0].supplies));
-    EXPECT_EQ(texts_of(with_pet_head_home(household, 0)),
+    EXPECT_EQ(texts_of(with_pet(household, 0, [](Pet& p) { return head_home(p); })),
               std::vector<std::string>{"You head back home with Rex."});
-    EXPECT_TRUE(with_pet_head_home(household, 0).empty());
+    EXPECT_TRUE(with_pet(household, 0, [](Pet& p) { return head_home(p); }).empty());
 }
 
 TEST(PetActionsShows, TheFeeAndThePayAreTheHouseholds) {
     Pet rex = make_pet(Species::dog, "Rex", 1);
     Household household = with_pets({rex}, 12);
     household.supplies.debt = 3;
-    EXPECT_EQ(texts_of(with_pet_enter_show(household, 0)),
+    EXPECT_EQ(texts_of(with_pet(household, 0, [](Pet& p) { return enter_show(p, show_choices(p).front().show); })),
               std::vector<std::string>{"You and Rex head off to the neighborhood dog show. You "
                                        "pay the $5 entry fee; you have $7 left."});
     EXPECT_EQ(household.supplies.money, 7);
     EXPECT_TRUE(test::is_empty(household.pets[0].supplies));
     // While it is away the job is refused.
-    EXPECT_EQ(texts_of(with_pet_job_choice(household, 0, 4)),
+    EXPECT_EQ(texts_of(with_pet(household, 0, [&](Pet& p) { return start_odd_job(p, 4); })),
               std::vector<std::string>{"You're at the neighborhood dog show with Rex. It's almost "
                                        "over."});
 
     household.pets[0].activity = Idle{0};
-    EXPECT_EQ(texts_of(with_pet_odd_job(household, 0)),
+    EXPECT_EQ(texts_of(with_pet(household, 0, [](Pet& p) { return start_odd_job(p, odd_jobs_for(p).front()); })),
               std::vector<std::string>{"Mrs. Parker next door asks you to walk her beagle, Daisy. "
                                        "You clip on both leashes and head out with Rex and "
                                        "Daisy."});
@@ -486,7 +487,7 @@ TEST(PetActionsShows, TheFeeAndThePayAreTheHouseholds) {
 
     const Show cat_show{0, ShowKind::cat_show, 0};
     household.pets[0].activity = Idle{0};
-    with_pet_show_choice(household, 0, cat_show);
+    with_pet(household, 0, [&](Pet& p) { return enter_show(p, cat_show); });
     EXPECT_EQ(std::get<Away>(household.pets[0].activity).kind, 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pet/home/household.h"
 #include "pet/pet.h"
 
 namespace tw::test {
@@ -29,6 +30,19 @@ inline Supplies starter_block() {
     supplies.money = 210;
     supplies.litter = 15;
     return supplies;
+}
+
+// Rex (a dog) and Tom (a cat), both boys, and the household's starting
+// supplies.
+inline Household rex_and_tom() {
+    Pet rex = make_pet(Species::dog, "Rex", 1);
+    rex.sex = Sex::boy;
+    rex.supplies = starter_block();
+    Household h = new_household(rex);
+    Pet tom = make_pet(Species::cat, "Tom", 2);
+    tom.sex = Sex::boy;
+    add_pet(h, tom);
+    return h;
 }
 
 inline bool is_empty(const Supplies& s) {

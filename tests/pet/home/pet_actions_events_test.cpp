@@ -1,4 +1,6 @@
-#include "pet/home/pet_actions_events.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/events/answers.h"
+#include "pet/home/with_pet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +10,12 @@ namespace tw {
 namespace {
 
 using test::is_empty;
-using test::make_pet;
 
-Household dog_and_cat() {
-    Pet rex = make_pet(Species::dog, "Rex", 1);
-    rex.sex = Sex::boy;
-    rex.supplies = test::starter_block();
-    Household h = new_household(rex);
-    Pet tom = make_pet(Species::cat, "Tom", 2);
-    tom.sex = Sex::boy;
-    add_pet(h, tom);
-    return h;
-}
 
 TEST(EventActions, AnswersUseTheHouseholdsToysAndGiveThemBack) {
-    Household h = dog_and_cat();
+    Household h = test::rex_and_tom();
     h.pets[0].event = PetEvent{EventKind::shoe, 0, 50};
-    const Lines lines = with_pet_event_response(h, 0, 1);
+    const Lines lines = with_pet(h, 0, [&](Pet& p) { return respond_to_event(p, 1); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
               "You trade the shoe for his squeaky toy. Rex happily chews on that instead. That "
@@ -35,19 +26,19 @@ TEST(EventActions, AnswersUseTheHouseholdsToysAndGiveThemBack) {
 }
 
 TEST(EventActions, HelpDownAndIndoorOrOutActOnTheirPet) {
-    Household h = dog_and_cat();
+    Household h = test::rex_and_tom();
     h.pets[1].event = PetEvent{EventKind::stuck_up_high, 0, 200};
     h.pets[1].activity = Busy{200, 3};
     // Past the end: the cat.
-    EXPECT_EQ(with_pet_help_down(h, 5)[0].text,
+    EXPECT_EQ(with_pet(h, 5, [](Pet& p) { return help_cat_down(p); })[0].text,
               "You get the step stool and lift Tom down. He purrs and rubs against your chin, all "
               "is forgiven.");
     EXPECT_EQ(h.pets[1].event.kind, EventKind::none);
-    EXPECT_EQ(with_pet_help_down(h, 0)[0].text, "Rex isn't stuck anywhere.");
+    EXPECT_EQ(with_pet(h, 0, [](Pet& p) { return help_cat_down(p); })[0].text, "Rex isn't stuck anywhere.");
 
-    with_pet_toggle_outdoor(h, 1);
+    with_pet(h, 1, [](Pet& p) { return toggle_outdoor(p); });
     EXPECT_EQ(h.pets[1].outdoor, 1);
-    with_pet_toggle_outdoor(h, 0);
+    with_pet(h, 0, [](Pet& p) { return toggle_outdoor(p); });
     EXPECT_EQ(h.pets[0].outdoor, 0);
     EXPECT_EQ(h.supplies.money, 210);
 }

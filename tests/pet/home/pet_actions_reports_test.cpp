@@ -26,21 +26,20 @@ Household two_pets() {
 
 TEST(WithPetReport, WhereStatusAndHealthOfThePickedPet) {
     Household household = two_pets();
-    EXPECT_EQ(with_pet_report(household, 0, where_command),
+    EXPECT_EQ(with_pet_report(household, 0, PetReport::where),
               "Rex is sitting by the couch in the living room.");
     // The summary sees the household's bags: food for Rex, none for Misty.
-    EXPECT_EQ(with_pet_report(household, 0, status_command),
+    EXPECT_EQ(with_pet_report(household, 0, PetReport::status),
               "Rex has everything he needs. Overall Rex's happy.");
-    EXPECT_EQ(with_pet_report(household, 7, status_command),
+    EXPECT_EQ(with_pet_report(household, 7, PetReport::status),
               "Misty has everything she needs. Overall Misty's happy. She is asleep right now. "
               "You're out of cat food.");
-    EXPECT_EQ(with_pet_report(household, 1, where_command),
+    EXPECT_EQ(with_pet_report(household, 1, PetReport::where),
               "Misty is asleep by your bed in the bedroom.");
     const std::string health =
         "Misty's health: great. Weight: 10 pounds, just right. Age: 3 years. No sickness or "
         "injuries. Last vet visit: never. Checkup and shots: up to date, next due in 30 days.";
-    EXPECT_EQ(with_pet_report(household, 1, health_command), health);
-    EXPECT_EQ(with_pet_report(household, 1, 0), health);
+    EXPECT_EQ(with_pet_report(household, 1, PetReport::health), health);
 
     EXPECT_EQ(household.supplies.food.size(), 1u);
     EXPECT_TRUE(test::is_empty(household.pets[0].supplies));
@@ -52,10 +51,10 @@ TEST(WithPetReport, AHidingCatIsFoundFirst) {
     Pet& misty = household.pets[1];
     misty.activity = Idle{3};
     misty.hiding_spot = "under the bed";
-    EXPECT_EQ(with_pet_report(household, 1, where_command),
+    EXPECT_EQ(with_pet_report(household, 1, PetReport::where),
               "You look all over the house... and find Misty hiding under the bed in the bedroom! "
               "She looks very pleased with herself.");
-    EXPECT_EQ(with_pet_report(household, 1, where_command),
+    EXPECT_EQ(with_pet_report(household, 1, PetReport::where),
               "Misty is sitting by your bed in the bedroom.");
 }
 

@@ -1,4 +1,6 @@
-#include "pet/home/pet_actions.h"
+#include "pet/activity.h"
+#include "pet/home/pet_menus.h"
+#include "pet/home/with_pet.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,11 @@ Household dog_and_cat() {
 TEST(PetActions, EachRunsOnOnePetAndGivesTheSuppliesBack) {
     Household h = dog_and_cat();
     const std::vector<Lines> answers = {
-        with_pet_give_water(h, 0),
-        with_pet_walk_regular(h, 9),  // past the end: the cat, who refuses a walk
-        with_pet_walk(h, 0, WalkKind::long_walk),
-        with_pet_train(h, 1),
-        with_pet_train_choice(h, 0, Trick::shake),
+        with_pet(h, 0, [](Pet& p) { return give_water(p); }),
+        with_pet(h, 9, [](Pet& p) { return walk_pet(p, WalkKind::normal); }),  // past the end: the cat, who refuses a walk
+        with_pet(h, 0, [&](Pet& p) { return walk_pet(p, WalkKind::long_walk); }),
+        with_pet(h, 1, [](Pet& p) { return train_pet(p, Trick::sit); }),
+        with_pet(h, 0, [&](Pet& p) { return train_pet(p, Trick::shake); }),
     };
     for (const Lines& lines : answers)
         EXPECT_FALSE(lines.empty());

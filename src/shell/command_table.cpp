@@ -1,0 +1,242 @@
+#include "shell/command_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "pet/activity.h"
+#include "pet/care_play.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/events/answers.h"
+#include "pet/feeding.h"
+#include "pet/home/adoption.h"
+#include "pet/moving.h"
+#include "pet/pronouns.h"
+#include "shell/household_commands.h"
+#include "shell/pet_commands.h"
+#include "update/update_info.h"
+
+namespace tw {
+
+namespace {
+
+bool has_species(const std::vector<Pet>& pets, Species species) {
+    return std::any_of(pets.begin(), pets.end(),
+                       [species](const Pet& pet) { return pet.species == species; });
+}
+
+// ---------------------------------------------------------------- rows made from the pets
+
+// One text for a single pet, where it names the pet, and another for several.
+std::string one_or_several(const std::vector<Pet>& pets, std::string_view one,
+                           std::string_view several) {
+    if (pets.size() == 1) return fill(one, {pets[0].name});
+    return std::string(several);
+}
+
+std::string let_out_label(const std::vector<Pet>& pets) {
+    if (pets.size() > 1) return "Let outside, or back in (O)";
+    if (pets[0].room == Room::back_yard) return fill("Let {} back in (O)", {pets[0].name});
+    return "Let outside into the back yard (O)";
+}
+
+std::string vet_label(const std::vector<Pet>& pets) {
+    if (const auto dying = first_dying_pet(pets)) {
+        return fill("Rush {} to the vet! (V)", {pets[*dying].name});
+    }
+    return "Go to the vet (V)";
+}
+
+std::string brush_label(const std::vector<Pet>& pets) {
+    return one_or_several(pets, "Brush {}'s coat", "Brush a pet's coat");
+}
+
+std::string nails_label(const std::vector<Pet>& pets) {
+    return one_or_several(pets, "Trim {}'s nails", "Trim a pet's nails");
+}
+
+std::string bath_label(const std::vector<Pet>& pets) {
+    return one_or_several(pets, "Give {} a bath", "Give a pet a bath");
+}
+
+std::string show_label(const std::vector<Pet>& pets) {
+    const bool dogs = has_species(pets, Species::dog);
+    const bool cats = has_species(pets, Species::cat);
+    std::string_view shows = "a dog show, trick contest or cat show";
+    if (!cats) shows = "a dog show or trick contest";
+    if (!dogs) shows = "a cat show";
+    return fill("Enter {} (E)", {shows});
+}
+
+std::string answer_label(const std::vector<Pet>& pets, bool first) {
+    const std::optional<size_t> who = first_answerable_pet(pets);
+    if (!who) return {};
+    const EventAnswers labels = event_responses(pets[*who], pets[*who].event.kind);
+    return first ? labels.first : labels.second;
+}
+
+std::string answer_first_label(const std::vector<Pet>& pets) {
+    return answer_label(pets, true);
+}
+
+std::string answer_second_label(const std::vector<Pet>& pets) {
+    return answer_label(pets, false);
+}
+
+std::string crate_label(const std::vector<Pet>& pets) {
+    if (pets.size() == 1) {
+        const Pet& pet = pets[0];
+        if (pet.species == Species::cat) {
+            return fill("{}: put {} in, or let {} out", {"Carrier", pet.name, her_him(pet.sex)});
+        }
+        return fill("Crate: put {} in or let {} out, and the crate door",
+                    {pet.name, her_him(pet.sex)});
+    }
+    if (has_species(pets, Species::dog)) {
+        return "Crate or carrier: put a pet in or let it out, and crate doors";
+    }
+    return "Crate or carrier: put a pet in, or let it out";
+}
+
+std::string help_down_label(const std::vector<Pet>& pets) {
+    if (const auto stuck = first_stuck_pet(pets)) return fill("Help {} down", {pets[*stuck].name});
+    return "Help down";
+}
+
+std::string adopt_label(const std::vector<Pet>&) {
+    return fill("Adopt a pet (fee {})", {money_text(adoption_fee)});
+}
+
+std::string shelter_label(const std::vector<Pet>&) {
+    return fill("Visit the animal shelter (fee {})", {money_text(shelter_fee)});
+}
+
+std::string call_label(const std::vector<Pet>& pets) {
+    return one_or_several(pets, "Call {} (C)", "Call a pet (C)");
+}
+
+std::string where_label(const std::vector<Pet>& pets) {
+    return one_or_several(pets, "Where is {}? (L)", "Where are your pets? (L)");
+}
+
+std::string check_version_label(const std::vector<Pet>&) {
+    return fill("Check for a new version (you have {})", {version_label(running_version)});
+}
+
+// ---------------------------------------------------------------- the pets' own actions
+
+Lines feed(Pet& pet) {
+    return feed_pet(pet);
+}
+Lines water(Pet& pet) {
+    return give_water(pet);
+}
+Lines let_out(Pet& pet) {
+    return let_in(pet);
+}
+Lines nap(Pet& pet) {
+    return go_to_sleep(pet);
+}
+Lines pet_the_pet(Pet& pet) {
+    return comfort_pet(pet, comfort_pet_kind);
+}
+Lines belly_rub(Pet& pet) {
+    return comfort_pet(pet, comfort_belly_rub);
+}
+Lines scratch_ears(Pet& pet) {
+    return comfort_pet(pet, comfort_scratch_ears);
+}
+Lines cuddle(Pet& pet) {
+    return comfort_pet(pet, comfort_cuddle);
+}
+Lines clean_up(Pet& pet) {
+    return clean_up_mess(pet);
+}
+Lines brush(Pet& pet) {
+    return groom(pet, groom_brush);
+}
+Lines nails(Pet& pet) {
+    return groom(pet, groom_nails);
+}
+Lines bath(Pet& pet) {
+    return groom(pet, groom_bath);
+}
+Lines indoor_outdoor(Pet& pet) {
+    return toggle_outdoor(pet);
+}
+Lines call(Pet& pet) {
+    return call_pet(pet);
+}
+
+// ---------------------------------------------------------------- the table
+
+using C = Command;
+using T = Takers;
+constexpr bool all = true;
+
+// clang-format off
+constexpr std::array<CommandRow, command_count> table = {{
+//   code                key  text                                          label                takers            "All"  action          command             household
+    {C::feed,            'F', "Feed (F)",                                   nullptr,             T::any_pet,       all,   feed,           nullptr,            nullptr},
+    {C::water,           'W', "Water (W)",                                  nullptr,             T::any_pet,       all,   water,          nullptr,            nullptr},
+    {C::play,            'P', "Play (P)",                                   nullptr,             T::any_pet,       false, nullptr,        command_play,       nullptr},
+    {C::walk,            'T', "Take for a walk (T)",                        nullptr,             T::dogs,          false, nullptr,        command_walk,       nullptr},
+    {C::let_out,         'O', {},                                           let_out_label,       T::any_pet,       all,   let_out,        nullptr,            nullptr},
+    {C::nap,             'B', "Bedtime or nap (B)",                         nullptr,             T::any_pet,       all,   nap,            nullptr,            nullptr},
+    {C::pet,             ' ', "Pet (Space)",                                nullptr,             T::any_pet,       all,   pet_the_pet,    nullptr,            nullptr},
+    {C::belly_rub,       0,   "Belly rub",                                  nullptr,             T::any_pet,       all,   belly_rub,      nullptr,            nullptr},
+    {C::scratch_ears,    0,   "Scratch behind the ears",                    nullptr,             T::any_pet,       all,   scratch_ears,   nullptr,            nullptr},
+    {C::cuddle,          0,   "Cuddle",                                     nullptr,             T::any_pet,       all,   cuddle,         nullptr,            nullptr},
+    {C::clean_up,        0,   "Clean up the accident",                      nullptr,             T::with_accident, all,   clean_up,       nullptr,            nullptr},
+    {C::treat,           'G', "Give a treat (G)",                           nullptr,             T::any_pet,       false, nullptr,        command_treat,      nullptr},
+    {C::train,           'R', "Train a trick (R)",                          nullptr,             T::any_pet,       false, nullptr,        command_train,      nullptr},
+    {C::trick,           'K', "Do a trick to show off (K)",                 nullptr,             T::any_pet,       false, nullptr,        command_trick,      nullptr},
+    {C::store,           'U', "Go to the pet store (U)",                    nullptr,             T::any_pet,       false, nullptr,        command_store,      nullptr},
+    {C::vet,             'V', {},                                           vet_label,           T::any_pet,       false, nullptr,        command_vet,        nullptr},
+    {C::money,           'M', "Money and supplies (M)",                     nullptr,             T::household,     false, nullptr,        nullptr,            command_money},
+    {C::past_pets,       0,   "Past pets",                                  nullptr,             T::household,     false, nullptr,        nullptr,            command_past_pets},
+    {C::brush,           0,   {},                                           brush_label,         T::with_coat,     false, brush,          nullptr,            nullptr},
+    {C::nails,           0,   {},                                           nails_label,         T::any_pet,       false, nails,          nullptr,            nullptr},
+    {C::bath,            0,   {},                                           bath_label,          T::any_pet,       false, bath,           nullptr,            nullptr},
+    {C::show,            'E', {},                                           show_label,          T::any_pet,       false, nullptr,        command_show,       nullptr},
+    {C::odd_jobs,        'J', "Odd jobs (J)",                               nullptr,             T::any_pet,       false, nullptr,        command_odd_jobs,   nullptr},
+    {C::trophies,        0,   "Trophies and ribbons",                       nullptr,             T::any_pet,       false, nullptr,        command_trophies,   nullptr},
+    {C::answer_first,    0,   {},                                           answer_first_label,  T::household,     false, nullptr,        nullptr,            command_answer_first},
+    {C::answer_second,   0,   {},                                           answer_second_label, T::household,     false, nullptr,        nullptr,            command_answer_second},
+    {C::move,            'A', "Move a pet to another room (A)",             nullptr,             T::any_pet,       false, nullptr,        command_move,       nullptr},
+    {C::scoop,           'X', "Scoop the litter box (X)",                   nullptr,             T::household,     false, nullptr,        nullptr,            command_scoop},
+    {C::doors,           0,   "Doors and gates",                            nullptr,             T::household,     false, nullptr,        nullptr,            command_doors},
+    {C::crate,           0,   {},                                           crate_label,         T::any_pet,       false, nullptr,        command_crate,      nullptr},
+    {C::where_things_go, 0,   "Where things go: the litter box, crates and carriers",
+                                                                            nullptr,             T::household,     false, nullptr,        nullptr,            command_where_things_go},
+    {C::indoor_outdoor,  0,   "Indoor or in-and-out cat",                   nullptr,             T::cats,          false, indoor_outdoor, nullptr,            nullptr},
+    {C::cat_fun,         0,   "Cat fun: laser pointer, feather wand, catnip, a box",
+                                                                            nullptr,             T::cats,          false, nullptr,        command_cat_fun,    nullptr},
+    {C::help_down,       0,   {},                                           help_down_label,     T::household,     false, nullptr,        nullptr,            command_help_down},
+    {C::adopt,           0,   {},                                           adopt_label,         T::household,     false, nullptr,        nullptr,            command_adopt},
+    {C::shelter,         0,   {},                                           shelter_label,       T::household,     false, nullptr,        nullptr,            command_shelter},
+    {C::call,            'C', {},                                           call_label,          T::any_pet,       all,   call,           nullptr,            nullptr},
+    {C::where,           'L', {},                                           where_label,         T::any_pet,       all,   nullptr,        command_where,      nullptr},
+    {C::status,          'S', "Status: what does it need? (S)",             nullptr,             T::any_pet,       all,   nullptr,        command_status,     nullptr},
+    {C::health,          'H', "Health (H)",                                 nullptr,             T::any_pet,       all,   nullptr,        command_health,     nullptr},
+    {C::hide,            0,   "Hide in the system tray (Escape)",           nullptr,             T::household,     false, nullptr,        nullptr,            command_hide},
+    {C::settings,        0,   "Settings",                                   nullptr,             T::household,     false, nullptr,        nullptr,            command_settings},
+    {C::check_version,   0,   {},                                           check_version_label, T::household,     false, nullptr,        nullptr,            command_check_version},
+    {C::exit,            0,   "Exit (Alt+F4)",                              nullptr,             T::household,     false, nullptr,        nullptr,            command_exit},
+}};
+// clang-format on
+
+constexpr bool in_code_order() {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (static_cast<size_t>(table[i].code) != i) return false;
+    return true;
+}
+static_assert(in_code_order(), "the table's rows stand in the order of their codes");
+
+}  // namespace
+
+const CommandRow& command_row(Command code) {
+    return table[static_cast<size_t>(code)];
+}
+
+}  // namespace tw
