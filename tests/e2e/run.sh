@@ -681,9 +681,10 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   drive keys "${choose[@]}" m i s t y enter
   check "main window with Misty" "$(drive wait "${main[@]}" shown 10000)" shown
   check "adoption window after Done" "$(drive state TailwickAdopt -)" hidden
-  local newest
-  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
-  [[ "$newest" =~ ^$stamp"Welcome home, Misty! " ]] || problems+=("welcome row: '$newest'")
+  # At night Misty's first tick may already send her to bed above the welcome.
+  local rows
+  rows=$(drive rows "${main[@]}" "$happening" | head -n 3)
+  grep -qE "^$stamp""Welcome home, Misty! " <<<"$rows" || problems+=("no welcome row: '$rows'")
   [ -f "$folder/My pets/Household.txt" ] || problems+=("no household file after the new start")
   # Misty's own $210 and the $77 Rex left.
   check "Misty's money" "$(grep '^money=' "$folder/My pets/Misty.pet" 2>/dev/null)" money=287
