@@ -280,6 +280,9 @@ TEST_F(LoadGameTest, ASavedGameLoadsAndSavesByteForByte) {
     EXPECT_TRUE(back.notices.empty());
     EXPECT_EQ(ids_of(back.household), (std::vector<uint64_t>{11, 22, 33}));
     EXPECT_EQ(write_household_file(back.household), write_household_file(household));
+    // The next save takes a number past every file there, backups too.
+    EXPECT_EQ(back.household.save_number, 2u);
+    back.household.save_number = 0;  // so the second folder's saves are numbered alike
     ASSERT_EQ(save_game(second, back.household), std::nullopt);
     ASSERT_EQ(save_backups(second, back.household), std::nullopt);
 
