@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "pet/text.h"
-#include "pet/unicode.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "save/files.h"
 #include "save/household_file.h"
 #include "save/pet_file.h"

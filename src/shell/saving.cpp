@@ -1,7 +1,7 @@
 #include "shell/saving.h"
 
 #include "pet/say.h"
-#include "pet/text.h"
+#include "base/text.h"
 
 namespace tw {
 
