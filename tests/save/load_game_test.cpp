@@ -364,34 +364,40 @@ TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesTheGameGoesBackWhole) {
               "and Mia and the household are as they were then.");
 }
 
-// With no whole save anywhere, the pets out of step are named.
-TEST_F(InterruptedSaveTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
-    std::error_code ignored;
-    std::filesystem::remove_all(backups_folder(root_), ignored);
-    fail_file_step_for_test(FileStep::replace, 1);
-    ASSERT_TRUE(save_game(root_, household_));
-    ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
-    std::vector<std::string> notices;
-    EXPECT_EQ(money_loaded(&notices), 200);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0],
-              "The game's last save didn't finish, and no whole save was left to go back to: Mia "
-              "is as at an earlier save than the rest of the game.");
-}
-
-TEST_F(InterruptedSaveTest, WithNoWholeSaveANewerPetIsNamed) {
-    std::error_code ignored;
-    std::filesystem::remove_all(backups_folder(root_), ignored);
-    fail_file_step_for_test(FileStep::replace, 1);
-    ASSERT_TRUE(save_game(root_, household_));
-    ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
-    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
-    std::vector<std::string> notices;
-    EXPECT_EQ(money_loaded(&notices), 100);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0],
-              "The game's last save didn't finish, and no whole save was left to go back to: Rex "
-              "is as at the last save, the rest of the game as at the one before.");
+// With no whole save anywhere, the pets out of step are named: Mia's file
+// stayed behind while the household file moved in, or Rex's moved in while
+// the household file stayed behind.
+TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
+    const struct {
+        bool household_moved_in;
+        int64_t money;
+        std::string_view notice;
+    } cases[] = {
+        {true, 200,
+         "The game's last save didn't finish, and no whole save was left to go back to: Mia is "
+         "as at an earlier save than the rest of the game."},
+        {false, 100,
+         "The game's last save didn't finish, and no whole save was left to go back to: Rex is "
+         "as at the last save, the rest of the game as at the one before."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        add_pet(household, pet_named(Species::cat, "Mia", 2));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        household.supplies.money = 200;
+        fail_file_step_for_test(FileStep::replace, 1);
+        ASSERT_TRUE(save_game(root_, household));
+        ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
+        if (!c.household_moved_in) {
+            ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+        }
+        Loaded game = loaded();
+        EXPECT_EQ(game.household.supplies.money, c.money);
+        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(c.notice)});
+    }
 }
 
 // A pet adopted by a save that never finished isn't part of the game.
