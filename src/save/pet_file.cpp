@@ -201,12 +201,14 @@ namespace {
 
 // What a key reader sees: its key's value (none when the key is absent) and
 // the whole verified text, for the few readers that look at other keys too.
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
 struct KeyRead {
     std::optional<std::string_view> value;
     std::string_view text;
     double fallback = 0;  // for a number that is absent or unreadable
-    double low = -std::numeric_limits<double>::infinity();
-    double high = std::numeric_limits<double>::infinity();
+    double low = -infinity;
+    double high = infinity;
 
     std::string_view or_empty() const { return value.value_or(std::string_view{}); }
     std::optional<double> number() const {
@@ -221,8 +223,8 @@ struct PetKey {
     std::string_view key;
     KeyReader read;
     double fallback = 0;
-    double low = -std::numeric_limits<double>::infinity();
-    double high = std::numeric_limits<double>::infinity();
+    double low = -infinity;
+    double high = infinity;
 };
 
 template <auto Field>
@@ -346,7 +348,7 @@ void read_sick(Pet& pet, const KeyRead& read) {
 void read_dying(Pet& pet, const KeyRead& read) {
     const std::optional<double> dying = read.number();
     if (!dying) return;
-    pet.dying = *dying;
+    pet.dying = std::clamp(*dying, 0.0, dying_time);
     if (!std::holds_alternative<InYard>(pet.activity))
         pet.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
     if (pet.sick == Illness::none) pet.sick = Illness::weak;
@@ -395,6 +397,12 @@ void read_crate_place(Pet& pet, const KeyRead& read) {
     pet.crate_door_open = flag_value(place->second, true) ? 1 : 0;
 }
 
+void read_job_wait(Pet& pet, const KeyRead& read) {
+    fill_float_slots(read.or_empty(), pet.job_wait);
+    for (double& wait : pet.job_wait)
+        wait = std::clamp(wait, 0.0, odd_job_rest);
+}
+
 void read_issues(Pet& pet, const KeyRead& read) {
     pet.issues = read_element_list<Issue>(read.or_empty(), parse_issue_record);
 }
@@ -414,7 +422,9 @@ constexpr PetKey optional_keys[] = {
     {"money", read_money},
     {"earned", number<&Pet::earned>, 0.0},
     {"pay_part", number<&Pet::pay_part>, 0.0},
-    {"payday_in", number<&Pet::payday_in>, 86400.0},
+    // Each countdown is held to the span it runs through in play: a damaged
+    // value then costs at most one event, never one on every tick.
+    {"payday_in", number<&Pet::payday_in>, payday_every, 0.0, payday_every},
     {"low_food_warned", flag<&Pet::low_food_warned>},
     {"skills", float_slots<&Pet::skills>},
     {"unpracticed", float_slots<&Pet::unpracticed>},
@@ -422,17 +432,19 @@ constexpr PetKey optional_keys[] = {
     {"better_food", flag<&Pet::better_food>},
     {"sick", read_sick},
     {"dying", read_dying},
-    {"checkup_in", number<&Pet::checkup_in>, 2592000.0},
+    // An overdue checkup stays overdue however long ago it fell due.
+    {"checkup_in", number<&Pet::checkup_in>, checkup_every, -infinity, checkup_every},
     {"reminded", read_reminded},
     {"starving", number<&Pet::starving>, 0.0},
-    {"hour_clock", number<&Pet::hour_clock>, 0.0},
+    {"hour_clock", number<&Pet::hour_clock>, 0.0, 0.0, 3600.0},
     {"grooming", read_grooming},
     {"groom_warned", unsigned_exact<&Pet::groom_warned>},
     {"manners", number<&Pet::manners>, 0.0, 0.0, 1.0},
     {"show_level", read_show_levels},
     {"awards", read_awards},
-    {"job_wait", float_slots<&Pet::job_wait>},
-    {"clock", number<&Pet::clock>, -1.0},
+    {"job_wait", read_job_wait},
+    // Below zero the clock is not yet set; the first tick sets it.
+    {"clock", number<&Pet::clock>, -1.0, -1.0, 86400.0},
 };
 
 // Read only when the file has a `species` line: a file from before cats had

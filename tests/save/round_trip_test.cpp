@@ -126,7 +126,7 @@ Pet random_pet(Draw& draw) {
     pet.supplies = random_supplies(draw);
     pet.earned = draw.within(0, 1e5);
     pet.pay_part = draw.within(0, 1);
-    pet.payday_in = draw.within(-100, 86400);
+    pet.payday_in = draw.within(0, 86400);
     pet.low_food_warned = draw.flag_byte();
     fill_within(draw, pet.flavor_likes, -1, 1);
     fill_within(draw, pet.toy_likes, -0.8, 1);
@@ -138,7 +138,7 @@ Pet random_pet(Draw& draw) {
         pet.sick = static_cast<Illness>(draw.below(7));
         pet.sick_for = draw.within(0, 1e6);
     }
-    pet.checkup_in = draw.within(-1e6, 1e7);
+    pet.checkup_in = draw.within(-1e6, 2592000);
     pet.reminded = static_cast<uint8_t>(draw.below(3));
     pet.lifespan = draw.within(100, 8000);
     pet.starving = draw.within(0, 1e5);
@@ -159,7 +159,7 @@ Pet random_pet(Draw& draw) {
                               static_cast<IssueKind>(draw.below(7)),
                               static_cast<uint8_t>(draw.below(2))});
     }
-    fill_within(draw, pet.job_wait, 0, 1e5);
+    fill_within(draw, pet.job_wait, 0, 86400);
     pet.clock = draw.within(-1, 86400);
     pet.outdoor = draw.flag_byte();
     pet.crate_kind = static_cast<uint8_t>(draw.below(4));
@@ -241,7 +241,7 @@ TEST(RoundTrip, RandomHouseholdsKeepEveryStoredField) {
         household.box_dirt = draw.within(0, 20);
         household.earned = draw.within(0, 1e6);
         household.pay_part = draw.within(0, 1);
-        household.payday_in = draw.within(-10, 86400);
+        household.payday_in = draw.within(0, 86400);
         for (Relationship& rel : household.rels)
             rel.score = draw.within(0, 100);
         household.save_number = draw.any();
