@@ -213,7 +213,8 @@ double optional_number(std::string_view text, std::string_view key, double fallb
 int64_t read_whole_dollars(std::string_view text, std::string_view key);
 
 // The seven supplies keys shared by the household and pet files; malformed
-// list elements and unknown items are dropped.
+// list elements and unknown items are dropped, and a can's time until it
+// spoils is held to the three days a new one keeps.
 Supplies read_supplies(std::string_view text);
 
 }  // namespace tw
