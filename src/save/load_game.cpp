@@ -194,25 +194,21 @@ std::string mixed_save_notice(const std::vector<std::string>& newer,
         {join_and(older), is_are(older)});
 }
 
-}  // namespace
-
-LoadedGame load_game(std::string_view game_folder) {
-    const std::string folder = pets_folder(game_folder);
-    finish_interrupted_save(game_folder);
-    std::optional<std::vector<std::string>> files = pet_files_in_folder(folder);
-    if (!files) return NoGame{};
-    std::sort(files->begin(), files->end());
-
-    std::vector<uint64_t> past;
-    for (const PastPet& pet : load_past_pets(game_folder))
-        past.push_back(pet.number);
-    const Backups backups = read_backups(game_folder, past);
-    uint64_t newest = backups.newest;
-
+// Every pet file in "My pets", in file-name order, a damaged one replaced by
+// its newest good backup; or the error that ends the load.
+struct PetFiles {
     std::vector<ReadPet> pets;
-    std::vector<uint64_t> loaded;
     std::vector<std::string> notices;
-    for (const std::string& file_name : *files) {
+    uint64_t newest = 0;  // the newest save number among them
+    std::optional<LoadError> error;
+};
+
+PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
+                        const std::vector<uint64_t>& past) {
+    const std::string folder = pets_folder(game_folder);
+    PetFiles out;
+    std::vector<uint64_t> loaded;
+    for (const std::string& file_name : files) {
         const std::string path = join_path(folder, file_name);
         const std::string text = text_of_file(path);
         ReadResult<Pet> read = parse_pet_file(text);
@@ -222,11 +218,11 @@ LoadedGame load_game(std::string_view game_folder) {
                 continue;
             }
             const uint64_t number = number_in(text);
-            newest = std::max(newest, number);
+            out.newest = std::max(out.newest, number);
             if (contains(loaded, read.value->id)) continue;
             read.value->file_name = file_name;
             loaded.push_back(read.value->id);
-            pets.push_back({std::move(*read.value), number, true});
+            out.pets.push_back({std::move(*read.value), number, true});
             continue;
         }
 
@@ -239,70 +235,98 @@ LoadedGame load_game(std::string_view game_folder) {
             found = true;
             // Another file already gave this pet; the damaged one adds nothing.
             if (contains(loaded, backup.value->id)) break;
-            notices.push_back(
+            out.notices.push_back(
                 fill("{}'s file was damaged, so the game used the most recent good backup copy.",
                      {backup.value->name}));
             // The next save puts the good copy where the damaged file is.
             backup.value->file_name = file_name;
             loaded.push_back(backup.value->id);
-            pets.push_back({std::move(*backup.value), 0, false});
+            out.pets.push_back({std::move(*backup.value), 0, false});
         }
         if (!found) {
-            return LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
-                                  {stem, read.reason})};
+            out.error =
+                LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
+                               {stem, read.reason})};
+            return out;
         }
     }
-    if (pets.empty()) return NoGame{};
+    return out;
+}
+
+// The household of the household file in place, when its pets' files are of
+// its save; when they aren't, the newest whole save, or else the household
+// file with a notice naming the pets out of step. A pet file of another save
+// that the household file doesn't list was added by a save that never
+// finished: it is dropped from `pets`.
+std::optional<Household> household_in_place(std::vector<ReadPet>& pets,
+                                            const HouseholdText& household, const Backups& backups,
+                                            const std::vector<uint64_t>& past,
+                                            std::vector<std::string>& notices) {
+    if (household.text.empty()) return std::nullopt;
+    const std::vector<uint64_t> listed = listed_pets(household.text);
+    const auto of_another_save = [&](const ReadPet& read) {
+        return read.own_file && read.number != 0 && household.number != 0 &&
+               read.number != household.number;
+    };
+    std::erase_if(pets, [&](const ReadPet& read) {
+        return of_another_save(read) && !contains(listed, read.pet.id);
+    });
+    std::vector<std::string> newer;
+    std::vector<std::string> older;
+    for (const ReadPet& read : pets) {
+        if (!of_another_save(read)) continue;
+        (read.number > household.number ? newer : older).push_back(read.pet.name);
+    }
+    if (!newer.empty() || !older.empty()) {
+        if (auto whole = newest_whole_save(pets, household, backups, past)) {
+            notices.push_back(went_back_notice(whole->second));
+            return std::move(whole->first);
+        }
+        notices.push_back(mixed_save_notice(newer, older));
+    }
+    if (pets.empty()) return std::nullopt;
+    ReadResult<Household> read = parse_household(household.text, pets_of(pets));
+    if (!read.ok()) return std::nullopt;
+    return std::move(*read.value);
+}
+
+}  // namespace
+
+LoadedGame load_game(std::string_view game_folder) {
+    finish_interrupted_save(game_folder);
+    std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
+    if (!files) return NoGame{};
+    std::sort(files->begin(), files->end());
+
+    std::vector<uint64_t> past;
+    for (const PastPet& pet : load_past_pets(game_folder))
+        past.push_back(pet.number);
+    const Backups backups = read_backups(game_folder, past);
+
+    PetFiles read = read_pet_files(game_folder, *files, past);
+    if (read.error) return std::move(*read.error);
+    if (read.pets.empty()) return NoGame{};
 
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
-    newest = std::max(newest, household_text.number);
-
-    std::optional<Household> household;
-    if (!household_text.text.empty()) {
-        // A pet file of another save that this household doesn't list was
-        // added by a save that never finished: it isn't part of this game.
-        const std::vector<uint64_t> listed = listed_pets(household_text.text);
-        if (household_text.number != 0) {
-            std::erase_if(pets, [&](const ReadPet& read) {
-                return read.own_file && read.number != 0 && read.number != household_text.number &&
-                       !contains(listed, read.pet.id);
-            });
-        }
-        std::vector<std::string> newer;
-        std::vector<std::string> older;
-        for (const ReadPet& read : pets) {
-            if (!read.own_file || read.number == 0 || household_text.number == 0) continue;
-            if (read.number > household_text.number) newer.push_back(read.pet.name);
-            if (read.number < household_text.number) older.push_back(read.pet.name);
-        }
-        if (!newer.empty() || !older.empty()) {
-            if (auto whole = newest_whole_save(pets, household_text, backups, past)) {
-                notices.push_back(went_back_notice(whole->second));
-                household = std::move(whole->first);
-            } else {
-                notices.push_back(mixed_save_notice(newer, older));
-            }
-        }
-        if (!household && !pets.empty()) {
-            ReadResult<Household> read = parse_household(household_text.text, pets_of(pets));
-            if (read.ok()) household = std::move(*read.value);
-        }
-    }
-    if (pets.empty()) return NoGame{};
+    std::vector<std::string> notices = std::move(read.notices);
+    std::optional<Household> household =
+        household_in_place(read.pets, household_text, backups, past, notices);
+    if (read.pets.empty()) return NoGame{};
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
         // keep the doors, gate, friendships and supplies.
-        household = household_from_backups(backups, pets_of(pets));
+        household = household_from_backups(backups, pets_of(read.pets));
         if (household) {
             notices.emplace_back(
                 "The household file was damaged, so the game used the most recent good backup "
                 "copy.");
         } else {
-            household = household_from_pets(pets_of(pets));
+            household = household_from_pets(pets_of(read.pets));
         }
     }
-    household->save_number = newest;
+    // The next save takes a number past every file there is.
+    household->save_number = std::max({backups.newest, read.newest, household_text.number});
     return Loaded{std::move(*household), std::move(notices)};
 }
 
