@@ -86,6 +86,16 @@ void BM_save_game_of_eight_pets(benchmark::State& state) {
 }
 BENCHMARK(BM_save_game_of_eight_pets)->Unit(benchmark::kMillisecond);
 
+// What the window thread spends on a save: the files' texts, made from the
+// household as it is; the writer's thread does the disk.
+void BM_prepare_save_of_eight_pets(benchmark::State& state) {
+    tw::Household household = eight_pet_household();
+    const std::string folder = bench_folder("prepare");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tw::prepare_save(folder, household));
+}
+BENCHMARK(BM_prepare_save_of_eight_pets)->Unit(benchmark::kMicrosecond);
+
 // Loading that game at start-up.
 void BM_load_game_of_eight_pets(benchmark::State& state) {
     tw::Household household = eight_pet_household();

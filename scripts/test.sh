@@ -82,8 +82,11 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
       name=$(basename "$f")
       names+=("$name")
       mkdir -p "build/fuzz/corpus/$name"
+      # New finds go to the build's corpus; the checked-in seeds are read too.
+      seeds=()
+      [ -d "fuzz/seeds/${name#fuzz_}" ] && seeds=("fuzz/seeds/${name#fuzz_}")
       ( "$f" -max_total_time="${TAILWICK_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "build/fuzz/corpus/$name" \
-          >"build/fuzz/$name.log" 2>&1; echo $? >"build/fuzz/$name.rc" ) &
+          "${seeds[@]}" >"build/fuzz/$name.log" 2>&1; echo $? >"build/fuzz/$name.rc" ) &
     done
     wait
     for name in "${names[@]}"; do

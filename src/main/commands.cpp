@@ -7,9 +7,9 @@
 
 #include "main/app.h"
 #include "main/seams.h"
-#include "save/save_game.h"
 #include "base/utf16_win32.h"
 #include "shell/run_command.h"
+#include "shell/saving.h"
 
 namespace tw {
 
@@ -165,7 +165,8 @@ void carry_out(App& app, ShellStep step) {
     if (!step.lines.empty()) deliver_narration(app, step.lines, step.interrupt);
     if (step.save_game) {
         GameBorrow game{app};
-        if (game && has_pets(*game.game)) save_game(game->folder, *game->household);
+        // A failure is told by the tick that collects it.
+        if (game) save_in_background(*game.game);
     }
     if (step.refresh) refresh_things_to_do(app);
 }
@@ -214,7 +215,8 @@ void refresh_things_to_do(App& app) {
     }
     HWND list = things_list(app);
     const std::vector<std::string> shown = list_texts(list);
-    const ThingsRefresh plan = plan_things_refresh(shown, highlighted_row(list), shown_codes, *next);
+    const ThingsRefresh plan =
+        plan_things_refresh(shown, highlighted_row(list), shown_codes, *next);
     if (!plan.replace) return;
     update_rows(list, shown, next->texts, plan.highlight);
     if (GameBorrow game{app}) game->things_codes = std::move(next->codes);

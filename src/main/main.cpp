@@ -14,10 +14,10 @@
 #include "main/app.h"
 #include "main/seams.h"
 #include "save/load_game.h"
-#include "save/save_game.h"
 #include "save/settings.h"
 #include "base/utf16_win32.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 #include "shell/single_copy.h"
 #include "shell/startup_notes.h"
 #include "shell/tick.h"
@@ -334,9 +334,10 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
             return false;
         case WM_ENDSESSION:
             if (wparam) {
-                // Windows is signing out or shutting down; an error is dropped.
+                // Windows is signing out or shutting down: the save must be on
+                // the disk before this returns; there's no one left to tell.
                 GameBorrow game{app};
-                if (game && game->household) (void)save_game(game->folder, *game->household);
+                if (game) (void)save_before_leaving(*game.game);
             }
             return false;
         default:
@@ -525,9 +526,10 @@ int run_game(HINSTANCE instance) {
         {
             GameBorrow borrowed{*app};
             notes = startup_notes(*borrowed.game);
-            // The cleared notice flags reach the files here; errors are dropped.
-            (void)save_game(borrowed->folder, *borrowed->household);
-            (void)save_backups(borrowed->folder, *borrowed->household);
+            // The cleared notice flags reach the files here; a failure is told
+            // by the first tick.
+            save_in_background(*borrowed.game);
+            back_up_in_background(*borrowed.game);
         }
         open_main_window(*app, notes);
         start_sounds_job(*app);
@@ -583,14 +585,15 @@ void bring_forward(HWND window) {
 
 void quit_game(App& app) {
     bool in_tray = false;
+    Lines failures;
     {
         GameBorrow game{app};
         if (game) {
-            // An error is dropped: the game is ending either way.
-            if (game->household) (void)save_game(game->folder, *game->household);
+            failures = save_before_leaving(*game.game);
             in_tray = game->in_tray;
         }
     }
+    if (!failures.empty()) deliver_narration(app, failures, true);
     if (in_tray) remove_tray_icon(app);
     PostQuitMessage(0);
 }

@@ -19,6 +19,19 @@ float toy_like_from(float u) {
 
 }  // namespace
 
+std::string limit_pet_name(std::string_view name) {
+    name = trim_white_space(name);
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        // A byte that isn't a continuation byte starts a character.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++characters > pet_name_limit) {
+            name = trim_white_space(name.substr(0, i));
+            break;
+        }
+    }
+    return std::string(name);
+}
+
 Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, bool has_breed2,
             uint64_t breed2, std::string_view color, uint8_t age_class, uint64_t seed_in) {
     Pet pet;
@@ -38,7 +51,7 @@ Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, boo
     pet.seed = xorshift_step(a);
     pet.id = pet.seed;
 
-    pet.name = std::string(trim_white_space(name));
+    pet.name = limit_pet_name(name);
     pet.color = std::string(color);
     pet.age_days = age_class_days[std::min<size_t>(age_class, age_class_days.size() - 1)];
 

@@ -145,10 +145,17 @@ inline constexpr double dying_time = 3600;        // from falling gravely ill to
 // senior.
 inline constexpr std::array<double, 3> age_class_days = {70, 1095.75, 3287.25};
 
-// Builds a pet with all its starting values. Breed rows past the end of the
-// species' table name its last row; the same arguments always give the same
-// pet. `seed_in` is the caller's random value (the household's state for
-// adoptions and the shelter).
+// The longest name a pet can have, in characters: longer names made pet
+// files that couldn't be written.
+inline constexpr size_t pet_name_limit = 30;
+
+// The name trimmed of white space and cut to `pet_name_limit` characters
+// (whole characters, never half of one), trimmed again.
+std::string limit_pet_name(std::string_view name);
+
+// Builds a pet with all its starting values; its name is limited as above. Breed rows past the end
+// of the species' table name its last row; the same arguments always give the same pet. `seed_in`
+// is the caller's random value (the household's state for adoptions and the shelter).
 Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, bool has_breed2,
             uint64_t breed2, std::string_view color, uint8_t age_class, uint64_t seed_in);
 

@@ -19,6 +19,7 @@ struct InjectedFailure {
     int times = 1;
 };
 InjectedFailure injected;
+FileCallHook file_call_hook = nullptr;
 
 }  // namespace
 
@@ -34,6 +35,20 @@ std::optional<std::string> injected_file_failure(FileStep step) {
     }
     injected.armed = --injected.times > 0;
     return "simulated failure";
+}
+
+void set_file_call_hook_for_test(FileCallHook hook) {
+    file_call_hook = hook;
+}
+
+void before_file_call(FileCall call, const std::string& path) {
+    if (file_call_hook) file_call_hook(call, path);
+}
+
+std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+    if (std::optional<std::string> error = replace_file(from, to)) return error;
+    flush_folder(parent_folder(to));
+    return std::nullopt;
 }
 
 std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {

@@ -30,6 +30,9 @@ std::string join_path(std::string_view a, std::string_view b);
 // ".saving" added when it has no extension.
 std::string saving_path(std::string_view path);
 
+// The folder a path is in; empty for a bare name.
+std::string parent_folder(const std::string& path);
+
 ReadFileResult read_file(const std::string& path);
 
 // Makes the missing parent folders, writes all of "data" into the temporary
@@ -52,6 +55,14 @@ std::optional<std::string> remove_file(const std::string& path);
 // reaches the disk.
 std::optional<std::string> rename_file(const std::string& from, const std::string& to);
 
+// The same move without waiting for the folder to reach the disk: a save
+// moves all its files this way and then flushes their folder once.
+std::optional<std::string> replace_file(const std::string& from, const std::string& to);
+
+// Makes the moves and removals in a folder durable. A folder that can't be
+// opened for it is passed over: the files themselves are already written.
+void flush_folder(const std::string& path);
+
 // Makes the folder and every missing folder above it; an existing folder is fine.
 std::optional<std::string> make_folders(const std::string& path);
 
@@ -68,5 +79,13 @@ enum class FileStep : uint8_t { write, flush, replace };
 void fail_file_step_for_test(FileStep step, int skip = 0, int times = 1);
 // Used by the platform files at each step; nothing unless a test asked.
 std::optional<std::string> injected_file_failure(FileStep step);
+
+// For tests only: called before every call that changes something on the
+// disk, so a test can stop the program just before any one of them.
+enum class FileCall : uint8_t { create, write, flush, replace, remove, make_folder, flush_folder };
+using FileCallHook = void (*)(FileCall call, const std::string& path);
+void set_file_call_hook_for_test(FileCallHook hook);
+// Used by the platform files before each such call.
+void before_file_call(FileCall call, const std::string& path);
 
 }  // namespace tw

@@ -16,7 +16,9 @@ std::string error_text(int code) {
     return std::generic_category().message(code);
 }
 
-std::string parent_of(const std::string& path) {
+}  // namespace
+
+std::string parent_folder(const std::string& path) {
     size_t end = path.find_last_not_of('/');
     if (end == std::string::npos) return {};
     size_t slash = path.find_last_of('/', end);
@@ -24,6 +26,8 @@ std::string parent_of(const std::string& path) {
     size_t parent_end = path.find_last_not_of('/', slash);
     return parent_end == std::string::npos ? "/" : path.substr(0, parent_end + 1);
 }
+
+namespace {
 
 // Writes everything, riding out short writes and interrupted calls.
 bool write_all(int fd, std::string_view data) {
@@ -36,16 +40,6 @@ bool write_all(int fd, std::string_view data) {
         data.remove_prefix(static_cast<size_t>(n));
     }
     return true;
-}
-
-// After a rename the new directory entry reaches the disk only with the
-// directory itself; a failure here loses nothing already written.
-void sync_folder_of(const std::string& path) {
-    std::string parent = parent_of(path);
-    int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -83,12 +77,14 @@ ReadFileResult read_file(const std::string& path) {
 }
 
 std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
-    std::string parent = parent_of(path);
+    std::string parent = parent_folder(path);
     if (!parent.empty()) {
         if (auto error = make_folders(parent)) return error;
     }
+    before_file_call(FileCall::create, path);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return error_text(errno);
+    before_file_call(FileCall::write, path);
     if (std::optional<std::string> failure = injected_file_failure(FileStep::write)) {
         write_all(fd, data.substr(0, data.size() / 2));
         ::close(fd);
@@ -103,6 +99,7 @@ std::optional<std::string> write_and_flush(const std::string& path, std::string_
         ::close(fd);
         return failure;
     }
+    before_file_call(FileCall::flush, path);
     if (::fsync(fd) != 0) {
         int code = errno;
         ::close(fd);
@@ -131,25 +128,37 @@ ListFolderResult list_folder(const std::string& path) {
 }
 
 std::optional<std::string> remove_file(const std::string& path) {
+    before_file_call(FileCall::remove, path);
     if (::unlink(path.c_str()) != 0) return error_text(errno);
     return std::nullopt;
 }
 
-std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+std::optional<std::string> replace_file(const std::string& from, const std::string& to) {
+    before_file_call(FileCall::replace, to);
     if (std::optional<std::string> failure = injected_file_failure(FileStep::replace)) {
         return failure;
     }
     if (::rename(from.c_str(), to.c_str()) != 0) return error_text(errno);
-    sync_folder_of(to);
     return std::nullopt;
+}
+
+// After a rename the new directory entry reaches the disk only with the
+// directory itself; a failure here loses nothing already written.
+void flush_folder(const std::string& path) {
+    before_file_call(FileCall::flush_folder, path);
+    int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 std::optional<std::string> make_folders(const std::string& path) {
     if (path.empty() || folder_exists(path)) return std::nullopt;
-    std::string parent = parent_of(path);
+    std::string parent = parent_folder(path);
     if (!parent.empty() && parent != path) {
         if (auto error = make_folders(parent)) return error;
     }
+    before_file_call(FileCall::make_folder, path);
     if (::mkdir(path.c_str(), 0755) != 0 && !(errno == EEXIST && folder_exists(path))) {
         return error_text(errno);
     }

@@ -21,17 +21,6 @@ bool is_separator(char c) {
     return c == '\\' || c == '/';
 }
 
-std::string parent_of(const std::string& path) {
-    size_t end = path.size();
-    while (end > 0 && is_separator(path[end - 1]))
-        --end;
-    while (end > 0 && !is_separator(path[end - 1]))
-        --end;
-    while (end > 0 && is_separator(path[end - 1]))
-        --end;
-    return path.substr(0, end);
-}
-
 // Virus scanners, indexers and backup tools open files for a moment; a
 // replace that meets one of them is worth a few more tries.
 bool is_held_by_another_program(DWORD code) {
@@ -45,8 +34,7 @@ std::optional<std::string> move_replacing(const std::string& from, const std::st
     DWORD code = 0;
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (attempt > 0) Sleep(50);
-        if (MoveFileExW(wide_from.c_str(), wide_to.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
             return std::nullopt;
         }
         code = GetLastError();
@@ -56,6 +44,17 @@ std::optional<std::string> move_replacing(const std::string& from, const std::st
 }
 
 }  // namespace
+
+std::string parent_folder(const std::string& path) {
+    size_t end = path.size();
+    while (end > 0 && is_separator(path[end - 1]))
+        --end;
+    while (end > 0 && !is_separator(path[end - 1]))
+        --end;
+    while (end > 0 && is_separator(path[end - 1]))
+        --end;
+    return path.substr(0, end);
+}
 
 ReadFileResult read_file(const std::string& path) {
     ReadFileResult result;
@@ -88,13 +87,15 @@ ReadFileResult read_file(const std::string& path) {
 }
 
 std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
-    std::string parent = parent_of(path);
+    std::string parent = parent_folder(path);
     if (!parent.empty()) {
         if (auto error = make_folders(parent)) return error;
     }
+    before_file_call(FileCall::create, path);
     HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return last_error_text();
+    before_file_call(FileCall::write, path);
     std::optional<std::string> failure = injected_file_failure(FileStep::write);
     if (failure) data = data.substr(0, data.size() / 2);
     while (!data.empty()) {
@@ -112,6 +113,7 @@ std::optional<std::string> write_and_flush(const std::string& path, std::string_
         CloseHandle(file);
         return failure;
     }
+    before_file_call(FileCall::flush, path);
     if (!FlushFileBuffers(file)) {
         std::string error = last_error_text();
         CloseHandle(file);
@@ -146,25 +148,40 @@ ListFolderResult list_folder(const std::string& path) {
 }
 
 std::optional<std::string> remove_file(const std::string& path) {
+    before_file_call(FileCall::remove, path);
     if (!DeleteFileW(to_utf16(path).c_str())) return last_error_text();
     return std::nullopt;
 }
 
-std::optional<std::string> rename_file(const std::string& from, const std::string& to) {
+std::optional<std::string> replace_file(const std::string& from, const std::string& to) {
+    before_file_call(FileCall::replace, to);
     if (std::optional<std::string> failure = injected_file_failure(FileStep::replace)) {
         return failure;
     }
     return move_replacing(from, to);
 }
 
+// NTFS flushes a folder's entries through a handle to the folder itself,
+// which needs write access; where that is refused the moves still stand.
+void flush_folder(const std::string& path) {
+    before_file_call(FileCall::flush_folder, path);
+    HANDLE folder = CreateFileW(to_utf16(path.empty() ? "." : path).c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return;
+    FlushFileBuffers(folder);
+    CloseHandle(folder);
+}
+
 std::optional<std::string> make_folders(const std::string& path) {
     if (path.empty() || folder_exists(path)) return std::nullopt;
     // A drive ("C:") or the root of a share is never made here.
     if (path.back() == ':') return std::nullopt;
-    std::string parent = parent_of(path);
+    std::string parent = parent_folder(path);
     if (!parent.empty() && parent != path) {
         if (auto error = make_folders(parent)) return error;
     }
+    before_file_call(FileCall::make_folder, path);
     if (!CreateDirectoryW(to_utf16(path).c_str(), nullptr)) {
         DWORD code = GetLastError();
         if (!(code == ERROR_ALREADY_EXISTS && folder_exists(path))) return error_text(code);

@@ -10,10 +10,6 @@ namespace tw {
 
 namespace {
 
-std::string_view flag_text(uint8_t flag) {
-    return flag != 0 ? "1" : "0";
-}
-
 // The pets in the order the file lists their ids; pets it doesn't list
 // follow in the loader's order.
 void sort_by_file_order(std::vector<Pet>& pets, std::string_view listed) {
@@ -36,7 +32,7 @@ void read_gate(std::string_view text, Household& household) {
         return;
     }
     household.gate_kind = static_cast<GateKind>(std::min<uint8_t>(*kind, 2));
-    household.gate_up = *kind != 0 && halves->second == "1" ? 1 : 0;
+    household.gate_up = *kind != 0 && flag_value(halves->second) ? 1 : 0;
 }
 
 void read_box_room(std::string_view text, Household& household) {
@@ -84,6 +80,7 @@ std::string write_household_file(const Household& household) {
     line("pay_part", format_fixed(household.pay_part, 4));
     line("payday_in", format_fixed(household.payday_in, 1));
     line("rels", format_relationship_entries(household.rels));
+    line(save_number_key, uint_text(household.save_number));
     append_check_line(text);
     return text;
 }
@@ -101,9 +98,9 @@ ReadResult<Household> parse_household(std::string_view file_text, std::vector<Pe
     Household household = new_household(std::move(pets.front()));
 
     household.supplies = read_supplies(text);
-    household.door_open = find_key_value(text, "door_open") == "0" ? 0 : 1;
+    household.door_open = read_flag(text, "door_open", true);
     read_gate(text, household);
-    household.bath_door = find_key_value(text, "bath_door") == "0" ? 0 : 1;
+    household.bath_door = read_flag(text, "bath_door", true);
     read_box_room(text, household);
     household.litter_box = read_flag(text, "litter_box");
     household.post = read_flag(text, "post");
@@ -113,6 +110,7 @@ ReadResult<Household> parse_household(std::string_view file_text, std::vector<Pe
     household.payday_in =
         std::clamp(optional_number(text, "payday_in", payday_every), 0.0, payday_every);
     household.rels = read_relationship_list(value_or_empty(text, "rels"));
+    household.save_number = read_save_number(text);
 
     // With the saved friendships in place, a pet meets only those it has no
     // relationship with yet.

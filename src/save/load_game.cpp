@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "save/files.h"
+#include "save/finish_save.h"
 #include "save/household_file.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
@@ -23,18 +24,125 @@ std::string text_of_file(const std::string& path) {
     return std::string(file.bytes->begin(), file.bytes->end());
 }
 
+// The save number a whole file carries (0 when it has none or is damaged).
+uint64_t number_in(std::string_view text) {
+    ReadResult<std::string> verified = verify_check_line(text);
+    return verified.ok() ? read_save_number(*verified.value) : 0;
+}
+
+// The pets' ids that a household file lists, in its order.
+std::vector<uint64_t> listed_pets(std::string_view text) {
+    ReadResult<std::string> verified = verify_check_line(text);
+    if (!verified.ok()) return {};
+    return read_unsigned_list(value_or_empty(*verified.value, "pets"));
+}
+
 bool contains(const std::vector<uint64_t>& ids, uint64_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-std::optional<Household> household_from_backups(std::string_view game_folder,
-                                                const std::vector<Pet>& pets) {
+// A pet as it was read, with the save it belongs to.
+struct ReadPet {
+    Pet pet;
+    uint64_t number = 0;    // 0: no number, or taken from a backup for damage
+    bool own_file = false;  // read from its file in place
+};
+
+// A household file as it was read.
+struct HouseholdText {
+    std::string text;
+    uint64_t number = 0;
+    bool backup = false;
+};
+
+// Every whole file of the backups: the pets with their stems, the
+// household's texts, and the newest save number among them.
+struct Backups {
+    std::vector<std::pair<ReadPet, std::string>> pets;  // pet, file name in place
+    std::vector<HouseholdText> households;
+    uint64_t newest = 0;
+};
+
+Backups read_backups(std::string_view game_folder, const std::vector<uint64_t>& past) {
+    Backups backups;
+    const std::string folder = backups_folder(game_folder);
+    std::optional<std::vector<std::string>> names = list_folder(folder).names;
+    if (!names) return backups;
     for (int n = 1; n <= backup_generations; ++n) {
-        ReadFileResult file = read_file(household_backup_path(game_folder, n));
-        if (!file.bytes) continue;
-        ReadResult<Household> household = parse_household(
-            std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()),
-            pets);
+        HouseholdText household{text_of_file(household_backup_path(game_folder, n)), 0, true};
+        household.number = number_in(household.text);
+        backups.newest = std::max(backups.newest, household.number);
+        backups.households.push_back(std::move(household));
+    }
+    for (const std::string& name : *names) {
+        // "{stem} {n}.pet": the stem is the pet's file in place less ".pet".
+        const size_t blank = name.rfind(' ');
+        if (blank == std::string::npos || !name.ends_with(".pet")) continue;
+        const std::string text = text_of_file(join_path(folder, name));
+        ReadResult<Pet> read = parse_pet_file(text);
+        if (!read.ok() || contains(past, read.value->id)) continue;
+        const uint64_t number = number_in(text);
+        backups.newest = std::max(backups.newest, number);
+        backups.pets.push_back(
+            {{std::move(*read.value), number, false}, name.substr(0, blank) + ".pet"});
+    }
+    return backups;
+}
+
+// The newest save whose household file and every pet it lists (but those
+// gone to the past-pets list) carry one number, from the files in place and
+// the backups; none when there is none.
+std::optional<std::pair<Household, std::vector<std::string>>> newest_whole_save(
+    const std::vector<ReadPet>& in_place, const HouseholdText& household, const Backups& backups,
+    const std::vector<uint64_t>& past) {
+    std::vector<const HouseholdText*> households{&household};
+    for (const HouseholdText& backup : backups.households)
+        households.push_back(&backup);
+    std::stable_sort(
+        households.begin(), households.end(),
+        [](const HouseholdText* a, const HouseholdText* b) { return a->number > b->number; });
+    for (const HouseholdText* candidate : households) {
+        if (candidate->number == 0) continue;
+        std::vector<Pet> pets;
+        std::vector<std::string> names;
+        bool whole = true;
+        for (uint64_t id : listed_pets(candidate->text)) {
+            if (contains(past, id)) continue;
+            const auto same = [&](const ReadPet& read) {
+                return read.pet.id == id && read.number == candidate->number;
+            };
+            const auto own = std::find_if(in_place.begin(), in_place.end(), same);
+            if (own != in_place.end()) {
+                pets.push_back(own->pet);
+            } else {
+                const auto backup =
+                    std::find_if(backups.pets.begin(), backups.pets.end(),
+                                 [&](const auto& read) { return same(read.first); });
+                if (backup == backups.pets.end()) {
+                    whole = false;
+                    break;
+                }
+                pets.push_back(backup->first.pet);
+                // Its file in place, if it has one, is the one it keeps to.
+                const auto file =
+                    std::find_if(in_place.begin(), in_place.end(),
+                                 [&](const ReadPet& read) { return read.pet.id == id; });
+                pets.back().file_name =
+                    file != in_place.end() ? file->pet.file_name : backup->second;
+            }
+            names.push_back(pets.back().name);
+        }
+        if (!whole || pets.empty()) continue;
+        ReadResult<Household> read = parse_household(candidate->text, std::move(pets));
+        if (read.ok()) return std::pair{std::move(*read.value), std::move(names)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Household> household_from_backups(const Backups& backups,
+                                                const std::vector<Pet>& pets) {
+    for (const HouseholdText& backup : backups.households) {
+        ReadResult<Household> household = parse_household(backup.text, pets);
         if (household.ok()) return std::move(*household.value);
     }
     return std::nullopt;
@@ -54,33 +162,67 @@ Household household_from_pets(std::vector<Pet> pets) {
     return household;
 }
 
-}  // namespace
-
-LoadedGame load_game(std::string_view game_folder) {
-    const std::string folder = pets_folder(game_folder);
-    std::optional<std::vector<std::string>> files = pet_files_in_folder(folder);
-    if (!files) return NoGame{};
-    std::sort(files->begin(), files->end());
-
-    std::vector<uint64_t> past;
-    for (const PastPet& pet : load_past_pets(game_folder))
-        past.push_back(pet.number);
-
+std::vector<Pet> pets_of(const std::vector<ReadPet>& read) {
     std::vector<Pet> pets;
-    std::vector<uint64_t> loaded;
+    for (const ReadPet& one : read)
+        pets.push_back(one.pet);
+    return pets;
+}
+
+std::string went_back_notice(const std::vector<std::string>& names) {
+    return fill(
+        "The game's last save didn't finish, so it went back to the last whole save: {} and the "
+        "household are as they were then.",
+        {join_and(names)});
+}
+
+// Pets out of step with the household file, when no whole save is left.
+std::string mixed_save_notice(const std::vector<std::string>& newer,
+                              const std::vector<std::string>& older) {
+    const auto is_are = [](const std::vector<std::string>& names) {
+        return names.size() == 1 ? "is" : "are";
+    };
+    if (!newer.empty()) {
+        return fill(
+            "The game's last save didn't finish, and no whole save was left to go back to: {} {} "
+            "as at the last save, the rest of the game as at the one before.",
+            {join_and(newer), is_are(newer)});
+    }
+    return fill(
+        "The game's last save didn't finish, and no whole save was left to go back to: {} {} as "
+        "at an earlier save than the rest of the game.",
+        {join_and(older), is_are(older)});
+}
+
+// Every pet file in "My pets", in file-name order, a damaged one replaced by
+// its newest good backup; or the error that ends the load.
+struct PetFiles {
+    std::vector<ReadPet> pets;
     std::vector<std::string> notices;
-    for (const std::string& file_name : *files) {
+    uint64_t newest = 0;  // the newest save number among them
+    std::optional<LoadError> error;
+};
+
+PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
+                        const std::vector<uint64_t>& past) {
+    const std::string folder = pets_folder(game_folder);
+    PetFiles out;
+    std::vector<uint64_t> loaded;
+    for (const std::string& file_name : files) {
         const std::string path = join_path(folder, file_name);
-        ReadResult<Pet> read = parse_pet_file(text_of_file(path));
+        const std::string text = text_of_file(path);
+        ReadResult<Pet> read = parse_pet_file(text);
         if (read.ok()) {
             if (contains(past, read.value->id)) {
                 remove_file(path);
                 continue;
             }
+            const uint64_t number = number_in(text);
+            out.newest = std::max(out.newest, number);
             if (contains(loaded, read.value->id)) continue;
             read.value->file_name = file_name;
             loaded.push_back(read.value->id);
-            pets.push_back(std::move(*read.value));
+            out.pets.push_back({std::move(*read.value), number, true});
             continue;
         }
 
@@ -93,41 +235,98 @@ LoadedGame load_game(std::string_view game_folder) {
             found = true;
             // Another file already gave this pet; the damaged one adds nothing.
             if (contains(loaded, backup.value->id)) break;
-            notices.push_back(
+            out.notices.push_back(
                 fill("{}'s file was damaged, so the game used the most recent good backup copy.",
                      {backup.value->name}));
             // The next save puts the good copy where the damaged file is.
             backup.value->file_name = file_name;
             loaded.push_back(backup.value->id);
-            pets.push_back(std::move(*backup.value));
+            out.pets.push_back({std::move(*backup.value), 0, false});
         }
         if (!found) {
-            return LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
-                                  {stem, read.reason})};
+            out.error =
+                LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
+                               {stem, read.reason})};
+            return out;
         }
     }
-    if (pets.empty()) return NoGame{};
+    return out;
+}
 
-    std::optional<Household> household;
-    ReadFileResult file = read_file(household_path(game_folder));
-    if (file.bytes) {
-        ReadResult<Household> read = parse_household(
-            std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()),
-            pets);
-        if (read.ok()) household = std::move(*read.value);
+// The household of the household file in place, when its pets' files are of
+// its save; when they aren't, the newest whole save, or else the household
+// file with a notice naming the pets out of step. A pet file of another save
+// that the household file doesn't list was added by a save that never
+// finished: it is dropped from `pets`.
+std::optional<Household> household_in_place(std::vector<ReadPet>& pets,
+                                            const HouseholdText& household, const Backups& backups,
+                                            const std::vector<uint64_t>& past,
+                                            std::vector<std::string>& notices) {
+    if (household.text.empty()) return std::nullopt;
+    const std::vector<uint64_t> listed = listed_pets(household.text);
+    const auto of_another_save = [&](const ReadPet& read) {
+        return read.own_file && read.number != 0 && household.number != 0 &&
+               read.number != household.number;
+    };
+    std::erase_if(pets, [&](const ReadPet& read) {
+        return of_another_save(read) && !contains(listed, read.pet.id);
+    });
+    std::vector<std::string> newer;
+    std::vector<std::string> older;
+    for (const ReadPet& read : pets) {
+        if (!of_another_save(read)) continue;
+        (read.number > household.number ? newer : older).push_back(read.pet.name);
     }
+    if (!newer.empty() || !older.empty()) {
+        if (auto whole = newest_whole_save(pets, household, backups, past)) {
+            notices.push_back(went_back_notice(whole->second));
+            return std::move(whole->first);
+        }
+        notices.push_back(mixed_save_notice(newer, older));
+    }
+    if (pets.empty()) return std::nullopt;
+    ReadResult<Household> read = parse_household(household.text, pets_of(pets));
+    if (!read.ok()) return std::nullopt;
+    return std::move(*read.value);
+}
+
+}  // namespace
+
+LoadedGame load_game(std::string_view game_folder) {
+    finish_interrupted_save(game_folder);
+    std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
+    if (!files) return NoGame{};
+    std::sort(files->begin(), files->end());
+
+    std::vector<uint64_t> past;
+    for (const PastPet& pet : load_past_pets(game_folder))
+        past.push_back(pet.number);
+    const Backups backups = read_backups(game_folder, past);
+
+    PetFiles read = read_pet_files(game_folder, *files, past);
+    if (read.error) return std::move(*read.error);
+    if (read.pets.empty()) return NoGame{};
+
+    HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
+    household_text.number = number_in(household_text.text);
+    std::vector<std::string> notices = std::move(read.notices);
+    std::optional<Household> household =
+        household_in_place(read.pets, household_text, backups, past, notices);
+    if (read.pets.empty()) return NoGame{};
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
         // keep the doors, gate, friendships and supplies.
-        household = household_from_backups(game_folder, pets);
+        household = household_from_backups(backups, pets_of(read.pets));
         if (household) {
             notices.emplace_back(
                 "The household file was damaged, so the game used the most recent good backup "
                 "copy.");
         } else {
-            household = household_from_pets(std::move(pets));
+            household = household_from_pets(pets_of(read.pets));
         }
     }
+    // The next save takes a number past every file there is.
+    household->save_number = std::max({backups.newest, read.newest, household_text.number});
     return Loaded{std::move(*household), std::move(notices)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -118,7 +119,7 @@ void regenerate_likes(Pet& pet, size_t flavours_read, size_t toys_read) {
     }
 }
 
-std::string write_pet_file(const Pet& pet) {
+std::string write_pet_file(const Pet& pet, uint64_t save_number) {
     std::string text;
     text.reserve(2048);
     text += pet_file_header;
@@ -156,13 +157,13 @@ std::string write_pet_file(const Pet& pet) {
     line("earned", fixed(pet.earned, 4));
     line("pay_part", fixed(pet.pay_part, 4));
     line("payday_in", fixed(pet.payday_in, 1));
-    line("low_food_warned", uint_text(pet.low_food_warned));
+    line("low_food_warned", flag_text(pet.low_food_warned));
     line("flavor_likes", format_float_list(as_span(pet.flavor_likes), 10, 3));
     line("toy_likes", format_float_list(as_span(pet.toy_likes), 10, 3));
     line("skills", format_float_list(as_span(pet.skills), trick_count, 2));
     line("unpracticed", format_float_list(as_span(pet.unpracticed), trick_count, 0));
     line("treats_recent", fixed(pet.treats_recent, 3));
-    line("better_food", uint_text(pet.better_food));
+    line("better_food", flag_text(pet.better_food));
     line("sick", pet.sick == Illness::none
                      ? std::string()
                      : std::string(illness_word(pet.sick)) + ":" + fixed(pet.sick_for, 0));
@@ -181,19 +182,303 @@ std::string write_pet_file(const Pet& pet) {
     line("job_wait", format_float_list(as_span(pet.job_wait), odd_job_count, 0));
     line("clock", fixed(pet.clock, 0));
     line("species", pet.species == Species::dog ? "dog" : "cat");
-    line("outdoor", uint_text(pet.outdoor));
+    line("outdoor", flag_text(pet.outdoor));
     line("crate", uint_text(pet.crate_kind) + "," + fixed(pet.crate_comfort, 3));
     line("bond", fixed(pet.bond, 2));
     line("easygoing", fixed(pet.easygoing, 3));
     line("hairballs", fixed(pet.hairballs, 3));
     line("litter", fixed(supplies.litter, 2));
     line("cans", format_can_entries(supplies.cans));
-    line("crate_place",
-         uint_text(static_cast<uint8_t>(pet.crate_room)) + "," + uint_text(pet.crate_door_open));
+    line("crate_place", uint_text(static_cast<uint8_t>(pet.crate_room)) + "," +
+                            std::string(flag_text(pet.crate_door_open)));
     line("issues", format_issue_entries(pet.issues));
+    line(save_number_key, uint_text(save_number));
     append_check_line(text);
     return text;
 }
+
+namespace {
+
+// What a key reader sees: its key's value (none when the key is absent) and
+// the whole verified text, for the few readers that look at other keys too.
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+struct KeyRead {
+    std::optional<std::string_view> value;
+    std::string_view text;
+    double fallback = 0;  // for a number that is absent or unreadable
+    double low = -infinity;
+    double high = infinity;
+
+    std::string_view or_empty() const { return value.value_or(std::string_view{}); }
+    std::optional<double> number() const {
+        return value ? parse_trimmed_f64(*value) : std::nullopt;
+    }
+};
+using KeyReader = void (*)(Pet& pet, const KeyRead& read);
+
+// One key of the pet file: the key, how its value lands in the pet, and
+// for a plain number its fallback and the range it is held to.
+struct PetKey {
+    std::string_view key;
+    KeyReader read;
+    double fallback = 0;
+    double low = -infinity;
+    double high = infinity;
+};
+
+template <auto Field>
+void number(Pet& pet, const KeyRead& read) {
+    pet.*Field = std::clamp(read.number().value_or(read.fallback), read.low, read.high);
+}
+
+template <auto Field>
+void flag(Pet& pet, const KeyRead& read) {
+    pet.*Field = flag_value(read.or_empty()) ? 1 : 0;
+}
+
+// Each slot keeps its own value; a piece that isn't a number leaves its
+// slot as the new pet had it.
+template <auto Field>
+void float_slots(Pet& pet, const KeyRead& read) {
+    fill_float_slots(read.or_empty(), pet.*Field);
+}
+
+// Exactly as many whole numbers as the field holds, else it is kept.
+template <auto Field>
+void unsigned_exact(Pet& pet, const KeyRead& read) {
+    const std::vector<uint64_t> values = read_unsigned_list(read.or_empty());
+    if (values.size() == (pet.*Field).size())
+        std::copy(values.begin(), values.end(), (pet.*Field).begin());
+}
+
+template <auto Field>
+void text_or_never(Pet& pet, const KeyRead& read) {
+    pet.*Field = std::string(read.value.value_or("never"));
+}
+
+bool is_dying(std::string_view text) {
+    return read_optional_number(text, "dying").has_value();
+}
+
+// Only sleeping and the back yard survive a restart; everything else
+// starts over at home. A dying pet stays where the game left it.
+void read_doing(Pet& pet, const KeyRead& read) {
+    if (read.value == "outside") {
+        pet.room = Room::back_yard;
+        pet.x = 0.08;
+        pet.activity = InYard{0, 1.0, 0.4, static_cast<uint8_t>(PetPose::sniffing), 0};
+    } else if (read.value == "sleeping") {
+        pet.activity = Sleeping{};
+    } else {
+        pet.activity = Idle{static_cast<uint8_t>(PetPose::standing)};
+        if (pet.room == Room::back_yard && !is_dying(read.text)) {
+            pet.room = Room::kitchen;
+            pet.x = 0.9;
+        }
+    }
+}
+
+void read_mess(Pet& pet, const KeyRead& read) {
+    if (const auto mess = parse_mess(read.or_empty())) {
+        pet.mess_room = mess->first;
+        pet.mess_x = mess->second;
+    }
+}
+
+void read_seed(Pet& pet, const KeyRead& read) {
+    const std::optional<uint64_t> seed = parse_u64_untrimmed(read.or_empty());
+    pet.seed = seed ? *seed | 1 : 7;
+}
+
+void read_id(Pet& pet, const KeyRead& read) {
+    if (const std::optional<uint64_t> id = parse_trimmed_u64(read.or_empty())) {
+        pet.id = *id;
+    } else {
+        pet.id = xorshift_step(pet.seed);
+    }
+}
+
+// Too few likes (a file from before toys and flavours were all there) roll
+// both lists afresh; otherwise each slot keeps its own value and only a
+// missing tail is filled.
+void read_likes(Pet& pet, const KeyRead& read) {
+    const size_t flavours = count_valid_floats(read.text, "flavor_likes");
+    const size_t toys = count_valid_floats(read.text, "toy_likes");
+    if (flavours < 8 || toys < 6) {
+        roll_likes(pet);
+        return;
+    }
+    const size_t flavour_pieces = fill_float_slots(read.or_empty(), pet.flavor_likes);
+    const size_t toy_pieces =
+        fill_float_slots(value_or_empty(read.text, "toy_likes"), pet.toy_likes);
+    if (flavour_pieces < 10 || toy_pieces < 10)
+        regenerate_likes(pet, std::min<size_t>(flavour_pieces, 10),
+                         std::min<size_t>(toy_pieces, 10));
+}
+
+void read_lifespan(Pet& pet, const KeyRead& read) {
+    if (const std::optional<double> lifespan = read.number()) {
+        pet.lifespan = *lifespan;
+    } else {
+        roll_lifespan(pet);
+    }
+}
+
+// The household's supplies as they were; a file from before the pets
+// carried them starts the pet off with the starter supplies.
+void read_money(Pet& pet, const KeyRead& read) {
+    if (const std::optional<int64_t> money = parse_trimmed_i64(read.or_empty())) {
+        pet.supplies = read_supplies(read.text);
+        pet.supplies.money = *money;
+    } else {
+        give_starter_supplies(pet);
+        pet.starter_kit_notice = 1;
+    }
+}
+
+void read_sick(Pet& pet, const KeyRead& read) {
+    if (const auto sick = split_once_colon(read.or_empty())) {
+        pet.sick = illness_from_word(sick->first);
+        pet.sick_for = parse_trimmed_f32(sick->second).value_or(0);
+    }
+}
+
+// A dying pet lies down, unless it is out in the back yard.
+void read_dying(Pet& pet, const KeyRead& read) {
+    const std::optional<double> dying = read.number();
+    if (!dying) return;
+    pet.dying = std::clamp(*dying, 0.0, dying_time);
+    if (!std::holds_alternative<InYard>(pet.activity))
+        pet.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
+    if (pet.sick == Illness::none) pet.sick = Illness::weak;
+}
+
+void read_reminded(Pet& pet, const KeyRead& read) {
+    pet.reminded =
+        static_cast<uint8_t>(std::clamp(std::trunc(read.number().value_or(0)), 0.0, 255.0));
+}
+
+void read_grooming(Pet& pet, const KeyRead& read) {
+    if (read_exact_floats(read.or_empty(), pet.grooming)) {
+        for (double& value : pet.grooming)
+            value = std::clamp(value, 0.0, 100.0);
+    }
+}
+
+void read_show_levels(Pet& pet, const KeyRead& read) {
+    const std::vector<uint64_t> levels = read_unsigned_list(read.or_empty(), 255);
+    if (levels.size() < 2) return;
+    pet.show_level[0] = static_cast<uint8_t>(std::min<uint64_t>(levels[0], 3));
+    pet.show_level[1] = static_cast<uint8_t>(std::min<uint64_t>(levels[1], 3));
+    pet.show_level[2] =
+        levels.size() >= 3 ? static_cast<uint8_t>(std::min<uint64_t>(levels[2], 3)) : 0;
+}
+
+void read_awards(Pet& pet, const KeyRead& read) {
+    pet.awards = read_element_list<Award>(read.or_empty(), parse_award_record);
+}
+
+void read_crate(Pet& pet, const KeyRead& read) {
+    if (const auto crate = split_once_comma(read.or_empty())) {
+        pet.crate_kind = std::min<uint8_t>(parse_trimmed_u8(crate->first).value_or(0), 3);
+        pet.crate_comfort = std::clamp(parse_trimmed_f32(crate->second).value_or(0), 0.0, 1.0);
+    }
+}
+
+void read_crate_place(Pet& pet, const KeyRead& read) {
+    const auto place = split_once_comma_trimmed(read.or_empty());
+    if (!place) return;
+    if (const std::optional<uint64_t> crate_room = parse_u64_untrimmed(place->first)) {
+        const auto room = static_cast<Room>(std::min<uint64_t>(*crate_room, 5));
+        // A crate never stands in the back yard.
+        if (room != Room::back_yard) pet.crate_room = room;
+    }
+    pet.crate_door_open = flag_value(place->second, true) ? 1 : 0;
+}
+
+void read_job_wait(Pet& pet, const KeyRead& read) {
+    fill_float_slots(read.or_empty(), pet.job_wait);
+    for (double& wait : pet.job_wait)
+        wait = std::clamp(wait, 0.0, odd_job_rest);
+}
+
+void read_issues(Pet& pet, const KeyRead& read) {
+    pet.issues = read_element_list<Issue>(read.or_empty(), parse_issue_record);
+}
+
+// The optional keys in the order they are read: the likes and the lifespan
+// may step the pet's seed, so the order is part of the format.
+constexpr PetKey optional_keys[] = {
+    {"extra_weight", number<&Pet::extra_weight>, 0.0},
+    {"doing", read_doing},
+    {"mess", read_mess},
+    {"warned", unsigned_exact<&Pet::warned>},
+    {"last_vet", text_or_never<&Pet::last_vet>},
+    {"seed", read_seed},
+    {"id", read_id},
+    {"flavor_likes", read_likes},
+    {"lifespan", read_lifespan},
+    {"money", read_money},
+    {"earned", number<&Pet::earned>, 0.0},
+    {"pay_part", number<&Pet::pay_part>, 0.0},
+    // Each countdown is held to the span it runs through in play: a damaged
+    // value then costs at most one event, never one on every tick.
+    {"payday_in", number<&Pet::payday_in>, payday_every, 0.0, payday_every},
+    {"low_food_warned", flag<&Pet::low_food_warned>},
+    {"skills", float_slots<&Pet::skills>},
+    {"unpracticed", float_slots<&Pet::unpracticed>},
+    {"treats_recent", number<&Pet::treats_recent>, 0.0},
+    {"better_food", flag<&Pet::better_food>},
+    {"sick", read_sick},
+    {"dying", read_dying},
+    // An overdue checkup stays overdue however long ago it fell due.
+    {"checkup_in", number<&Pet::checkup_in>, checkup_every, -infinity, checkup_every},
+    {"reminded", read_reminded},
+    {"starving", number<&Pet::starving>, 0.0},
+    {"hour_clock", number<&Pet::hour_clock>, 0.0, 0.0, 3600.0},
+    {"grooming", read_grooming},
+    {"groom_warned", unsigned_exact<&Pet::groom_warned>},
+    {"manners", number<&Pet::manners>, 0.0, 0.0, 1.0},
+    {"show_level", read_show_levels},
+    {"awards", read_awards},
+    {"job_wait", read_job_wait},
+    // Below zero the clock is not yet set; the first tick sets it.
+    {"clock", number<&Pet::clock>, -1.0, -1.0, 86400.0},
+};
+
+// Read only when the file has a `species` line: a file from before cats had
+// every pet a dog without a crate of its own, and kept no bond or temperament.
+constexpr PetKey species_keys[] = {
+    {"outdoor", flag<&Pet::outdoor>},
+    {"crate", read_crate},
+    {"bond", number<&Pet::bond>, 70.0, 0.0, 100.0},
+    {"easygoing", number<&Pet::easygoing>, 0.5, 0.0, 1.0},
+    {"hairballs", number<&Pet::hairballs>, 0.0, 0.0},
+};
+
+constexpr PetKey last_keys[] = {
+    {"crate_place", read_crate_place},
+    {"issues", read_issues},
+};
+
+void read_keys(Pet& pet, std::string_view text, std::span<const PetKey> keys) {
+    for (const PetKey& key : keys)
+        key.read(pet,
+                 KeyRead{find_key_value(text, key.key), text, key.fallback, key.low, key.high});
+}
+
+// The required numbers, in the order their reasons are given.
+struct RequiredKey {
+    std::string_view key;
+    double Pet::*field;
+};
+constexpr RequiredKey required_keys[] = {
+    {"age_days", &Pet::age_days},
+    {"adult_weight", &Pet::adult_weight},
+};
+
+}  // namespace
 
 ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     const auto refuse = [](std::string reason) {
@@ -222,14 +507,11 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
         new_pet(species, name, sex, *breed, breed2.has_value(), breed2.value_or(0), color, 1, 1);
 
     // The required values, in order; the first that fails is the reason.
-    for (const auto& [key, field] :
-         {std::pair<std::string_view, double*>{"age_days", &pet.age_days},
-          {"adult_weight", &pet.adult_weight}}) {
-        ReadResult<double> number = read_required_number(text, key, *field);
+    for (const RequiredKey& key : required_keys) {
+        ReadResult<double> number = read_required_number(text, key.key, pet.*key.field);
         if (!number.ok()) return refuse(std::move(number.reason));
-        *field = *number.value;
+        pet.*key.field = *number.value;
     }
-    pet.extra_weight = optional_number(text, "extra_weight", 0);
     if (!read_needs(find_key_value(text, "needs"), pet.needs))
         return refuse("the needs are missing");
     ReadResult<double> health = read_required_number(text, "health", pet.health);
@@ -243,146 +525,15 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     if (!x.ok()) return refuse(std::move(x.reason));
     pet.x = std::clamp(*x.value, 0.0, 1.0);
 
-    // Only sleeping and the back yard survive a restart; everything else
-    // starts over at home.
-    const std::optional<std::string_view> doing = find_key_value(text, "doing");
-    if (doing == "outside") {
-        pet.room = Room::back_yard;
-        pet.x = 0.08;
-        pet.activity = InYard{0, 1.0, 0.4, static_cast<uint8_t>(PetPose::sniffing), 0};
-    } else if (doing == "sleeping") {
-        pet.activity = Sleeping{};
+    read_keys(pet, text, optional_keys);
+    if (species_word) {
+        read_keys(pet, text, species_keys);
     } else {
-        pet.activity = Idle{static_cast<uint8_t>(PetPose::standing)};
-        if (pet.room == Room::back_yard) {
-            pet.room = Room::kitchen;
-            pet.x = 0.9;
-        }
-    }
-
-    if (const auto mess = parse_mess(value_or_empty(text, "mess"))) {
-        pet.mess_room = mess->first;
-        pet.mess_x = mess->second;
-    }
-    const std::vector<uint64_t> warned = read_unsigned_list(value_or_empty(text, "warned"));
-    if (warned.size() == pet.warned.size())
-        std::copy(warned.begin(), warned.end(), pet.warned.begin());
-    pet.last_vet = std::string(find_key_value(text, "last_vet").value_or("never"));
-
-    const std::optional<uint64_t> seed = parse_u64_untrimmed(value_or_empty(text, "seed"));
-    pet.seed = seed ? *seed | 1 : 7;
-    if (const std::optional<uint64_t> id = parse_trimmed_u64(value_or_empty(text, "id"))) {
-        pet.id = *id;
-    } else {
-        pet.id = xorshift_step(pet.seed);
-    }
-
-    const size_t flavours = count_valid_floats(text, "flavor_likes");
-    const size_t toys = count_valid_floats(text, "toy_likes");
-    if (flavours < 8 || toys < 6) {
-        roll_likes(pet);
-    } else {
-        fill_floats_in_order(value_or_empty(text, "flavor_likes"), pet.flavor_likes);
-        fill_floats_in_order(value_or_empty(text, "toy_likes"), pet.toy_likes);
-        if (flavours < 10 || toys < 10) {
-            regenerate_likes(pet, std::min<size_t>(flavours, 10), std::min<size_t>(toys, 10));
-        }
-    }
-
-    if (const std::optional<double> lifespan = read_optional_number(text, "lifespan")) {
-        pet.lifespan = *lifespan;
-    } else {
-        roll_lifespan(pet);
-    }
-
-    if (const std::optional<int64_t> money = parse_trimmed_i64(value_or_empty(text, "money"))) {
-        pet.supplies = read_supplies(text);
-        pet.supplies.money = *money;
-    } else {
-        // A file from before the pets carried supplies: start them off.
-        give_starter_supplies(pet);
-        pet.starter_kit_notice = 1;
-    }
-
-    pet.earned = optional_number(text, "earned", 0);
-    pet.pay_part = optional_number(text, "pay_part", 0);
-    // Each countdown is held to the span it runs through in play: a damaged
-    // value then costs at most one event, never one on every tick.
-    pet.payday_in = std::clamp(optional_number(text, "payday_in", payday_every), 0.0, payday_every);
-    pet.low_food_warned = read_flag(text, "low_food_warned");
-    read_exact_floats(value_or_empty(text, "skills"), pet.skills);
-    read_exact_floats(value_or_empty(text, "unpracticed"), pet.unpracticed);
-    pet.treats_recent = optional_number(text, "treats_recent", 0);
-    pet.better_food = read_flag(text, "better_food");
-
-    if (const auto sick = split_once_colon(value_or_empty(text, "sick"))) {
-        pet.sick = illness_from_word(sick->first);
-        pet.sick_for = parse_trimmed_f32(sick->second).value_or(0);
-    }
-    if (const std::optional<double> dying = read_optional_number(text, "dying")) {
-        pet.dying = std::clamp(*dying, 0.0, dying_time);
-        pet.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
-        if (pet.sick == Illness::none) pet.sick = Illness::weak;
-    }
-
-    // An overdue checkup stays overdue however long ago it fell due.
-    pet.checkup_in = std::min(optional_number(text, "checkup_in", checkup_every), checkup_every);
-    pet.reminded = static_cast<uint8_t>(
-        std::clamp(std::trunc(optional_number(text, "reminded", 0)), 0.0, 255.0));
-    pet.starving = optional_number(text, "starving", 0);
-    pet.hour_clock = std::clamp(optional_number(text, "hour_clock", 0), 0.0, 3600.0);
-    if (read_exact_floats(value_or_empty(text, "grooming"), pet.grooming)) {
-        for (double& value : pet.grooming)
-            value = std::clamp(value, 0.0, 100.0);
-    }
-    const std::vector<uint64_t> groom_warned =
-        read_unsigned_list(value_or_empty(text, "groom_warned"));
-    if (groom_warned.size() == pet.groom_warned.size()) {
-        std::copy(groom_warned.begin(), groom_warned.end(), pet.groom_warned.begin());
-    }
-    pet.manners = std::clamp(optional_number(text, "manners", 0), 0.0, 1.0);
-    const std::vector<uint64_t> levels =
-        read_unsigned_list(value_or_empty(text, "show_level"), 255);
-    if (levels.size() >= 2) {
-        pet.show_level[0] = static_cast<uint8_t>(std::min<uint64_t>(levels[0], 3));
-        pet.show_level[1] = static_cast<uint8_t>(std::min<uint64_t>(levels[1], 3));
-        pet.show_level[2] =
-            levels.size() >= 3 ? static_cast<uint8_t>(std::min<uint64_t>(levels[2], 3)) : 0;
-    }
-    pet.awards = read_element_list<Award>(value_or_empty(text, "awards"), parse_award_record);
-    fill_floats_in_order(value_or_empty(text, "job_wait"), pet.job_wait);
-    for (double& wait : pet.job_wait)
-        wait = std::clamp(wait, 0.0, odd_job_rest);
-    // Below zero the clock is not yet set; the first tick sets it.
-    pet.clock = std::clamp(optional_number(text, "clock", -1), -1.0, 86400.0);
-
-    if (!species_word) {
-        // A file from before cats: every such pet was a dog without a crate
-        // of its own, and bond and temperament were not yet kept.
         pet.free_crate_notice = 1;
         pet.bond = 80;
         pet.easygoing = 0.5;
-    } else {
-        pet.outdoor = read_flag(text, "outdoor");
-        if (const auto crate = split_once_comma(value_or_empty(text, "crate"))) {
-            pet.crate_kind = std::min<uint8_t>(parse_trimmed_u8(crate->first).value_or(0), 3);
-            pet.crate_comfort = std::clamp(parse_trimmed_f32(crate->second).value_or(0), 0.0, 1.0);
-        }
-        pet.bond = std::clamp(optional_number(text, "bond", 70), 0.0, 100.0);
-        pet.easygoing = std::clamp(optional_number(text, "easygoing", 0.5), 0.0, 1.0);
-        pet.hairballs = std::max(optional_number(text, "hairballs", 0), 0.0);
     }
-
-    if (const auto place = split_once_comma_trimmed(value_or_empty(text, "crate_place"))) {
-        if (const std::optional<uint64_t> crate_room = parse_u64_untrimmed(place->first)) {
-            const auto room_value = static_cast<Room>(std::min<uint64_t>(*crate_room, 5));
-            // A crate never stands in the back yard.
-            if (room_value != Room::back_yard) pet.crate_room = room_value;
-        }
-        pet.crate_door_open = place->second == "0" ? 0 : 1;
-    }
-
-    pet.issues = read_element_list<Issue>(value_or_empty(text, "issues"), parse_issue_record);
+    read_keys(pet, text, last_keys);
     return {std::move(pet), {}};
 }
 

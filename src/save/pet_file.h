@@ -22,8 +22,9 @@ namespace tw {
 
 inline constexpr std::string_view pet_file_header = "Tailwick dog file, version 1";  // cats too
 
-// The whole file text: header, the 57 key lines, check line.
-std::string write_pet_file(const Pet& pet);
+// The whole file text: header, the 58 key lines (the last one the number of
+// the save it belongs to), check line.
+std::string write_pet_file(const Pet& pet, uint64_t save_number = 0);
 
 // The pet, or the first reason to refuse the text.
 ReadResult<Pet> parse_pet_file(std::string_view text);

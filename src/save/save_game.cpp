@@ -1,19 +1,20 @@
 #include "save/save_game.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "base/text.h"
 #include "base/unicode.h"
 #include "save/files.h"
 #include "save/household_file.h"
-#include "save/paths.h"
 #include "save/pet_file.h"
 
 namespace tw {
 
 namespace {
+
+// Pet files whose temporary files would be another file's.
+constexpr std::string_view reserved_pet_files[] = {"household.pet", "past pets.pet"};
 
 // The pet as its file holds it: with the household's supplies, which every
 // pet file carries.
@@ -23,35 +24,37 @@ Pet with_household_supplies(const Pet& pet, const Household& household) {
     return copy;
 }
 
-// Writes generation 1 into its temporary file first and only then moves the
-// older generations down, each into the place of the next, as far as the
-// first free place (with all five there, the oldest is replaced). A rename
-// that fails stops the moving before anything could be overwritten, and as a
-// generation is dropped only to make room, failing again and again never
-// wears the backups away.
-std::optional<std::string> write_generation(const std::function<std::string(int)>& generation,
-                                            std::string_view text) {
-    const std::string newest = generation(1);
-    const std::string temporary = saving_path(newest);
-    if (std::optional<std::string> error = write_and_flush(temporary, text)) return error;
-    int first_free = backup_generations;
-    for (int n = 1; n < backup_generations; ++n) {
-        if (!file_exists(generation(n))) {
+std::string failure_message(const SaveBatch& batch, const SaveFile& file,
+                            const std::string& reason) {
+    if (batch.kind == SaveKind::backups) return fill("A backup couldn't be saved: {}", {reason});
+    if (file.pet_name.empty()) return fill("The household couldn't be saved: {}", {reason});
+    return fill("{} couldn't be saved: {}", {file.pet_name, reason});
+}
+
+// The older generations move down, each into the place of the next, as far
+// as the first free place; then the new one, already on the disk, moves in.
+std::optional<std::string> put_generation_in_place(const SaveFile& file,
+                                                   const std::string& temporary) {
+    const std::vector<std::string>& generation = file.generations;
+    size_t first_free = generation.size() - 1;
+    for (size_t n = 0; n + 1 < generation.size(); ++n) {
+        if (!file_exists(generation[n])) {
             first_free = n;
             break;
         }
     }
-    for (int n = first_free - 1; n >= 1; --n) {
-        if (std::optional<std::string> error = rename_file(generation(n), generation(n + 1))) {
+    for (size_t n = first_free; n > 0; --n) {
+        if (std::optional<std::string> error = replace_file(generation[n - 1], generation[n])) {
             remove_file(temporary);
             return error;
         }
     }
-    return rename_file(temporary, newest);
+    return replace_file(temporary, generation.front());
 }
 
-void keep_first(std::optional<std::string>& first, std::optional<std::string> error) {
-    if (error && !first) first = std::move(error);
+std::optional<std::string> put_in_place(const SaveFile& file, const std::string& temporary) {
+    if (file.generations.empty()) return replace_file(temporary, file.path);
+    return put_generation_in_place(file, temporary);
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::string pet_file_of(const Pet& pet) {
 }
 
 void assign_pet_files(Household& household) {
-    std::vector<std::string> taken;
+    std::vector<std::string> taken(std::begin(reserved_pet_files), std::end(reserved_pet_files));
     for (const Pet& pet : household.pets) {
         if (!pet.file_name.empty()) taken.push_back(to_lower(pet.file_name));
     }
@@ -78,48 +81,78 @@ void assign_pet_files(Household& household) {
     }
 }
 
-std::optional<std::string> save_game(std::string_view game_folder, Household& household) {
+SaveBatch prepare_save(std::string_view game_folder, Household& household) {
     assign_pet_files(household);
+    const uint64_t number = ++household.save_number;
     const std::string folder = pets_folder(game_folder);
-    std::optional<std::string> first_error;
+    SaveBatch batch{SaveKind::game, {}, folder};
     for (const Pet& pet : household.pets) {
         Pet copy = with_household_supplies(pet, household);
         copy.earned = household.earned;
         copy.pay_part = household.pay_part;
         copy.payday_in = household.payday_in;
-        if (std::optional<std::string> error =
-                write_file_safely(join_path(folder, pet.file_name), write_pet_file(copy))) {
-            keep_first(first_error, fill("{} couldn't be saved: {}", {pet.name, *error}));
+        batch.files.push_back(
+            {join_path(folder, pet.file_name), write_pet_file(copy, number), pet.name, {}});
+    }
+    batch.files.push_back({household_path(game_folder), write_household_file(household), {}, {}});
+    return batch;
+}
+
+SaveBatch prepare_backups(std::string_view game_folder, Household& household) {
+    assign_pet_files(household);
+    const uint64_t number = ++household.save_number;
+    SaveBatch batch{SaveKind::backups, {}, backups_folder(game_folder)};
+    for (const Pet& pet : household.pets) {
+        // The pay fields stay the pet's own here.
+        SaveFile file{
+            {}, write_pet_file(with_household_supplies(pet, household), number), pet.name, {}};
+        const std::string stem = backup_stem(pet.file_name);
+        for (int n = 1; n <= backup_generations; ++n)
+            file.generations.push_back(pet_backup_path(game_folder, stem, n));
+        file.path = file.generations.front();
+        batch.files.push_back(std::move(file));
+    }
+    SaveFile household_file{{}, write_household_file(household), {}, {}};
+    for (int n = 1; n <= backup_generations; ++n)
+        household_file.generations.push_back(household_backup_path(game_folder, n));
+    household_file.path = household_file.generations.front();
+    batch.files.push_back(std::move(household_file));
+    return batch;
+}
+
+std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
+    for (size_t i = 0; i < batch.files.size(); ++i) {
+        const SaveFile& file = batch.files[i];
+        if (std::optional<std::string> error = write_and_flush(saving_path(file.path), file.text)) {
+            // Nothing has moved: the files in place are still one whole save.
+            for (size_t j = 0; j <= i; ++j)
+                remove_file(saving_path(batch.files[j].path));
+            return SaveFailure{failure_message(batch, file, *error), *error};
         }
     }
-    if (std::optional<std::string> error =
-            write_file_safely(household_path(game_folder), write_household_file(household))) {
-        keep_first(first_error, fill("The household couldn't be saved: {}", {*error}));
+    std::optional<SaveFailure> first_failure;
+    for (const SaveFile& file : batch.files) {
+        std::optional<std::string> error = put_in_place(file, saving_path(file.path));
+        if (!error) continue;
+        if (!first_failure)
+            first_failure = SaveFailure{failure_message(batch, file, *error), *error};
+        // The game's files stop here; each backup stands on its own number.
+        if (batch.kind == SaveKind::game) break;
     }
-    return first_error;
+    flush_folder(batch.folder);
+    return first_failure;
+}
+
+std::optional<std::string> save_game(std::string_view game_folder, Household& household) {
+    std::optional<SaveFailure> failure = write_save_files(prepare_save(game_folder, household));
+    if (!failure) return std::nullopt;
+    return std::move(failure->message);
 }
 
 std::optional<std::string> save_backups(std::string_view game_folder, Household& household) {
-    assign_pet_files(household);
-    std::optional<std::string> first_error;
-    const auto backup_error = [](const std::string& error) {
-        return fill("A backup couldn't be saved: {}", {error});
-    };
-    for (const Pet& pet : household.pets) {
-        // The pay fields stay the pet's own here.
-        const std::string stem = backup_stem(pet.file_name);
-        const auto generation = [&](int n) { return pet_backup_path(game_folder, stem, n); };
-        if (std::optional<std::string> error = write_generation(
-                generation, write_pet_file(with_household_supplies(pet, household)))) {
-            keep_first(first_error, backup_error(*error));
-        }
-    }
-    const auto generation = [&](int n) { return household_backup_path(game_folder, n); };
-    if (std::optional<std::string> error =
-            write_generation(generation, write_household_file(household))) {
-        keep_first(first_error, backup_error(*error));
-    }
-    return first_error;
+    std::optional<SaveFailure> failure = write_save_files(prepare_backups(game_folder, household));
+    if (!failure) return std::nullopt;
+    return std::move(failure->message);
 }
 
 }  // namespace tw

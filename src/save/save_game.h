@@ -1,14 +1,22 @@
 #pragma once
-// Saving the whole game: one pet file per pet, each holding the household's
-// supplies and pay as they are now (so a lost household file can be rebuilt
-// from its pets), then the household file; and the five backup generations
-// of all of them.
+// Saving the whole game as one unit: one pet file per pet, each holding the
+// household's supplies and pay as they are now (so a lost household file can
+// be rebuilt from its pets), and the household file, all carrying the same
+// save number; and the five backup generations of all of them.
+//
+// A save is made in two halves. Its files' texts are made at once, from the
+// household as it is (`prepare_save`, `prepare_backups`); writing them
+// (`write_save_files`) may then run on another thread, since it touches
+// nothing but the disk.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pet/home/household.h"
+#include "save/paths.h"
 
 namespace tw {
 
@@ -18,20 +26,60 @@ std::string pet_file_of(const Pet& pet);
 
 // Gives every pet that has none its file name. Two pets never share one: a
 // name another pet's file already has (in any case) gets " 2", " 3" and so
-// on before ".pet".
+// on before ".pet". "Household.pet" and "Past pets.pet" are never given, as
+// their temporary files would be those of the household file and the
+// past-pets list.
 void assign_pet_files(Household& household);
 
-// Writes every pet file and then the household file. A file that can't be
-// written doesn't stop the others; the first failure comes back as "{name}
-// couldn't be saved: {reason}" or "The household couldn't be saved: {reason}".
-std::optional<std::string> save_game(std::string_view game_folder, Household& household);
+// One file of a save: its text and where it goes.
+struct SaveFile {
+    std::string path;  // the file in place, or a backup's generation 1
+    std::string text;
+    std::string pet_name;  // empty for the household file
+    // A backup's generations 1 to 5, oldest last; empty for the game's files.
+    std::vector<std::string> generations;
+};
 
-// Writes a new generation 1 of every pet file and of the household file and
-// moves the older ones down, the oldest of five making room. The new
-// generation is on the disk before anything moves, and the moving stops at
-// the first rename that fails, so no generation is lost to a failing disk.
-// A pet whose backup fails doesn't stop the others; the first failure comes
-// back as "A backup couldn't be saved: {reason}".
+enum class SaveKind : uint8_t { game, backups };
+
+struct SaveBatch {
+    SaveKind kind = SaveKind::game;
+    std::vector<SaveFile> files;  // the pets in household order, the household last
+    std::string folder;           // where the files go, flushed once at the end
+};
+
+// Why a save failed: the sentence for the caller that reports it whole, and
+// the file system's own reason.
+struct SaveFailure {
+    std::string message;
+    std::string reason;
+};
+
+// The game's files, all with the household's next save number.
+SaveBatch prepare_save(std::string_view game_folder, Household& household);
+
+// A new backup generation of every pet file and of the household file, with
+// the next save number. The pet files keep their pets' own pay fields.
+SaveBatch prepare_backups(std::string_view game_folder, Household& household);
+
+// Writes and flushes every temporary file first; only when all of them are
+// on the disk are they moved into place, the household file last, and the
+// folder flushed once. A temporary file that can't be written stops the save
+// before anything moves, so the files in place stay the last whole save. A
+// move that fails leaves the rest of the temporary files, from which the
+// next start finishes the save.
+//
+// Backups write every new generation 1 first too; then each file's older
+// generations move down, as far as the first free place (with all five there
+// the oldest is replaced), and its new one moves in. A move that fails stops
+// that file's moving before anything could be overwritten, so no generation
+// is lost to a failing disk.
+std::optional<SaveFailure> write_save_files(const SaveBatch& batch);
+
+// Both halves at once: nothing on success, else "{name} couldn't be saved:
+// {reason}", "The household couldn't be saved: {reason}" or "A backup
+// couldn't be saved: {reason}".
+std::optional<std::string> save_game(std::string_view game_folder, Household& household);
 std::optional<std::string> save_backups(std::string_view game_folder, Household& household);
 
 }  // namespace tw

@@ -443,9 +443,17 @@ std::optional<double> read_optional_number(std::string_view text, std::string_vi
     return parse_trimmed_f64(*value);
 }
 
-bool read_flag(std::string_view text, std::string_view key) {
-    const std::optional<std::string_view> value = find_key_value(text, key);
-    return value && *value == "1";
+bool read_flag(std::string_view text, std::string_view key, bool fallback) {
+    return flag_value(find_key_value(text, key).value_or(std::string_view{}), fallback);
+}
+
+bool flag_value(std::string_view value, bool fallback) {
+    const std::optional<uint64_t> number = parse_u64_untrimmed(value);
+    return number ? *number != 0 : fallback;
+}
+
+std::string_view flag_text(uint8_t flag) {
+    return flag != 0 ? "1" : "0";
 }
 
 std::optional<SplitText> split_once_colon(std::string_view value) {
@@ -479,10 +487,13 @@ bool read_exact_floats(std::string_view value, std::span<double> out) {
     return true;
 }
 
-void fill_floats_in_order(std::string_view value, std::span<double> slots) {
-    const std::vector<double> values = float_pieces(value);
-    const size_t n = std::min(values.size(), slots.size());
-    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n), slots.begin());
+size_t fill_float_slots(std::string_view value, std::span<double> slots) {
+    if (value.empty()) return 0;
+    const std::vector<std::string_view> pieces = split_all(value, ',');
+    for (size_t i = 0; i < pieces.size() && i < slots.size(); ++i) {
+        if (const std::optional<double> number = parse_trimmed_f32(pieces[i])) slots[i] = *number;
+    }
+    return pieces.size();
 }
 
 std::vector<uint64_t> read_unsigned_list(std::string_view value, uint64_t max) {
@@ -651,10 +662,20 @@ double optional_number(std::string_view text, std::string_view key, double fallb
     return read_optional_number(text, key).value_or(fallback);
 }
 
+uint64_t read_save_number(std::string_view text) {
+    return parse_trimmed_u64(value_or_empty(text, save_number_key)).value_or(0);
+}
+
+int64_t read_whole_dollars(std::string_view text, std::string_view key) {
+    const std::string_view value = value_or_empty(text, key);
+    if (const std::optional<int64_t> dollars = parse_trimmed_i64(value)) return *dollars;
+    return truncate_to_i64(optional_number(text, key, 0));
+}
+
 Supplies read_supplies(std::string_view text) {
     Supplies supplies;
-    supplies.money = truncate_to_i64(optional_number(text, "money", 0));
-    supplies.debt = truncate_to_i64(optional_number(text, "debt", 0));
+    supplies.money = read_whole_dollars(text, "money");
+    supplies.debt = read_whole_dollars(text, "debt");
     supplies.food = read_food_list(value_or_empty(text, "food"));
     keep_food_items(supplies.food);
     supplies.treats = read_treat_list(value_or_empty(text, "treats"));

@@ -133,8 +133,11 @@ std::optional<std::string_view> find_key_value(std::string_view text, std::strin
 ReadResult<double> read_required_number(std::string_view text, std::string_view key,
                                         double fallback);
 std::optional<double> read_optional_number(std::string_view text, std::string_view key);
-// True only when the value is exactly "1".
-bool read_flag(std::string_view text, std::string_view key);
+// Flags: a value that is a whole number (untrimmed) is set when it isn't 0;
+// anything else, and an absent key, gives the fallback. Written as 0 or 1.
+bool read_flag(std::string_view text, std::string_view key, bool fallback = false);
+bool flag_value(std::string_view value, bool fallback = false);
+std::string_view flag_text(uint8_t flag);
 
 using SplitText = std::pair<std::string_view, std::string_view>;
 std::optional<SplitText> split_once_colon(std::string_view value);
@@ -145,8 +148,10 @@ std::optional<SplitText> split_once_comma_trimmed(std::string_view value);
 size_t count_valid_floats(std::string_view text, std::string_view key);
 // Replaces `out` only when exactly out.size() pieces are floats.
 bool read_exact_floats(std::string_view value, std::span<double> out);
-// The float pieces fill the slots from the first on; other slots are kept.
-void fill_floats_in_order(std::string_view value, std::span<double> slots);
+// Piece i, when it is a float, fills slot i; a piece that isn't, and slots
+// past the last piece, keep what they had. Gives the number of pieces (0 for
+// an empty value).
+size_t fill_float_slots(std::string_view value, std::span<double> slots);
 // The pieces that are unsigned integers no larger than `max`, in order.
 std::vector<uint64_t> read_unsigned_list(std::string_view value, uint64_t max = UINT64_MAX);
 
@@ -191,11 +196,21 @@ void keep_treat_items(std::vector<TreatStock>& treats);  // also drops a count o
 void keep_can_items(std::vector<Can>& cans);
 void keep_toy_kinds(std::vector<Toy>& toys);
 
+// Every file of one save carries the same number under this key, its last;
+// files written before there were save numbers read as 0, which fits any
+// save.
+inline constexpr std::string_view save_number_key = "save_number";
+uint64_t read_save_number(std::string_view text);
+
 // A key's value, or the empty text when the key is missing.
 std::string_view value_or_empty(std::string_view text, std::string_view key);
 
 // A key's number, or the fallback when it is missing or unreadable.
 double optional_number(std::string_view text, std::string_view key, double fallback);
+
+// Whole dollars, read exactly as a 64-bit integer; a number with a fraction
+// is cut toward zero and held to the 64-bit range; anything else is 0.
+int64_t read_whole_dollars(std::string_view text, std::string_view key);
 
 // The seven supplies keys shared by the household and pet files; malformed
 // list elements and unknown items are dropped, and a can's time until it

@@ -12,6 +12,7 @@
 #include "save/paths.h"
 #include "save/save_game.h"
 #include "shell/commands.h"
+#include "shell/saving.h"
 
 namespace tw {
 
@@ -186,7 +187,7 @@ std::optional<AdoptPage> adopt_back(const AdoptState& state) {
 }
 
 std::string adoption_name(std::string_view typed) {
-    const std::string_view name = trim_white_space(typed);
+    const std::string name = limit_pet_name(typed);
     if (has_capital(name)) return std::string(name);
     return capitalize_first(name);
 }
@@ -228,8 +229,9 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
             return finish;
         }
         finish.lines = adopt_pet(household, std::move(pet), adoption_fee);
-        (void)save_game(game.folder, household);
-        (void)save_backups(game.folder, household);
+        // A failure is told by the tick that collects it.
+        save_in_background(game);
+        back_up_in_background(game);
         game.shown_pet = household.pets.size() - 1;
         finish.outcome = AdoptOutcome::joined;
         return finish;
@@ -240,14 +242,14 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
     // so a failed save leaves the next try where this one started.
     if (game.kept_supplies) add_supplies(pet.supplies, *game.kept_supplies);
     Household household = new_household(std::move(pet));
-    if (auto error = save_game(game.folder, household)) {
+    if (auto failure = save_and_wait(game.saver, prepare_save(game.folder, household))) {
         finish.outcome = AdoptOutcome::save_failed;
-        finish.error = std::move(*error);
+        finish.error = std::move(failure->message);
         return finish;
     }
     game.kept_supplies.reset();
     game.said_goodbye = false;
-    (void)save_backups(game.folder, household);
+    submit_save(game.saver, prepare_backups(game.folder, household));
     if (!game.settings.alpha5_told || !game.settings.alpha6_told) {
         game.settings.alpha5_told = 1;
         game.settings.alpha6_told = 1;

@@ -36,7 +36,8 @@ AdoptStep adopt_next(AdoptState& state, int row);
 // The page Back leads to; none on the first page.
 std::optional<AdoptPage> adopt_back(const AdoptState& state);
 
-// The typed name, trimmed, with a first capital letter when it has none.
+// The typed name, trimmed and cut to a pet name's 30 characters, with a first
+// capital letter when it has none.
 std::string adoption_name(std::string_view typed);
 
 enum class AdoptOutcome : uint8_t {

@@ -14,6 +14,7 @@
 #include "picture/canvas.h"
 #include "picture/scene.h"
 #include "save/past_pets.h"
+#include "save/save_writer.h"
 #include "save/settings.h"
 #include "shell/chooser.h"
 #include "sound/sound_system.h"
@@ -84,6 +85,8 @@ struct GameState {
     Room facing_last_room = Room::living_room;
     size_t shown_pet = 0;  // index into the household's pets
     Speech speech;
+    SaveWriter saver;                              // writes every save of the game, in order
+    std::optional<std::string> save_failure_told;  // the reason last told of a failing save
     double autosave_in = autosave_period;
     double backup_in = backup_period;
     double update_countdown = update_check_period;

@@ -9,7 +9,7 @@
 #include "pet/home/household_tick.h"
 #include "save/files.h"
 #include "save/paths.h"
-#include "save/save_game.h"
+#include "shell/saving.h"
 
 namespace tw {
 
@@ -197,10 +197,13 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     const std::vector<LoopRequest> loops = looping_requests(household.pets, game.in_tray);
     set_looping_sounds(game.sound_system, loops);
 
-    // Errors of saving on the clock are dropped: the next save tries again.
+    // The writer's thread puts the files on the disk; a failure comes back
+    // in a later tick's lines.
     const SaveDue due = advance_save_clocks(game.autosave_in, game.backup_in, step);
-    if (due.save) (void)save_game(game.folder, household);
-    if (due.backup) (void)save_backups(game.folder, household);
+    if (due.save) save_in_background(game);
+    if (due.backup) back_up_in_background(game);
+    for (NarrationLine& line : save_result_lines(game))
+        out.lines.push_back(std::move(line));
 
     if (game.in_tray) {
         std::string tip = tray_tip_text(household);
@@ -222,6 +225,8 @@ Departures take_departed_pets(GameState& game) {
     Household& household = *game.household;
     const Supplies supplies = household.supplies;
 
+    // The pets' files go only once no save of them is still being written.
+    wait_for_saves(game.saver);
     for (const auto& [id, cause] : dead) {
         std::optional<Pet> pet = remove_pet(household, id);
         if (!pet) continue;
@@ -231,7 +236,7 @@ Departures take_departed_pets(GameState& game) {
     game.shown_pet = 0;
 
     if (!household.pets.empty()) {
-        (void)save_game(game.folder, household);
+        save_in_background(game);
         return out;
     }
     out.last_pet_gone = true;

@@ -999,6 +999,55 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_the_volume_set_in_settings_applies_at_once)
 tests+=(test_a_new_version_is_offered_downloaded_and_started
   test_a_new_version_that_cannot_start_leaves_the_game_running)
+# --- A disk that won't take the game: "My pets" can't be written after start. ---
+# Root writes anywhere, whatever a folder's mode says; for root the folder is
+# replaced by a file of that name, which no save can get past either.
+make_unwritable() {
+  if [ "$(id -u)" = 0 ]; then
+    mv "$1" "$1.kept" && : >"$1"
+  else
+    chmod a-w "$1"
+  fi
+}
+make_writable() {
+  if [ -f "$1" ] && [ -d "$1.kept" ]; then
+    rm -f "$1" && mv "$1.kept" "$1"
+  else
+    chmod u+w "$1"
+  fi
+}
+test_a_failing_save_is_told_once() {
+  local folder
+  folder=$(saved_game unwritable)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  # The saves at start go through first.
+  local waited=0
+  until [ -f "$folder/My pets/Backups/Household 1.txt" ] || [ $waited -ge 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  make_unwritable "$folder/My pets"
+  # The save on the clock comes within a minute of the start.
+  local said=0
+  for _ in $(seq 90); do
+    said=$(grep -c "^speak	The game couldn't be saved: ." "$folder/speech.log" 2>/dev/null)
+    [ "$said" -ge 1 ] && break
+    sleep 1
+  done
+  check "failing save spoken" "$said" 1
+  local listed
+  listed=$(drive rows "${main[@]}" "$happening" | grep -cE "^$stamp""The game couldn't be saved: .")
+  check "failing save listed" "$listed" 1
+  # Quitting fails the same way: that isn't said a second time.
+  close_the_game "$pid"
+  check "said once" "$(grep -c "^speak	The game couldn't be saved: " "$folder/speech.log")" 1
+  make_writable "$folder/My pets"
+}
+
+tests+=(test_a_failing_save_is_told_once)
+
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"

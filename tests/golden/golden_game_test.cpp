@@ -286,6 +286,8 @@ TEST_F(GoldenGame, PlaysAsTheTranscriptSays) {
         }
         ticks(300, long_tick);
     }
+    // The tick's saves are written by the save writer's thread: wait for them.
+    wait_for_saves(game.saver);
     if (game.household) (void)save_game(game.folder, *game.household);
     dump_folder(game.folder, "");
 

@@ -39,6 +39,7 @@ Household full_household() {
     household.litter_box = 1;
     household.post = 1;
     household.box_dirt = 4.25;
+    household.save_number = 42;
     household.earned = 12.3457;
     household.pay_part = 0.1235;
     household.payday_in = 4321.2;
@@ -67,10 +68,11 @@ earned=12.3457
 pay_part=0.1235
 payday_in=4321.2
 rels=22:11:63.25
+save_number=42
 )";
 
 std::string golden() {
-    return std::string(golden_body) + "check=f91ecc84fda90225\n";
+    return std::string(golden_body) + "check=63464934b967a481\n";
 }
 
 // The golden file with some keys' lines replaced, or dropped where the new

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <variant>
 
+#include "edited_file.h"
+#include "pet/home/adoption.h"
 #include "save/files.h"
 #include "save/household_file.h"
 #include "save/paths.h"
@@ -280,6 +282,9 @@ TEST_F(LoadGameTest, ASavedGameLoadsAndSavesByteForByte) {
     EXPECT_TRUE(back.notices.empty());
     EXPECT_EQ(ids_of(back.household), (std::vector<uint64_t>{11, 22, 33}));
     EXPECT_EQ(write_household_file(back.household), write_household_file(household));
+    // The next save takes a number past every file there, backups too.
+    EXPECT_EQ(back.household.save_number, 2u);
+    back.household.save_number = 0;  // so the second folder's saves are numbered alike
     ASSERT_EQ(save_game(second, back.household), std::nullopt);
     ASSERT_EQ(save_backups(second, back.household), std::nullopt);
 
@@ -292,6 +297,150 @@ TEST_F(LoadGameTest, ASavedGameLoadsAndSavesByteForByte) {
     // A pet's backup keeps the pet's own pay fields, which loading has just
     // set from its file, so only the household's backup is the same again.
     EXPECT_EQ(text_at(household_backup_path(second, 1)), text_at(household_backup_path(first, 1)));
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// A game of two pets saved twice: the second save with more money.
+class InterruptedSaveTest : public LoadGameTest {
+protected:
+    void SetUp() override {
+        LoadGameTest::SetUp();
+        household_ = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        add_pet(household_, pet_named(Species::cat, "Mia", 2));
+        ASSERT_EQ(save_game(root_, household_), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household_), std::nullopt);
+        household_.supplies.money = 200;
+    }
+    int64_t money_loaded(std::vector<std::string>* notices = nullptr) const {
+        Loaded game = loaded();
+        if (notices) *notices = game.notices;
+        for (const Pet& pet : game.household.pets)
+            EXPECT_EQ(pet.supplies.money, 0);  // lent only while an action runs
+        return game.household.supplies.money;
+    }
+    Household household_;
+};
+
+TEST_F(InterruptedSaveTest, ASaveCutOffWhileMovingInIsFinished) {
+    fail_file_step_for_test(FileStep::replace, 1);  // Mia's file stays in its temporary file
+    ASSERT_TRUE(save_game(root_, household_));
+    std::vector<std::string> notices;
+    EXPECT_EQ(money_loaded(&notices), 200);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_FALSE(file_exists(saving_path(pet_path("Mia.pet"))));
+    EXPECT_FALSE(file_exists(saving_path(household_path(root_))));
+    // The finished save loads as it is, and the next save goes on from it.
+    EXPECT_EQ(money_loaded(), 200);
+}
+
+TEST_F(InterruptedSaveTest, LeftoverTemporaryFilesOfASaveThatNeverMovedAreRemoved) {
+    fail_file_step_for_test(FileStep::replace, 0);  // nothing moves in
+    ASSERT_TRUE(save_game(root_, household_));
+    put(saving_path(pet_backup_path(root_, "Rex", 1)), "half a backup");
+    EXPECT_EQ(money_loaded(), 100);
+    const std::optional<std::vector<std::string>> left = list_folder(pets_folder(root_)).names;
+    ASSERT_TRUE(left);
+    for (const std::string& name : *left)
+        EXPECT_FALSE(name.ends_with(".saving")) << name;
+    EXPECT_FALSE(file_exists(saving_path(pet_backup_path(root_, "Rex", 1))));
+}
+
+// Without the temporary files a cut-off save can't be finished: the game
+// goes back to the newest whole save (here the backup) and says so once.
+TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesTheGameGoesBackWhole) {
+    fail_file_step_for_test(FileStep::replace, 1);
+    ASSERT_TRUE(save_game(root_, household_));
+    ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
+    std::vector<std::string> notices;
+    EXPECT_EQ(money_loaded(&notices), 100);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0],
+              "The game's last save didn't finish, so it went back to the last whole save: Rex "
+              "and Mia and the household are as they were then.");
+}
+
+// With no whole save anywhere, the pets out of step are named: Mia's file
+// stayed behind while the household file moved in, or Rex's moved in while
+// the household file stayed behind.
+TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
+    const struct {
+        bool household_moved_in;
+        int64_t money;
+        std::string_view notice;
+    } cases[] = {
+        {true, 200,
+         "The game's last save didn't finish, and no whole save was left to go back to: Mia is "
+         "as at an earlier save than the rest of the game."},
+        {false, 100,
+         "The game's last save didn't finish, and no whole save was left to go back to: Rex is "
+         "as at the last save, the rest of the game as at the one before."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        add_pet(household, pet_named(Species::cat, "Mia", 2));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        household.supplies.money = 200;
+        fail_file_step_for_test(FileStep::replace, 1);
+        ASSERT_TRUE(save_game(root_, household));
+        ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
+        if (!c.household_moved_in) {
+            ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+        }
+        Loaded game = loaded();
+        EXPECT_EQ(game.household.supplies.money, c.money);
+        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(c.notice)});
+    }
+}
+
+// A pet adopted by a save that never finished isn't part of the game.
+TEST_F(InterruptedSaveTest, APetAddedByASaveThatDidntFinishFollowsTheHousehold) {
+    adopt_pet(household_, pet_named(Species::dog, "Bo", 3), 0);
+    fail_file_step_for_test(FileStep::replace, 3);  // the household file stays out
+    ASSERT_TRUE(save_game(root_, household_));
+    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+    Loaded game = loaded();
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+    EXPECT_EQ(game.household.supplies.money, 100);
+    ASSERT_EQ(game.notices.size(), 1u);
+    // Its file stays, and a later save never counts it in.
+    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
+    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{1, 2}));
+}
+
+// Files from before save numbers load as they always did.
+TEST_F(LoadGameTest, FilesWithoutSaveNumbersLoadAsBefore) {
+    put_pet("Rex.pet", pet_named(Species::dog, "Rex", 1));
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 5));
+    const std::string text =
+        test::edited_text(write_household_file(household), {{"save_number", std::nullopt}});
+    put(household_path(root_), text);
+    Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty());
+    EXPECT_EQ(game.household.supplies.money, 5);
+}
+
+// A name longer than a pet's may be: the pet still loads, keeps to its file,
+// and its name is cut to 30 characters.
+TEST_F(LoadGameTest, ALongerNameKeepsThePetAndItsFile) {
+    const std::string long_name(40, 'a');
+    put(pet_path(long_name + ".pet"),
+        test::edited_text(write_pet_file(pet_named(Species::dog, "Rex", 1)),
+                          {{"name", long_name}}));
+    Loaded game = loaded();
+    ASSERT_EQ(game.household.pets.size(), 1u);
+    EXPECT_EQ(game.household.pets[0].name, std::string(30, 'a'));
+    EXPECT_EQ(game.household.pets[0].file_name, long_name + ".pet");
+    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    EXPECT_FALSE(file_exists(pet_path(std::string(30, 'a') + ".pet")));
 }
 
 }  // namespace

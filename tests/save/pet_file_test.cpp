@@ -141,10 +141,11 @@ litter=15.50
 cans=21:259200;22:1001
 crate_place=0,0
 issues=others:0.350:1:2;shy:0.800:0:0
+save_number=7
 )";
 
 std::string golden() {
-    return std::string(golden_body) + "check=b253ee0cf19f8862\n";
+    return std::string(golden_body) + "check=6b0ea0164b33eac9\n";
 }
 
 // The golden file with some keys' lines replaced, or dropped where the new
@@ -246,7 +247,7 @@ void expect_stored_fields_equal(const Pet& a, const Pet& b) {
 
 TEST(PetFile, WritesEveryKeyInOrderWithItsPrecision) {
     // The same bytes on every platform: this runs natively and under Wine.
-    EXPECT_EQ(write_pet_file(full_pet()), golden());
+    EXPECT_EQ(write_pet_file(full_pet(), 7), golden());
 }
 
 TEST(PetFile, EveryStoredFieldReadsBack) {
@@ -255,7 +256,7 @@ TEST(PetFile, EveryStoredFieldReadsBack) {
     expect_stored_fields_equal(back, original);
     EXPECT_EQ(back.starter_kit_notice, 0);
     EXPECT_EQ(back.free_crate_notice, 0);
-    EXPECT_EQ(write_pet_file(back), golden());
+    EXPECT_EQ(write_pet_file(back, 7), golden());
 }
 
 TEST(PetFile, APlainNewDogReadsBackTheSame) {
@@ -408,9 +409,11 @@ TEST(PetFile, WhatThePetIsDoing) {
         {{{"dying", ""}, {"doing", "home"}, {"room", "3"}}, Room::kitchen, 0.9, 14, 0},
         {{{"dying", ""}, {"doing", " sleeping"}, {"room", "3"}}, Room::kitchen, 0.9, 14, 0},
         {{{"dying", ""}, {"doing", std::nullopt}}, Room::bathroom, 0.333, 14, 0},
-        // Dying: lying down wherever step one put the pet.
-        {{{"doing", "outside"}}, Room::back_yard, 0.08, 14, 4},
+        // Dying: lying down wherever step one put the pet, or still out in
+        // the back yard, as the game left it; never moved in from the yard.
+        {{{"doing", "outside"}}, Room::back_yard, 0.08, 21, std::nullopt},
         {{{"doing", "sleeping"}}, Room::bathroom, 0.333, 14, 4},
+        {{{"doing", "home"}, {"room", "3"}}, Room::back_yard, 0.333, 14, 4},
     };
     for (const Case& c : cases) {
         const Pet pet = parsed(edited(c.edits));
@@ -549,8 +552,9 @@ TEST(PetFile, CareAndShowValues) {
     EXPECT_EQ(pet.warned, (std::array<uint64_t, 7>{}));
     EXPECT_EQ(pet.reminded, 255);
     EXPECT_EQ(pet.manners, 1);
-    EXPECT_EQ(pet.skills, (std::array<double, 9>{}));
-    EXPECT_EQ(pet.job_wait, (std::array<double, 7>{5, 6, 0, 0, 0, 0, 0}));
+    // Each value keeps to its own slot; the bad one stays a new pet's.
+    EXPECT_EQ(pet.skills, (std::array<double, 9>{1, 2, 3}));
+    EXPECT_EQ(pet.job_wait, (std::array<double, 7>{5, 0, 6, 0, 0, 0, 0}));
     ASSERT_EQ(pet.awards.size(), 1u);
     EXPECT_EQ(pet.awards[0].kind, ShowKind::trick_contest);
     EXPECT_EQ(pet.awards[0].day, 5);

@@ -31,6 +31,13 @@ Household three_pets() {
     return household;
 }
 
+// A file's text without its save number and check line, which every backup
+// renews.
+std::string without_number(const std::string& text) {
+    const size_t number = text.find("\nsave_number=");
+    return number == std::string::npos ? text : text.substr(0, number + 1);
+}
+
 class SaveGameTest : public TempFolderTest {
 protected:
     std::string pet_path(std::string_view file) const {
@@ -44,6 +51,7 @@ protected:
 TEST_F(SaveGameTest, EveryPetFileHoldsTheHouseholdsSuppliesAndPay) {
     Household household = three_pets();
     ASSERT_EQ(save_game(root_, household), std::nullopt);
+    EXPECT_EQ(household.save_number, 1u);  // every file of the save carries it
     EXPECT_EQ(text_at(household_path(root_)), write_household_file(household));
     for (const Pet& pet : household.pets) {
         EXPECT_EQ(pet.file_name, pet.name + ".pet");
@@ -52,7 +60,7 @@ TEST_F(SaveGameTest, EveryPetFileHoldsTheHouseholdsSuppliesAndPay) {
         expected.earned = 5.5;
         expected.pay_part = household.pay_part;
         expected.payday_in = 100;
-        EXPECT_EQ(text_at(pet_path(pet.file_name)), write_pet_file(expected)) << pet.name;
+        EXPECT_EQ(text_at(pet_path(pet.file_name)), write_pet_file(expected, 1)) << pet.name;
         EXPECT_FALSE(file_exists(saving_path(pet_path(pet.file_name))));
     }
     // Lending is the household's business; saving leaves the pets as they were.
@@ -60,29 +68,40 @@ TEST_F(SaveGameTest, EveryPetFileHoldsTheHouseholdsSuppliesAndPay) {
     EXPECT_EQ(household.pets[0].earned, 1);
 }
 
-TEST_F(SaveGameTest, AFileThatCantBeWrittenDoesntStopTheOthers) {
+// A save is one unit: a file that can't be written stops it before any file
+// moves into place, so the files there stay the last whole save.
+TEST_F(SaveGameTest, AFileThatCantBeWrittenStopsTheSaveBeforeAnythingMoves) {
     Household household = three_pets();
-    // A folder where Mia's file belongs can't be replaced by a file.
-    ASSERT_FALSE(make_folders(join_path(pet_path("Mia.pet"), "inside")).has_value());
-    const std::optional<std::string> error = save_game(root_, household);
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->starts_with("Mia couldn't be saved: ")) << *error;
-    EXPECT_GT(error->size(), std::string("Mia couldn't be saved: ").size());
-    EXPECT_TRUE(file_exists(pet_path("Rex.pet")));
-    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
-    EXPECT_TRUE(file_exists(household_path(root_)));
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    const std::string before = text_at(household_path(root_));
+    household.supplies.money = 1;
 
-    // Only the first failure comes back.
-    fail_file_step_for_test(FileStep::replace, 3);  // the household file's
-    EXPECT_EQ(save_game(root_, household), error);
-}
+    fail_file_step_for_test(FileStep::write, 1);  // Mia's
+    EXPECT_EQ(save_game(root_, household), "Mia couldn't be saved: simulated failure");
+    EXPECT_EQ(text_at(household_path(root_)), before);
+    EXPECT_NE(text_at(pet_path("Rex.pet")).find("money=777"), std::string::npos);
+    const std::optional<std::vector<std::string>> left = list_folder(pets_folder(root_)).names;
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->size(), 4u);  // no temporary file stays behind
 
-TEST_F(SaveGameTest, TheHouseholdFilesFailureHasItsOwnText) {
-    Household household = three_pets();
     fail_file_step_for_test(FileStep::flush, 3);
     EXPECT_EQ(save_game(root_, household), "The household couldn't be saved: simulated failure");
-    EXPECT_FALSE(file_exists(household_path(root_)));
-    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
+    EXPECT_EQ(text_at(household_path(root_)), before);
+}
+
+// When a move into place fails, the files moved so far are the new save's
+// and the rest stay in their temporary files, for the next start to finish.
+TEST_F(SaveGameTest, AMoveThatFailsLeavesTheRestToFinish) {
+    Household household = three_pets();
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    household.supplies.money = 1;
+    fail_file_step_for_test(FileStep::replace, 1);  // Mia's
+    const std::optional<std::string> error = save_game(root_, household);
+    EXPECT_EQ(error, "Mia couldn't be saved: simulated failure");
+    EXPECT_NE(text_at(pet_path("Rex.pet")).find("money=1\n"), std::string::npos);
+    EXPECT_TRUE(file_exists(saving_path(pet_path("Mia.pet"))));
+    EXPECT_TRUE(file_exists(saving_path(pet_path("Bo.pet"))));
+    EXPECT_TRUE(file_exists(saving_path(household_path(root_))));
 }
 
 TEST_F(SaveGameTest, EachPetKeepsToItsOwnFile) {
@@ -123,7 +142,7 @@ TEST_F(SaveGameTest, BackupsMoveDownAndTheOldestIsDropped) {
     ASSERT_EQ(save_backups(root_, household), std::nullopt);
     Pet expected = household.pets[0];
     expected.supplies = household.supplies;  // the pay fields stay the pet's own
-    EXPECT_EQ(backup("Rex", 1), write_pet_file(expected));
+    EXPECT_EQ(backup("Rex", 1), write_pet_file(expected, household.save_number));
     for (int n = 2; n <= 5; ++n)
         EXPECT_EQ(backup("Rex", n), "rex " + std::to_string(n - 1));
     EXPECT_EQ(text_at(household_backup_path(root_, 1)), write_household_file(household));
@@ -153,7 +172,7 @@ TEST_F(SaveGameTest, AFailingBackupNeverLosesAGeneration) {
         household.rels.clear();
         Pet expected = household.pets[0];
         expected.supplies = household.supplies;
-        const std::string new_text = write_pet_file(expected);
+        const std::string new_text = without_number(write_pet_file(expected));
         for (int n = 1; n <= 5; ++n) {
             ASSERT_FALSE(
                 write_file_safely(pet_backup_path(root_, "Rex", n), "rex " + std::to_string(n))
@@ -168,7 +187,7 @@ TEST_F(SaveGameTest, AFailingBackupNeverLosesAGeneration) {
         }
         std::vector<std::string> held;
         for (int n = 1; n <= 5; ++n)
-            held.push_back(backup("Rex", n));
+            held.push_back(without_number(backup("Rex", n)));
         for (int n = 1; n <= 4; ++n) {
             EXPECT_NE(std::find(held.begin(), held.end(), "rex " + std::to_string(n)), held.end())
                 << "generation " << n << " was lost";
@@ -176,12 +195,18 @@ TEST_F(SaveGameTest, AFailingBackupNeverLosesAGeneration) {
         for (const std::string& text : held) {
             EXPECT_TRUE(text == "(none)" || text == new_text || text.starts_with("rex ")) << text;
         }
-        // The pet's failure doesn't keep the household from its backup.
-        EXPECT_EQ(text_at(household_backup_path(root_, 1)), write_household_file(household));
-
+        // A new generation that can't be written stops the whole backup; one
+        // pet's that can't move in doesn't keep the household from its own.
+        if (failure.step == FileStep::replace) {
+            EXPECT_EQ(without_number(text_at(household_backup_path(root_, 1))),
+                      without_number(write_household_file(household)));
+        } else {
+            EXPECT_FALSE(file_exists(household_backup_path(root_, 1)));
+        }
         // The next backup goes through and tidies up.
         ASSERT_EQ(save_backups(root_, household), std::nullopt);
-        EXPECT_EQ(backup("Rex", 1), new_text);
+        EXPECT_EQ(without_number(backup("Rex", 1)), new_text);
+
         EXPECT_FALSE(file_exists(saving_path(pet_backup_path(root_, "Rex", 1))));
         std::error_code ignored;
         std::filesystem::remove_all(backups_folder(root_), ignored);

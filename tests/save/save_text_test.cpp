@@ -264,11 +264,13 @@ TEST(SaveText, ValueReaders) {
     EXPECT_FALSE(read_exact_floats("1,2,3", two));
     EXPECT_EQ(two, (std::array<double, 2>{7, 7}));
 
+    // Each piece keeps to its own slot; a bad one leaves its slot as it was.
     std::array<double, 4> slots{7, 7, 7, 7};
-    fill_floats_in_order("1,x,2", slots);
-    EXPECT_EQ(slots, (std::array<double, 4>{1, 2, 7, 7}));
-    fill_floats_in_order("1,2,3,4,5,6", slots);
+    EXPECT_EQ(fill_float_slots("1,x,2", slots), 3u);
+    EXPECT_EQ(slots, (std::array<double, 4>{1, 7, 2, 7}));
+    EXPECT_EQ(fill_float_slots("1,2,3,4,5,6", slots), 6u);
     EXPECT_EQ(slots, (std::array<double, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(fill_float_slots("", slots), 0u);
 
     EXPECT_EQ(read_unsigned_list(" 2, x,3 ,-1,+4"), (std::vector<uint64_t>{2, 3, 4}));
     EXPECT_EQ(read_unsigned_list("1,256,3", 255), (std::vector<uint64_t>{1, 3}));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "../save/temp_folder.h"
 
@@ -11,6 +12,7 @@
 #include "save/files.h"
 #include "save/paths.h"
 #include "save/save_game.h"
+#include "shell/saving.h"
 
 namespace tw {
 namespace {
@@ -278,6 +280,7 @@ TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
     EXPECT_FALSE(saved("Household.txt"));
     now += 250ms;
     run_tick(game, now, local);
+    wait_for_saves(game.saver);  // the writer's thread puts them on the disk
     EXPECT_TRUE(saved("Household.txt"));
     EXPECT_TRUE(saved("Rex.pet"));
     EXPECT_TRUE(saved("Misty.pet"));
@@ -293,6 +296,7 @@ TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
     EXPECT_FALSE(backed_up("Household 1.txt"));
     now += 250ms;
     run_tick(game, now, local);
+    wait_for_saves(game.saver);
     EXPECT_TRUE(backed_up("Household 1.txt"));
     EXPECT_TRUE(backed_up("Rex 1.pet"));
     EXPECT_DOUBLE_EQ(game.backup_in, 1800);
@@ -326,6 +330,54 @@ TEST_F(GameTick, RunTickTrayTipOnlyWhenHiddenAndChanged) {
     EXPECT_FALSE(part.new_tray_tip);
 }
 
+// A disk that won't take the game is told of once, not every minute, and
+// again once a save has worked in between.
+TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
+    GameState game = game_with({dog("Rex")});
+    // A file where the "My pets" folder should be: nothing can be saved.
+    ASSERT_FALSE(write_file_safely(pets_folder(root_), "not a folder"));
+    MonotonicTime now = game.last_tick;
+    const LocalTime local;
+    const auto lines_of_a_minute = [&] {
+        std::vector<std::string> told;
+        for (int i = 0; i < 20; ++i) {
+            now += 3s;
+            for (const NarrationLine& line : run_tick(game, now, local).lines)
+                if (line.text.starts_with("The game couldn't be saved")) told.push_back(line.text);
+            wait_for_saves(game.saver);
+        }
+        for (const NarrationLine& line : run_tick(game, now, local).lines)
+            if (line.text.starts_with("The game couldn't be saved")) told.push_back(line.text);
+        return told;
+    };
+    std::vector<std::string> told = lines_of_a_minute();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_GT(told[0].size(), std::string("The game couldn't be saved: ").size());
+    EXPECT_TRUE(lines_of_a_minute().empty());  // the same reason isn't said again
+
+    std::error_code ignored;
+    std::filesystem::remove(pets_folder(root_), ignored);
+    EXPECT_TRUE(lines_of_a_minute().empty());  // it works again
+    std::filesystem::remove_all(pets_folder(root_), ignored);
+    ASSERT_FALSE(write_file_safely(pets_folder(root_), "not a folder"));
+    EXPECT_EQ(lines_of_a_minute(), told);  // failing again after a save that worked
+}
+
+TEST(SaveResultLine, SaidOncePerReasonAndAgainAfterASaveThatWorked) {
+    std::optional<std::string> told;
+    const auto failure = [](std::string reason) {
+        return std::optional<SaveFailure>{SaveFailure{"message", std::move(reason)}};
+    };
+    const std::optional<NarrationLine> first = save_result_line(told, failure("Disk full"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "The game couldn't be saved: Disk full");
+    EXPECT_TRUE(first->urgent);
+    EXPECT_FALSE(save_result_line(told, failure("Disk full")));
+    EXPECT_TRUE(save_result_line(told, failure("Access is denied")));  // a new reason
+    EXPECT_FALSE(save_result_line(told, std::nullopt));
+    EXPECT_TRUE(save_result_line(told, failure("Access is denied")));  // after one that worked
+}
+
 TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
     GameState game = game_with({dog("Rex"), cat("Misty")});
     game.household->pets[1].death = Death{"Misty died.", "old age"};
@@ -343,6 +395,7 @@ TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
     EXPECT_EQ(game.shown_pet, 0u);
     EXPECT_FALSE(game.goodbye_left);
     EXPECT_FALSE(game.kept_supplies);
+    wait_for_saves(game.saver);
     EXPECT_TRUE(saved("Rex.pet"));  // the game is saved with the pets that remain
 }
 

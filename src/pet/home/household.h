@@ -54,6 +54,9 @@ struct Household {
     Room box_room = Room::laundry_room;
     GateKind gate_kind = GateKind::none;
     uint8_t box_warned = 0;  // 0 none, 1 needs scooping told, 2 too dirty told
+    // The newest save number on the disk; every save and backup takes the
+    // next one, so the files of one save are told from those of another.
+    uint64_t save_number = 0;
 };
 
 // The household around a first pet: its seed, its pay counters and the

@@ -1,0 +1,98 @@
+#include "save/finish_save.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "save/files.h"
+#include "save/household_file.h"
+#include "save/paths.h"
+#include "save/save_text.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view saving_extension = ".saving";
+
+bool is_temporary(std::string_view name) {
+    return name.size() > saving_extension.size() && name.ends_with(saving_extension);
+}
+
+// The save number of a whole file (0 for one from before save numbers); none
+// for a file that is missing or damaged.
+std::optional<uint64_t> number_of_file(const std::string& path) {
+    ReadFileResult file = read_file(path);
+    if (!file.bytes) return std::nullopt;
+    ReadResult<std::string> verified = verify_check_line(
+        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    if (!verified.ok()) return std::nullopt;
+    return read_save_number(*verified.value);
+}
+
+bool is_household_text(const std::string& path) {
+    ReadFileResult file = read_file(path);
+    if (!file.bytes) return false;
+    return std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size())
+        .starts_with(household_file_header);
+}
+
+// Where a temporary file of the game's own files belongs.
+std::string target_of(std::string_view game_folder, const std::string& temporary,
+                      std::string_view name) {
+    if (is_household_text(temporary)) return household_path(game_folder);
+    const std::string stem(name.substr(0, name.size() - saving_extension.size()));
+    return join_path(pets_folder(game_folder), stem + ".pet");
+}
+
+void remove_temporaries(const std::string& folder) {
+    ListFolderResult listed = list_folder(folder);
+    if (!listed.names) return;
+    for (const std::string& name : *listed.names) {
+        if (is_temporary(name)) remove_file(join_path(folder, name));
+    }
+}
+
+}  // namespace
+
+void finish_interrupted_save(std::string_view game_folder) {
+    const std::string folder = pets_folder(game_folder);
+    ListFolderResult listed = list_folder(folder);
+    if (!listed.names) return;
+
+    std::vector<uint64_t> numbers;
+    std::vector<std::string> in_place;
+    if (std::optional<std::vector<std::string>> pets = pet_files_in_folder(folder)) {
+        for (const std::string& name : *pets)
+            in_place.push_back(join_path(folder, name));
+    }
+    for (const std::string& path : in_place) {
+        if (const std::optional<uint64_t> number = number_of_file(path)) numbers.push_back(*number);
+    }
+    const std::optional<uint64_t> household = number_of_file(household_path(game_folder));
+    if (household) numbers.push_back(*household);
+    const uint64_t newest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    // The household file moves in last: without it, a numbered save was cut off.
+    const bool cut_off = std::any_of(numbers.begin(), numbers.end(),
+                                     [&](uint64_t number) { return number != newest; }) ||
+                         (!household && newest != 0);
+
+    bool moved = false;
+    if (cut_off) {
+        for (const std::string& name : *listed.names) {
+            if (!is_temporary(name)) continue;
+            const std::string temporary = join_path(folder, name);
+            if (number_of_file(temporary) != newest) continue;
+            const std::string target = target_of(game_folder, temporary, name);
+            const std::optional<uint64_t> there = number_of_file(target);
+            if (there && *there >= newest) continue;
+            moved = !replace_file(temporary, target).has_value() || moved;
+        }
+    }
+    remove_temporaries(folder);
+    remove_temporaries(backups_folder(game_folder));
+    if (moved) flush_folder(folder);
+}
+
+}  // namespace tw

@@ -1,0 +1,18 @@
+#pragma once
+// Putting the saved game back together at start, before it is read: a save
+// that was cut off while its files were moving into place is finished from
+// its temporary files, and the temporary files of saves that never got that
+// far are removed.
+
+#include <string_view>
+
+namespace tw {
+
+// When the files in "My pets" carry different save numbers, the newest
+// save's temporary files that are whole (their check lines verify) and carry
+// that newest number move into place over older or damaged files. Every
+// temporary file left in "My pets" and "Backups" is then removed. Failures
+// are passed over: loading copes with whatever is there.
+void finish_interrupted_save(std::string_view game_folder);
+
+}  // namespace tw

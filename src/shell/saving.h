@@ -1,0 +1,33 @@
+#pragma once
+// When the game is saved, the files go to the save writer's thread; what
+// comes back is said only when a save fails: "The game couldn't be saved:
+// {reason}", once for each reason, and again only after a save has worked in
+// between, so a full or read-only disk is told of without being repeated
+// every minute.
+
+#include <optional>
+
+#include "pet/types.h"
+#include "save/save_writer.h"
+#include "shell/game_state.h"
+
+namespace tw {
+
+// The line for one save's result, or none: nothing for a save that worked
+// (which lets the next failure be told again), nothing for a failure told
+// already.
+std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
+                                              const std::optional<SaveFailure>& failure);
+
+// Hand the household's save, or a new backup generation, to the writer.
+void save_in_background(GameState& game);
+void back_up_in_background(GameState& game);
+
+// The lines for the saves the writer has finished since the last call.
+Lines save_result_lines(GameState& game);
+
+// Saves at once, after the writer has finished (quitting, signing out);
+// gives the lines for the saves that failed, this one last.
+Lines save_before_leaving(GameState& game);
+
+}  // namespace tw

@@ -1,0 +1,281 @@
+// A game saved again and again by a child process that is stopped at any
+// moment must load as one of its saves, whole: never some pets from one save
+// and the rest of the game from another. The child stops (a) just before
+// each call that changes the disk in turn, through the file module's seam,
+// and (b) when it is killed at random moments.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "pet/home/adoption.h"
+#include "save/files.h"
+#include "save/load_game.h"
+#include "save/past_pets.h"
+#include "save/paths.h"
+#include "save/save_game.h"
+#include "temp_folder.h"
+
+namespace tw {
+namespace {
+
+// The game at step s: money 1000 + s, every pet s days old, two pets for
+// good, and one more adopted at every step 3, 8, 13 ... that leaves (dies,
+// and goes to the past-pets list) four steps later.
+constexpr int64_t money_base = 1000;
+
+bool extra_pet_at(uint64_t id, uint64_t step) {
+    const uint64_t adopted = id - 100;
+    return adopted <= step && step < adopted + 4;
+}
+
+std::vector<uint64_t> ids_at(uint64_t step) {
+    std::vector<uint64_t> ids{1, 2};
+    for (uint64_t t = 3; t <= step; t += 5)
+        if (extra_pet_at(100 + t, step)) ids.push_back(100 + t);
+    return ids;
+}
+
+Pet pet_with_id(std::string_view name, uint64_t id) {
+    Pet pet = new_pet(id % 2 ? Species::dog : Species::cat, name, Sex::girl, 1, false, 0, "brown",
+                      1, id * 7919);
+    pet.id = id;
+    pet.supplies = {};
+    return pet;
+}
+
+void take_step(Household& household, uint64_t step, const std::string& folder) {
+    std::vector<uint64_t> leaving;
+    for (const Pet& pet : household.pets)
+        if (pet.id >= 100 && !extra_pet_at(pet.id, step)) leaving.push_back(pet.id);
+    for (uint64_t id : leaving) {
+        if (std::optional<Pet> pet = remove_pet(household, id))
+            (void)record_past_pet(folder, *pet, "old age");
+    }
+    if (step % 5 == 3)
+        adopt_pet(household, pet_with_id("Pet " + std::to_string(step), 100 + step), 0);
+    household.supplies.money = money_base + static_cast<int64_t>(step);
+    for (Pet& pet : household.pets)
+        pet.age_days = static_cast<double>(step);
+}
+
+// The child's side: the seam's hook and where it writes.
+int stop_at_call = 0;  // 0: never
+int calls_made = 0;
+int log_fd = -1;
+
+void write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void on_file_call(FileCall call, const std::string& path) {
+    if (++calls_made == stop_at_call) ::_exit(0);
+    if (log_fd >= 0)
+        write_all(log_fd, "C " + std::to_string(static_cast<int>(call)) + " " + path + "\n");
+}
+
+// Loads what is there (as a start of the game would) and saves step after
+// step, telling `report_fd` of each step whose save has finished; ends after
+// `last_step`, or never when it is 0.
+[[noreturn]] void run_saver(const std::string& folder, uint64_t last_step, int report_fd) {
+    set_file_call_hook_for_test(on_file_call);
+    Household household = new_household(pet_with_id("Ada", 1));
+    add_pet(household, pet_with_id("Bea", 2));
+    uint64_t step = 0;
+    LoadedGame loaded = load_game(folder);
+    if (Loaded* game = std::get_if<Loaded>(&loaded)) {
+        household = std::move(game->household);
+        step = static_cast<uint64_t>(household.supplies.money - money_base);
+    }
+    if (report_fd >= 0) write_all(report_fd, "ready\n");
+    while (last_step == 0 || step < last_step) {
+        ++step;
+        take_step(household, step, folder);
+        if (log_fd >= 0) write_all(log_fd, "S " + std::to_string(step) + "\n");
+        (void)save_game(folder, household);
+        if (log_fd >= 0) write_all(log_fd, "D " + std::to_string(step) + "\n");
+        if (report_fd >= 0) write_all(report_fd, std::to_string(step) + "\n");
+        if (step % 2 == 0) (void)save_backups(folder, household);
+    }
+    ::_exit(0);
+}
+
+pid_t start_saver(const std::string& folder, uint64_t last_step, int stop_at, int report_fd,
+                  int log) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        stop_at_call = stop_at;
+        log_fd = log;
+        run_saver(folder, last_step, report_fd);
+    }
+    return child;
+}
+
+class CrashConsistencyTest : public TempFolderTest {
+protected:
+    // In memory where there is such a place: the test is about the order of
+    // the calls, and thousands of flushes to a real disk would only slow it.
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        if (folder_exists("/dev/shm")) {
+            game_ = "/dev/shm/" + std::filesystem::path(root_).filename().string();
+        } else {
+            game_ = join_path(root_, "game");
+        }
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(game_, ignored);
+        TempFolderTest::TearDown();
+    }
+    const std::string& folder() const { return game_; }
+    std::string game_;
+
+    // Loads the game as the next start would and checks that it is the
+    // save of one step, whole; gives that step (0 for no game).
+    uint64_t load_whole_save() const {
+        LoadedGame game = load_game(folder());
+        if (std::holds_alternative<NoGame>(game)) return 0;
+        const Loaded* loaded = std::get_if<Loaded>(&game);
+        if (!loaded) {
+            ADD_FAILURE() << std::get<LoadError>(game).text;
+            return 0;
+        }
+        EXPECT_TRUE(loaded->notices.empty()) << loaded->notices.front();
+        const Household& household = loaded->household;
+        const auto step = static_cast<uint64_t>(household.supplies.money - money_base);
+        std::vector<uint64_t> past;
+        for (const PastPet& pet : load_past_pets(folder()))
+            past.push_back(pet.number);
+        std::vector<uint64_t> expected;
+        for (uint64_t id : ids_at(step))
+            if (std::find(past.begin(), past.end(), id) == past.end()) expected.push_back(id);
+        std::vector<uint64_t> ids;
+        for (const Pet& pet : household.pets) {
+            ids.push_back(pet.id);
+            EXPECT_EQ(pet.age_days, static_cast<double>(step)) << pet.name << " in step " << step;
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, expected) << "step " << step;
+        return step;
+    }
+};
+
+// One call the saver made, as its log tells: the step under way, and
+// whether that step's save is already in place (its first file moved in, or
+// the whole save done).
+struct LoggedCall {
+    uint64_t step = 0;
+    bool step_in_place = false;
+};
+
+std::vector<LoggedCall> read_log(const std::string& text, const std::string& pets_folder) {
+    std::vector<LoggedCall> calls;
+    uint64_t step = 0;
+    bool in_place = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.starts_with("S ")) {
+            step = std::stoull(line.substr(2));
+            in_place = false;
+        } else if (line.starts_with("D ")) {
+            in_place = true;
+        } else if (line.starts_with("C ")) {
+            calls.push_back({step, in_place});
+            const int call = std::stoi(line.substr(2));
+            const std::string path = line.substr(line.find(' ', 2) + 1);
+            // A file moved into "My pets" itself, not its backups.
+            if (call == static_cast<int>(FileCall::replace) && parent_folder(path) == pets_folder)
+                in_place = true;
+        }
+    }
+    return calls;
+}
+
+int wait_for(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(CrashConsistencyTest, StoppedBeforeAnyFileCallLoadsTheLatestOrTheSaveBefore) {
+    constexpr uint64_t steps = 9;  // two pets come, and one of them goes
+    const std::string log_path = join_path(root_, "calls.log");
+    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(log, 0);
+    wait_for(start_saver(folder(), steps, 0, -1, log));
+    ::close(log);
+    const std::vector<LoggedCall> calls = read_log(text_at(log_path), pets_folder(folder()));
+    ASSERT_GT(calls.size(), 100u);
+    EXPECT_EQ(load_whole_save(), steps);
+
+    for (size_t k = 0; k < calls.size(); ++k) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+        wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
+        const uint64_t expected = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
+        EXPECT_EQ(load_whole_save(), expected) << "stopped before call " << k + 1;
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(CrashConsistencyTest, KilledAtRandomMomentsLoadsTheLatestOrTheSaveBefore) {
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> delay_us(0, 6000);
+    uint64_t highest = 0;
+    for (int kill = 0; kill < 300; ++kill) {
+        // Each start goes on from what the last one left.
+        const uint64_t before = load_whole_save();
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = start_saver(folder(), 0, 0, report[1], -1);
+        ::close(report[1]);
+        // The kill lands once the child is saving, not while it starts.
+        std::string told;
+        char c = 0;
+        while (!told.ends_with("ready\n") && ::read(report[0], &c, 1) == 1)
+            told += c;
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        ::kill(child, SIGKILL);
+        wait_for(child);
+        char buffer[256];
+        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+            told.append(buffer, static_cast<size_t>(n));
+        ::close(report[0]);
+        uint64_t finished = before;
+        for (size_t start = 0, end; (end = told.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = told.substr(start, end - start);
+            if (line != "ready") finished = std::stoull(line);
+        }
+        const uint64_t step = load_whole_save();
+        EXPECT_TRUE(step == finished || step == finished + 1)
+            << "loaded step " << step << ", last finished " << finished;
+        highest = std::max(highest, step);
+        if (HasFailure()) break;
+    }
+    // The kills landed in every part of the game's life, pets coming and going.
+    EXPECT_GT(highest, 8u);
+}
+
+}  // namespace
+}  // namespace tw
