@@ -6,7 +6,7 @@
 
 #include "main/app.h"
 #include "main/seams.h"
-#include "save/save_game.h"
+#include "shell/saving.h"
 #include "save/settings.h"
 #include "base/utf16_win32.h"
 #include "shell/single_copy.h"
@@ -65,10 +65,14 @@ void put_update_in(App& app, std::string_view archive) {
         carry_out(app, std::move(step));
         return;
     }
+    // The new version starts from this save, so it waits for the writer's
+    // saves and is said if it fails.
+    Lines failures;
     {
         GameBorrow game{app};
-        if (game && game->household) (void)save_game(game->folder, *game->household);
+        if (game && game->household) failures = save_before_leaving(*game.game);
     }
+    if (!failures.empty()) deliver_narration(app, failures, true);
     speak_now(app, "Tailwick was updated. Starting the new version...", true);
     // A copy that can't be started must not leave the player with no game
     // at all: this one goes on running and says why.
