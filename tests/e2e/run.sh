@@ -838,6 +838,40 @@ test_the_volume_set_in_settings_applies_at_once() {
   fi
 }
 
+# --- The picture above the lists. ---
+# Pixels of the main window near a colour, as the screen shows them.
+coloured() { drive colour "${main[@]}" "$1" 3; }
+# Rex's red coat (175,85,45), by day or shaded by the indoor night (131,63,33):
+# the living room itself has neither colour.
+coat_pixels() { echo $(($(coloured AF552D) + $(coloured 833F21))); }
+# Waits up to two seconds for the coat to show: coat_shows NAME
+coat_shows() {
+  local seen=0
+  for _ in $(seq 20); do
+    seen=$(coat_pixels)
+    [ "$seen" -gt 200 ] && break
+    sleep 0.1
+  done
+  [ "$seen" -gt 200 ] || problems+=("$1: only $seen pixels of the dog's coat in the picture")
+}
+
+test_the_picture_shows_the_dog_in_the_living_room() {
+  local folder
+  folder=$(new_game picture)
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog color=red room=1 x=0.500
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  coat_shows "at the start"
+  drive keys "${main[@]}" escape
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  drive post "${main[@]}" 32770 0 1024
+  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  coat_shows "back from the tray"
+  close_the_game "$pid"
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -848,7 +882,8 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window
   test_the_goodbye_closes_an_adoption_begun_in_the_game
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
-  test_the_volume_set_in_settings_applies_at_once)
+  test_the_volume_set_in_settings_applies_at_once
+  test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"
