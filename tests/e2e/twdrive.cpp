@@ -184,13 +184,13 @@ int count_colour(HWND window, unsigned long wanted, int tolerance) {
             GdiFlush();
             count = 0;
             const auto* pixels = static_cast<const unsigned long*>(bits);
-            const auto near = [tolerance](unsigned long a, unsigned long b, int shift) {
+            const auto within = [tolerance](unsigned long a, unsigned long b, int shift) {
                 return std::abs(static_cast<int>((a >> shift) & 0xFF) -
                                 static_cast<int>((b >> shift) & 0xFF)) <= tolerance;
             };
             for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
                 const unsigned long p = pixels[i] & 0xFFFFFFul;
-                if (near(p, wanted, 16) && near(p, wanted, 8) && near(p, wanted, 0)) ++count;
+                if (within(p, wanted, 16) && within(p, wanted, 8) && within(p, wanted, 0)) ++count;
             }
         }
         SelectObject(memory, old);
