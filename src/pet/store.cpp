@@ -116,16 +116,16 @@ const std::array<StoreItem, store_item_count> store_items = {{
 }};
 
 const std::array<ToyLook, toy_kind_count> toy_looks = {{
-    {"squeaky toy", 8.0f, 1, 0},
-    {"tennis ball", 6.0f, 0, 0},
-    {"rope toy", 4.0f, 0, 0},
-    {"rubber chew bone", 2.5f, 0, 0},
-    {"plush duck", 12.0f, 1, 0},
-    {"flying disc", 6.0f, 0, 0},
-    {"laser pointer", 0.5f, 0, 1},
-    {"feather wand", 5.0f, 0, 1},
-    {"catnip", 10.0f, 0, 1},
-    {"crinkle ball", 5.0f, 0, 1},
+    {"squeaky toy", 8.0f, 1, 0, 0xE63C3C},
+    {"tennis ball", 6.0f, 0, 0, 0xC8E63C},
+    {"rope toy", 4.0f, 0, 0, 0x7896DC},
+    {"rubber chew bone", 2.5f, 0, 0, 0xF0F0E6},
+    {"plush duck", 12.0f, 1, 0, 0xFAD23C},
+    {"flying disc", 6.0f, 0, 0, 0xF07828},
+    {"laser pointer", 0.5f, 0, 1, 0xE61E1E},
+    {"feather wand", 5.0f, 0, 1, 0x78C8E6},
+    {"catnip", 10.0f, 0, 1, 0x6EAA50},
+    {"crinkle ball", 5.0f, 0, 1, 0xD2AAE6},
 }};
 
 const ToyLook& toy_look(uint64_t toy_kind) {

@@ -83,6 +83,7 @@ struct ToyLook {
     float wear = 0;         // condition points one play takes, before its random factor
     uint8_t squeaks = 0;    // playing with it can make the squeak sound
     uint8_t cat_toy = 0;    // 1 a cat toy, 0 a dog toy
+    uint32_t colour = 0;    // 0x00RRGGBB, as the pictures draw it
 };
 
 // By toy kind: 0 squeaky toy, 1 tennis ball, 2 rope toy, 3 rubber chew bone,

@@ -1,25 +1,7 @@
-#include <algorithm>
-
 #include "picture/backdrops.h"
 #include "picture/palette.h"
 
 namespace tw {
-
-namespace {
-
-// Window and doorway bounds are worked out in 64 bits and brought back into
-// range before clipping, so no caller's numbers can overflow.
-int32_t clamp_to_i32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-void fill_rect_wide(Canvas& canvas, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
-                    uint32_t colour) {
-    fill_rect(canvas, clamp_to_i32(x0), clamp_to_i32(x1), clamp_to_i32(y0), clamp_to_i32(y1),
-              colour);
-}
-
-}  // namespace
 
 void draw_window(Canvas& canvas, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t night) {
     const bool dark = (night & 1) != 0;

@@ -88,4 +88,18 @@ void fill_rect(Canvas& canvas, int32_t x0, int32_t x1, int32_t y0, int32_t y1, u
     }
 }
 
+namespace {
+
+int32_t clamp_to_i32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void fill_rect_wide(Canvas& canvas, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
+                    uint32_t colour) {
+    fill_rect(canvas, clamp_to_i32(x0), clamp_to_i32(x1), clamp_to_i32(y0), clamp_to_i32(y1),
+              colour);
+}
+
 }  // namespace tw

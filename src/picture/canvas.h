@@ -48,4 +48,9 @@ void stroke(Canvas& canvas, float x0, float y0, float x1, float y1, float radius
 // Whole pixels x0..x1, y0..y1, both ends included, clipped to the canvas.
 void fill_rect(Canvas& canvas, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour);
 
+// The same for bounds worked out in 64 bits (a position plus a size), brought
+// back into range before clipping, so no caller's numbers can overflow.
+void fill_rect_wide(Canvas& canvas, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
+                    uint32_t colour);
+
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pet/pet.h"
+#include "picture/canvas.h"
 
 namespace tw {
 
@@ -20,5 +21,9 @@ struct FigureAnchors {
 // The kind of the toy a `playing` pet plays with, when that toy is among its
 // lent toys; none otherwise.
 std::optional<uint64_t> toy_in_play(const Pet& pet);
+
+// The "Z" over a sleeping pet's head, its top-left corner at (zx, zy); the
+// same size at every figure scale.
+void draw_sleep_mark(Canvas& canvas, float zx, float zy, float size);
 
 }  // namespace tw
