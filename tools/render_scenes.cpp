@@ -24,6 +24,7 @@ tw::Pet make(tw::Species species, uint64_t breed, const char* colour, tw::Room r
              tw::ActivityState activity) {
     tw::Pet pet = tw::new_pet(species, species == tw::Species::cat ? "Misty" : "Rex", tw::Sex::boy,
                               breed, false, 0, colour, 1, 7);
+    pet.supplies = {};  // the household holds them, as in the game
     pet.room = room;
     pet.x = x;
     pet.activity = activity;

@@ -260,6 +260,8 @@ TEST(PetStore, ShelvesCounterAndSign) {
                    {361, 112, rgb(170, 90, 170), "ninth box"},
                    {300, 82, rgb(140, 100, 60), "top board"},
                    {300, 192, rgb(140, 100, 60), "bottom board"},
+                   {45, 180, rgb(230, 60, 60), "squeaky toy"},
+                   {373, 180, rgb(110, 170, 80), "catnip"},
                    {414, 180, rgb(235, 240, 225), "no crinkle ball"},
                    {576, 250, rgb(180, 180, 170), "last floor joint"},
                    {578, 250, rgb(200, 200, 190), "floor"},

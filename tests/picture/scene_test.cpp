@@ -31,6 +31,7 @@ constexpr uint32_t blue_leash = rgb(40, 90, 200);
 
 Pet dog(std::string_view colour = "black", uint64_t breed = 0) {
     Pet pet = new_pet(Species::dog, "Rex", Sex::boy, breed, false, 0, colour, 1, 7);
+    pet.supplies = {};  // the household holds them outside an action
     pet.room = Room::living_room;
     pet.x = 0.5;
     pet.activity = Idle{0};
@@ -39,6 +40,7 @@ Pet dog(std::string_view colour = "black", uint64_t breed = 0) {
 
 Pet cat(std::string_view colour = "gray") {
     Pet pet = new_pet(Species::cat, "Misty", Sex::girl, 0, false, 0, colour, 1, 7);
+    pet.supplies = {};
     pet.room = Room::living_room;
     pet.x = 0.5;
     pet.activity = Idle{3};
@@ -99,44 +101,44 @@ struct PlaceCase {
 
 const PlaceCase place_cases[] = {
     {"walk", OnWalk{60, 0, 0, 0}, Room::kitchen, ScenePlace::walk, 400, 100, rgb(60, 130, 90),
-     0x0180ce52227dfe76ull},
+     0xadee116a3a663febull},
     {"walk at a stop", OnWalk{60, 0, 4, 12}, Room::kitchen, ScenePlace::walk, 400, 100,
-     rgb(60, 130, 90), 0x0180ce52227dfe76ull},
+     rgb(60, 130, 90), 0x9eda489dc6cf6bf8ull},
     {"job 0", OnOddJob{0, 30, 1}, Room::kitchen, ScenePlace::job_street, 400, 100, rgb(60, 130, 90),
-     0x210a44b9fffaab5cull},
+     0x56da88f831ba1941ull},
     {"job 1", OnOddJob{1, 30, 2}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
-     0xa75e93d3f898004dull},
+     0x8d1bb313b1db62beull},
     {"job 2", OnOddJob{2, 30, 1}, Room::kitchen, ScenePlace::job_room, 5, 5, 0,
-     0x523e12b18bd3bb25ull},
+     0xe7a4678e55c5bc5dull},
     {"job 3", OnOddJob{3, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173, rgb(140, 95, 55),
-     0x285448805467da7eull},
+     0xdbbf578aec819d46ull},
     {"job 4", OnOddJob{4, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173, rgb(140, 95, 55),
-     0xa7a63f586ac399c6ull},
+     0x0f7180d0f33fc33cull},
     {"job 5", OnOddJob{5, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
-     0xa75e93d3f898004dull},
+     0x318ee3c970c1655cull},
     {"job 6", OnOddJob{6, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
-     0xa75e93d3f898004dull},
+     0x318ee3c970c1655cull},
     {"dog show", Away{10, 1, 0, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
-     rgb(60, 90, 200), 0x615167c55b9bdd3bull},
+     rgb(60, 90, 200), 0xebb90e99e9c7acd0ull},
     {"store", Away{10, 0, away_at_store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
-     rgb(140, 220, 140), 0x8f556ba47a950305ull},
+     rgb(140, 220, 140), 0x1d0ed476d824ca97ull},
     {"vet", Away{10, 0, away_at_vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
-     rgb(210, 40, 40), 0x67262176b2ce7b20ull},
-    {"bath", Grooming{10, 2}, Room::kitchen, ScenePlace::home, 5, 5, 0, 0x523e12b18bd3bb25ull},
+     rgb(210, 40, 40), 0x88f3c849d739523eull},
+    {"bath", Grooming{10, 2}, Room::kitchen, ScenePlace::home, 5, 5, 0, 0x92cb40538a73b2ccull},
     {"bedroom", Idle{3}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
-     0x9d41cd54cac08c7eull},
+     0x802e12f49c04d640ull},
     {"living room", Idle{3}, Room::living_room, ScenePlace::home, 300, 20, rgb(225, 210, 180),
-     0xa75e93d3f898004dull},
+     0x4a45980a39a4432eull},
     {"kitchen", Idle{3}, Room::kitchen, ScenePlace::home, 300, 20, rgb(240, 235, 200),
-     0xa05813a31c225a11ull},
+     0x5248fe76d07c742dull},
     {"back yard", Idle{3}, Room::back_yard, ScenePlace::home, 300, 10, rgb(140, 200, 245),
-     0x9ad53a5e3dc1f0e0ull},
+     0xe29e37667cde3416ull},
     {"laundry room", Idle{3}, Room::laundry_room, ScenePlace::home, 300, 20, rgb(215, 230, 220),
-     0xa54981eb87be89e5ull},
+     0xa383905c171c53caull},
     {"bathroom", Idle{3}, Room::bathroom, ScenePlace::home, 300, 20, rgb(230, 235, 245),
-     0x2b1af35e3bc69f8aull},
+     0xcccd669dfc837c53ull},
     {"crate", InCrate{5}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
-     0x9d41cd54cac08c7eull},
+     0x47b2f662f79a1faeull},
 };
 
 TEST(SceneDispatch, EachActivityPicksItsPlace) {
@@ -168,15 +170,20 @@ TEST(SceneDispatch, WholePictureOfEveryPlace) {
     EXPECT_TRUE(all_match) << "a picture changed; the hashes it gives now are printed above";
 }
 
-TEST(SceneDispatch, OutOfTableJobsShowsAndLevelsCountAsTheLast) {
+TEST(SceneDispatch, JobsPastTheTableCountAsTheLast) {
+    // The show ring clamps its kind and level itself (ShowRing tests).
     Pet pet = dog();
     pet.activity = OnOddJob{99, 30, 1};
     Pet last = dog();
     last.activity = OnOddJob{6, 30, 1};
-    EXPECT_EQ(scene_of(pet).pixels, scene_of(last).pixels);
-    pet.activity = Away{10, 1, 0, 7, 250};
-    last.activity = Away{10, 1, 0, 2, 3};
-    EXPECT_EQ(scene_of(pet).pixels, scene_of(last).pixels);
+    // The pet's own pose is the job code's; the place and the shelter's cats
+    // (right of x 380) are the last job's.
+    const Canvas c = scene_of(pet);
+    const Canvas expected = scene_of(last);
+    for (int32_t y = 0; y < canvas_height; ++y)
+        for (int32_t x = 380; x < canvas_width; ++x)
+            ASSERT_EQ(pixel(c, x, y), pixel(expected, x, y)) << x << "," << y;
+    EXPECT_EQ(scene_place(pet), ScenePlace::job_room);
 }
 
 // --- Figures in their places ------------------------------------------------
