@@ -40,7 +40,8 @@ void present_picture(HDC dc, const Canvas& canvas, std::string_view caption, con
     std::memcpy(bits, canvas.pixels.data(), sizeof(uint32_t) * canvas_pixel_count);
     HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
 
-    HFONT font = CreateFontW(22, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    // The default character set, so that a name in any script finds its letters.
+    HFONT font = CreateFontW(22, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
     HGDIOBJ old_font = font ? SelectObject(memory, font) : nullptr;
