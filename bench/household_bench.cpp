@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "base/random.h"
 #include "pet/home/household.h"
 #include "pet/home/household_tick.h"
 #include "pet/pet.h"
-#include "pet/random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "base/random.h"
 #include "pet/pet.h"
-#include "pet/random.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/random.h"
 #include "pet/home/household.h"
 #include "pet/pet.h"
-#include "pet/random.h"
 #include "picture/scene.h"
 #include "shell/narration.h"
 #include "shell/tick.h"

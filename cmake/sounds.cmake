@@ -19,9 +19,9 @@ if(CMAKE_CROSSCOMPILING)
   set(file_sources ${CMAKE_SOURCE_DIR}/src/save/files.cpp ${CMAKE_SOURCE_DIR}/src/save/files_posix.cpp)
   set(make_sources ${CMAKE_SOURCE_DIR}/tools/make_sounds.cpp ${file_sources})
   set(pack_sources ${CMAKE_SOURCE_DIR}/tools/pack_sounds.cpp ${CMAKE_SOURCE_DIR}/src/sound/archive.cpp
-                   ${CMAKE_SOURCE_DIR}/src/pet/random.cpp ${file_sources})
+                   ${CMAKE_SOURCE_DIR}/src/base/random.cpp ${file_sources})
   file(GLOB host_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/save/*.h
-       ${CMAKE_SOURCE_DIR}/src/sound/*.h ${CMAKE_SOURCE_DIR}/src/pet/random.h)
+       ${CMAKE_SOURCE_DIR}/src/sound/*.h ${CMAKE_SOURCE_DIR}/src/base/random.h)
   add_custom_command(
     OUTPUT ${host_dir}/make_sounds
     COMMAND ${CMAKE_COMMAND} -E make_directory ${host_dir}

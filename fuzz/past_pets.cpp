@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "pet/unicode.h"
+#include "base/unicode.h"
 #include "save/past_pets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

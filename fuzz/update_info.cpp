@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pet/unicode.h"
+#include "base/unicode.h"
 #include "update/update_info.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes src/pet/unicode_tables.cpp from the Unicode Character Database.
+"""Writes src/base/unicode_tables.cpp from the Unicode Character Database.
 
 Reads UnicodeData.txt, SpecialCasing.txt and PropList.txt (Debian's
 unicode-data package puts them in /usr/share/unicode) and writes compact
-tables that src/pet/unicode.cpp binary-searches:
+tables that src/base/unicode.cpp binary-searches:
 
   - simple case mappings as runs of code points that share one offset and are
     spaced 1 or 2 apart (most scripts alternate upper and lower case letters,
@@ -157,7 +157,7 @@ def main():
     w("// (UnicodeData.txt, SpecialCasing.txt, PropList.txt). Do not edit by hand;\n")
     w("// run the script again instead.\n")
     w("// clang-format off\n")
-    w('#include "pet/unicode_tables.h"\n\n')
+    w('#include "base/unicode_tables.h"\n\n')
     w("namespace tw::unicode_tables {\n\n")
     emit_runs(w, "upper_runs", upper)
     emit_runs(w, "lower_runs", lower)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pet/text.h"
+#include "base/text.h"
 #include "save/settings.h"
 #include "save/utf16_win32.h"
 

@@ -3,10 +3,10 @@
 // shellapi.h needs the types windows.h declares.
 #include <shellapi.h>
 
+#include "base/text.h"
 #include "main/app.h"
 #include "main/seams.h"
 #include "pet/home/household_reports.h"
-#include "pet/text.h"
 #include "save/utf16_win32.h"
 
 namespace tw {

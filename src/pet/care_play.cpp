@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/cats/cats.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
 #include "pet/supply_lines.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

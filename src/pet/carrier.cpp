@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "pet/carrier.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/issues.h"
-#include "pet/random.h"
 #include "pet/rooms.h"
-#include "pet/text.h"
 
 namespace tw {
 

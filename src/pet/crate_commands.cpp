@@ -1,13 +1,14 @@
 #include <algorithm>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/crate.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

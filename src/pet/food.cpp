@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -3,9 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "base/text.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
-#include "pet/text.h"
 
 namespace tw {
 

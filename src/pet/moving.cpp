@@ -1,15 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/care_play.h"
 #include "pet/crate.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

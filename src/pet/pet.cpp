@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "pet/random.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "pet/store.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 
 namespace tw {
 namespace {

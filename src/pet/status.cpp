@@ -5,14 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/money.h"
+#include "base/text.h"
 #include "pet/events/events.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
-#include "pet/money.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/shows/shows.h"
 #include "pet/store.h"
-#include "pet/text.h"
 #include "pet/tick.h"
 #include "pet/vet.h"
 

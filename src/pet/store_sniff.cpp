@@ -1,9 +1,10 @@
 #include <string>
 
+#include "base/text.h"
 #include "pet/feeding.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -4,14 +4,15 @@
 #include <limits>
 #include <optional>
 
+#include "base/random.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "pet/activity.h"
 #include "pet/carrier.h"
 #include "pet/illness.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 
 namespace tw {
 

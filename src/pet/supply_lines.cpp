@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

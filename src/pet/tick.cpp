@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 #include "pet/tick_behaviours.h"
 
 namespace tw {

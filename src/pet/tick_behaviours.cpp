@@ -7,13 +7,14 @@
 #include <numeric>
 #include <string>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

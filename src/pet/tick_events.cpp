@@ -5,17 +5,18 @@
 #include <cmath>
 #include <vector>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
 #include "pet/cats/cats.h"
 #include "pet/events/events.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/shows/shows.h"
 #include "pet/store.h"
-#include "pet/text.h"
 #include "pet/tick_behaviours.h"
 #include "pet/tricks.h"
 

@@ -1,14 +1,15 @@
 #include <algorithm>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/feeding.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

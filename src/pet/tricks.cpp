@@ -4,12 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

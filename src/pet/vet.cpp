@@ -4,14 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/carrier.h"
 #include "pet/illness.h"
-#include "pet/money.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -1,9 +1,10 @@
 #include <algorithm>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/issues.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
-#include "pet/text.h"
 #include "pet/walk.h"
 
 namespace tw {

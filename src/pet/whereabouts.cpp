@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/money.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "pet/food.h"
 #include "pet/illness.h"
-#include "pet/money.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/shows/shows.h"
 #include "pet/status.h"
 #include "pet/store.h"
-#include "pet/text.h"
 #include "pet/tick.h"
-#include "pet/unicode.h"
 #include "pet/vet.h"
 
 namespace tw {

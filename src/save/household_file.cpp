@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "pet/text.h"
+#include "base/text.h"
 
 namespace tw {
 

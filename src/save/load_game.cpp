@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "pet/text.h"
+#include "base/text.h"
 #include "save/files.h"
 #include "save/household_file.h"
 #include "save/past_pets.h"

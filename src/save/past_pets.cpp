@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/text.h"
+#include "base/unicode.h"
 #include "pet/pet.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 #include "save/files.h"
 #include "save/paths.h"
 #include "save/save_text.h"

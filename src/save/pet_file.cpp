@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
-#include "pet/random.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "pet/text.h"
-#include "pet/unicode.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "save/files.h"
 #include "save/household_file.h"
 #include "save/paths.h"

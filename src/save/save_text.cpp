@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "pet/hash.h"
+#include "base/hash.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "pet/store.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 
 namespace tw {
 

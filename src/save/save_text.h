@@ -23,7 +23,7 @@
 #include "pet/pet.h"
 #include "pet/types.h"
 
-#include "pet/unicode.h"  // trim_white_space
+#include "base/unicode.h"  // trim_white_space
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "save/settings.h"
 
-#include "pet/text.h"
+#include "base/text.h"
 #include "save/files.h"
 #include "save/paths.h"
 #include "save/save_text.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
+#include "base/unicode.h"
 #include "breeds/breeds.h"
 #include "pet/home/adoption.h"
 #include "pet/home/household.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 #include "pet/whereabouts.h"
 #include "save/paths.h"
 #include "save/save_game.h"

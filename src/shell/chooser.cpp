@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "base/text.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "pet/home/adoption.h"
-#include "pet/text.h"
+#include "base/text.h"
 #include "pet/events/events.h"
+#include "pet/home/adoption.h"
+#include "pet/pronouns.h"
 #include "update/update_info.h"
 
 namespace tw {

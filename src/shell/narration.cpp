@@ -1,6 +1,6 @@
 #include "shell/narration.h"
 
-#include "pet/text.h"
+#include "base/text.h"
 
 namespace tw {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <variant>
 
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/rooms.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/text.h"
 #include "pet/blocked.h"
 #include "pet/home/adoption.h"
 #include "pet/home/care_actions.h"
@@ -9,19 +10,19 @@
 #include "pet/home/fixtures.h"
 #include "pet/home/household_reports.h"
 #include "pet/home/pet_actions.h"
+#include "pet/home/pet_actions_events.h"
 #include "pet/home/pet_actions_reports.h"
 #include "pet/home/pet_actions_shows.h"
 #include "pet/home/pet_actions_store.h"
 #include "pet/home/vet_actions.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/shows/odd_jobs.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 #include "pet/vet.h"
 #include "save/past_pets.h"
-#include "pet/home/pet_actions_events.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "shell/single_copy.h"
 
-#include "pet/hash.h"
-#include "pet/unicode.h"
+#include "base/hash.h"
+#include "base/unicode.h"
 
 namespace tw {
 

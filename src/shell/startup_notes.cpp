@@ -1,8 +1,9 @@
 #include "shell/startup_notes.h"
 
+#include "base/text.h"
 #include "pet/home/fixtures.h"
 #include "pet/home/household_reports.h"
-#include "pet/text.h"
+#include "pet/pronouns.h"
 #include "update/update_info.h"
 
 namespace tw {

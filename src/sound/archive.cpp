@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pet/random.h"
+#include "base/random.h"
 
 namespace tw {
 namespace {

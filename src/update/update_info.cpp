@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "pet/unicode.h"
+#include "base/unicode.h"
 
 namespace tw {
 namespace {

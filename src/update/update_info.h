@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pet/unicode.h"
+#include "base/unicode.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "pet/random.h"
+#include "base/random.h"
 #include "pet/rooms.h"
 #include "sim_fixture.h"
 

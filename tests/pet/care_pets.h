@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/random.h"
 #include "pet/pet.h"
-#include "pet/random.h"
 
 namespace tw::care_test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "pet/activity.h"
-#include "pet/random.h"
 #include "sim_fixture.h"
 
 namespace tw::testing {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "pet/cats/cats.h"
 #include "pet/food.h"
-#include "pet/random.h"
 #include "pet/shows/odd_jobs.h"
 #include "pet/shows/shows.h"
 #include "sim_fixture.h"

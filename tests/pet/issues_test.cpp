@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "pet/random.h"
+#include "base/random.h"
 
 namespace tw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "care_pets.h"
-#include "pet/random.h"
 #include "pet/store.h"
 
 namespace tw {

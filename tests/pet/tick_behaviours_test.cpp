@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
+#include "base/random.h"
 #include "pet/activity.h"
-#include "pet/random.h"
 #include "pet/rooms.h"
 #include "sim_fixture.h"
 

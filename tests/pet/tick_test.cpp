@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "pet/random.h"
+#include "base/random.h"
 #include "pet/store.h"
 #include "sim_fixture.h"
 

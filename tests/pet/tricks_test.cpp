@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "breeds/breeds.h"
-#include "pet/random.h"
 
 namespace tw {
 namespace {

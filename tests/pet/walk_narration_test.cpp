@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "care_pets.h"
-#include "pet/random.h"
 #include "pet/walk.h"
 
 namespace tw {

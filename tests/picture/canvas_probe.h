@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pet/hash.h"
+#include "base/hash.h"
 #include "picture/canvas.h"
 
 namespace tw::test {

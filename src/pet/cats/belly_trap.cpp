@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "base/text.h"
 #include "pet/cats/cats.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

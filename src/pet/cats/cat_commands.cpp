@@ -1,9 +1,10 @@
 #include <algorithm>
 
+#include "base/text.h"
 #include "pet/cats/cats.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -2,16 +2,17 @@
 #include <array>
 #include <string_view>
 
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
 #include "pet/cats/cats.h"
 #include "pet/events/events.h"
 #include "pet/illness.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "pet/cats/cats.h"
 
-#include "pet/random.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

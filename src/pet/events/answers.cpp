@@ -1,11 +1,12 @@
 #include <algorithm>
 
+#include "base/text.h"
 #include "pet/events/events.h"
 #include "pet/issues.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

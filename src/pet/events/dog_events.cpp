@@ -1,16 +1,18 @@
 #include <algorithm>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/care_play.h"
 #include "pet/cats/cats.h"
+#include "pet/earnings.h"
 #include "pet/events/events.h"
 #include "pet/issues.h"
-#include "pet/money.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/issues.h"
-#include "pet/money.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "base/money.h"
+#include "base/text.h"
 #include "pet/home/feeding_actions.h"
 #include "pet/home/with_pet.h"
-#include "pet/money.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/store.h"
 #include "pet/store_trip.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/unicode.h"
 #include "breeds/breeds.h"
 #include "pet/issues.h"
-#include "pet/money.h"
-#include "pet/random.h"
 #include "pet/rooms.h"
-#include "pet/unicode.h"
 #include "save/paths.h"
 
 namespace tw {

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/money.h"
+#include "base/text.h"
+#include "base/unicode.h"
 #include "pet/home/household_tick.h"
-#include "pet/money.h"
 #include "pet/rooms.h"
 #include "pet/status.h"
 #include "pet/store.h"
 #include "pet/supply_lines.h"
-#include "pet/text.h"
-#include "pet/unicode.h"
 #include "pet/whereabouts.h"
 
 namespace tw {

@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "pet/earnings.h"
 #include "pet/issues.h"
-#include "pet/money.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "pet/money.h"
+#include "base/money.h"
+#include "base/text.h"
 #include "pet/shows/show_tables.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
 
 namespace tw {
 

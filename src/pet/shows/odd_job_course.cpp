@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
 
-#include "pet/money.h"
+#include "base/money.h"
+#include "base/text.h"
+#include "pet/earnings.h"
+#include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/shows/odd_jobs.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

@@ -2,13 +2,13 @@
 #include <array>
 #include <cmath>
 
+#include "base/money.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/illness.h"
-#include "pet/money.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 #include "pet/shows/odd_jobs.h"
-#include "pet/text.h"
 
 namespace tw {
 

@@ -2,12 +2,14 @@
 #include <array>
 #include <numeric>
 
-#include "pet/money.h"
-#include "pet/random.h"
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "pet/earnings.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/shows/show_tables.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

@@ -1,15 +1,16 @@
 #include <algorithm>
 #include <array>
 
+#include "base/money.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "pet/activity.h"
 #include "pet/carrier.h"
 #include "pet/illness.h"
-#include "pet/money.h"
-#include "pet/random.h"
+#include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/shows/show_tables.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
 #include "pet/tricks.h"
 
 namespace tw {

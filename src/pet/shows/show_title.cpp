@@ -1,8 +1,8 @@
 #include <array>
 
+#include "base/text.h"
 #include "pet/shows/show_tables.h"
 #include "pet/shows/shows.h"
-#include "pet/text.h"
 
 namespace tw {
 

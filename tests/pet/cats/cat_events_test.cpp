@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../sim_fixture.h"
+#include "base/random.h"
 #include "pet/cats/cats.h"
 #include "pet/events/events.h"
-#include "pet/random.h"
 #include "pet/rooms.h"
 #include "pet/store.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../sim_fixture.h"
-#include "pet/random.h"
+#include "base/random.h"
 #include "pet/rooms.h"
 #include "pet/store.h"
 

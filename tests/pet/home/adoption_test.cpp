@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "breeds/breeds.h"
 #include "pet/home/home_fixtures.h"
 #include "pet/issues.h"
 #include "pet/pet.h"
-#include "pet/random.h"
 #include "pet/store.h"
 #include "sound/sound_id.h"
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "base/random.h"
 #include "pet/home/household.h"
 #include "pet/home/household_tick.h"
 #include "pet/home/with_pet.h"
 #include "pet/pet.h"
-#include "pet/random.h"
 
 namespace tw {
 namespace {

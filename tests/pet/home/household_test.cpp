@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 
+#include "base/random.h"
 #include "breeds/breeds.h"
 #include "pet/home/home_fixtures.h"
-#include "pet/random.h"
 
 namespace tw {
 namespace {

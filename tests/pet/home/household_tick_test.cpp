@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "base/random.h"
 #include "pet/home/home_fixtures.h"
-#include "pet/random.h"
 #include "pet/rooms.h"
 
 namespace tw {

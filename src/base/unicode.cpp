@@ -1,8 +1,8 @@
-#include "pet/unicode.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 
-#include "pet/unicode_tables.h"
+#include "base/unicode_tables.h"
 
 namespace tw {
 namespace {

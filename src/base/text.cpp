@@ -1,11 +1,11 @@
-#include "pet/text.h"
+#include "base/text.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "pet/unicode.h"
+#include "base/unicode.h"
 
 namespace tw {
 
@@ -136,22 +136,6 @@ std::string capitalize_first(std::string_view text) {
         utf8_append(out, c);
     out += text.substr(length);
     return out;
-}
-
-std::string_view she_he(Sex sex) {
-    return sex == Sex::boy ? "he" : "she";
-}
-std::string_view her_his(Sex sex) {
-    return sex == Sex::boy ? "his" : "her";
-}
-std::string_view her_him(Sex sex) {
-    return sex == Sex::boy ? "him" : "her";
-}
-std::string_view she_he_cap(Sex sex) {
-    return sex == Sex::boy ? "He" : "She";
-}
-std::string_view shes_hes(Sex sex) {
-    return sex == Sex::boy ? "he's" : "she's";
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 // (UnicodeData.txt, SpecialCasing.txt, PropList.txt). Do not edit by hand;
 // run the script again instead.
 // clang-format off
-#include "pet/unicode_tables.h"
+#include "base/unicode_tables.h"
 
 namespace tw::unicode_tables {
 

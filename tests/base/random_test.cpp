@@ -1,5 +1,5 @@
-#include "pet/hash.h"
-#include "pet/random.h"
+#include "base/hash.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 

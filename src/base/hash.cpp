@@ -1,4 +1,4 @@
-#include "pet/hash.h"
+#include "base/hash.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "pet/money.h"
+#include "base/money.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +30,6 @@ int64_t round_dollars(double amount) {
     if (rounded >= 9223372036854775808.0) return most;
     if (rounded < -9223372036854775808.0) return least;
     return static_cast<int64_t>(rounded);
-}
-
-void earn_money(Supplies& supplies, int64_t amount) {
-    if (amount <= 0) return;
-    if (supplies.debt > 0) {
-        const int64_t paid = std::min(supplies.debt, amount);
-        supplies.debt -= paid;
-        amount -= paid;
-    }
-    supplies.money = saturating_add(supplies.money, amount);
 }
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-#include "pet/random.h"
+#include "base/random.h"
 
 namespace tw {
 

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "pet/types.h"
-
 namespace tw {
 
 // Fills a template in one pass: "{}" takes the next value, "{N}" takes value
@@ -39,12 +37,5 @@ std::string age_text(double days);
 // The text with its first character (a whole Unicode character) replaced by
 // its full upper-case form; everything after it is left exactly as it was.
 std::string capitalize_first(std::string_view text);
-
-// Pronouns by the pet's sex.
-std::string_view she_he(Sex sex);      // she / he
-std::string_view her_his(Sex sex);     // her / his (possessive)
-std::string_view her_him(Sex sex);     // her / him (object)
-std::string_view she_he_cap(Sex sex);  // She / He
-std::string_view shes_hes(Sex sex);    // she's / he's
 
 }  // namespace tw

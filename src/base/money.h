@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "pet/types.h"
-
 namespace tw {
 
 int64_t saturating_add(int64_t a, int64_t b);
@@ -15,9 +13,5 @@ int64_t saturating_sub(int64_t a, int64_t b);
 // A double as whole dollars, rounding halves away from zero; values beyond
 // the int64_t range saturate and NaN gives 0.
 int64_t round_dollars(double amount);
-
-// Money a pet earns (pay, prizes, odd jobs): it pays the vet debt first and
-// only the rest goes to the money. A non-positive amount changes nothing.
-void earn_money(Supplies& supplies, int64_t amount);
 
 }  // namespace tw
