@@ -163,7 +163,7 @@ tw::Canvas props_canvas() {
         tw::Pet dog = pet_of(tw::Species::dog, 0, "yellow", 2000);
         dog.crate_kind = kind;
         dog.activity = tw::InCrate{};
-        const float x = 70.0f + 150.0f * kind;
+        const float x = 70.0f + 130.0f * kind;
         tw::draw_dog(canvas, dog, 0.3, true, x, 120.0f);
         tw::draw_pet_crate(canvas, dog, x, 120.0f, kind == 1);
         tw::Pet cat = pet_of(tw::Species::cat, 0, "orange tabby", 2000);
@@ -174,8 +174,8 @@ tw::Canvas props_canvas() {
     }
     for (uint64_t kind = 0; kind < 10; ++kind)
         tw::draw_toy(canvas, kind, 30.0f + 40.0f * static_cast<float>(kind), 250.0f);
-    tw::draw_pet_gate(canvas, 470.0f, tw::GateKind::pet_gate);
-    tw::draw_pet_gate(canvas, 520.0f, tw::GateKind::tall_gate);
+    tw::draw_pet_gate(canvas, 560.0f, tw::GateKind::pet_gate);
+    tw::draw_pet_gate(canvas, 610.0f, tw::GateKind::tall_gate);
     return canvas;
 }
 

@@ -41,6 +41,8 @@ void fill_ellipse(Canvas& canvas, float cx, float cy, float rx, float ry, uint32
             const float dx = ((static_cast<float>(x) + 0.5f) - cx) / rx;
             return dx * dx + dy2 <= 1.0f;
         };
+        // Adding a square never brings the sum below dy2: no pixel passes.
+        if (!(dy2 <= 1.0f)) continue;
         // Each step of the test is monotonic in x, so the pixels that pass
         // form one run: find its ends and fill between them untested.
         int64_t first = left;
