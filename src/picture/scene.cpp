@@ -54,6 +54,13 @@ constexpr std::array<PlaceRow, 8> place_rows{{
     {ScenePlace::home, draw_home_scene, false, false},
 }};
 
+constexpr bool rows_in_place_order() {
+    for (size_t i = 0; i < place_rows.size(); ++i)
+        if (static_cast<size_t>(place_rows[i].place) != i) return false;
+    return true;
+}
+static_assert(rows_in_place_order(), "place_rows is indexed by ScenePlace");
+
 }  // namespace
 
 ScenePlace scene_place(const Pet& pet) {
