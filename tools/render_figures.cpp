@@ -2,18 +2,18 @@
 // over by eye:
 //   render_figures OUTPUT_FOLDER
 // One sheet per breed (dog_NN_name.png, cat_NN_name.png): the grown pet in
-// its first coat colour in every pose 0 to 14, five to a row, facing right;
+// one of its coat colours in every pose 0 to 14, five to a row, facing right;
 // a red dot marks the body anchor and a blue dot the head anchor, and the
 // grey line is the ground. Then sheets of every coat colour, of puppies and
 // kittens facing left, and of the props.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 #include "pet/pet.h"
+#include "save/files.h"
 #include "picture/cat_figure.h"
 #include "picture/dog_figure.h"
 #include "picture/png.h"
@@ -87,21 +87,21 @@ void draw_cell(Sheet& sheet, int32_t index, const tw::Pet& pet, bool facing_righ
     paste(sheet, canvas, index);
 }
 
-bool write_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out) && !bytes.empty();
+// Written through the game's own file module, which makes the folder too.
+bool write_png(const std::string& folder, const std::string& file,
+               const std::vector<uint8_t>& png) {
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    const std::optional<std::string> error =
+        png.empty() ? std::optional<std::string>("nothing to write")
+                    : tw::write_file_safely(tw::join_path(folder, file), bytes);
+    if (error) std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), error->c_str());
+    return !error;
 }
 
-bool write_sheet(const std::filesystem::path& folder, const std::string& file,
-                 const Sheet& sheet) {
-    const bool ok = write_file(folder / file, tw::encode_png(sheet.pixels,
-                                                             static_cast<uint32_t>(sheet.width),
-                                                             static_cast<uint32_t>(sheet.height)));
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", file.c_str());
-    return ok;
+bool write_sheet(const std::string& folder, const std::string& file, const Sheet& sheet) {
+    return write_png(folder, file,
+                     tw::encode_png(sheet.pixels, static_cast<uint32_t>(sheet.width),
+                                    static_cast<uint32_t>(sheet.height)));
 }
 
 std::string file_word(std::string_view name) {
@@ -120,7 +120,7 @@ tw::Pet pet_of(tw::Species species, uint64_t breed, std::string_view colour, dou
     return pet;
 }
 
-int render_breeds(const std::filesystem::path& folder, tw::Species species) {
+int render_breeds(const std::string& folder, tw::Species species) {
     int failures = 0;
     const auto table = tw::breed_table(species);
     const char* prefix = species == tw::Species::dog ? "dog" : "cat";
@@ -128,7 +128,9 @@ int render_breeds(const std::filesystem::path& folder, tw::Species species) {
     Sheet young = new_sheet(static_cast<int32_t>(table.size()));
     int32_t colour_cell = 0;
     for (size_t b = 0; b < table.size(); ++b) {
-        const tw::Pet adult = pet_of(species, b, table[b].colors.front(), 2000);
+        // Breeds that share one colour list each show a different colour.
+        const std::string_view coat = table[b].colors[b % table[b].colors.size()];
+        const tw::Pet adult = pet_of(species, b, coat, 2000);
         Sheet sheet = new_sheet(15);
         for (uint8_t pose = 0; pose < 15; ++pose)
             draw_cell(sheet, pose, posed(adult, pose), true);
@@ -145,8 +147,7 @@ int render_breeds(const std::filesystem::path& folder, tw::Species species) {
             if (colour_cell >= 64 || (b > 0 && table[b].colors == table[0].colors)) break;
             draw_cell(colours, colour_cell++, posed(pet_of(species, b, colour, 2000), 0), true);
         }
-        draw_cell(young, static_cast<int32_t>(b), posed(pet_of(species, b, table[b].colors.front(), 30), 1),
-                  false);
+        draw_cell(young, static_cast<int32_t>(b), posed(pet_of(species, b, coat, 30), 1), false);
     }
     colours.height = ((colour_cell + columns - 1) / columns) * cell_h;
     colours.pixels.resize(static_cast<size_t>(colours.width) * static_cast<size_t>(colours.height));
@@ -208,13 +209,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: render_figures OUTPUT_FOLDER\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "cannot make the folder %s: %s\n", argv[1], error.message().c_str());
-        return 1;
-    }
+    const std::string folder = argv[1];
     int failures = render_breeds(folder, tw::Species::dog) + render_breeds(folder, tw::Species::cat);
     const struct {
         const char* file;
@@ -222,11 +217,7 @@ int main(int argc, char** argv) {
     } props[] = {{"props.png", props_canvas()},
                  {"props_empty_crates.png", empty_crates_canvas()},
                  {"props_bath.png", bath_canvas()}};
-    for (const auto& p : props) {
-        if (!write_file(folder / p.file, tw::encode_png(p.canvas))) {
-            std::fprintf(stderr, "cannot write %s\n", p.file);
-            ++failures;
-        }
-    }
+    for (const auto& p : props)
+        failures += write_png(folder, p.file, tw::encode_png(p.canvas)) ? 0 : 1;
     return failures == 0 ? 0 : 1;
 }

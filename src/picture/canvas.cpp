@@ -67,13 +67,133 @@ int64_t stroke_steps(float x0, float y0, float x1, float y1) {
     return std::min(steps, stroke_max_steps - 1) + 1;
 }
 
+namespace {
+
+// Row by row, a stroke's discs overlap heavily: the pixels one disc sets on
+// a row are mostly set already by its neighbours. `StrokeRow` gathers the
+// run the discs share on one row and tests only the pixels just outside
+// it, so each disc costs two tests instead of a scan of its whole width.
+// Every pixel is still decided by the disc test of `fill_ellipse`, so the
+// stroke sets exactly the pixels its discs would set one by one.
+struct StrokeRow {
+    uint32_t* row;
+    uint32_t colour;
+    float centre_y;  // the row's pixel centres
+    float radius;
+    int64_t first = 0;
+    int64_t last = -1;  // empty while last < first
+
+    struct Disc {
+        float cx;
+        float dy2;
+        float radius;
+        float offset(int64_t x) const { return (static_cast<float>(x) + 0.5f) - cx; }
+        bool inside(int64_t x) const {
+            const float dx = offset(x) / radius;
+            return dx * dx + dy2 <= 1.0f;
+        }
+    };
+
+    // The disc's own run, found as `fill_ellipse` finds it, filled at once.
+    void fill_alone(const Disc& d) {
+        int64_t a = std::max<int64_t>(saturate_to_i32(std::floor(d.cx - radius)), 0);
+        int64_t b = std::min<int64_t>(saturate_to_i32(std::ceil(d.cx + radius)), canvas_width - 1);
+        while (a <= b && !d.inside(a))
+            ++a;
+        if (a > b) return;
+        while (b > a && !d.inside(b))
+            --b;
+        if (last < first) {
+            first = a;
+            last = b;
+        } else {
+            std::fill(row + a, row + b + 1, colour);
+        }
+    }
+
+    void add(float cx, float cy) {
+        const float dy = (centre_y - cy) / radius;
+        const Disc d{cx, dy * dy, radius};
+        if (!(d.dy2 <= 1.0f)) return;
+        if (last < first) {
+            fill_alone(d);
+            return;
+        }
+        const bool grows_left = first > 0 && d.inside(first - 1);
+        const bool grows_right = last < canvas_width - 1 && d.inside(last + 1);
+        if (grows_left) {
+            --first;
+            while (first > 0 && d.inside(first - 1))
+                --first;
+        }
+        if (grows_right) {
+            ++last;
+            while (last < canvas_width - 1 && d.inside(last + 1))
+                ++last;
+        }
+        if (grows_left || grows_right) return;
+        // Neither neighbour passes. The run is contiguous around the disc's
+        // centre, so it lies inside the shared run unless the centre is past
+        // one of those failing neighbours: then it lies wholly beyond it.
+        const bool beyond_left = first > 0 && d.offset(first - 1) > 0.0f;
+        const bool beyond_right = last < canvas_width - 1 && d.offset(last + 1) < 0.0f;
+        if (beyond_left || beyond_right) fill_alone(d);
+    }
+
+    void finish() {
+        if (last >= first) std::fill(row + first, row + last + 1, colour);
+    }
+};
+
+// Beyond these the float sums of a disc test can be off by half a pixel,
+// and the shared-run shortcut could set a pixel outside a disc's box; such
+// strokes are laid disc by disc.
+bool stroke_is_ordinary(float x0, float y0, float x1, float y1, float radius) {
+    constexpr float limit = 1048576.0f;  // 2^20
+    return std::fabs(x0) < limit && std::fabs(y0) < limit && std::fabs(x1) < limit &&
+           std::fabs(y1) < limit && radius < limit;
+}
+
+}  // namespace
+
 void stroke(Canvas& canvas, float x0, float y0, float x1, float y1, float radius, uint32_t colour) {
     if (!(radius > 0.0f)) return;
     const int64_t n = stroke_steps(x0, y0, x1, y1);
     const float nf = static_cast<float>(n);
-    for (int64_t i = 0; i <= n; ++i) {
-        const float t = static_cast<float>(i) / nf;
-        fill_ellipse(canvas, x0 + t * (x1 - x0), y0 + t * (y1 - y0), radius, radius, colour);
+    const auto disc_x = [&](int64_t i) { return x0 + (static_cast<float>(i) / nf) * (x1 - x0); };
+    const auto disc_y = [&](int64_t i) { return y0 + (static_cast<float>(i) / nf) * (y1 - y0); };
+    if (!stroke_is_ordinary(x0, y0, x1, y1, radius)) {
+        for (int64_t i = 0; i <= n; ++i)
+            fill_ellipse(canvas, disc_x(i), disc_y(i), radius, radius, colour);
+        return;
+    }
+    // The discs' centres move monotonically down or up; visit them in the
+    // order that runs down the canvas, so the discs a row meets form a
+    // window that only slides forward.
+    const bool downwards = disc_y(n) >= disc_y(0);
+    const auto disc = [&](int64_t k) { return downwards ? k : n - k; };
+    const float top_y = disc_y(disc(0));
+    const float bottom_y = disc_y(disc(n));
+    const int64_t top = std::max<int64_t>(saturate_to_i32(std::floor(top_y - radius)), 0);
+    const int64_t bottom =
+        std::min<int64_t>(saturate_to_i32(std::ceil(bottom_y + radius)), canvas_height - 1);
+    int64_t start = 0;
+    for (int64_t y = top; y <= bottom; ++y) {
+        StrokeRow row{canvas.pixels.data() + y * canvas_width, colour,
+                      static_cast<float>(y) + 0.5f, radius};
+        for (int64_t k = start; k <= n; ++k) {
+            const int64_t i = disc(k);
+            const float cy = disc_y(i);
+            const float dy = (row.centre_y - cy) / radius;
+            if (dy > 1.0f) {
+                // Above this row, and so above every later one.
+                if (k == start) ++start;
+                continue;
+            }
+            if (dy < -1.0f) break;  // this disc and every later one lie below
+            row.add(disc_x(i), cy);
+        }
+        row.finish();
     }
 }
 

@@ -200,6 +200,44 @@ TEST(Stroke, NoRadiusDrawsNothing) {
     EXPECT_EQ(count_ink(c), 0);
 }
 
+// A stroke gathers its discs row by row; whatever the ends and radius, it
+// must set exactly the pixels its discs set one at a time.
+TEST(Stroke, SetsExactlyThePixelsOfItsDiscs) {
+    uint64_t state = 12345;
+    const auto next = [&](float lo, float hi) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const float unit = static_cast<float>(state >> 40) / 16777216.0f;
+        return lo + unit * (hi - lo);
+    };
+    const float radii[] = {0.5f, 0.75f, 1.0f, 1.5f, 2.5f, 3.5f, 7.0f, 13.0f};
+    for (int trial = 0; trial < 400; ++trial) {
+        const float r = trial % 3 == 0 ? next(0.3f, 20.0f) : radii[trial % 8];
+        float x0 = next(-30.0f, 670.0f);
+        float y0 = next(-30.0f, 330.0f);
+        float x1 = x0 + next(-120.0f, 120.0f);
+        float y1 = y0 + next(-120.0f, 120.0f);
+        if (trial % 5 == 1) y1 = y0;  // level
+        if (trial % 5 == 2) x1 = x0;  // upright
+        if (trial % 7 == 3) {         // short
+            x1 = x0 + next(-1.0f, 1.0f);
+            y1 = y0 + next(-1.0f, 1.0f);
+        }
+        if (trial % 11 == 4) x0 = next(-300000.0f, -20000.0f);  // far off: discs lie apart
+        Canvas laid = new_canvas();
+        stroke(laid, x0, y0, x1, y1, r, 0xFFFFFFu);
+        Canvas discs = new_canvas();
+        const int64_t n = stroke_steps(x0, y0, x1, y1);
+        const float nf = static_cast<float>(n);
+        for (int64_t i = 0; i <= n; ++i) {
+            const float t = static_cast<float>(i) / nf;
+            fill_ellipse(discs, x0 + t * (x1 - x0), y0 + t * (y1 - y0), r, r, 0xFFFFFFu);
+        }
+        ASSERT_EQ(laid.pixels, discs.pixels)
+            << "trial " << trial << ": " << x0 << "," << y0 << " to " << x1 << "," << y1 << " r "
+            << r;
+    }
+}
+
 TEST(FillRect, IncludesBothEndsAndClips) {
     const struct {
         int32_t x0, x1, y0, y1;
