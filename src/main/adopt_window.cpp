@@ -6,7 +6,7 @@
 
 #include "main/app.h"
 #include "main/seams.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/adopt.h"
 
 namespace tw {

@@ -8,7 +8,7 @@
 #include "main/app.h"
 #include "main/seams.h"
 #include "save/save_game.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/run_command.h"
 
 namespace tw {

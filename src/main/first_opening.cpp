@@ -3,7 +3,7 @@
 #include "main/app.h"
 #include "main/seams.h"
 #include "save/files.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/startup_notes.h"
 
 namespace tw {

@@ -16,10 +16,11 @@
 #include "save/load_game.h"
 #include "save/save_game.h"
 #include "save/settings.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/routes.h"
 #include "shell/single_copy.h"
 #include "shell/startup_notes.h"
+#include "shell/tick.h"
 #include "shell/windows.h"
 
 namespace tw {
@@ -63,7 +64,7 @@ bool become_the_only_copy() {
     }
     // Our own class as well as the title: the chooser window is titled
     // "Tailwick" too.
-    const std::wstring class_name = to_utf16(window_spec(WindowId::main).class_name);
+    const std::wstring class_name = to_utf16(window_layout(WindowId::main).class_name);
     if (HWND first = FindWindowW(class_name.c_str(), L"Tailwick"))
         PostMessageW(first, come_forward_message, 0, 0);
     return false;
@@ -87,8 +88,8 @@ std::wstring system_error_text(DWORD code) {
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 bool register_classes(HINSTANCE instance) {
-    for (const WindowSpec& spec : window_specs()) {
-        const std::wstring class_name = to_utf16(spec.class_name);
+    for (const WindowLayout& layout : window_layouts()) {
+        const std::wstring class_name = to_utf16(layout.class_name);
         WNDCLASSEXW window_class{};
         window_class.cbSize = sizeof window_class;
         window_class.lpfnWndProc = window_procedure;
@@ -98,7 +99,7 @@ bool register_classes(HINSTANCE instance) {
         // The main window paints its own background (the picture) and
         // never erases it; the others look like dialogs.
         window_class.hbrBackground =
-            spec.id == WindowId::main ? nullptr : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+            layout.id == WindowId::main ? nullptr : reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         window_class.lpszClassName = class_name.c_str();
         if (!RegisterClassExW(&window_class)) return false;
     }
@@ -138,10 +139,10 @@ struct ControlClass {
     DWORD style;
 };
 
-ControlClass control_class(const ControlSpec& spec) {
+ControlClass control_class(const ControlLayout& layout) {
     // Every control but a radio button ends the radio group before it.
     const DWORD group = WS_GROUP;
-    switch (spec.kind) {
+    switch (layout.kind) {
         case ControlKind::label:
             return {L"STATIC", SS_LEFT | group};
         case ControlKind::list_box:
@@ -156,7 +157,7 @@ ControlClass control_class(const ControlSpec& spec) {
             return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | group};
         case ControlKind::radio:
             return {L"BUTTON",
-                    BS_AUTORADIOBUTTON | (spec.starts_group ? WS_GROUP | WS_TABSTOP : 0u)};
+                    BS_AUTORADIOBUTTON | (layout.starts_group ? WS_GROUP | WS_TABSTOP : 0u)};
         case ControlKind::group_box:
             return {L"BUTTON", BS_GROUPBOX | group};
         case ControlKind::check_box:
@@ -168,32 +169,32 @@ ControlClass control_class(const ControlSpec& spec) {
 // Builds every window hidden, with its controls. Gives the system's error
 // text when something can't be made.
 std::wstring build_windows(App& app, HINSTANCE instance, HFONT font) {
-    for (const WindowSpec& spec : window_specs()) {
+    for (const WindowLayout& layout : window_layouts()) {
         DWORD style = WS_CAPTION | WS_SYSMENU;
-        if (spec.id == WindowId::main) style |= WS_MINIMIZEBOX;
-        RECT frame{0, 0, spec.width, spec.height};
+        if (layout.id == WindowId::main) style |= WS_MINIMIZEBOX;
+        RECT frame{0, 0, layout.width, layout.height};
         AdjustWindowRectEx(&frame, style, FALSE, 0);
-        const std::wstring class_name = to_utf16(spec.class_name);
-        const std::wstring title = to_utf16(spec.title);
+        const std::wstring class_name = to_utf16(layout.class_name);
+        const std::wstring title = to_utf16(layout.title);
         HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), style, 300, 300,
                                       frame.right - frame.left, frame.bottom - frame.top, nullptr,
                                       nullptr, instance, nullptr);
         if (!window) return system_error_text(GetLastError());
-        SetWindowLongPtrW(window, GWLP_USERDATA, static_cast<LONG_PTR>(spec.id));
-        app.windows[static_cast<size_t>(spec.id)] = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, static_cast<LONG_PTR>(layout.id));
+        app.windows[static_cast<size_t>(layout.id)] = window;
     }
-    for (const ControlSpec& spec : control_specs()) {
-        const ControlClass kind = control_class(spec);
-        const std::wstring text = to_utf16(spec.text);
-        HWND parent = window_of(app, spec.window);
+    for (const ControlLayout& layout : control_layouts()) {
+        const ControlClass kind = control_class(layout);
+        const std::wstring text = to_utf16(layout.text);
+        HWND parent = window_of(app, layout.window);
         HWND made = CreateWindowExW(0, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                    spec.x, spec.y, spec.width, spec.height, parent,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+                                    layout.x, layout.y, layout.width, layout.height, parent,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
                                     instance, nullptr);
         if (!made) return system_error_text(GetLastError());
         if (font) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (spec.text_limit > 0) SendMessageW(made, EM_LIMITTEXT, spec.text_limit, 0);
-        app.controls[spec.id] = made;
+        if (layout.text_limit > 0) SendMessageW(made, EM_LIMITTEXT, layout.text_limit, 0);
+        app.controls[layout.id] = made;
     }
     for (const char* row : walk_rows()) {
         const std::wstring text = to_utf16(row);

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "main/app.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/narration.h"
 
 namespace tw {

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "save/settings.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 
 namespace tw {
 

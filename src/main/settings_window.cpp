@@ -5,6 +5,7 @@
 #include "main/seams.h"
 #include "save/settings.h"
 #include "shell/settings_choices.h"
+#include "shell/tick.h"
 
 namespace tw {
 

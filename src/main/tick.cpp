@@ -4,7 +4,7 @@
 
 #include "main/app.h"
 #include "main/seams.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "shell/tick.h"
 
 namespace tw {

@@ -7,7 +7,7 @@
 #include "main/app.h"
 #include "main/seams.h"
 #include "pet/home/household_reports.h"
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 
 namespace tw {
 

@@ -11,8 +11,8 @@
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/shows/odd_jobs.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/odd_job_table.h"
+#include "pet/shows/show_title.h"
 #include "pet/store.h"
 #include "pet/tricks.h"
 

@@ -4,7 +4,8 @@
 
 #include "base/text.h"
 #include "pet/activity.h"
-#include "pet/cats/cats.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/cats/belly_trap.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"

@@ -1,6 +1,7 @@
+#include "pet/carrier.h"
+
 #include <algorithm>
 
-#include "pet/carrier.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "pet/issues.h"

@@ -104,7 +104,7 @@ void fall_ill(Pet& pet, Illness illness, std::string_view cause, Lines& lines) {
 void start_dying(Pet& pet, Lines& lines) {
     if (pet.dying) return;
     if (pet.sick == Illness::none) pet.sick = Illness::weak;
-    pet.dying = 3600.0;
+    pet.dying = dying_time;
     pet.dying_nag_in = 300;
 
     auto& activity = pet.activity;

@@ -1,3 +1,5 @@
+#include "pet/moving.h"
+
 #include <algorithm>
 #include <cmath>
 

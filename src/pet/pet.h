@@ -133,6 +133,14 @@ struct Pet {
     uint8_t contest_tries = 0;
 };
 
+// How long the pet's countdowns run from the moment they are set, in game
+// seconds. A countdown read from a file is held within its own, so a damaged
+// value costs at most one event.
+inline constexpr double payday_every = 86400;     // one payday a day
+inline constexpr double checkup_every = 2592000;  // 30 days between checkups
+inline constexpr double odd_job_rest = 86400;     // before a job may be done again
+inline constexpr double dying_time = 3600;        // from falling gravely ill to death
+
 // Starting age in days of each age class: a puppy or kitten, an adult, a
 // senior.
 inline constexpr std::array<double, 3> age_class_days = {70, 1095.75, 3287.25};

@@ -8,10 +8,11 @@
 
 namespace tw {
 
-// The door to the back yard (x 0.9 worked out in float) and the front door,
-// as the lines pan them.
-inline constexpr float back_door_pan = 0.79999995f;
-inline constexpr float front_door_pan = 0.68f;
+// The door to the back yard (x 0.9) and the front door (x 0.84), as the
+// lines pan them: worked out in float like every other place's pan, so a
+// door sounds where a pet standing at it does.
+inline constexpr float back_door_pan = 2.0f * 0.9f - 1.0f;
+inline constexpr float front_door_pan = 2.0f * 0.84f - 1.0f;
 
 inline NarrationLine say(std::string text, SoundId sound = SoundId::none, float pan = 0,
                          bool urgent = false) {

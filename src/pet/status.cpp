@@ -7,12 +7,12 @@
 
 #include "base/money.h"
 #include "base/text.h"
-#include "pet/events/events.h"
+#include "pet/events/answers.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 #include "pet/store.h"
 #include "pet/tick.h"
 #include "pet/vet.h"
@@ -31,9 +31,15 @@ constexpr std::array<std::array<std::string_view, 3>, need_count> need_words{{
     {"wanting some attention", "feeling lonely", "very lonely"},
 }};
 
-std::string_view need_phrase(Need need, int level) {
+// A cat's potty need is the litter box: told that a cat needs to go out, a
+// player would let an indoor cat out.
+constexpr std::array<std::string_view, 3> cat_potty_words{
+    "going to need the litter box soon", "needing the litter box", "desperate for the litter box"};
+
+std::string_view need_phrase(Species species, Need need, int level) {
     const size_t row = std::min<size_t>(static_cast<size_t>(need), need_count - 1);
     const size_t column = level <= 1 ? 0 : level == 2 ? 1 : 2;
+    if (species == Species::cat && need == Need::potty) return cat_potty_words[column];
     return need_words[row][column];
 }
 
@@ -144,11 +150,12 @@ std::string behaviour_item(const Pet& pet, const Issue& issue) {
 
 }  // namespace
 
-std::vector<std::string> need_phrases(const std::vector<std::pair<Need, int>>& needs) {
+std::vector<std::string> need_phrases(Species species,
+                                      const std::vector<std::pair<Need, int>>& needs) {
     std::vector<std::string> phrases;
     phrases.reserve(needs.size());
     for (const auto& [need, level] : needs)
-        phrases.emplace_back(need_phrase(need, level));
+        phrases.emplace_back(need_phrase(species, need, level));
     return phrases;
 }
 
@@ -168,8 +175,8 @@ std::string tray_status_line(const Pet& pet) {
     if (pet.dying) return fill("{} is dying! Open the game and press V", {pet.name});
     const auto pressing = pressing_needs(pet);
     if (!pressing.empty() && pressing.front().second >= 2) {
-        return fill("{} is {}",
-                    {pet.name, need_phrase(pressing.front().first, pressing.front().second)});
+        return fill("{} is {}", {pet.name, need_phrase(pet.species, pressing.front().first,
+                                                       pressing.front().second)});
     }
     if (pet.sick == Illness::none) return fill("{} is {}", {pet.name, mood_word(pet)});
     return fill("{} {}", {pet.name, illness_info(pet.sick).state});
@@ -181,7 +188,7 @@ std::string pet_summary(const Pet& pet) {
 
     const auto pressing = pressing_needs(pet);
     if (!pressing.empty()) {
-        text += fill("{} is {}.", {pet.name, join_and(need_phrases(pressing))});
+        text += fill("{} is {}.", {pet.name, join_and(need_phrases(pet.species, pressing))});
     } else {
         text += fill("{} has everything {} needs.", {pet.name, she_he(pet.sex)});
     }

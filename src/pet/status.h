@@ -13,8 +13,10 @@
 namespace tw {
 
 // The words for each need at its urgency (1 a little, 2, 3 or more very); a
-// level of 0 counts as 1. Same order as given.
-std::vector<std::string> need_phrases(const std::vector<std::pair<Need, int>>& needs);
+// level of 0 counts as 1. Same order as given. A cat's potty need speaks of
+// the litter box.
+std::vector<std::string> need_phrases(Species species,
+                                      const std::vector<std::pair<Need, int>>& needs);
 
 // "happy", "content", "a bit down" or "unhappy", from the lowest need and
 // the mean of all seven.

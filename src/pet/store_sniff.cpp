@@ -1,3 +1,5 @@
+#include "pet/store_sniff.h"
+
 #include <string>
 
 #include "base/text.h"

@@ -14,6 +14,7 @@
 #include "pet/say.h"
 #include "pet/store.h"
 #include "pet/tick_behaviours.h"
+#include "pet/tick_events.h"
 
 namespace tw {
 

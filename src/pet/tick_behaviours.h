@@ -12,11 +12,6 @@ namespace tw {
 void potty_accidents(Pet& pet, const TickStep& step, Lines& lines);
 // Coat, nails and bath wear and their warnings.
 void grooming_step(Pet& pet, const TickStep& step, Lines& lines);
-// The random event under way running out.
-void event_timeout(Pet& pet, const TickStep& step, Lines& lines);
-// Today's special show, and the timers that start events, behaviours and a
-// cat's night zoomies.
-void event_timers(Pet& pet, const TickStep& step, Lines& lines);
 // Comfort in the crate, asking to come out, leaving an open crate.
 void crate_step(Pet& pet, const TickStep& step, Lines& lines);
 // Bond growing or fading with the pet's mood.
@@ -25,9 +20,6 @@ void mood_and_bond(Pet& pet, const TickStep& step, Lines& lines);
 void cat_tick_steps(Pet& pet, const TickStep& step, Lines& lines);
 // The noisy and alone issues, and issues easing with time.
 void issue_tick_steps(Pet& pet, const TickStep& step, Lines& lines);
-
-// A cat racing through the house at night.
-void night_zoomies(Pet& pet, Lines& lines);
 
 // How the pet feels, from its needs, illness and dying.
 enum class Mood : uint8_t { unhappy, neutral, content, happy };

@@ -1,6 +1,8 @@
 // The tick's random events: an event running out, today's special show, and
 // the timers that start dog events, cat behaviours and a cat's night zoomies.
 
+#include "pet/tick_events.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,13 +11,15 @@
 #include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
-#include "pet/cats/cats.h"
-#include "pet/events/events.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/cats/cat_events.h"
+#include "pet/events/answers.h"
+#include "pet/events/dog_events.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 #include "pet/store.h"
 #include "pet/tick_behaviours.h"
 #include "pet/tricks.h"

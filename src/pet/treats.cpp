@@ -1,3 +1,5 @@
+#include "pet/treats.h"
+
 #include <algorithm>
 
 #include "base/random.h"

@@ -21,7 +21,6 @@ namespace {
 constexpr double visit_seconds = 20;
 constexpr int64_t checkup_price = 40;
 constexpr int64_t emergency_price = 100;
-constexpr double checkup_interval = 2592000;  // 30 days
 
 // A whole count of units, rounded up; saturates, and not-a-number is 0.
 int64_t ceil_count(double value, double unit) {
@@ -97,7 +96,7 @@ bool visit_outcome(Pet& pet, VetVisitKind kind, Lines& lines) {
     const uint8_t real = illness_class(pet);
     switch (kind) {
         case VetVisitKind::checkup:
-            pet.checkup_in = checkup_interval;
+            pet.checkup_in = checkup_every;
             pet.reminded = 0;
             lines.push_back(
                 say(fill("All done. {} is up to date on {} checkup and shots for "

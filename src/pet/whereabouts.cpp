@@ -13,7 +13,7 @@
 #include "pet/illness.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 #include "pet/status.h"
 #include "pet/store.h"
 #include "pet/tick.h"
@@ -143,7 +143,8 @@ std::string whereabouts(const Pet& pet) {
     const auto pressing = pressing_needs(pet);
     std::string mood;
     if (!pressing.empty()) {
-        mood = fill("{}'s {}.", {she_he_cap(pet.sex), need_phrases({pressing.front()}).front()});
+        mood = fill("{}'s {}.",
+                    {she_he_cap(pet.sex), need_phrases(pet.species, {pressing.front()}).front()});
     } else {
         mood = fill("{}'s happy to see you.", {she_he_cap(pet.sex)});
     }

@@ -110,7 +110,8 @@ ReadResult<Household> parse_household(std::string_view file_text, std::vector<Pe
     household.box_dirt = std::max(optional_number(text, "box_dirt", 0), 0.0);
     household.earned = optional_number(text, "earned", 0);
     household.pay_part = optional_number(text, "pay_part", 0);
-    household.payday_in = optional_number(text, "payday_in", 86400);
+    household.payday_in =
+        std::clamp(optional_number(text, "payday_in", payday_every), 0.0, payday_every);
     household.rels = read_relationship_list(value_or_empty(text, "rels"));
 
     // With the saved friendships in place, a pet meets only those it has no

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "pet/pet.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/awards.h"
 #include "save/files.h"
 #include "save/paths.h"
 #include "save/save_text.h"

@@ -306,7 +306,9 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
 
     pet.earned = optional_number(text, "earned", 0);
     pet.pay_part = optional_number(text, "pay_part", 0);
-    pet.payday_in = optional_number(text, "payday_in", 86400);
+    // Each countdown is held to the span it runs through in play: a damaged
+    // value then costs at most one event, never one on every tick.
+    pet.payday_in = std::clamp(optional_number(text, "payday_in", payday_every), 0.0, payday_every);
     pet.low_food_warned = read_flag(text, "low_food_warned");
     read_exact_floats(value_or_empty(text, "skills"), pet.skills);
     read_exact_floats(value_or_empty(text, "unpracticed"), pet.unpracticed);
@@ -318,16 +320,17 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
         pet.sick_for = parse_trimmed_f32(sick->second).value_or(0);
     }
     if (const std::optional<double> dying = read_optional_number(text, "dying")) {
-        pet.dying = *dying;
+        pet.dying = std::clamp(*dying, 0.0, dying_time);
         pet.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
         if (pet.sick == Illness::none) pet.sick = Illness::weak;
     }
 
-    pet.checkup_in = optional_number(text, "checkup_in", 2592000);
+    // An overdue checkup stays overdue however long ago it fell due.
+    pet.checkup_in = std::min(optional_number(text, "checkup_in", checkup_every), checkup_every);
     pet.reminded = static_cast<uint8_t>(
         std::clamp(std::trunc(optional_number(text, "reminded", 0)), 0.0, 255.0));
     pet.starving = optional_number(text, "starving", 0);
-    pet.hour_clock = optional_number(text, "hour_clock", 0);
+    pet.hour_clock = std::clamp(optional_number(text, "hour_clock", 0), 0.0, 3600.0);
     if (read_exact_floats(value_or_empty(text, "grooming"), pet.grooming)) {
         for (double& value : pet.grooming)
             value = std::clamp(value, 0.0, 100.0);
@@ -348,7 +351,10 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     }
     pet.awards = read_element_list<Award>(value_or_empty(text, "awards"), parse_award_record);
     fill_floats_in_order(value_or_empty(text, "job_wait"), pet.job_wait);
-    pet.clock = optional_number(text, "clock", -1);
+    for (double& wait : pet.job_wait)
+        wait = std::clamp(wait, 0.0, odd_job_rest);
+    // Below zero the clock is not yet set; the first tick sets it.
+    pet.clock = std::clamp(optional_number(text, "clock", -1), -1.0, 86400.0);
 
     if (!species_word) {
         // A file from before cats: every such pet was a dog without a crate

@@ -206,8 +206,7 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
         for (const Pet& pet : game.household->pets)
             taken = taken || pet_file_name(pet.name) == file;
         if (taken) {
-            finish.speak =
-                fill("You already have a pet named {}. Please pick another name.", {name});
+            finish.speak = name_taken_line(name);
             return finish;
         }
     }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/text.h"
-#include "pet/events/events.h"
+#include "pet/events/answers.h"
 #include "pet/home/adoption.h"
 #include "pet/pronouns.h"
 #include "update/update_info.h"

@@ -92,7 +92,4 @@ inline bool has_pets(const GameState& game) {
     return game.household && !game.household->pets.empty();
 }
 
-// 0.3, 0.6 or 1.0 for the volume setting 0, 1 or 2 (larger counts as 2).
-float master_volume_for(uint64_t volume_setting);
-
 }  // namespace tw

@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "pet/activity.h"
 #include "pet/rooms.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@ namespace tw {
 
 namespace {
 
-constexpr std::array<WindowSpec, window_count> windows = {{
+constexpr std::array<WindowLayout, window_count> windows = {{
     {WindowId::main, "TailwickMain", "Tailwick", 820, 650},
     {WindowId::adopt, "TailwickAdopt", "Tailwick: choose your pet", 520, 420},
     {WindowId::walk, "TailwickWalk", "Which walk?", 380, 220},
@@ -66,7 +66,7 @@ const std::array<GroupLayout, settings_group_count>& groups() {
     return table;
 }
 
-void add_group(std::vector<ControlSpec>& out, int index) {
+void add_group(std::vector<ControlLayout>& out, int index) {
     const GroupLayout& group = groups()[static_cast<size_t>(index)];
     const int32_t n = static_cast<int32_t>(group.options.size());
     out.push_back({WindowId::settings, settings_group_first_id + index, ControlKind::group_box,
@@ -78,12 +78,12 @@ void add_group(std::vector<ControlSpec>& out, int index) {
     }
 }
 
-std::vector<ControlSpec> build_controls() {
+std::vector<ControlLayout> build_controls() {
     using K = ControlKind;
     const WindowId main = WindowId::main, adopt = WindowId::adopt, walk = WindowId::walk;
     const WindowId settings = WindowId::settings, chooser = WindowId::chooser;
     const WindowId version = WindowId::new_version, policy = WindowId::update_policy;
-    std::vector<ControlSpec> out = {
+    std::vector<ControlLayout> out = {
         {main, things_label_id, K::label, "&Things to do:", 10, 372, 390, 22},
         {main, things_list_id, K::list_box, "", 10, 396, 390, 240},
         {main, happening_label_id, K::label, "&What's happening (newest first):", 420, 372, 380,
@@ -105,7 +105,7 @@ std::vector<ControlSpec> build_controls() {
     out.push_back(
         {settings, past_pets_box_id, K::check_box, "Keep a list of past pets", 490, 382, 450, 26});
     add_group(out, 6);
-    const std::vector<ControlSpec> rest = {
+    const std::vector<ControlLayout> rest = {
         {settings, settings_ok_button_id, K::button, "OK", 735, 650, 95, 32},
         {settings, settings_cancel_button_id, K::button, "Cancel", 845, 650, 95, 32},
         {chooser, chooser_prompt_id, K::label, "", 15, 10, 470, 44},
@@ -133,16 +133,16 @@ std::vector<ControlSpec> build_controls() {
 
 }  // namespace
 
-std::span<const WindowSpec> window_specs() {
+std::span<const WindowLayout> window_layouts() {
     return windows;
 }
 
-const WindowSpec& window_spec(WindowId id) {
+const WindowLayout& window_layout(WindowId id) {
     return windows[static_cast<size_t>(id)];
 }
 
-const std::vector<ControlSpec>& control_specs() {
-    static const std::vector<ControlSpec> table = build_controls();
+const std::vector<ControlLayout>& control_layouts() {
+    static const std::vector<ControlLayout> table = build_controls();
     return table;
 }
 

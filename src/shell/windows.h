@@ -12,7 +12,7 @@ namespace tw {
 enum class WindowId : uint8_t { main, adopt, walk, settings, chooser, new_version, update_policy };
 inline constexpr int window_count = 7;
 
-struct WindowSpec {
+struct WindowLayout {
     WindowId id;
     const char* class_name;  // our own class, so another copy finds exactly this window
     const char* title;       // as built; some windows retitle themselves later
@@ -21,8 +21,8 @@ struct WindowSpec {
 };
 
 // In building order.
-std::span<const WindowSpec> window_specs();
-const WindowSpec& window_spec(WindowId id);
+std::span<const WindowLayout> window_layouts();
+const WindowLayout& window_layout(WindowId id);
 
 enum class ControlKind : uint8_t {
     label,
@@ -71,7 +71,7 @@ enum ControlIds : int32_t {
     policy_ok_button_id = 704,
 };
 
-struct ControlSpec {
+struct ControlLayout {
     WindowId window;
     int32_t id;
     ControlKind kind;
@@ -82,7 +82,7 @@ struct ControlSpec {
 };
 
 // Every control of every window, in building order.
-const std::vector<ControlSpec>& control_specs();
+const std::vector<ControlLayout>& control_layouts();
 
 // The rows `walk_list` is built with.
 std::span<const char* const> walk_rows();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "save/utf16_win32.h"
+#include "base/utf16_win32.h"
 #include "speech/speech.h"
 
 namespace tw {

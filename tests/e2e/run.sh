@@ -31,23 +31,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# --- A display of our own: the first free number, checked by its lock file. ---
-for n in $(seq 90 189); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
+# Runs a command until it succeeds, for at most SECONDS: within SECONDS COMMAND...
+within() {
+  local deadline=$(($(date +%s%N) + $1 * 1000000000))
+  until "${@:2}"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-    export DISPLAY=":$n"
-    break
-  fi
-  xvfb_pid=  # another one took this number first
-done
-[ -n "$xvfb_pid" ] || { echo "no free X display"; echo "e2e: 0 passed, 1 failed"; exit 1; }
+}
+
+# --- A display of our own: Xvfb picks a free number and writes it once it
+# takes connections. ---
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_told() { grep -qx '[0-9][0-9]*' "$work/display" || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+if within 30 display_told && kill -0 "$xvfb_pid" 2>/dev/null; then
+  export DISPLAY=":$(cat "$work/display")"
+else
+  echo "no X display: $(tr '\n' ' ' <"$work/xvfb.log")"; echo "e2e: 0 passed, 1 failed"; exit 1
+fi
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
@@ -87,13 +89,7 @@ ended_within() {
 }
 # The focus comes back to Things to do within two seconds (a window hides
 # before the focus moves): focus_returns_to_things NAME
-focus_returns_to_things() {
-  for _ in $(seq 20); do
-    [ "$(drive focus "${main[@]}")" = "$things" ] && break
-    sleep 0.1
-  done
-  check "$1" "$(drive focus "${main[@]}")" "$things"
-}
+focus_returns_to_things() { check_within 2 "$1" "$things" drive focus "${main[@]}"; }
 # Closes the main window; the game must end by itself soon after.
 close_the_game() {
   drive close "${main[@]}"
@@ -103,6 +99,21 @@ close_the_game() {
 check() {
   if [ "$2" != "$3" ]; then problems+=("$1: got '$2', expected '$3'"); fi
 }
+# The same for a state the game reaches in its own time: the command's output
+# must become EXPECTED within SECONDS. check_within SECONDS NAME EXPECTED COMMAND...
+check_within() {
+  local got deadline=$(($(date +%s%N) + $1 * 1000000000))
+  while got=$("${@:4}"); [ "$got" != "$3" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || { check "$2" "$got" "$3"; return 1; }
+    sleep 0.1
+  done
+}
+# Whether the newest row of What's happening matches the extended regular
+# expression $1; the row is left in $newest.
+newest_row_matches() {
+  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
+  [[ "$newest" =~ $1 ]]
+}
 files_in() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
 
 adopt=(TailwickAdopt "Tailwick: choose your pet")
@@ -111,6 +122,13 @@ adopt_list=201
 settings=(TailwickSettings Settings)
 
 # --- Tests. Each leaves its problems in $problems. ---
+
+# Whether the focus has moved off the adoption window's list to another
+# control; the focused control's id is left in $moved.
+focus_left_the_list() {
+  moved=$(drive focus "${adopt[@]}")
+  [ "$moved" != "$adopt_list" ] && [ "$moved" != 0 ]
+}
 
 test_first_start_without_a_saved_game() {
   local folder
@@ -126,8 +144,7 @@ test_first_start_without_a_saved_game() {
   # Tab moves the focus on, as it would for a keyboard user.
   drive keys "${adopt[@]}" tab
   local moved
-  moved=$(drive focus "${adopt[@]}")
-  [ "$moved" != "$adopt_list" ] && [ "$moved" != 0 ] || problems+=("Tab left the focus at '$moved'")
+  within 5 focus_left_the_list || problems+=("Tab left the focus at '$moved'")
   # Closing the adoption window before the first pet ends the game at once,
   # writing nothing.
   drive close "${adopt[@]}"
@@ -234,12 +251,12 @@ test_start_with_a_saved_game() {
 
   # Keys reach both lists: Tab moves between them, Home selects in What's happening.
   drive keys "${main[@]}" tab
-  check "focus after Tab" "$(drive focus "${main[@]}")" "$happening"
+  check_within 5 "focus after Tab" "$happening" drive focus "${main[@]}"
   check "selection before Home" "$(drive selection "${main[@]}" "$happening")" -1
   drive keys "${main[@]}" home
-  check "selection after Home" "$(drive selection "${main[@]}" "$happening")" 0
+  check_within 5 "selection after Home" 0 drive selection "${main[@]}" "$happening"
   drive keys "${main[@]}" tab
-  check "focus after a second Tab" "$(drive focus "${main[@]}")" "$things"
+  check_within 5 "focus after a second Tab" "$things" drive focus "${main[@]}"
 
   # A second start brings this game forward and ends by itself.
   start_game "$folder"
@@ -255,9 +272,11 @@ test_quitting_saves() {
   start_game "$folder"
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
-  # Take the saved game away behind the running game's back: only the save
-  # on quitting can bring it back.
-  sleep 1
+  # Take the saved game away behind the running game's back, once the
+  # start-up save has written its last backup: only the save on quitting can
+  # bring it back.
+  within 10 test -f "$folder/My pets/Backups/Household 1.txt" ||
+    problems+=("no household backup after start-up")
   rm -f "$folder/My pets/Household.txt" "$folder/My pets/Rex.pet" "$folder/My pets/Misty.pet"
   close_the_game "$pid"
   for f in Household.txt Rex.pet Misty.pet; do
@@ -326,7 +345,7 @@ test_first_start_adopts_a_dog_by_keyboard() {
   check "adoption window" "$(drive wait "${adopt[@]}" shown 30000)" shown
   # A dog, the first breed, the first colour, a boy, a puppy.
   drive keys "${adopt[@]}" enter enter enter enter enter
-  check "focus on the name" "$(drive focus "${adopt[@]}")" 203
+  check_within 5 "focus on the name" 203 drive focus "${adopt[@]}"
   drive keys "${adopt[@]}" r e x enter
   check "main window" "$(drive wait "${main[@]}" shown 10000)" shown
   check "adoption window after Done" "$(drive state "${adopt[@]}")" hidden
@@ -345,7 +364,7 @@ test_first_start_adopts_a_dog_by_keyboard() {
   # WM_APP+2 with NIN_SELECT, as a click on the icon sends it.
   drive post "${main[@]}" 32770 0 1024
   check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
-  check "focus after the tray" "$(drive focus "${main[@]}")" "$things"
+  focus_returns_to_things "focus after the tray"
   # The window hides before the notice is spoken, so it is looked for only now.
   grep -qxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
     "$folder/speech.log" || problems+=("the tray notice wasn't spoken: $(tr '\n' '|' <"$folder/speech.log")")
@@ -402,16 +421,13 @@ test_one_dogs_things_to_do_and_the_walk_window() {
   drive wait "${walk[@]}" shown 5000 >/dev/null
   drive keys "${walk[@]}" up enter
   check "walk window after Go" "$(drive wait "${walk[@]}" hidden 5000)" hidden
-  sleep 0.5
   local newest
-  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
-  [[ "$newest" =~ ^$stamp.*Rex ]] || problems+=("no walk line after Go: '$newest'")
+  within 5 newest_row_matches "^$stamp.*Rex" || problems+=("no walk line after Go: '$newest'")
   # M on What's happening speaks the money report without listing it.
   drive keys "${main[@]}" tab
   drive keys "${main[@]}" m
-  sleep 0.5
+  within 5 grep -q "^speak	You have \\$" "$folder/speech.log" || problems+=("M spoke no money report")
   drive rows "${main[@]}" "$happening" | grep -q 'You have \$' && problems+=("M listed its report")
-  grep -q "^speak	You have \\$" "$folder/speech.log" || problems+=("M spoke no money report")
   close_the_game "$pid"
 }
 
@@ -442,10 +458,9 @@ test_the_pet_chooser_by_keyboard() {
   drive wait "${chooser[@]}" shown 5000 >/dev/null
   drive keys "${chooser[@]}" enter
   check "chooser after Enter" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
-  sleep 0.5
   local newest
-  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
-  [[ "$newest" =~ ^$stamp.*(Misty|cat\ food) ]] || problems+=("no line about Misty after Enter: '$newest'")
+  within 5 newest_row_matches "^$stamp.*(Misty|cat food)" ||
+    problems+=("no line about Misty after Enter: '$newest'")
   close_the_game "$pid"
 }
 
@@ -463,8 +478,8 @@ test_settings_changed_by_keyboard_are_saved() {
   # Faster growing up; four Tabs on to the volume, Loud; then OK.
   drive keys "${settings[@]}" down tab tab tab tab down enter
   check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
-  check "growth saved" "$(grep -c '^growth=1$' "$folder/Settings.txt")" 1
-  check "volume saved" "$(grep -c '^volume=2$' "$folder/Settings.txt")" 1
+  check_within 5 "growth saved" 1 grep -c '^growth=1$' "$folder/Settings.txt"
+  check_within 5 "volume saved" 1 grep -c '^volume=2$' "$folder/Settings.txt"
   # The window hides before the focus moves: give it a moment.
   focus_returns_to_things "focus after OK"
   close_the_game "$pid"
@@ -513,8 +528,8 @@ test_first_start_asks_how_new_versions_are_handled() {
   # Down to "Don't check for new versions" and Enter.
   drive keys "${policy[@]}" down down enter
   check "question after OK" "$(drive wait "${policy[@]}" hidden 5000)" hidden
-  check "policy saved" "$(grep -c '^updates=2$' "$folder/Settings.txt")" 1
-  check "asked saved" "$(grep -c '^updates_asked=1$' "$folder/Settings.txt")" 1
+  check_within 5 "policy saved" 1 grep -c '^updates=2$' "$folder/Settings.txt"
+  check_within 5 "asked saved" 1 grep -c '^updates_asked=1$' "$folder/Settings.txt"
   close_the_game "$pid"
 }
 
@@ -529,7 +544,7 @@ run_thing() {
   local keys=(end)
   for _ in $(seq $((count - index))); do keys+=(up); done
   drive keys "${main[@]}" "${keys[@]}"
-  check "highlight on '$1'" "$(drive selection "${main[@]}" "$things")" $((index - 1))
+  check_within 5 "highlight on '$1'" $((index - 1)) drive selection "${main[@]}" "$things"
   drive keys "${main[@]}" enter
 }
 
@@ -662,7 +677,7 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   # The window works as a new start: a cat, the first breed, colour, a boy,
   # a kitten, indoors, named Misty.
   drive keys "${choose[@]}" down enter enter enter enter enter enter
-  check "focus on the name" "$(drive focus "${choose[@]}")" 203
+  check_within 5 "focus on the name" 203 drive focus "${choose[@]}"
   drive keys "${choose[@]}" m i s t y enter
   check "main window with Misty" "$(drive wait "${main[@]}" shown 10000)" shown
   check "adoption window after Done" "$(drive state TailwickAdopt -)" hidden
@@ -818,7 +833,7 @@ test_the_volume_set_in_settings_applies_at_once() {
   check "settings window" "$(drive wait "${settings[@]}" shown 5000)" shown
   drive keys "${settings[@]}" tab tab tab tab up up enter
   check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
-  check "volume saved" "$(grep -c '^volume=0$' "$folder/Settings.txt")" 1
+  check_within 5 "volume saved" 1 grep -c '^volume=0$' "$folder/Settings.txt"
   focus_returns_to_things "focus after OK"
   quiet=$(recorded "$folder")
   trick_until_said "$folder" 2 && record_a_second_more "$folder"

@@ -225,7 +225,9 @@ TEST(Walk, FromTheLeashToComingHome) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "You clip on Rex's leash and head out the front door for a walk.");
     EXPECT_EQ(lines[0].sound, SoundId::door);
-    EXPECT_FLOAT_EQ(lines[0].pan, 0.68f);
+    // The door sounds where Rex now stands, at the front door.
+    EXPECT_EQ(lines[0].pan, pet_pan(pet));
+    EXPECT_EQ(pet.x, 0.84);
     ASSERT_TRUE(std::holds_alternative<OnWalk>(pet.activity));
     EXPECT_EQ(std::get<OnWalk>(pet.activity).time_left, 120);
 

@@ -1,4 +1,5 @@
 #include "pet/crate.h"
+#include "pet/moving.h"
 
 #include <gtest/gtest.h>
 

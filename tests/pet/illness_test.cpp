@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "pet/cats/cats.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/cats/pet_door.h"
 #include "pet/food.h"
-#include "pet/shows/odd_jobs.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/odd_job_table.h"
+#include "pet/shows/show_title.h"
 #include "sim_fixture.h"
 
 namespace tw {

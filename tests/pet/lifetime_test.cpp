@@ -11,9 +11,9 @@
 #include <set>
 
 #include "pet/activity.h"
-#include "pet/cats/cats.h"
+#include "pet/cats/cat_commands.h"
 #include "pet/crate.h"
-#include "pet/events/events.h"
+#include "pet/events/answers.h"
 #include "pet/tick.h"
 #include "sim_fixture.h"
 

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "pet/say.h"
+
 namespace tw {
 namespace {
 
@@ -126,6 +128,8 @@ TEST(Spots, NearestLandmarkAndPlaceText) {
 
 TEST(Pans, FixedPlacesPanInFloat) {
     EXPECT_EQ(place_pan(0.84), 2.0f * 0.84f - 1.0f);
+    EXPECT_EQ(front_door_pan, place_pan(0.84));
+    EXPECT_EQ(back_door_pan, place_pan(0.9));
     EXPECT_FLOAT_EQ(place_pan(0.5), 0.0f);
     EXPECT_EQ(place_pan(-4.0), -1.0f);
     EXPECT_EQ(place_pan(1e300), 1.0f);

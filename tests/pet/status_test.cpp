@@ -31,17 +31,28 @@ void set_need(Pet& pet, Need need, double value) {
 // ---------------------------------------------------------------- need words
 
 TEST(NeedPhrases, ByLevelWithZeroAsOneAndAboveThreeAsThree) {
-    EXPECT_EQ(need_phrases({{Need::food, 0},
-                            {Need::water, 2},
-                            {Need::walk, 3},
-                            {Need::potty, 9},
-                            {Need::attention, 1},
-                            {Need::energy, 2},
-                            {Need::fun, 3}}),
+    EXPECT_EQ(need_phrases(Species::dog, {{Need::food, 0},
+                                          {Need::water, 2},
+                                          {Need::walk, 3},
+                                          {Need::potty, 9},
+                                          {Need::attention, 1},
+                                          {Need::energy, 2},
+                                          {Need::fun, 3}}),
               (std::vector<std::string>{"a little hungry", "thirsty", "really needing a walk",
                                         "desperate to go out", "wanting some attention", "tired",
                                         "very bored"}));
-    EXPECT_TRUE(need_phrases({}).empty());
+    EXPECT_TRUE(need_phrases(Species::dog, {}).empty());
+}
+
+TEST(NeedPhrases, ACatsPottyNeedIsTheLitterBoxNotGoingOut) {
+    EXPECT_EQ(need_phrases(Species::cat, {{Need::potty, 1}, {Need::potty, 2}, {Need::potty, 3}}),
+              (std::vector<std::string>{"going to need the litter box soon",
+                                        "needing the litter box", "desperate for the litter box"}));
+    EXPECT_EQ(need_phrases(Species::cat, {{Need::food, 3}}).front(), "very hungry");
+
+    Pet pet = misty();
+    set_need(pet, Need::potty, 5);
+    EXPECT_EQ(tray_status_line(pet), "Misty is desperate for the litter box");
 }
 
 TEST(MoodWord, LowestAndMeanOfTheNeeds) {

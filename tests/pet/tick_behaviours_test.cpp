@@ -1,4 +1,5 @@
 #include "pet/tick_behaviours.h"
+#include "pet/tick_events.h"
 
 #include <gtest/gtest.h>
 

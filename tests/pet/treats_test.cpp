@@ -2,6 +2,8 @@
 
 #include "care_pets.h"
 #include "pet/feeding.h"
+#include "pet/store_sniff.h"
+#include "pet/treats.h"
 #include "pet/rooms.h"
 #include "pet/store.h"
 #include "pet/tricks.h"

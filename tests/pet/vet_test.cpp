@@ -12,7 +12,7 @@ namespace {
 
 using namespace care_test;
 
-constexpr float front_door = 0.68f;
+const float front_door = place_pan(0.84);
 
 Pet dog_with_money(int64_t money) {
     Pet pet = dog();

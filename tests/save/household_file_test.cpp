@@ -6,6 +6,7 @@
 
 #include "edited_file.h"
 #include "pet/home/home_fixtures.h"
+#include "pet/home/household_tick.h"
 
 namespace tw {
 namespace {
@@ -285,7 +286,9 @@ TEST(HouseholdFile, DamagedValuesTakeTheirDefaults) {
              EXPECT_EQ(h.earned, -5);
              EXPECT_EQ(h.pay_part, 0);
          }},
-        {{{"payday_in", "-5"}}, [](const Household& h) { EXPECT_EQ(h.payday_in, -5); }},
+        // Payday is never more than a day away, nor long past.
+        {{{"payday_in", "-5"}}, [](const Household& h) { EXPECT_EQ(h.payday_in, 0); }},
+        {{{"payday_in", "1e300"}}, [](const Household& h) { EXPECT_EQ(h.payday_in, 86400); }},
         // Saved friendships stay as written, even one naming a pet that's gone.
         {{{"rels", "11:22:150;x;9:11:30"}},
          [](const Household& h) {
@@ -298,6 +301,18 @@ TEST(HouseholdFile, DamagedValuesTakeTheirDefaults) {
         const Household household = parsed(edited(c.edits));
         SCOPED_TRACE(edited(c.edits));
         c.check(household);
+    }
+}
+
+TEST(HouseholdFile, APaydayLongPastComesOnceAndNotOnEveryTick) {
+    for (const std::string_view value : {"-1e9", "-1e300"}) {
+        Household household = parsed(edited({{"payday_in", value}}));
+        size_t paydays = 0;
+        for (int tick = 0; tick < 5; ++tick) {
+            for (const NarrationLine& line : household_tick(household, 1, TickContext{}))
+                paydays += line.text.starts_with("Payday!") ? 1 : 0;
+        }
+        EXPECT_EQ(paydays, 1u) << value;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 
 #include "edited_file.h"
@@ -574,6 +575,34 @@ TEST(PetFile, CareAndShowValues) {
     EXPECT_EQ(parsed(edited({{"low_food_warned", " 1"}})).low_food_warned, 0);
     EXPECT_EQ(parsed(edited({{"mess", "9, 0.5"}})).mess_room, 5);
     EXPECT_EQ(parsed(edited({{"mess", "1;0.5"}})).mess_room, no_room);
+}
+
+TEST(PetFile, CountdownsAreHeldToTheSpanTheyRunThrough) {
+    struct Case {
+        Edits edits;
+        std::function<void(const Pet&)> check;
+    };
+    const Case cases[] = {
+        {{{"payday_in", "-1e9"}}, [](const Pet& p) { EXPECT_EQ(p.payday_in, 0); }},
+        {{{"payday_in", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.payday_in, 86400); }},
+        {{{"dying", "-1e300"}}, [](const Pet& p) { EXPECT_EQ(p.dying, 0.0); }},
+        {{{"dying", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.dying, 3600.0); }},
+        // Overdue stays overdue, however long ago; never due in years.
+        {{{"checkup_in", "-1e9"}}, [](const Pet& p) { EXPECT_EQ(p.checkup_in, -1e9); }},
+        {{{"checkup_in", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.checkup_in, 2592000); }},
+        {{{"hour_clock", "-1e9"}}, [](const Pet& p) { EXPECT_EQ(p.hour_clock, 0); }},
+        {{{"hour_clock", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.hour_clock, 3600); }},
+        {{{"job_wait", "-5,1e30,86400,3"}},
+         [](const Pet& p) {
+             EXPECT_EQ(p.job_wait, (std::array<double, 7>{0, 86400, 86400, 3, 0, 0, 0}));
+         }},
+        {{{"clock", "-1e9"}}, [](const Pet& p) { EXPECT_EQ(p.clock, -1); }},
+        {{{"clock", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.clock, 86400); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edits.begin()->first);
+        c.check(parsed(edited(c.edits)));
+    }
 }
 
 TEST(PetFile, FilesFromBeforeCats) {

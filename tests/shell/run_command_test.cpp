@@ -214,7 +214,7 @@ TEST(RunCommand, AdoptionLimitsAreSpoken) {
     for (Command code : {cmd::adopt, cmd::shelter}) {
         const ShellStep step = game.run(code);
         EXPECT_EQ(step.spoken,
-                  "You have 1 pets, the most allowed by Settings (1). You can change that in "
+                  "You have 1 pet, the most allowed by Settings (1). You can change that in "
                   "Settings.");
         EXPECT_EQ(step.window, ShellWindow::none);
         EXPECT_FALSE(step.chooser || step.refresh);

@@ -10,8 +10,8 @@ namespace {
 TEST(ShellWindows, EveryControlLiesInsideItsWindowsClientArea) {
     // The main window's lists end at y 636: the sizes are client sizes, so
     // nothing is cut off by the frame.
-    for (const ControlSpec& c : control_specs()) {
-        const WindowSpec& w = window_spec(c.window);
+    for (const ControlLayout& c : control_layouts()) {
+        const WindowLayout& w = window_layout(c.window);
         EXPECT_GE(c.x, 0) << c.id;
         EXPECT_GE(c.y, 0) << c.id;
         EXPECT_LE(c.x + c.width, w.width) << c.id << " in " << w.class_name;
@@ -21,24 +21,24 @@ TEST(ShellWindows, EveryControlLiesInsideItsWindowsClientArea) {
 
 TEST(ShellWindows, IdsAndClassesAreUniqueAndNoControlTakesEnterOrEscape) {
     std::set<int32_t> ids;
-    for (const ControlSpec& c : control_specs()) {
+    for (const ControlLayout& c : control_layouts()) {
         EXPECT_TRUE(ids.insert(c.id).second) << c.id;
         EXPECT_GT(c.id, 2);
     }
     std::set<std::string> classes;
-    for (const WindowSpec& w : window_specs())
+    for (const WindowLayout& w : window_layouts())
         EXPECT_TRUE(classes.insert(w.class_name).second) << w.class_name;
-    EXPECT_EQ(window_specs().size(), size_t{window_count});
+    EXPECT_EQ(window_layouts().size(), size_t{window_count});
 }
 
 TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
     const int counts[settings_group_count] = {6, 4, 2, 3, 3, 3, 6};
-    const ControlSpec* previous_box[2] = {nullptr, nullptr};  // by column
+    const ControlLayout* previous_box[2] = {nullptr, nullptr};  // by column
     for (int g = 0; g < settings_group_count; ++g) {
         const auto group = static_cast<SettingsGroup>(g);
         ASSERT_EQ(settings_option_count(group), counts[g]);
-        const ControlSpec* box = nullptr;
-        for (const ControlSpec& c : control_specs())
+        const ControlLayout* box = nullptr;
+        for (const ControlLayout& c : control_layouts())
             if (c.id == settings_group_first_id + g) box = &c;
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->kind, ControlKind::group_box);
@@ -46,8 +46,8 @@ TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
         EXPECT_EQ(box->height, 26 * counts[g] + 32);
         for (int i = 0; i < counts[g]; ++i) {
             const int32_t id = settings_radio_id(group, i);
-            const ControlSpec* radio = nullptr;
-            for (const ControlSpec& c : control_specs())
+            const ControlLayout* radio = nullptr;
+            for (const ControlLayout& c : control_layouts())
                 if (c.id == id) radio = &c;
             ASSERT_NE(radio, nullptr) << id;
             EXPECT_EQ(radio->kind, ControlKind::radio);
@@ -66,7 +66,7 @@ TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
 
 TEST(ShellWindows, SettingsAreBuiltInTheirOrderWithTheCheckBoxBeforeThePetLimit) {
     std::vector<int32_t> settings_ids;
-    for (const ControlSpec& c : control_specs())
+    for (const ControlLayout& c : control_layouts())
         if (c.window == WindowId::settings && c.kind != ControlKind::radio)
             settings_ids.push_back(c.id);
     EXPECT_EQ(settings_ids,

@@ -1,7 +1,9 @@
+#include "pet/cats/belly_trap.h"
+
 #include <algorithm>
 
 #include "base/text.h"
-#include "pet/cats/cats.h"
+#include "pet/cats/cat_commands.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
 

@@ -1,7 +1,8 @@
+#include "pet/cats/cat_commands.h"
+
 #include <algorithm>
 
 #include "base/text.h"
-#include "pet/cats/cats.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"

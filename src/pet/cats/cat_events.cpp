@@ -1,3 +1,5 @@
+#include "pet/cats/cat_events.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -6,8 +8,9 @@
 #include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity.h"
-#include "pet/cats/cats.h"
-#include "pet/events/events.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/events/answers.h"
+#include "pet/events/dog_events.h"
 #include "pet/illness.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"

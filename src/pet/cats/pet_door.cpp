@@ -1,4 +1,6 @@
-#include "pet/cats/cats.h"
+#include "pet/cats/pet_door.h"
+
+#include "pet/cats/cat_commands.h"
 
 #include "base/random.h"
 #include "base/text.h"

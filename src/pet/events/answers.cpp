@@ -1,7 +1,9 @@
+#include "pet/events/answers.h"
+
 #include <algorithm>
 
 #include "base/text.h"
-#include "pet/events/events.h"
+#include "pet/events/dog_events.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"

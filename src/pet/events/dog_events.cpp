@@ -1,3 +1,5 @@
+#include "pet/events/dog_events.h"
+
 #include <algorithm>
 
 #include "base/money.h"
@@ -5,9 +7,10 @@
 #include "base/text.h"
 #include "pet/activity.h"
 #include "pet/care_play.h"
-#include "pet/cats/cats.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/cats/cat_events.h"
 #include "pet/earnings.h"
-#include "pet/events/events.h"
+#include "pet/events/answers.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"

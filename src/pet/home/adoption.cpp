@@ -62,16 +62,21 @@ std::string personality(const Pet& pet) {
 std::optional<std::string> check_adoption_limits(const Household& household, size_t most,
                                                  int64_t fee) {
     if (household.pets.size() >= most) {
+        const size_t count = household.pets.size();
         return fill(
-            "You have {} pets, the most allowed by Settings ({}). You can change that in "
+            "You have {} {}, the most allowed by Settings ({}). You can change that in "
             "Settings.",
-            {uint_text(household.pets.size()), uint_text(most)});
+            {uint_text(count), count == 1 ? "pet" : "pets", uint_text(most)});
     }
     if (household.supplies.money < fee) {
         return fill("The adoption fee is {}, and you have {}. Good care earns more every day.",
                     {money_text(fee), money_text(household.supplies.money)});
     }
     return std::nullopt;
+}
+
+std::string name_taken_line(std::string_view name) {
+    return fill("You already have a pet named {}. Please pick another name.", {name});
 }
 
 std::vector<std::string> refresh_shelter_candidates(Household& household) {
@@ -116,7 +121,8 @@ Lines adopt_from_shelter(Household& household, size_t index, size_t most) {
     // The shelter's animals were named against the household as it was; a
     // pet that has since taken the name must not be joined by a second one
     // (two pets of one name would share one pet file).
-    if (pet_name_in_use(household, household.candidates[index].name)) return {};
+    const std::string_view wanted = household.candidates[index].name;
+    if (pet_name_in_use(household, wanted)) return {say(name_taken_line(wanted))};
 
     Pet pet = std::move(household.candidates[index]);
     household.candidates.clear();

@@ -34,6 +34,9 @@ inline constexpr std::array<std::string_view, 10> cat_names{
 std::optional<std::string> check_adoption_limits(const Household& household, size_t most,
                                                  int64_t fee);
 
+// The refusal of a name that a pet of the household already has.
+std::string name_taken_line(std::string_view name);
+
 // Replaces the shelter's animals with up to four new ones (the second and
 // fourth are cats) and returns one description per animal. No animal has a
 // name a household pet has, nor one another animal has.
@@ -44,7 +47,8 @@ std::vector<std::string> refresh_shelter_candidates(Household& household);
 std::string describe_candidate(const Pet& pet);
 
 // Takes the shelter's animal at `index` home for the shelter's fee. A pick
-// that no longer exists gives no line and changes nothing.
+// that no longer exists gives no line and changes nothing; one whose name a
+// pet has taken since is refused as the adoption window refuses it.
 Lines adopt_from_shelter(Household& household, size_t index, size_t most);
 
 // Brings a newly adopted pet into the household: pays the fee, keeps its

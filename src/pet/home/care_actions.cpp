@@ -2,6 +2,7 @@
 
 #include "pet/activity.h"
 #include "pet/crate.h"
+#include "pet/moving.h"
 #include "pet/feeding.h"
 #include "pet/home/with_pet.h"
 #include "pet/supply_lines.h"

@@ -2,6 +2,8 @@
 
 #include "pet/blocked.h"
 #include "pet/feeding.h"
+#include "pet/store_sniff.h"
+#include "pet/treats.h"
 #include "pet/home/with_pet.h"
 #include "pet/tricks.h"
 

@@ -51,7 +51,7 @@ void pay(Household& household, double game_seconds) {
 void payday(Household& household, double game_seconds, Lines& lines) {
     household.payday_in -= game_seconds;
     if (household.payday_in > 0) return;
-    household.payday_in += seconds_per_day;
+    household.payday_in += payday_every;
 
     std::vector<std::string> names;
     for (const Pet& pet : household.pets)

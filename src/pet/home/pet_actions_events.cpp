@@ -1,7 +1,7 @@
 #include "pet/home/pet_actions_events.h"
 
-#include "pet/cats/cats.h"
-#include "pet/events/events.h"
+#include "pet/cats/cat_commands.h"
+#include "pet/events/answers.h"
 #include "pet/home/with_pet.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pet/cats/cats.h"
+#include "pet/cats/cat_commands.h"
 #include "pet/home/with_pet.h"
 #include "pet/status.h"
 #include "pet/whereabouts.h"

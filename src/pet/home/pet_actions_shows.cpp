@@ -1,8 +1,8 @@
 #include "pet/home/pet_actions_shows.h"
 
 #include "pet/home/with_pet.h"
-#include "pet/shows/odd_jobs.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/odd_job_start.h"
+#include "pet/shows/show_entry.h"
 
 namespace tw {
 

@@ -1,10 +1,12 @@
+#include "pet/shows/awards.h"
+
 #include <algorithm>
 #include <array>
 
 #include "base/money.h"
 #include "base/text.h"
 #include "pet/shows/show_tables.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 
 namespace tw {
 

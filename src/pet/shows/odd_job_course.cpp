@@ -1,3 +1,5 @@
+#include "pet/shows/odd_job_course.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,7 +9,7 @@
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/shows/odd_jobs.h"
+#include "pet/shows/odd_job_table.h"
 #include "pet/tricks.h"
 
 namespace tw {
@@ -15,7 +17,6 @@ namespace tw {
 namespace {
 
 constexpr double job_length = 40;
-constexpr double job_wait_after = 86400;  // a day
 constexpr std::array<double, 3> line_times{9, 19, 29};
 
 struct CourseLine {
@@ -114,7 +115,7 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
     for (size_t n = 0; n < need_count; ++n)
         pet.needs[n] = std::clamp(pet.needs[n] + end.needs[n], 0.0, 100.0);
     earn_money(pet.supplies, pay);
-    pet.job_wait[job] = job_wait_after;
+    pet.job_wait[job] = odd_job_rest;
     lines.push_back(say(
         fill("{}{} {} you {}{}. You have {}.", {end.closing, end.payer, end.verb, money_text(pay),
                                                 bonus, money_text(pet.supplies.money)}),

@@ -1,3 +1,5 @@
+#include "pet/shows/odd_job_start.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,7 +10,7 @@
 #include "pet/illness.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
-#include "pet/shows/odd_jobs.h"
+#include "pet/shows/odd_job_table.h"
 
 namespace tw {
 

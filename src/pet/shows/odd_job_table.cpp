@@ -1,4 +1,4 @@
-#include "pet/shows/odd_jobs.h"
+#include "pet/shows/odd_job_table.h"
 
 #include <array>
 

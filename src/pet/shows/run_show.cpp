@@ -1,3 +1,5 @@
+#include "pet/shows/run_show.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -9,7 +11,8 @@
 #include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/shows/show_tables.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_entry.h"
+#include "pet/shows/show_title.h"
 #include "pet/tricks.h"
 
 namespace tw {

@@ -1,3 +1,5 @@
+#include "pet/shows/show_entry.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,7 +12,7 @@
 #include "pet/pronouns.h"
 #include "pet/say.h"
 #include "pet/shows/show_tables.h"
-#include "pet/shows/shows.h"
+#include "pet/shows/show_title.h"
 #include "pet/tricks.h"
 
 namespace tw {

@@ -1,8 +1,9 @@
+#include "pet/shows/show_title.h"
+
 #include <array>
 
 #include "base/text.h"
 #include "pet/shows/show_tables.h"
-#include "pet/shows/shows.h"
 
 namespace tw {
 

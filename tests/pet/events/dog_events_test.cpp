@@ -1,4 +1,5 @@
-#include "pet/events/events.h"
+#include "pet/events/answers.h"
+#include "pet/events/dog_events.h"
 
 #include <gtest/gtest.h>
 

@@ -314,7 +314,7 @@ TEST(Shelter, RefusalsAndPicksThatAreGoneChangeNothing) {
 
     household.supplies.money = 100;
     EXPECT_EQ(adopt_from_shelter(household, 1, 1)[0].text,
-              "You have 1 pets, the most allowed by Settings (1). You can change that in "
+              "You have 1 pet, the most allowed by Settings (1). You can change that in "
               "Settings.");
     EXPECT_TRUE(adopt_from_shelter(household, 1, 4).empty());
     EXPECT_EQ(household.pets.size(), 1u);
@@ -324,9 +324,11 @@ TEST(Shelter, RefusalsAndPicksThatAreGoneChangeNothing) {
 
 TEST(Shelter, ANameTakenSinceTheVisitIsNotAdoptedTwice) {
     Household household = rex_household();
-    household.candidates = {golden(" rEX", Sex::girl)};
+    household.candidates = {golden("REX", Sex::girl)};
     const uint64_t seed = household.seed;
-    EXPECT_TRUE(adopt_from_shelter(household, 0, 4).empty());
+    const Lines lines = adopt_from_shelter(household, 0, 4);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "You already have a pet named REX. Please pick another name.");
     EXPECT_EQ(household.pets.size(), 1u);
     EXPECT_EQ(household.supplies.money, 210);
     EXPECT_EQ(household.seed, seed);

@@ -7,7 +7,7 @@
 #include "pet/home/pet_actions_store.h"
 #include "pet/home/with_pet.h"
 #include "pet/rooms.h"
-#include "pet/shows/odd_jobs.h"
+#include "pet/shows/odd_job_course.h"
 
 namespace tw {
 namespace {

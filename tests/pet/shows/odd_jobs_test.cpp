@@ -1,4 +1,5 @@
-#include "pet/shows/odd_jobs.h"
+#include "pet/shows/odd_job_course.h"
+#include "pet/shows/odd_job_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "pet/shows/shows.h"
+#include "pet/shows/awards.h"
+#include "pet/shows/run_show.h"
+#include "pet/shows/show_entry.h"
 
 #include <gtest/gtest.h>
 

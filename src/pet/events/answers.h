@@ -1,0 +1,31 @@
+#pragma once
+// The player's two answers to a dog's mischief, and how the event asks for
+// them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "pet/pet.h"
+
+namespace tw {
+
+// Shoe, trash can, sock, digging and begging wait for the player's answer.
+bool event_waits_for_answer(EventKind kind);
+
+// The labels of the two answers, as the "Things to do" list shows them.
+struct EventAnswers {
+    std::string first;
+    std::string second;
+};
+EventAnswers event_responses(const Pet& pet, EventKind kind);
+
+// "At the top of the Things to do list: ..., or ...."
+std::string event_prompt(const Pet& pet, EventKind kind);
+
+// Carries out the first (0) or the second (any other value) answer to the
+// mischief under way; one line.
+Lines respond_to_event(Pet& pet, uint8_t choice);
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+// The odd jobs' table: each job's name, pay and species. A job number may come
+// from anywhere (a chooser row, the activity); every lookup takes a number
+// above 6 as 6.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pet/pet.h"
+
+namespace tw {
+
+struct OddJobInfo {
+    std::string_view name;  // as the job menu shows it
+    int64_t pay = 0;        // dollars
+    Species species = Species::dog;
+};
+
+// The row of a job; a job above 6 reads as 6.
+const OddJobInfo& odd_job_info(OddJob job);
+
+// The job's name in lower case, as narration uses it.
+std::string odd_job_name_lower(OddJob job);
+
+}  // namespace tw
