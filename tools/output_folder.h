@@ -1,36 +1,32 @@
 #pragma once
-// What the picture review tools share: the folder they write into and
-// writing one canvas there as a PNG file.
+// What the picture review tools share: writing one canvas as a PNG file into
+// the folder named on their command line.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <string_view>
+#include <vector>
 
 #include "picture/png.h"
+#include "save/files.h"
 
 namespace tools {
 
-// Makes the folder named on the command line; says why not on stderr.
-inline bool make_output_folder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        std::fprintf(stderr, "cannot make the folder %s: %s\n", folder.string().c_str(),
-                     error.message().c_str());
+// Written through the game's own file module, which makes the folder too;
+// says on stderr when it can't.
+inline bool write_png(const std::string& folder, const std::string& file,
+                      const std::vector<uint8_t>& png) {
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    const std::optional<std::string> error =
+        png.empty() ? std::optional<std::string>("nothing to write")
+                    : tw::write_file_safely(tw::join_path(folder, file), bytes);
+    if (error) std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), error->c_str());
     return !error;
 }
 
-// Writes the canvas as FOLDER/FILE; says so on stderr when it can't.
-inline bool write_png_file(const std::filesystem::path& folder, const std::string& file,
+inline bool write_png_file(const std::string& folder, const std::string& file,
                            const tw::Canvas& canvas) {
-    const std::vector<uint8_t> bytes = tw::encode_png(canvas);
-    std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "cannot write %s\n", file.c_str());
-    return static_cast<bool>(out);
+    return write_png(folder, file, tw::encode_png(canvas));
 }
 
 }  // namespace tools

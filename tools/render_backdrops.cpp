@@ -2,7 +2,6 @@
 // into a folder of PNG files for looking over by eye:
 //   render_backdrops OUTPUT_FOLDER
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "picture/backdrops.h"
@@ -29,8 +28,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: render_backdrops OUTPUT_FOLDER\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    if (!tools::make_output_folder(folder)) return 1;
+    const std::string folder = argv[1];
     tw::Canvas canvas = tw::new_canvas();
     int failures = 0;
     for (const Backdrop& b : backdrops) {
