@@ -664,6 +664,9 @@ Supplies read_supplies(std::string_view text) {
     supplies.litter = std::max(optional_number(text, "litter", 0), 0.0);
     supplies.cans = read_can_list(value_or_empty(text, "cans"));
     keep_can_items(supplies.cans);
+    // A can keeps three days at most, whatever a damaged file says.
+    for (Can& can : supplies.cans)
+        can.spoils_in = std::clamp(can.spoils_in, 0.0, can_keeps_seconds);
     return supplies;
 }
 

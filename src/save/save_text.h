@@ -198,7 +198,8 @@ std::string_view value_or_empty(std::string_view text, std::string_view key);
 double optional_number(std::string_view text, std::string_view key, double fallback);
 
 // The seven supplies keys shared by the household and pet files; malformed
-// list elements and unknown items are dropped.
+// list elements and unknown items are dropped, and a can's time until it
+// spoils is held to the three days a new one keeps.
 Supplies read_supplies(std::string_view text);
 
 }  // namespace tw

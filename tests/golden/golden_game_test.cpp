@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../save/temp_folder.h"
+#include "../source_tree.h"
 
 #include "pet/home/adoption.h"
 #include "pet/home/household.h"
@@ -37,10 +38,6 @@
 #include "shell/tick.h"
 #include "sound/sound_id.h"
 
-#ifndef TAILWICK_TESTS_DIR
-#error "TAILWICK_TESTS_DIR names the tests folder of the source tree"
-#endif
-
 namespace tw {
 namespace {
 
@@ -50,11 +47,7 @@ constexpr double long_tick = 3;     // the longest step the tick takes
 constexpr double short_tick = 0.05;  // the window's own timer
 
 std::string golden_path() {
-    std::string path = TAILWICK_TESTS_DIR "/golden/golden_game.txt";
-#ifdef _WIN32
-    path = "Z:" + path;  // the Linux source tree as Wine shows it
-#endif
-    return path;
+    return test::source_tree_path("golden/golden_game.txt");
 }
 
 std::string number(float value) {

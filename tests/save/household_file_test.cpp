@@ -289,6 +289,13 @@ TEST(HouseholdFile, DamagedValuesTakeTheirDefaults) {
         // Payday is never more than a day away, nor long past.
         {{{"payday_in", "-5"}}, [](const Household& h) { EXPECT_EQ(h.payday_in, 0); }},
         {{{"payday_in", "1e300"}}, [](const Household& h) { EXPECT_EQ(h.payday_in, 86400); }},
+        // A can goes bad within the three days a new one keeps.
+        {{{"cans", "21:1e30;22:-5"}},
+         [](const Household& h) {
+             ASSERT_EQ(h.supplies.cans.size(), 2u);
+             EXPECT_EQ(h.supplies.cans[0].spoils_in, 259200);
+             EXPECT_EQ(h.supplies.cans[1].spoils_in, 0);
+         }},
         // Saved friendships stay as written, even one naming a pet that's gone.
         {{{"rels", "11:22:150;x;9:11:30"}},
          [](const Household& h) {
