@@ -8,8 +8,11 @@
 
 // The audio thread's work for one 10 ms buffer at 48 kHz with the list full:
 // 24 voices of sounds recorded at 44.1 kHz (so every frame interpolates),
-// each gliding towards another pan, written to a stereo float device.
-static void BM_mix_24_voices_10ms(benchmark::State& state) {
+// written to a stereo float device. Each voice was sent towards another pan;
+// the glides settle (as close as a float gets) within the first forty
+// buffers, so this measures voices playing where they are, as one-shots and
+// resting loops do. The second measures every voice still gliding.
+static tw::AudioCallbackState full_list() {
     std::vector<float> samples(44100);
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.0625f);
@@ -31,6 +34,11 @@ static void BM_mix_24_voices_10ms(benchmark::State& state) {
         voice.loop_id = static_cast<tw::SoundId>(i % tw::sound_count);
         callback.mixer->voices.push_back(voice);
     }
+    return callback;
+}
+
+static void BM_mix_24_voices_10ms(benchmark::State& state) {
+    tw::AudioCallbackState callback = full_list();
     std::vector<float> device(480 * 2);
     for (auto _ : state) {
         tw::audio_callback_f32(callback, device);
@@ -39,3 +47,17 @@ static void BM_mix_24_voices_10ms(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_mix_24_voices_10ms)->Unit(benchmark::kMicrosecond);
+
+static void BM_mix_24_voices_10ms_gliding(benchmark::State& state) {
+    tw::AudioCallbackState callback = full_list();
+    std::vector<float> device(480 * 2);
+    for (auto _ : state) {
+        // Sent back to the far side before every buffer: no glide settles.
+        for (tw::Voice& voice : callback.mixer->voices)
+            voice.pan = -voice.target_pan;
+        tw::audio_callback_f32(callback, device);
+        benchmark::DoNotOptimize(device.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_mix_24_voices_10ms_gliding)->Unit(benchmark::kMicrosecond);

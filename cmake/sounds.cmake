@@ -6,7 +6,7 @@ set(TAILWICK_SOUND_NAMES
     squeaky_toy door birds outdoor_steps tags_jingle potty walking meow purr hiss
     growl scuffle hairball crash chatter scratch_furniture litter crate can_open)
 set(TAILWICK_SOUNDS_DIR ${CMAKE_BINARY_DIR}/sounds)
-set(TAILWICK_SOUNDS_DAT ${CMAKE_BINARY_DIR}/sounds.dat)
+set(TAILWICK_SOUNDS_DAT ${TAILWICK_PROGRAM_DIR}/sounds.dat)
 list(TRANSFORM TAILWICK_SOUND_NAMES PREPEND ${TAILWICK_SOUNDS_DIR}/ OUTPUT_VARIABLE TAILWICK_SOUND_FILES)
 list(TRANSFORM TAILWICK_SOUND_FILES APPEND .wav)
 
@@ -48,6 +48,7 @@ add_custom_command(
   COMMENT "Making the game's sounds")
 add_custom_command(
   OUTPUT ${TAILWICK_SOUNDS_DAT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TAILWICK_PROGRAM_DIR}
   COMMAND ${pack_sounds_command} ${TAILWICK_SOUNDS_DAT} ${TAILWICK_SOUND_FILES}
   DEPENDS ${pack_sounds_command} ${TAILWICK_SOUND_FILES}
   COMMENT "Packing sounds.dat")
@@ -64,6 +65,6 @@ if(TARGET tailwick_tests)
   endif()
   target_compile_definitions(tailwick_tests PRIVATE
     TAILWICK_BUILT_SOUNDS_FOLDER="${drive}${TAILWICK_SOUNDS_DIR}"
-    TAILWICK_BUILD_FOLDER="${drive}${CMAKE_BINARY_DIR}"
+    TAILWICK_BUILD_FOLDER="${drive}${TAILWICK_PROGRAM_DIR}"
     TAILWICK_SOUND_FIXTURES="${drive}${CMAKE_SOURCE_DIR}/tests/sound/fixtures")
 endif()

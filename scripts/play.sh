@@ -7,7 +7,7 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/mingw-w64.cmake" -DTAILWICK_TESTS=OFF >/dev/null
 cmake --build build/windows -j "$(nproc)"
 mkdir -p game
-cp build/windows/Tailwick.exe game/
-[ -f build/windows/sounds.dat ] && cp build/windows/sounds.dat game/
+cp build/windows/target/Tailwick.exe game/
+[ -f build/windows/target/sounds.dat ] && cp build/windows/target/sounds.dat game/
 # The game keeps its settings and saved pets beside the program, in game/.
 cd game && exec wine Tailwick.exe

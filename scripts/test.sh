@@ -59,7 +59,7 @@ if [ "$windows_ok" = 1 ]; then
 fi
 
 # --- End-to-end: the real program under Wine on a private Xvfb display. ---
-if [ "$windows_ok" = 1 ] && [ -f build/windows/Tailwick.exe ]; then
+if [ "$windows_ok" = 1 ] && [ -f build/windows/target/Tailwick.exe ]; then
   log=build/windows/e2e.log
   bash tests/e2e/run.sh build/windows 2>&1 | tee "$log"
   ep=$(sed -nE 's/^e2e: ([0-9]+) passed, ([0-9]+) failed$/\1/p' "$log" | tail -n 1)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/present_win32.h"
 #include "shell/game_state.h"
 #include "shell/narration.h"
 #include "shell/windows.h"
@@ -23,6 +24,7 @@ struct App {
     HWND saved_focus = nullptr;
     WNDPROC list_procs[2] = {};  // the two lists' own procedures, under our key handler
     WNDPROC change_log_proc = nullptr;
+    Presenter presenter;  // the picture as the main window shows it
 
     bool borrowed = false;
     GameState game;

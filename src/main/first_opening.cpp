@@ -5,12 +5,15 @@
 #include "save/files.h"
 #include "base/utf16_win32.h"
 #include "shell/startup_notes.h"
+#include "update/apply.h"
 
 namespace tw {
 
 std::string whats_new_since(std::string_view version) {
-    const ReadFileResult file =
-        read_file(join_path(program_folder(), std::string(change_log_file_name)));
+    const auto own = own_exe_and_folder();
+    const auto* files = std::get_if<OwnFiles>(&own);
+    const ReadFileResult file = files ? read_file(join_path(files->folder, change_log_file_name))
+                                      : ReadFileResult{};
     return whats_new_from_file(
         file.bytes ? std::optional<std::string>(std::string(file.bytes->begin(), file.bytes->end()))
                    : std::nullopt,

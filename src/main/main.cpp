@@ -22,6 +22,7 @@
 #include "shell/startup_notes.h"
 #include "shell/tick.h"
 #include "shell/windows.h"
+#include "update/apply.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 
 namespace tw {
 
-void paint_main_window(App& app, HDC dc) {
+void paint_main_window(App& app, HDC dc, PresentWhen when) {
     RECT client{};
     GetClientRect(window_of(app, WindowId::main), &client);
     RECT label{};
@@ -19,11 +19,12 @@ void paint_main_window(App& app, HDC dc) {
     // band below it is the dialog colour, the lists clipped out of it.
     const RECT picture{0, 0, client.right, label.top - 6};
     const RECT band{0, picture.bottom, client.right, client.bottom};
-    FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
+    if (when == PresentWhen::always) FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
     GameBorrow game{app};
     if (!game) return;
     if (!has_pets(*game.game)) {
-        FillRect(dc, &picture, GetSysColorBrush(COLOR_BTNFACE));
+        if (when == PresentWhen::always) FillRect(dc, &picture, GetSysColorBrush(COLOR_BTNFACE));
+        app.presenter.shown = ShownPicture{};  // the next pet's picture is new to the window
         return;
     }
     const std::vector<Pet>& pets = game->household->pets;
@@ -32,7 +33,7 @@ void paint_main_window(App& app, HDC dc) {
     const std::vector<const Pet*> others = pets_sharing_place(pets, shown_index);
     set_scene_house(game->scene, *game->household);
     draw_scene(game->canvas, shown, others, game->scene);
-    present_picture(dc, game->canvas, picture_caption(shown), picture);
+    present_picture(app.presenter, dc, game->canvas, picture_caption(shown), picture, when);
 }
 
 }  // namespace tw

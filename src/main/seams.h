@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/app.h"
+#include "picture/present_win32.h"
 #include "update/update_info.h"
 
 namespace tw {
@@ -15,21 +16,13 @@ namespace tw {
 // The program's folder as UTF-8: the game folder.
 std::string program_folder();
 
-// Finishes what an update left behind (the updater's clean-up).
-void clean_up_after_update();
-
-// The updater's jobs and windows. No job starts yet, so their result
-// channels stay empty and the tick never collects anything.
+// The updater's jobs and windows.
 void start_sounds_job(App& app);
 void start_update_check(App& app, bool announce);
 void start_update_download(App& app, const UpdateInfo& info);
 void show_new_version_window(App& app);
-// The new program file's path, or a message for the player.
-struct AppliedUpdate {
-    std::optional<std::string> program;
-    std::string message;
-};
-AppliedUpdate apply_update(const std::vector<uint8_t>& archive);
+// In the tick: acts on whatever result a job has handed back.
+void collect_update_results(App& app);
 
 // What "Change log.txt" beside the program says is new since `version`.
 std::string whats_new_since(std::string_view version);
@@ -41,8 +34,9 @@ void first_opening(App& app);
 // Starts the adoption window over at its first page and brings it forward.
 void show_adopt_page(App& app);
 
-// Paints the picture area of the main window.
-void paint_main_window(App& app, HDC dc);
+// Paints the picture area of the main window: in full for a paint message,
+// or, from the tick, only when the picture has changed.
+void paint_main_window(App& app, HDC dc, PresentWhen when = PresentWhen::always);
 
 // Keys and commands of the main window.
 uint8_t key_to_command(uint32_t key);

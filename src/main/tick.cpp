@@ -39,15 +39,15 @@ void begin_goodbye(App& app, bool was_in_tray) {
     SetFocus(things);
 }
 
-void invalidate_picture(App& app) {
+// The picture is drawn again every tick but reaches the screen only when it
+// changed, and not at all while the window is out of sight.
+void refresh_picture(App& app) {
     HWND main = window_of(app, WindowId::main);
-    RECT client{};
-    GetClientRect(main, &client);
-    RECT label{};
-    GetWindowRect(control(app, things_label_id), &label);
-    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&label), 2);
-    const RECT picture{0, 0, client.right, label.top - 6};
-    InvalidateRect(main, &picture, FALSE);
+    if (!IsWindowVisible(main) || IsIconic(main)) return;
+    HDC dc = GetDC(main);
+    if (!dc) return;
+    paint_main_window(app, dc, PresentWhen::changed);
+    ReleaseDC(main, dc);
 }
 
 }  // namespace
@@ -66,6 +66,7 @@ void on_tick(App& app) {
     if (!first.ran) return;
 
     if (first.new_tray_tip) set_tray_tip(app, *first.new_tray_tip);
+    collect_update_results(app);
     if (first.start_update_check) start_update_check(app, false);
     deliver_narration(app, first.lines, false);
 
@@ -85,7 +86,7 @@ void on_tick(App& app) {
     } else if (departed.any || !first.lines.empty()) {
         refresh_things_to_do(app);
     }
-    if (!in_tray) invalidate_picture(app);
+    if (!in_tray) refresh_picture(app);
 }
 
 }  // namespace tw

@@ -2,16 +2,53 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "picture/canvas.h"
+#include "picture/shown_picture.h"
 
 namespace tw {
 
+// What presenting keeps from one paint to the next: the picture with its
+// caption as last shown, and the same stretched to the window, with the
+// memory contexts and the caption's font that made them. A paint then only
+// redoes what changed; nothing is made or freed per paint.
+struct Presenter {
+    HDC memory = nullptr;       // holds `picture`, the font selected
+    HBITMAP picture = nullptr;  // canvas-sized: the canvas with the caption
+    void* picture_bits = nullptr;
+    HGDIOBJ old_picture = nullptr;
+    HFONT font = nullptr;
+    HGDIOBJ old_font = nullptr;
+    HDC scaled_memory = nullptr;  // holds `scaled`
+    HBITMAP scaled = nullptr;     // the picture stretched to the window's area
+    void* scaled_bits = nullptr;
+    HGDIOBJ old_scaled = nullptr;
+    SIZE scaled_size{};
+    std::vector<uint32_t> scale_rows;  // scratch of the stretch
+    ShownPicture shown;                // what `picture` and `scaled` hold
+
+    Presenter() = default;
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    ~Presenter();
+};
+
+enum class PresentWhen {
+    always,   // the window needs the picture (it was uncovered or shown)
+    changed,  // only if it differs from what the window shows
+};
+
 // Shows the canvas stretched into `dest` (client pixels of the window that
-// `dc` draws on) with the caption in its bottom-left corner. The caption goes
-// on a copy made for this call; the canvas itself is never changed, so
-// presenting the same picture again doesn't thicken it. If the copy can't
-// be made the window keeps what it showed before.
+// `dc` draws on) with the caption in its bottom-left corner, copied without
+// stretching when `dest` is the canvas's size. The caption goes on a copy;
+// the canvas itself is never changed, so presenting the same picture again
+// doesn't thicken it. If the copy can't be made the window keeps what it
+// showed before. Returns whether anything was drawn.
+bool present_picture(Presenter& presenter, HDC dc, const Canvas& canvas, std::string_view caption,
+                     const RECT& dest, PresentWhen when);
+
+// The same with a presenter of its own, freed at once.
 void present_picture(HDC dc, const Canvas& canvas, std::string_view caption, const RECT& dest);
 
 }  // namespace tw

@@ -16,13 +16,14 @@ struct InjectedFailure {
     bool armed = false;
     FileStep step = FileStep::write;
     int skip = 0;
+    int times = 1;
 };
 InjectedFailure injected;
 
 }  // namespace
 
-void fail_file_step_for_test(FileStep step, int skip) {
-    injected = {true, step, skip};
+void fail_file_step_for_test(FileStep step, int skip, int times) {
+    injected = {true, step, skip, times};
 }
 
 std::optional<std::string> injected_file_failure(FileStep step) {
@@ -31,7 +32,7 @@ std::optional<std::string> injected_file_failure(FileStep step) {
         --injected.skip;
         return std::nullopt;
     }
-    injected.armed = false;
+    injected.armed = --injected.times > 0;
     return "simulated failure";
 }
 

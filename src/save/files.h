@@ -63,9 +63,9 @@ bool folder_exists(const std::string& path);
 
 // For tests only: the next time `step` comes round (after `skip` more that
 // succeed) it fails with "simulated failure"; a failed write has written half
-// its data. One failure per call.
+// its data. `times` failures in a row per call.
 enum class FileStep : uint8_t { write, flush, replace };
-void fail_file_step_for_test(FileStep step, int skip = 0);
+void fail_file_step_for_test(FileStep step, int skip = 0, int times = 1);
 // Used by the platform files at each step; nothing unless a test asked.
 std::optional<std::string> injected_file_failure(FileStep step);
 

@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <immintrin.h>
+#define TAILWICK_SHA_INSTRUCTIONS 1
+#endif
+
 namespace tw {
 namespace {
 
@@ -26,7 +32,9 @@ uint32_t load_be32(const unsigned char* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-void compress(std::array<uint32_t, 8>& h, const unsigned char* block) {
+using State = std::array<uint32_t, 8>;
+
+void compress(State& h, const unsigned char* block) {
     uint32_t w[64];
     for (int i = 0; i < 16; ++i)
         w[i] = load_be32(block + 4 * i);
@@ -62,15 +70,73 @@ void compress(std::array<uint32_t, 8>& h, const unsigned char* block) {
     h[7] += k;
 }
 
-}  // namespace
+void compress_portable(State& h, const unsigned char* blocks, size_t count) {
+    for (size_t i = 0; i < count; ++i) compress(h, blocks + 64 * i);
+}
 
-std::string sha256(std::string_view bytes) {
-    std::array<uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+#ifdef TAILWICK_SHA_INSTRUCTIONS
+
+// The state lives in two registers as the instructions want it: A B E F and
+// C D G H. Each group of four rounds takes four message words; from the
+// fifth group on they are made from the previous sixteen.
+__attribute__((target("sha,sse4.1,ssse3"))) void compress_with_cpu(State& h,
+                                                                   const unsigned char* blocks,
+                                                                   size_t count) {
+    const __m128i byte_order = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[0])), 0xB1);
+    __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[4])), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    for (size_t block = 0; block < count; ++block) {
+        const unsigned char* data = blocks + 64 * block;
+        const __m128i abef_before = abef;
+        const __m128i cdgh_before = cdgh;
+        __m128i w[4];
+#pragma GCC unroll 16
+        for (int group = 0; group < 16; ++group) {
+            __m128i& words = w[group % 4];
+            if (group < 4) {
+                words = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * group)), byte_order);
+            } else {
+                const __m128i& last = w[(group + 3) % 4];
+                words = _mm_sha256msg1_epu32(words, w[(group + 1) % 4]);
+                words = _mm_add_epi32(words, _mm_alignr_epi8(last, w[(group + 2) % 4], 4));
+                words = _mm_sha256msg2_epu32(words, last);
+            }
+            __m128i message = _mm_add_epi32(
+                words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&round_constants[4 * group])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, abef_before);
+        cdgh = _mm_add_epi32(cdgh, cdgh_before);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool cpu_reports_sha() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
+    const bool ssse3_and_sse41 = (c & bit_SSSE3) && (c & bit_SSE4_1);
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+    return ssse3_and_sse41 && (b & (1u << 29));
+}
+
+#endif
+
+using Compress = void (*)(State&, const unsigned char*, size_t);
+
+std::string digest_with(Compress compress_blocks, std::string_view bytes) {
+    State h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+               0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t whole_blocks = bytes.size() / 64;
-    for (size_t i = 0; i < whole_blocks; ++i)
-        compress(h, data + 64 * i);
+    compress_blocks(h, data, whole_blocks);
 
     // The tail, the 0x80 marker and the 64-bit bit length fill one block, or
     // two when fewer than 9 bytes are left after the tail.
@@ -83,8 +149,7 @@ std::string sha256(std::string_view bytes) {
     for (int i = 0; i < 8; ++i) {
         tail[tail_size - 1 - i] = static_cast<unsigned char>(bit_length >> (8 * i));
     }
-    compress(h, tail);
-    if (tail_size == 128) compress(h, tail + 64);
+    compress_blocks(h, tail, tail_size / 64);
 
     char digest[32];
     for (int i = 0; i < 8; ++i) {
@@ -95,6 +160,35 @@ std::string sha256(std::string_view bytes) {
     out.reserve(64);
     hex_bytes(std::string_view(digest, sizeof digest), out);
     return out;
+}
+
+Compress compress_for(Sha256Code code) {
+#ifdef TAILWICK_SHA_INSTRUCTIONS
+    if (code == Sha256Code::cpu_instructions && cpu_has_sha_instructions()) return compress_with_cpu;
+#else
+    (void)code;
+#endif
+    return compress_portable;
+}
+
+}  // namespace
+
+bool cpu_has_sha_instructions() {
+#ifdef TAILWICK_SHA_INSTRUCTIONS
+    static const bool has = cpu_reports_sha();
+    return has;
+#else
+    return false;
+#endif
+}
+
+std::string sha256_using(Sha256Code code, std::string_view bytes) {
+    return digest_with(compress_for(code), bytes);
+}
+
+std::string sha256(std::string_view bytes) {
+    static const Compress best = compress_for(Sha256Code::cpu_instructions);
+    return digest_with(best, bytes);
 }
 
 void hex_bytes(std::string_view bytes, std::string& out) {

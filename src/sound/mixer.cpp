@@ -1,8 +1,10 @@
 #include "sound/mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -22,7 +24,7 @@ void fill_device(AudioCallbackState& state, std::span<Sample> device, Convert co
     const size_t channels = state.channels == 0 ? 1 : state.channels;
     const size_t frames = device.size() / channels;
     state.scratch.resize(frames);
-    mix_voices(*state.mixer, state.scratch);
+    state.quiet_frames = mix_voices(*state.mixer, state.scratch) ? 0 : state.quiet_frames + frames;
     Sample* out = device.data();
     for (size_t f = 0; f < frames; ++f) {
         const StereoFrame frame = state.scratch[f];
@@ -37,6 +39,116 @@ void fill_device(AudioCallbackState& state, std::span<Sample> device, Convert co
     }
 }
 
+// One voice's state while a buffer is mixed, held apart from the voice: kept
+// in the voice, every frame's position and pan would be stored back after
+// each frame's sums, since a float store into the buffer might alias them.
+struct VoiceRun {
+    Voice* voice = nullptr;
+    const float* data = nullptr;
+    int64_t n = 0;
+    double length = 0;
+    double position = 0;
+    double step = 0;
+    float volume = 0;
+    float pan = 0;
+    float target_pan = 0;
+    // The glide has come as close as a float can: the pan and its two
+    // sides' shares no longer change, so they are worked out once.
+    bool settled = false;
+    float left_share = 0;
+    float right_share = 0;
+    bool looping = false;
+    bool playing = true;
+};
+
+float glide(float pan, float target_pan) {
+    return pan + (target_pan - pan) * 0.0005f;
+}
+
+VoiceRun start_run(Voice& voice) {
+    VoiceRun r;
+    r.voice = &voice;
+    r.data = voice.samples->samples.data();
+    r.n = static_cast<int64_t>(voice.samples->samples.size());
+    r.length = static_cast<double>(r.n);
+    r.position = voice.position;
+    r.step = voice.step;
+    r.volume = voice.volume;
+    r.pan = voice.pan;
+    r.target_pan = voice.target_pan;
+    r.settled =
+        std::bit_cast<uint32_t>(glide(r.pan, r.target_pan)) == std::bit_cast<uint32_t>(r.pan);
+    r.left_share = std::min(1.0f - r.pan, 1.0f);
+    r.right_share = std::min(1.0f + r.pan, 1.0f);
+    r.looping = voice.loop_id != SoundId::none;
+    return r;
+}
+
+void end_run(const VoiceRun& r) {
+    r.voice->position = r.position;
+    r.voice->pan = r.pan;
+}
+
+// Adds the voice's next frame; false once a one-shot has played out (it
+// adds nothing to the rest of the buffer).
+inline bool mix_frame(VoiceRun& r, StereoFrame& frame, float master) {
+    if (r.position >= r.length) {
+        if (!r.looping) return false;
+        // A remainder rather than one subtraction: a step longer than the
+        // whole sound would otherwise still be past its end.
+        r.position = std::fmod(r.position, r.length);
+    }
+    // Signed: the position lies in [0, length), and converting to and from
+    // a signed integer is one instruction each where unsigned takes several.
+    const int64_t index = static_cast<int64_t>(r.position);
+    const float a = r.data[index];
+    const float b = index + 1 < r.n ? r.data[index + 1] : (r.looping ? r.data[0] : a);
+    const float fraction = static_cast<float>(r.position - static_cast<double>(index));
+    const float value = ((b - a) * fraction + a) * r.volume * master;
+    if (!r.settled) {
+        r.pan = glide(r.pan, r.target_pan);
+        r.left_share = std::min(1.0f - r.pan, 1.0f);
+        r.right_share = std::min(1.0f + r.pan, 1.0f);
+    }
+    frame.left += value * r.left_share;
+    frame.right += value * r.right_share;
+    r.position += r.step;
+    return true;
+}
+
+// Mixes a few voices side by side, frame by frame. Each voice's pan glide
+// and position are chains where every frame waits for the one before;
+// interleaving independent voices lets the processor work on them at once.
+// Each frame still receives the voices in list order, so the sums are the
+// same bits as mixing one voice after the other.
+template <size_t... V>
+void mix_group(VoiceRun* group, std::span<StereoFrame> buffer, float master,
+               std::index_sequence<V...>) {
+    VoiceRun runs[sizeof...(V)] = {group[V]...};
+    for (StereoFrame& frame : buffer) {
+        StereoFrame sum = frame;
+        ((runs[V].playing = runs[V].playing && mix_frame(runs[V], sum, master)), ...);
+        frame = sum;
+    }
+    (end_run(runs[V]), ...);
+}
+
+// Four at a time: fewer leave the processor waiting, more run out of registers.
+void mix_runs(std::span<VoiceRun> runs, std::span<StereoFrame> buffer, float master) {
+    for (; runs.size() >= 4; runs = runs.subspan(4))
+        mix_group(runs.data(), buffer, master, std::make_index_sequence<4>());
+    switch (runs.size()) {
+        case 3:
+            return mix_group(runs.data(), buffer, master, std::make_index_sequence<3>());
+        case 2:
+            return mix_group(runs.data(), buffer, master, std::make_index_sequence<2>());
+        case 1:
+            return mix_group(runs.data(), buffer, master, std::make_index_sequence<1>());
+        default:
+            return;
+    }
+}
+
 }  // namespace
 
 void set_master_volume(MixerShared& mixer, float volume) {
@@ -47,39 +159,27 @@ float master_volume(const MixerShared& mixer) {
     return std::bit_cast<float>(mixer.master_volume_bits.load(std::memory_order_relaxed));
 }
 
-void mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
+bool mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
     const float master = master_volume(mixer);
     std::fill(buffer.begin(), buffer.end(), StereoFrame{});
     // Never wait for the window thread: a missed buffer is a click, a wait
     // is a stutter for every sound.
     std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
-    if (!hold.owns_lock()) return;
+    if (!hold.owns_lock()) return true;  // the window thread is likely adding a voice
 
+    // The list holds at most a couple of dozen voices, so their runs fit on
+    // the stack: the audio thread allocates nothing.
+    std::array<VoiceRun, 64> runs;
+    size_t count = 0;
     for (Voice& voice : mixer.voices) {
-        if (!voice.samples) continue;
-        const std::vector<float>& samples = voice.samples->samples;
-        const size_t n = samples.size();
-        if (n == 0) continue;
-        const bool looping = voice.loop_id != SoundId::none;
-        const double length = static_cast<double>(n);
-        for (StereoFrame& frame : buffer) {
-            if (voice.position >= length) {
-                if (!looping) break;
-                // A remainder rather than one subtraction: a step longer than
-                // the whole sound would otherwise still be past its end.
-                voice.position = std::fmod(voice.position, length);
-            }
-            const size_t index = static_cast<size_t>(voice.position);
-            const float a = samples[index];
-            const float b = index + 1 < n ? samples[index + 1] : (looping ? samples[0] : a);
-            const float fraction = static_cast<float>(voice.position - static_cast<double>(index));
-            const float value = ((b - a) * fraction + a) * voice.volume * master;
-            voice.pan = voice.pan + (voice.target_pan - voice.pan) * 0.0005f;
-            frame.left += value * std::min(1.0f - voice.pan, 1.0f);
-            frame.right += value * std::min(1.0f + voice.pan, 1.0f);
-            voice.position += voice.step;
+        if (!voice.samples || voice.samples->samples.empty()) continue;
+        runs[count++] = start_run(voice);
+        if (count == runs.size()) {
+            mix_runs(runs, buffer, master);
+            count = 0;
         }
     }
+    mix_runs(std::span(runs).first(count), buffer, master);
 
     std::erase_if(mixer.voices, [](const Voice& voice) {
         return voice.loop_id == SoundId::none &&
@@ -90,6 +190,31 @@ void mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
         frame.left = clamp_sample(frame.left);
         frame.right = clamp_sample(frame.right);
     }
+    return !mixer.voices.empty();
+}
+
+bool wake_if_resting(MixerShared& mixer) {
+    if (mixer.voices.empty() || !mixer.resting) return false;
+    mixer.resting = false;
+    return true;
+}
+
+bool audio_may_rest(AudioCallbackState& state) {
+    if (state.quiet_frames < state.rate) return false;
+    MixerShared& mixer = *state.mixer;
+    std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
+    if (!hold.owns_lock() || !mixer.voices.empty()) return false;
+    mixer.resting = true;
+    return true;
+}
+
+void audio_resumes(AudioCallbackState& state) {
+    state.quiet_frames = 0;
+}
+
+void audio_rests_again(MixerShared& mixer) {
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    mixer.resting = true;
 }
 
 void audio_callback_f32(AudioCallbackState& state, std::span<float> device) {

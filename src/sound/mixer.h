@@ -42,8 +42,11 @@ inline constexpr size_t kMaxVoicesForOneShot = 24;
 // Shared by the window thread and the audio thread; whoever holds it last
 // frees it.
 struct MixerShared {
-    std::mutex lock;            // guards `voices`
+    std::mutex lock;            // guards `voices` and `resting`
     std::vector<Voice> voices;  // in the order they were added
+    // The output stream has stopped for want of anything to play; the next
+    // voice added must start it again.
+    bool resting = false;
     // The player's volume as the bits of a float: one plain 32-bit value, so
     // the settings can change it while a buffer mixes without any lock.
     std::atomic<uint32_t> master_volume_bits{0x3F800000u};  // 1.0
@@ -55,13 +58,21 @@ float master_volume(const MixerShared& mixer);
 // Mixes every voice into the buffer (overwritten, each side within [-1, 1])
 // and moves them on; one-shots that have played out leave the list. When
 // the window thread holds the lock the buffer is silence and nothing moves.
-void mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer);
+// False when the list is empty after the buffer: there is nothing to play.
+bool mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer);
+
+// Window thread, holding the lock, after adding voices: whether the output
+// stream rests and must be woken to play them. It counts as playing from
+// here on, so it is woken once.
+bool wake_if_resting(MixerShared& mixer);
 
 // What an output stream's callback keeps from call to call.
 struct AudioCallbackState {
     std::shared_ptr<MixerShared> mixer;
     uint32_t channels = 2;
+    uint32_t rate = 48000;             // the device's frames per second
     std::vector<StereoFrame> scratch;  // reused; grows only when a buffer is longer
+    uint64_t quiet_frames = 0;         // mixed since the list last held a voice
 };
 
 // Fill a device buffer of interleaved samples (one per channel in each
@@ -69,5 +80,20 @@ struct AudioCallbackState {
 // silence in the rest.
 void audio_callback_f32(AudioCallbackState& state, std::span<float> device);
 void audio_callback_i16(AudioCallbackState& state, std::span<int16_t> device);
+
+// A stream that has played nothing for about a second stops, so a game left
+// open keeps neither the processor nor the sound device awake.
+//
+// Audio thread, after a buffer: whether the stream may stop now, which it
+// may once a second of silence has been mixed and no voice has come since.
+// Then the mixer counts as resting until `wake_if_resting`.
+bool audio_may_rest(AudioCallbackState& state);
+
+// Audio thread, when the stream starts again.
+void audio_resumes(AudioCallbackState& state);
+
+// Audio thread, when the stream couldn't start again: it rests on, and the
+// next voice added tries once more.
+void audio_rests_again(MixerShared& mixer);
 
 }  // namespace tw

@@ -16,6 +16,10 @@ struct AudioOutput;
 // Stops the stream (no callback runs after it returns) and frees it.
 void close_audio_output(AudioOutput* output);
 
+// Starts a stream that stopped for want of sound (see `audio_may_rest`) to
+// play the voices just added; they play from their start.
+void wake_audio_output(AudioOutput& output);
+
 struct AudioOutputCloser {
     void operator()(AudioOutput* output) const { close_audio_output(output); }
 };

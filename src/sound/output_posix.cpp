@@ -5,6 +5,8 @@ namespace tw {
 // Tests run without sound: the game's Linux side has no audio device.
 struct AudioOutput {};
 
+void wake_audio_output(AudioOutput&) {}
+
 void close_audio_output(AudioOutput* output) {
     delete output;
 }

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <future>
+#include <memory>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -52,121 +53,159 @@ struct Opening {
     std::string error;
 };
 
-// What the render thread needs to fill the device's free frames.
-struct Render {
-    IAudioClient* client = nullptr;
-    IAudioRenderClient* render = nullptr;
+// The events the window thread signals: the game ends, a sound comes.
+struct Signals {
+    HANDLE stop = nullptr;
+    HANDLE resume = nullptr;
+};
+
+// The open device. It is released whole while the game has nothing to
+// play: a stream that is merely stopped still keeps the audio system's own
+// timer waking in the background.
+struct Device {
+    // First, so it is closed only after the client that signals it is gone.
+    struct Event {
+        HANDLE h = nullptr;
+        ~Event() {
+            if (h) CloseHandle(h);
+        }
+    } buffer_ready;  // the device asks for more
+    Com<IAudioClient> client;
+    Com<IAudioRenderClient> render;
     UINT32 buffer_frames = 0;
     uint32_t channels = 0;
+    uint32_t rate = 0;
     DeviceSampleFormat format = DeviceSampleFormat::f32;
-    AudioCallbackState callback;
+
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        if (client.p) client->Stop();
+    }
 };
 
 // Errors while running are ignored: the next buffer simply tries again.
-void fill_free_frames(Render& r) {
+void fill_free_frames(Device& d, AudioCallbackState& callback) {
     UINT32 padding = 0;
-    if (FAILED(r.client->GetCurrentPadding(&padding)) || padding >= r.buffer_frames) return;
-    const UINT32 frames = r.buffer_frames - padding;
+    if (FAILED(d.client->GetCurrentPadding(&padding)) || padding >= d.buffer_frames) return;
+    const UINT32 frames = d.buffer_frames - padding;
     BYTE* data = nullptr;
-    if (FAILED(r.render->GetBuffer(frames, &data))) return;
-    const size_t samples = static_cast<size_t>(frames) * r.channels;
-    if (r.format == DeviceSampleFormat::f32) {
-        audio_callback_f32(r.callback, std::span(reinterpret_cast<float*>(data), samples));
+    if (FAILED(d.render->GetBuffer(frames, &data))) return;
+    const size_t samples = static_cast<size_t>(frames) * d.channels;
+    if (d.format == DeviceSampleFormat::f32) {
+        audio_callback_f32(callback, std::span(reinterpret_cast<float*>(data), samples));
     } else {
-        audio_callback_i16(r.callback, std::span(reinterpret_cast<int16_t*>(data), samples));
+        audio_callback_i16(callback, std::span(reinterpret_cast<int16_t*>(data), samples));
     }
-    r.render->ReleaseBuffer(frames, 0);
+    d.render->ReleaseBuffer(frames, 0);
 }
 
-void play_on_device(std::shared_ptr<MixerShared> mixer, HANDLE stop,
-                    std::promise<Opening>& opened) {
-    auto fail = [&](std::string text) { opened.set_value(Opening{0, std::move(text)}); };
-
+// Opens the default output device in its own mix format and starts it with
+// its first buffer already mixed, so it starts with sound rather than a gap.
+// Returns why not, or an empty text.
+std::string open_device(Device& d, AudioCallbackState& callback) {
     Com<IMMDeviceEnumerator> enumerator;
     HRESULT hr = CoCreateInstance(kMMDeviceEnumerator, nullptr, CLSCTX_ALL,
                                   __uuidof(IMMDeviceEnumerator), enumerator.out());
-    if (FAILED(hr)) return fail(error_text("The audio service couldn't be reached", hr));
+    if (FAILED(hr)) return error_text("The audio service couldn't be reached", hr);
     Com<IMMDevice> device;
     hr = enumerator->GetDefaultAudioEndpoint(eRender, eConsole, &device.p);
-    if (FAILED(hr)) return fail("No speakers or headphones were found.");
-    Com<IAudioClient> client;
-    hr = device->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, client.out());
-    if (FAILED(hr)) return fail(error_text("The sound device couldn't be opened", hr));
+    if (FAILED(hr)) return "No speakers or headphones were found.";
+    hr = device->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, d.client.out());
+    if (FAILED(hr)) return error_text("The sound device couldn't be opened", hr);
 
     WAVEFORMATEX* format = nullptr;
-    hr = client->GetMixFormat(&format);
-    if (FAILED(hr) || !format) return fail(error_text("The sound format couldn't be read", hr));
-    Render r;
-    r.format = device_sample_format(*format);
-    r.channels = format->nChannels;
-    const uint32_t rate = format->nSamplesPerSec;
-    if (r.format == DeviceSampleFormat::other || r.channels == 0 || rate == 0) {
+    hr = d.client->GetMixFormat(&format);
+    if (FAILED(hr) || !format) return error_text("The sound format couldn't be read", hr);
+    d.format = device_sample_format(*format);
+    d.channels = format->nChannels;
+    d.rate = format->nSamplesPerSec;
+    if (d.format == DeviceSampleFormat::other || d.channels == 0 || d.rate == 0) {
         std::string name = device_format_name(*format);
         CoTaskMemFree(format);
-        return fail("unknown sound format " + name);
+        return "unknown sound format " + name;
     }
     // The buffer size is the system's own choice (a duration of 0).
-    hr = client->Initialize(AUDCLNT_SHAREMODE_SHARED, AUDCLNT_STREAMFLAGS_EVENTCALLBACK, 0, 0,
-                            format, nullptr);
+    hr = d.client->Initialize(AUDCLNT_SHAREMODE_SHARED, AUDCLNT_STREAMFLAGS_EVENTCALLBACK, 0, 0,
+                              format, nullptr);
     CoTaskMemFree(format);
-    if (FAILED(hr)) return fail(error_text("The sound stream couldn't be made", hr));
+    if (FAILED(hr)) return error_text("The sound stream couldn't be made", hr);
 
-    HANDLE wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (!wake)
-        return fail(
-            error_text("The sound stream couldn't be made", HRESULT_FROM_WIN32(GetLastError())));
-    Com<IAudioRenderClient> render;
-    hr = client->SetEventHandle(wake);
-    if (SUCCEEDED(hr)) hr = client->GetBufferSize(&r.buffer_frames);
-    if (SUCCEEDED(hr)) hr = client->GetService(__uuidof(IAudioRenderClient), render.out());
-    if (FAILED(hr)) {
-        CloseHandle(wake);
-        return fail(error_text("The sound stream couldn't be made", hr));
-    }
-    r.client = client.p;
-    r.render = render.p;
-    r.callback.mixer = std::move(mixer);
-    r.callback.channels = r.channels;
+    d.buffer_ready.h = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!d.buffer_ready.h)
+        return error_text("The sound stream couldn't be made", HRESULT_FROM_WIN32(GetLastError()));
+    hr = d.client->SetEventHandle(d.buffer_ready.h);
+    if (SUCCEEDED(hr)) hr = d.client->GetBufferSize(&d.buffer_frames);
+    if (SUCCEEDED(hr)) hr = d.client->GetService(__uuidof(IAudioRenderClient), d.render.out());
+    if (FAILED(hr)) return error_text("The sound stream couldn't be made", hr);
 
-    // The first buffer is filled before the stream starts, so it starts
-    // with sound rather than a gap.
-    fill_free_frames(r);
-    hr = client->Start();
-    if (FAILED(hr)) {
-        CloseHandle(wake);
-        return fail(error_text("The sound stream couldn't be started", hr));
-    }
-    opened.set_value(Opening{rate, {}});
-
-    // A driver that never signals still gets its buffer topped up about
-    // twice per buffer length.
-    DWORD poll_ms = static_cast<DWORD>(static_cast<uint64_t>(r.buffer_frames) * 500 / rate);
-    if (poll_ms < 1) poll_ms = 1;
-    if (poll_ms > 50) poll_ms = 50;
-    const HANDLE waits[2] = {stop, wake};
-    for (;;) {
-        const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, poll_ms);
-        if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED) break;
-        fill_free_frames(r);
-    }
-    client->Stop();
-    CloseHandle(wake);
+    callback.channels = d.channels;
+    callback.rate = d.rate;
+    fill_free_frames(d, callback);
+    hr = d.client->Start();
+    if (FAILED(hr)) return error_text("The sound stream couldn't be started", hr);
+    return {};
 }
 
-void render_thread(std::shared_ptr<MixerShared> mixer, HANDLE stop, std::promise<Opening> opened) {
+// Keeps the device fed until the game ends (true) or there has been
+// nothing to play for a while (false).
+bool play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
+    // A driver that never signals still gets its buffer topped up about
+    // twice per buffer length.
+    DWORD poll_ms = static_cast<DWORD>(static_cast<uint64_t>(d.buffer_frames) * 500 / d.rate);
+    if (poll_ms < 1) poll_ms = 1;
+    if (poll_ms > 50) poll_ms = 50;
+    const HANDLE waits[2] = {stop, d.buffer_ready.h};
+    for (;;) {
+        const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, poll_ms);
+        if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED) return true;
+        fill_free_frames(d, callback);
+        if (audio_may_rest(callback)) return false;
+    }
+}
+
+// Sleeps, with no wake-ups at all, until a sound comes, and opens the device
+// again for it; null when the game ends first. The voices waiting were not
+// mixed meanwhile, so the first buffer starts with the sound's first frame.
+// A device that can't be opened now is tried again at the next sound.
+std::unique_ptr<Device> rest_until_woken(AudioCallbackState& callback, Signals signals) {
+    const HANDLE waits[2] = {signals.stop, signals.resume};
+    for (;;) {
+        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) return nullptr;
+        audio_resumes(callback);
+        auto device = std::make_unique<Device>();
+        if (open_device(*device, callback).empty()) return device;
+        audio_rests_again(*callback.mixer);
+    }
+}
+
+void render_thread(std::shared_ptr<MixerShared> mixer, Signals signals,
+                   std::promise<Opening> opened) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     if (FAILED(com)) {
         opened.set_value(Opening{0, error_text("The audio service couldn't be reached", com)});
         return;
     }
-    play_on_device(std::move(mixer), stop, opened);
+    AudioCallbackState callback;
+    callback.mixer = std::move(mixer);
+    auto device = std::make_unique<Device>();
+    std::string error = open_device(*device, callback);
+    if (!error.empty()) device.reset();
+    opened.set_value(Opening{device ? device->rate : 0, std::move(error)});
+    while (device && !play_until_rest(*device, callback, signals.stop)) {
+        device.reset();
+        device = rest_until_woken(callback, signals);
+    }
+    device.reset();
     CoUninitialize();
 }
 
 }  // namespace
 
 struct AudioOutput {
-    HANDLE stop = nullptr;
+    HANDLE stop = nullptr;    // manual reset: the game ends
+    HANDLE resume = nullptr;  // auto reset: a sound comes for a resting stream
     std::thread thread;
 };
 
@@ -199,11 +238,16 @@ std::string device_format_name(const WAVEFORMATEX& format) {
     return bits + " (format tag " + std::to_string(tag) + ")";
 }
 
+void wake_audio_output(AudioOutput& output) {
+    SetEvent(output.resume);
+}
+
 void close_audio_output(AudioOutput* output) {
     if (!output) return;
     SetEvent(output->stop);
     if (output->thread.joinable()) output->thread.join();
     CloseHandle(output->stop);
+    if (output->resume) CloseHandle(output->resume);
     delete output;
 }
 
@@ -215,11 +259,18 @@ OpenedAudioOutput open_audio_output(std::shared_ptr<MixerShared> mixer) {
             error_text("The sound output couldn't be started", HRESULT_FROM_WIN32(GetLastError()));
         return result;
     }
+    AudioOutputHandle output(
+        new AudioOutput{stop, CreateEventW(nullptr, FALSE, FALSE, nullptr), {}});
+    if (!output->resume) {
+        result.error =
+            error_text("The sound output couldn't be started", HRESULT_FROM_WIN32(GetLastError()));
+        return result;
+    }
     std::promise<Opening> promise;
     std::future<Opening> future = promise.get_future();
-    AudioOutputHandle output(new AudioOutput{stop, {}});
     try {
-        output->thread = std::thread(render_thread, std::move(mixer), stop, std::move(promise));
+        output->thread = std::thread(render_thread, std::move(mixer),
+                                     Signals{output->stop, output->resume}, std::move(promise));
     } catch (const std::system_error& e) {
         result.error = std::string("The sound output couldn't be started: ") + e.what();
         return result;

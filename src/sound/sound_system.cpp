@@ -25,33 +25,8 @@ float clamp_pan(float pan) {
     return std::clamp(pan, -1.0f, 1.0f);
 }
 
-}  // namespace
-
-SoundSystem start_sound_system(const std::string& folder, float master_volume) {
-    SoundSystem system;
-    system.sounds = load_sounds(folder);
-    set_master_volume(*system.mixer, master_volume);
-    OpenedAudioOutput opened = open_audio_output(system.mixer);
-    // A failure is not told anywhere: the game just plays without sound.
-    if (opened.output && opened.rate > 0) {
-        system.output = std::move(opened.output);
-        system.output_rate = opened.rate;
-    }
-    return system;
-}
-
-void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
-    std::shared_ptr<const DecodedSound> sound = one_shot_sound(system.sounds, id);
-    if (!sound) return;
-    Voice voice =
-        make_voice(std::move(sound), system.output_rate, clamp_pan(pan), volume, SoundId::none);
-    std::lock_guard<std::mutex> hold(system.mixer->lock);
-    if (system.mixer->voices.size() >= kMaxVoicesForOneShot) return;
-    system.mixer->voices.push_back(std::move(voice));
-}
-
-void set_looping_sounds(SoundSystem& system, std::span<const LoopRequest> requests) {
-    std::lock_guard<std::mutex> hold(system.mixer->lock);
+// Holding the mixer's lock.
+void match_loops(SoundSystem& system, std::span<const LoopRequest> requests) {
     std::vector<Voice>& voices = system.mixer->voices;
     std::erase_if(voices, [&](const Voice& voice) {
         if (voice.loop_id == SoundId::none) return false;
@@ -76,6 +51,45 @@ void set_looping_sounds(SoundSystem& system, std::span<const LoopRequest> reques
         voices.push_back(
             make_voice(found->second, system.output_rate, pan, request.volume, request.sound));
     }
+}
+
+}  // namespace
+
+SoundSystem start_sound_system(const std::string& folder, float master_volume) {
+    SoundSystem system;
+    system.sounds = load_sounds(folder);
+    set_master_volume(*system.mixer, master_volume);
+    OpenedAudioOutput opened = open_audio_output(system.mixer);
+    // A failure is not told anywhere: the game just plays without sound.
+    if (opened.output && opened.rate > 0) {
+        system.output = std::move(opened.output);
+        system.output_rate = opened.rate;
+    }
+    return system;
+}
+
+void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
+    std::shared_ptr<const DecodedSound> sound = one_shot_sound(system.sounds, id);
+    if (!sound) return;
+    Voice voice =
+        make_voice(std::move(sound), system.output_rate, clamp_pan(pan), volume, SoundId::none);
+    {
+        std::lock_guard<std::mutex> hold(system.mixer->lock);
+        if (system.mixer->voices.size() >= kMaxVoicesForOneShot) return;
+        system.mixer->voices.push_back(std::move(voice));
+        if (!wake_if_resting(*system.mixer)) return;
+    }
+    if (system.output) wake_audio_output(*system.output);
+}
+
+void set_looping_sounds(SoundSystem& system, std::span<const LoopRequest> requests) {
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> hold(system.mixer->lock);
+        match_loops(system, requests);
+        wake = wake_if_resting(*system.mixer);
+    }
+    if (wake && system.output) wake_audio_output(*system.output);
 }
 
 void set_master_volume(SoundSystem& system, float volume) {

@@ -11,11 +11,11 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build/windows}" && pwd)
-game_exe=$build/Tailwick.exe
+game_exe=$build/target/Tailwick.exe
 stand_in=$build/tests/e2e/nvdaControllerClient.dll
 driver=$build/tests/e2e/twdrive.exe
 fixture=$build/tests/e2e/twfixture.exe
-sounds=$build/sounds.dat
+sounds=$build/target/sounds.dat
 for f in "$game_exe" "$stand_in" "$driver" "$fixture" "$sounds"; do
   [ -f "$f" ] || { echo "missing $f"; echo "e2e: 0 passed, 1 failed"; exit 1; }
 done
@@ -695,7 +695,8 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
 # A returning player's folder with the sounds and Rex the dog, and an ALSA
 # configuration whose default device records what the game plays to
 # played.raw: 32-bit float stereo frames at 48 kHz, the format Wine opens
-# it with. Rex's day runs on its own clock from noon, so he doesn't head
+# it with. The game closes the device after a second with nothing to play
+# and opens it again for the next sound, so the recording is appended to. Rex's day runs on its own clock from noon, so he doesn't head
 # for bed when the tests run at night; his seed is fixed: its first forty
 # draws all fall below 0.98, so a trick he knows never misses. Further
 # KEY=VALUE arguments go to his file.
@@ -705,22 +706,30 @@ sound_game() {
   cp "$sounds" "$folder/"
   write_settings "$folder"
   sed -i 's/^day_night=.*/day_night=1/' "$folder/Settings.txt"
-  printf 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "%s"\n  format "raw"\n}\n' \
+  printf 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "| cat >>%s"\n  format "raw"\n}\n' \
     "$folder/played.raw" >"$folder/asound.conf"
   pet "$folder" 11 Rex dog clock=43200 seed=9744077863165745647 "${@:2}"
   echo "$folder"
 }
 # Frames recorded so far.
 recorded() { echo $(($(stat -c %s "$1/played.raw" 2>/dev/null || echo 0) / 8)); }
-# Waits until a second more has been recorded, so a sound that has just
-# started is in the file whole.
+# Waits until a second more has been recorded, or until the game has closed
+# the device for want of sound (nothing recorded for a second and a half),
+# so a sound that has just started is in the file whole.
 record_a_second_more() {
-  local goal=$(($(recorded "$1") + 48000))
-  for _ in $(seq 50); do
-    [ "$(recorded "$1")" -ge "$goal" ] && return 0
+  local goal=$(($(recorded "$1") + 48000)) last=-1 still=0 now
+  for _ in $(seq 100); do
+    now=$(recorded "$1")
+    [ "$now" -ge "$goal" ] && return 0
+    if [ "$now" = "$last" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 15 ] && return 0
+    else
+      still=0 last=$now
+    fi
     sleep 0.1
   done
-  problems+=("the recording stopped growing")
+  problems+=("the recording neither grew nor stopped")
   return 1
 }
 # "LEFT RIGHT ODD" over frames FROM..TO of the recording (to its end without
@@ -802,9 +811,10 @@ test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
   record_a_second_more "$folder"
   to=$(recorded "$folder")
   check "trick said in the tray" "$(times_said "$folder" "$woof")" 0
-  more_than "$to" 1 $((from + 24000)) || problems+=("too little recorded in the tray: $from to $to")
-  local left right odd
-  read -r left right odd < <(sound_sums "$folder" "$from" "$to")
+  # Whatever was recorded in the tray is silence; with nothing to play the
+  # game may well have closed the device and recorded nothing more.
+  local left=0 right=0 odd=0
+  [ "$to" -gt "$from" ] && read -r left right odd < <(sound_sums "$folder" "$from" "$to")
   check "sound in the tray" "$left $right" "0 0"
   # Back from the tray the same line is heard: once the first trick is
   # over, he barks it again where he stands.
@@ -887,6 +897,128 @@ test_the_picture_shows_the_dog_in_the_living_room() {
   close_the_game "$pid"
 }
 
+# --- The updater, with doubles of curl.exe and tar.exe in the system folder. ---
+# The curl double answers the website's addresses from C:\tailwick-site.
+update_site=$WINEPREFIX/drive_c/tailwick-site
+wine_system_folder=$WINEPREFIX/drive_c/windows/system32
+install_update_doubles() {
+  cp "$build/tests/e2e/curl.exe" "$build/tests/e2e/tar.exe" "$wine_system_folder/"
+  rm -rf "$update_site"
+  mkdir -p "$update_site"
+}
+remove_update_doubles() {
+  rm -f "$wine_system_folder/curl.exe" "$wine_system_folder/tar.exe"
+  rm -rf "$update_site"
+}
+# Lists the website's version 0.9.0: this very program with a mark at its
+# end, and its change log, in a sub-folder of a zip archive of stored members.
+publish_alpha_9() {
+  local tree=$work/update-tree
+  rm -rf "$tree"
+  mkdir -p "$tree/Tailwick 0.9"
+  cp "$game_exe" "$tree/Tailwick 0.9/Tailwick.exe"
+  printf 'NEW-COPY' >>"$tree/Tailwick 0.9/Tailwick.exe"
+  local log='Version 0.9.0 - a new park\nThe dogs can run.\n\nVersion 0.8.0 - old\nOld things.\n'
+  printf "$log" >"$tree/Tailwick 0.9/Change log.txt"
+  (cd "$tree" && bsdtar --format zip --options zip:compression=store \
+    -cf "$update_site/Tailwick-0.9.zip" "Tailwick 0.9")
+  local size sum
+  size=$(stat -c %s "$update_site/Tailwick-0.9.zip")
+  sum=$(sha256sum "$update_site/Tailwick-0.9.zip" | cut -d' ' -f1)
+  printf "Tailwick update information\nVersion: 0.9.0\nZip: Tailwick-0.9.zip\nSize: %s\nSHA-256: %s\n\n$log" \
+    "$size" "$sum" >"$update_site/update.txt"
+}
+# Waits up to $3 seconds for the folder's speech log to have said $2,
+# recording a problem when it hasn't.
+update_said_within() {
+  said_within "$@" && return 0
+  problems+=("'$2' wasn't said: $(tr '\n' '|' <"$1/speech.log" 2>/dev/null)")
+  return 1
+}
+
+test_a_new_version_is_offered_downloaded_and_started() {
+  local folder
+  folder=$(one_dog_game updater)
+  sed -i 's/^updates=2$/updates=1/' "$folder/Settings.txt"
+  install_update_doubles
+  publish_alpha_9
+  # Slow answers keep the silent check of the first opening running.
+  touch "$update_site/slow"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  run_thing "Check for a new version (you have alpha 8)"
+  update_said_within "$folder" "Already checking for a new version." 5
+  rm -f "$update_site/slow"
+  check "offer" "$(drive wait "${new_version[@]}" shown 30000)" shown
+  check "offer texts" "$(drive texts "${new_version[@]}")" \
+    "$(printf '%s\n' "Static	&Alpha 9 of Tailwick is ready. What's new:" \
+      'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	&Update now" "Button	&Not now")"
+  # Enter in the change log is "Update now".
+  drive keys "${new_version[@]}" enter
+  update_said_within "$folder" "Downloading alpha 9..." 10
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." 30
+  ended_within "$pid" 30 || problems+=("the old copy didn't quit after the update")
+  # The new copy, started with --updated-from 0.8.0, tells what's new.
+  check "what's new" "$(drive wait "${new_version[@]}" shown 60000)" shown
+  check "what's new texts" "$(drive texts "${new_version[@]}")" \
+    "$(printf '%s\n' "Static	&Updated to alpha 8. What's new:" \
+      'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	OK" "Button	&Not now")"
+  check "new program in place" "$(tail -c 8 "$folder/Tailwick.exe")" NEW-COPY
+  check "change log in place" "$(head -n 1 "$folder/Change log.txt")" "Version 0.9.0 - a new park"
+  for _ in $(seq 150); do
+    [ -e "$folder/Tailwick.exe.old" ] || break
+    sleep 0.1
+  done
+  check "old program removed" "$([ -e "$folder/Tailwick.exe.old" ] && echo there || echo gone)" gone
+  check "work folder removed" "$([ -e "$folder/update in progress" ] && echo there || echo gone)" gone
+  # curl reads no configuration file, and never follows a redirect off https.
+  [[ "$(head -n 1 "$update_site/curl.log")" == "-q	-s	-f	-L	--proto	=https	--proto-redir	=https	-m	20	"* ]] ||
+    problems+=("curl's arguments: $(head -n 1 "$update_site/curl.log")")
+  grep -qE '(^|	)(-k|--insecure)(	|$)' "$update_site/curl.log" && problems+=("curl was told to skip certificate checks")
+  drive keys "${new_version[@]}" enter
+  drive close "${main[@]}"
+  for _ in $(seq 100); do
+    [ "$(drive count "${main[@]}")" = 0 ] && break
+    sleep 0.1
+  done
+  check "new copy ended" "$(drive count "${main[@]}")" 0
+  remove_update_doubles
+}
+
+test_a_new_version_that_cannot_start_leaves_the_game_running() {
+  local folder
+  folder=$(one_dog_game unstartable)
+  # Put new versions in by themselves.
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  publish_alpha_9
+  # A program file that Windows can't start.
+  printf 'not a program' >"$work/update-tree/Tailwick 0.9/Tailwick.exe"
+  rm "$update_site/Tailwick-0.9.zip"
+  (cd "$work/update-tree" && bsdtar --format zip --options zip:compression=store \
+    -cf "$update_site/Tailwick-0.9.zip" "Tailwick 0.9")
+  sed -i "s/^Size: .*/Size: $(stat -c %s "$update_site/Tailwick-0.9.zip")/; s/^SHA-256: .*/SHA-256: $(sha256sum "$update_site/Tailwick-0.9.zip" | cut -d' ' -f1)/" \
+    "$update_site/update.txt"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." 30
+  for _ in $(seq 50); do
+    grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" && break
+    sleep 0.1
+  done
+  grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
+    problems+=("why the new version didn't start wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
+  check "still shown" "$(drive state "${main[@]}")" shown
+  drive rows "${main[@]}" "$happening" | grep -q "Putting in the new version of Tailwick, alpha 9." ||
+    problems+=("the download by itself wasn't listed")
+  close_the_game "$pid"
+  remove_update_doubles
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -897,8 +1029,10 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window
   test_the_goodbye_closes_an_adoption_begun_in_the_game
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
-  test_the_volume_set_in_settings_applies_at_once
-  test_the_picture_shows_the_dog_in_the_living_room)
+  test_the_volume_set_in_settings_applies_at_once)
+tests+=(test_a_new_version_is_offered_downloaded_and_started
+  test_a_new_version_that_cannot_start_leaves_the_game_running)
+tests+=(test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"

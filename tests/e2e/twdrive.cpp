@@ -19,6 +19,8 @@
 //   twdrive post   CLASS TITLE MESSAGE [W [L]]   posts a message (numbers, 0 when left out)
 //   twdrive count  CLASS TITLE                   how many top-level windows match
 //   twdrive foreground                           CLASS<TAB>TITLE of the foreground window
+//   twdrive repaint CLASS TITLE COUNT MILLISECONDS  invalidates the whole window COUNT
+//                                                times, one every MILLISECONDS
 //   twdrive colour CLASS TITLE RRGGBB TOLERANCE  how many pixels of the window's client area,
 //                                                as the screen shows it, are within
 //                                                TOLERANCE of that colour in every channel
@@ -205,7 +207,7 @@ int usage() {
     std::fputs(
         "usage: twdrive "
         "state|wait|rows|focus|selection|visible|checked|texts|keys|close|post|count|"
-        "foreground|colour "
+        "foreground|repaint|colour "
         "...\n",
         stderr);
     return 2;
@@ -338,6 +340,16 @@ int main(int argc, char** argv) {
             count_colour(window, std::strtoul(argv[4], nullptr, 16), std::atoi(argv[5]));
         std::printf("%d\n", count);
         return count < 0 ? 1 : 0;
+    }
+    if (command == "repaint") {
+        if (argc < 6) return usage();
+        const unsigned long count = std::strtoul(argv[4], nullptr, 10);
+        const DWORD pause = static_cast<DWORD>(std::strtoul(argv[5], nullptr, 10));
+        for (unsigned long i = 0; i < count; ++i) {
+            if (!InvalidateRect(window, nullptr, FALSE)) return 1;
+            Sleep(pause);
+        }
+        return 0;
     }
     return usage();
 }

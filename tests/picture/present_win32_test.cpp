@@ -141,5 +141,86 @@ TEST(PresentPicture, NonAsciiCaptionIsDrawn) {
     EXPECT_GT(white, 20);
 }
 
+// Paints into the target through one presenter kept across paints, as the
+// main window does; the target is scribbled over in between, so a paint that
+// was skipped shows.
+TEST(Presenter, AChangedPaintHappensOnlyWhenThePictureCaptionOrAreaChanged) {
+    Canvas canvas = new_canvas();
+    draw_living_room(canvas, 0);
+    for (const RECT dest : {RECT{0, 0, 640, 300}, RECT{0, 0, 820, 366}}) {
+        Presenter presenter;
+        Target target(900, 400, 0);
+        // The pixels inside the destination; outside, the scribble stays.
+        const auto shown = [&] {
+            std::vector<uint32_t> inside;
+            for (LONG y = dest.top; y < dest.bottom; ++y)
+                for (LONG x = dest.left; x < dest.right; ++x)
+                    inside.push_back(target.at(x, y));
+            return inside;
+        };
+        const auto scribble = [&] {
+            GdiFlush();
+            for (int i = 0; i < target.width * target.height; ++i)
+                target.bits[i] = rgb(1, 2, 3);
+        };
+        EXPECT_TRUE(
+            present_picture(presenter, target.dc, canvas, caption, dest, PresentWhen::changed));
+        const std::vector<uint32_t> first = shown();
+        scribble();
+        EXPECT_FALSE(
+            present_picture(presenter, target.dc, canvas, caption, dest, PresentWhen::changed));
+        EXPECT_EQ(target.at(5, 5), rgb(1, 2, 3)) << "the same picture is not sent again";
+        // The window asking for it gets the same picture as before.
+        EXPECT_TRUE(
+            present_picture(presenter, target.dc, canvas, caption, dest, PresentWhen::always));
+        EXPECT_EQ(shown(), first);
+
+        Canvas moved = canvas;
+        fill_rect(moved, 300, 301, 100, 101, rgb(250, 0, 0));
+        scribble();
+        EXPECT_TRUE(
+            present_picture(presenter, target.dc, moved, caption, dest, PresentWhen::changed));
+        EXPECT_NE(shown(), first);
+        scribble();
+        EXPECT_TRUE(present_picture(presenter, target.dc, moved, "Rex is eating", dest,
+                                    PresentWhen::changed));
+        EXPECT_NE(target.at(5, 5), rgb(1, 2, 3));
+        scribble();
+        EXPECT_TRUE(present_picture(presenter, target.dc, moved, "Rex is eating",
+                                    RECT{0, 0, 700, 350}, PresentWhen::changed))
+            << "a new size";
+        EXPECT_NE(target.at(699, 349), rgb(1, 2, 3));
+        EXPECT_EQ(target.at(700, 350), rgb(1, 2, 3));
+    }
+}
+
+TEST(Presenter, KeptAcrossPaintsItShowsWhatAFreshOneShows) {
+    // Two pictures in turn through one presenter, each compared with a
+    // presentation made from nothing, at the canvas's size and stretched.
+    Canvas room = new_canvas();
+    draw_living_room(room, 0);
+    Canvas yard = new_canvas();
+    draw_back_yard(yard, 1);
+    for (const RECT dest : {RECT{0, 0, 640, 300}, RECT{10, 20, 830, 386}}) {
+        Presenter presenter;
+        for (const Canvas* canvas : {&room, &yard, &room}) {
+            Target kept(900, 400, 0);
+            Target fresh(900, 400, 0);
+            present_picture(presenter, kept.dc, *canvas, caption, dest, PresentWhen::always);
+            present_picture(fresh.dc, *canvas, caption, dest);
+            EXPECT_EQ(kept.all(), fresh.all());
+        }
+    }
+}
+
+TEST(Presenter, AtTheCanvasSizeThePictureIsCopiedPixelForPixel) {
+    Canvas canvas = new_canvas();
+    draw_bathroom(canvas, 0);
+    Presenter presenter;
+    Target target(640, 300, 0);
+    present_picture(presenter, target.dc, canvas, "", RECT{0, 0, 640, 300}, PresentWhen::always);
+    EXPECT_EQ(target.all(), canvas.pixels);
+}
+
 }  // namespace
 }  // namespace tw

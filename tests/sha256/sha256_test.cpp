@@ -4,9 +4,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 namespace {
+
+// Every way this CPU can compute a digest, each held to the same vectors.
+std::vector<Sha256Code> codes() {
+    std::vector<Sha256Code> all{Sha256Code::portable};
+    if (cpu_has_sha_instructions()) all.push_back(Sha256Code::cpu_instructions);
+    return all;
+}
+
+std::string name_of(Sha256Code code) {
+    return code == Sha256Code::portable ? "portable" : "CPU instructions";
+}
 
 TEST(Sha256, NistVectors) {
     struct Vector {
@@ -26,6 +38,10 @@ TEST(Sha256, NistVectors) {
     };
     for (const Vector& v : vectors) {
         EXPECT_EQ(sha256(v.message), v.digest) << "length " << v.message.size();
+        for (const Sha256Code code : codes()) {
+            EXPECT_EQ(sha256_using(code, v.message), v.digest)
+                << name_of(code) << ", length " << v.message.size();
+        }
     }
 }
 
@@ -54,14 +70,23 @@ TEST(Sha256, AgreesWithSha256sumAtEveryBlockEdge) {
     for (const Sum& s : sums) {
         EXPECT_EQ(sha256(std::string_view(data).substr(0, s.length)), s.digest)
             << "length " << s.length;
+        for (const Sha256Code code : codes()) {
+            EXPECT_EQ(sha256_using(code, std::string_view(data).substr(0, s.length)), s.digest)
+                << name_of(code) << ", length " << s.length;
+        }
     }
 }
 
 TEST(Sha256, DigestsBytesNotText) {
     // Embedded zero bytes and bytes above 0x7F count like any other.
-    EXPECT_EQ(sha256(std::string_view("\0", 1)),
-              "6e340b9cffb37a989ca544e6bb780a2c78901d3fb33738768511a30617afa01d");
-    EXPECT_EQ(sha256("\xFF"), "a8100ae6aa1940d0b663bb31cd466142ebbdbd5187131b92d93818987832eb89");
+    for (const Sha256Code code : codes()) {
+        EXPECT_EQ(sha256_using(code, std::string_view("\0", 1)),
+                  "6e340b9cffb37a989ca544e6bb780a2c78901d3fb33738768511a30617afa01d")
+            << name_of(code);
+        EXPECT_EQ(sha256_using(code, "\xFF"),
+                  "a8100ae6aa1940d0b663bb31cd466142ebbdbd5187131b92d93818987832eb89")
+            << name_of(code);
+    }
 }
 
 TEST(Sha256, HexBytesAppendsHighDigitFirst) {

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -186,6 +188,131 @@ TEST(MixVoices, WhileTheWindowThreadHoldsTheListTheBufferIsSilentAndNothingMoves
     }
     EXPECT_EQ(mixer.voices[0].position, 0.0);
     EXPECT_FLOAT_EQ(mix(mixer, 1)[0].left, 0.5f) << "and plays on once the lock is free";
+}
+
+// The mixer as it was before its voice loop kept the voice in locals, kept
+// word for word as the reference the faster loop must match bit for bit.
+void reference_mix(std::vector<Voice>& voices, std::span<StereoFrame> buffer, float master) {
+    std::fill(buffer.begin(), buffer.end(), StereoFrame{});
+    for (Voice& voice : voices) {
+        if (!voice.samples) continue;
+        const std::vector<float>& samples = voice.samples->samples;
+        const size_t n = samples.size();
+        if (n == 0) continue;
+        const bool looping = voice.loop_id != SoundId::none;
+        const double length = static_cast<double>(n);
+        for (StereoFrame& frame : buffer) {
+            if (voice.position >= length) {
+                if (!looping) break;
+                voice.position = std::fmod(voice.position, length);
+            }
+            const size_t index = static_cast<size_t>(voice.position);
+            const float a = samples[index];
+            const float b = index + 1 < n ? samples[index + 1] : (looping ? samples[0] : a);
+            const float fraction = static_cast<float>(voice.position - static_cast<double>(index));
+            const float value = ((b - a) * fraction + a) * voice.volume * master;
+            voice.pan = voice.pan + (voice.target_pan - voice.pan) * 0.0005f;
+            frame.left += value * std::min(1.0f - voice.pan, 1.0f);
+            frame.right += value * std::min(1.0f + voice.pan, 1.0f);
+            voice.position += voice.step;
+        }
+    }
+    std::erase_if(voices, [](const Voice& voice) {
+        return voice.loop_id == SoundId::none &&
+               (!voice.samples ||
+                voice.position >= static_cast<double>(voice.samples->samples.size()));
+    });
+    for (StereoFrame& frame : buffer) {
+        for (float* side : {&frame.left, &frame.right}) {
+            if (*side >= 1.0f)
+                *side = 1.0f;
+            else if (*side <= -1.0f)
+                *side = -1.0f;
+            else if (*side != *side)
+                *side = 0.0f;
+        }
+    }
+}
+
+// A fixed, busy list: one-shots ending inside a buffer, loops wrapping (one
+// shorter than its step), rates above and below the output's, pans gliding
+// both ways and volumes loud enough to reach the clamp.
+std::vector<Voice> busy_voices() {
+    std::vector<float> tone(3001);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.6f * std::sin(static_cast<float>(i) * 0.173f);
+    std::vector<float> noise(997);
+    uint32_t x = 2463534242u;
+    for (float& s : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        s = static_cast<float>(x >> 8) / 8388608.0f - 1.0f;
+    }
+    const auto t = sound(tone, 44100);
+    const auto z = sound(noise, 22050);
+    struct Case {
+        std::shared_ptr<const DecodedSound> sound;
+        double position, step;
+        float volume, pan, target_pan;
+        SoundId loop;
+    };
+    const Case cases[] = {
+        {t, 0, 44100.0 / 48000.0, 0.85f, -1.0f, 0.7f, SoundId::none},
+        {z, 0, 22050.0 / 48000.0, 1.7f, 0.3f, -0.9f, SoundId::none},
+        {t, 2500.25, 44100.0 / 48000.0, 0.5f, 0.0f, 0.0f, SoundId::none},
+        {z, 900.5, 1.37, 0.9f, 1.0f, -1.0f, SoundId::eating},
+        {t, 12.0, 44100.0 / 48000.0, 2.5f, -0.4f, 0.4f, SoundId::birds},
+        {sound({0.4f, -0.3f, 0.2f}, 8000), 1.0, 3.5, 1.0f, 0.5f, 0.5f, SoundId::walking},
+        {sound({}), 0, 1, 1.0f, 0, 0, SoundId::none},
+        {nullptr, 0, 1, 1.0f, 0, 0, SoundId::purr},
+        {z, 996.9, 0.25, 0.75f, -0.2f, 0.9f, SoundId::none},
+    };
+    std::vector<Voice> voices;
+    for (const Case& c : cases) {
+        Voice v = voice(c.sound, c.step, c.loop);
+        v.position = c.position;
+        v.volume = c.volume;
+        v.pan = c.pan;
+        v.target_pan = c.target_pan;
+        voices.push_back(v);
+    }
+    return voices;
+}
+
+// The fixed list, repeated: more voices than the mixer mixes in one go.
+std::vector<Voice> crowd_of_voices() {
+    std::vector<Voice> voices;
+    for (int i = 0; i < 10; ++i)
+        for (Voice& v : busy_voices())
+            voices.push_back(std::move(v));
+    return voices;
+}
+
+TEST(MixVoices, OutputIsBitIdenticalToTheReferenceMixer) {
+    for (auto make : {busy_voices, crowd_of_voices}) {
+        MixerShared mixer;
+        mixer.voices = make();
+        set_master_volume(mixer, 0.6f);
+        std::vector<Voice> reference = make();
+        // Buffers of several lengths in a row, so what is carried from one
+        // buffer to the next (positions, pans, who is left) is compared too.
+        for (const size_t frames : {480u, 1u, 1024u, 333u, 4096u, 480u}) {
+            std::vector<StereoFrame> got(frames, StereoFrame{0.7f, -0.7f});
+            std::vector<StereoFrame> want(frames);
+            mix_voices(mixer, got);
+            reference_mix(reference, want, 0.6f);
+            ASSERT_EQ(std::memcmp(got.data(), want.data(), frames * sizeof(StereoFrame)), 0)
+                << reference.size() << " voices, buffer of " << frames;
+            ASSERT_EQ(mixer.voices.size(), reference.size());
+            for (size_t i = 0; i < reference.size(); ++i) {
+                EXPECT_EQ(std::bit_cast<uint64_t>(mixer.voices[i].position),
+                          std::bit_cast<uint64_t>(reference[i].position));
+                EXPECT_EQ(std::bit_cast<uint32_t>(mixer.voices[i].pan),
+                          std::bit_cast<uint32_t>(reference[i].pan));
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- callbacks

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tw {
@@ -148,6 +150,75 @@ TEST(SetLoopingSounds, ARequestForNoSoundLeavesTheOneShotsAlone) {
     ASSERT_EQ(system.mixer->voices.size(), 1u);
     EXPECT_EQ(system.mixer->voices[0].target_pan, -1.0f);
     EXPECT_EQ(system.mixer->voices[0].volume, 0.85f);
+}
+
+// The stream's side of a system: what its render thread would keep.
+AudioCallbackState stream_of(SoundSystem& system) {
+    AudioCallbackState state;
+    state.mixer = system.mixer;
+    state.rate = 48000;
+    return state;
+}
+
+// Mixes whole 10 ms device buffers until the stream may rest; how many.
+int buffers_until_rest(AudioCallbackState& stream, int limit) {
+    std::vector<float> device(480 * 2);
+    for (int n = 1; n <= limit; ++n) {
+        audio_callback_f32(stream, device);
+        if (audio_may_rest(stream)) return n;
+    }
+    return -1;
+}
+
+TEST(StreamRest, RestsAfterASecondWithNothingToPlayAndAnySoundWakesIt) {
+    SoundSystem system = system_with({SoundId::bark, SoundId::birds});
+    AudioCallbackState stream = stream_of(system);
+    EXPECT_EQ(buffers_until_rest(stream, 500), 100) << "a second of silence, not sooner";
+    EXPECT_TRUE(system.mixer->resting);
+
+    // A one-shot wakes it once, and plays from its first sample.
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_FALSE(system.mixer->resting);
+    audio_resumes(stream);
+    std::vector<float> device(480 * 2);
+    audio_callback_f32(stream, device);
+    EXPECT_EQ(device[0], 0.25f);
+    EXPECT_EQ(system.mixer->voices[0].position, 480.0);
+    // It plays out its second (the buffer it ends in counts as silent, as
+    // the list is empty after it), a second of silence, and rests again.
+    EXPECT_EQ(buffers_until_rest(stream, 500), 98 + 100);
+
+    // A loop wakes it too; a list that only stops loops does not.
+    set_looping_sounds(system, {});
+    EXPECT_TRUE(system.mixer->resting);
+    const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
+    set_looping_sounds(system, birds);
+    EXPECT_FALSE(system.mixer->resting);
+    audio_resumes(stream);
+    EXPECT_EQ(buffers_until_rest(stream, 500), -1) << "a loop never lets it rest";
+    set_looping_sounds(system, {});
+    EXPECT_EQ(buffers_until_rest(stream, 500), 100);
+}
+
+TEST(StreamRest, AVoiceThatComesWhileTheStreamDecidesKeepsItPlaying) {
+    SoundSystem system = system_with({SoundId::bark});
+    AudioCallbackState stream = stream_of(system);
+    stream.quiet_frames = 48000;
+    // The voice came after the last buffer was mixed: no rest, and nothing
+    // to wake.
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_FALSE(audio_may_rest(stream));
+    EXPECT_FALSE(system.mixer->resting);
+    // While the window thread holds the list the stream doesn't wait for it.
+    system.mixer->voices.clear();
+    {
+        std::lock_guard<std::mutex> hold(system.mixer->lock);
+        bool rested = true;
+        std::thread audio([&] { rested = audio_may_rest(stream); });
+        audio.join();
+        EXPECT_FALSE(rested);
+    }
+    EXPECT_TRUE(audio_may_rest(stream));
 }
 
 TEST(StartSoundSystem, LoadsTheSoundsAndWithoutADeviceStaysSilent) {

@@ -1,0 +1,201 @@
+// The updater's jobs and windows on the window side: starts the jobs,
+// collects their results in the tick and answers the two update windows.
+#include <windows.h>
+
+#include <utility>
+
+#include "main/app.h"
+#include "main/seams.h"
+#include "save/save_game.h"
+#include "save/settings.h"
+#include "base/utf16_win32.h"
+#include "shell/single_copy.h"
+#include "shell/tick.h"
+#include "shell/updates.h"
+#include "update/apply.h"
+#include "update/process.h"
+
+namespace tw {
+
+namespace {
+
+void hide_and_focus_things(App& app, WindowId id) {
+    ShowWindow(window_of(app, id), SW_HIDE);
+    SetFocus(control(app, things_list_id));
+}
+
+void carry_out(App& app, UpdateStep step) {
+    if (!step.list.empty()) add_timed_line(app, step.list);
+    if (!step.speak.empty()) speak_now(app, step.speak, true);
+    if (step.start_check) {
+        auto receiver = start_job<CheckOutcome>([] { return check_for_update(); });
+        GameBorrow game{app};
+        if (game) game->check_receiver = std::move(receiver);
+    }
+    if (step.download) start_update_download(app, *step.download);
+    if (step.show_offer) show_new_version_window(app);
+}
+
+// Starts the new program file and lets it run on its own; the reason when
+// it couldn't be started.
+std::optional<std::string> start_new_program(const std::string& program) {
+    std::wstring line = to_utf16(quote_command_line(
+        {program, std::string(updated_from_argument), std::string(running_version)}));
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &info, &started)) {
+        return windows_error_text(GetLastError());
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return std::nullopt;
+}
+
+void put_update_in(App& app, std::string_view archive) {
+    auto applied = apply_update(archive);
+    if (auto* failed = std::get_if<UpdateMessage>(&applied)) {
+        UpdateStep step;
+        {
+            GameBorrow game{app};
+            if (!game) return;
+            step = after_failed_update(*game.game, failed->text);
+        }
+        carry_out(app, std::move(step));
+        return;
+    }
+    {
+        GameBorrow game{app};
+        if (game && game->household) (void)save_game(game->folder, *game->household);
+    }
+    speak_now(app, "Tailwick was updated. Starting the new version...", true);
+    // A copy that can't be started must not leave the player with no game
+    // at all: this one goes on running and says why.
+    if (auto error = start_new_program(std::get<std::string>(applied))) {
+        const std::string text = restart_failed_text(*error);
+        add_timed_line(app, text);
+        speak_now(app, text, true);
+        return;
+    }
+    quit_game(app);
+}
+
+}  // namespace
+
+void start_update_check(App& app, bool announce) {
+    UpdateStep step;
+    {
+        GameBorrow game{app};
+        if (!game) return;
+        step = begin_update_check(*game.game, announce);
+    }
+    carry_out(app, std::move(step));
+}
+
+void start_update_download(App& app, const UpdateInfo& info) {
+    auto receiver = start_job<DownloadOutcome>([info] { return download_update(info); });
+    GameBorrow game{app};
+    if (game) game->download_receiver = std::move(receiver);
+}
+
+void start_sounds_job(App& app) {
+    GameBorrow game{app};
+    if (!game || game->sounds_receiver || !sounds_file_needed(game->folder)) return;
+    game->sounds_receiver = start_job<SoundsOutcome>([] { return fetch_sounds_file(); });
+}
+
+void show_new_version_window(App& app) {
+    std::string label;
+    std::string change_log;
+    {
+        GameBorrow game{app};
+        if (!game || !game->pending_update) return;
+        label = offer_label(game->pending_update->version);
+        change_log = offer_change_log(*game->pending_update);
+        game->update_offer_shown = true;
+    }
+    SetWindowTextW(control(app, new_version_label_id), to_utf16(label).c_str());
+    SetWindowTextW(control(app, change_log_box_id), to_utf16(change_log).c_str());
+    SetWindowTextW(control(app, update_now_button_id), L"&Update now");
+    ShowWindow(control(app, not_now_button_id), SW_SHOW);
+    bring_forward(window_of(app, WindowId::new_version));
+    SetFocus(control(app, change_log_box_id));
+}
+
+void collect_update_results(App& app) {
+    std::optional<CheckOutcome> checked;
+    std::optional<DownloadOutcome> downloaded;
+    std::optional<SoundsOutcome> sounds;
+    UpdateStep step;
+    {
+        GameBorrow game{app};
+        if (!game) return;
+        const auto take = [](auto& receiver, auto& into) {
+            if (!receiver) return;
+            into = receiver->take();
+            if (into) receiver.reset();
+        };
+        take(game->check_receiver, checked);
+        take(game->download_receiver, downloaded);
+        take(game->sounds_receiver, sounds);
+        if (checked) step = after_update_check(*game.game, std::move(*checked));
+        if (sounds && sounds->result == SoundsResult::installed) {
+            set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
+            game->sound_system =
+                start_sound_system(game->folder, master_volume_for(game->settings.volume));
+        }
+    }
+    carry_out(app, std::move(step));
+    if (!downloaded) return;
+    if (auto* archive = std::get_if<std::string>(&*downloaded)) {
+        put_update_in(app, *archive);
+        return;
+    }
+    UpdateStep failed;
+    {
+        GameBorrow game{app};
+        if (!game) return;
+        failed = after_failed_update(*game.game, std::get<UpdateMessage>(*downloaded).text);
+    }
+    carry_out(app, std::move(failed));
+}
+
+void on_update_now(App& app) {
+    hide_and_focus_things(app, WindowId::new_version);
+    UpdateStep step;
+    {
+        GameBorrow game{app};
+        if (!game) return;
+        step = update_now(*game.game);
+    }
+    carry_out(app, std::move(step));
+}
+
+void on_update_not_now(App& app) {
+    hide_and_focus_things(app, WindowId::new_version);
+    GameBorrow game{app};
+    if (game) game->pending_update.reset();
+}
+
+void on_update_policy_ok(App& app) {
+    uint64_t policy = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        if (SendMessageW(control(app, policy_radio_first_id + i), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            policy = static_cast<uint64_t>(i);
+            break;
+        }
+    }
+    {
+        GameBorrow game{app};
+        if (game) {
+            game->settings.updates = policy;
+            game->settings.updates_asked = 1;
+            (void)save_settings(game->folder, game->settings);
+        }
+    }
+    hide_and_focus_things(app, WindowId::update_policy);
+    if (policy != 2) start_update_check(app, false);
+}
+
+}  // namespace tw

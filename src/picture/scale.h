@@ -1,0 +1,25 @@
+#pragma once
+// Stretching the finished picture to the size of the window's picture area.
+// The system's own smooth stretch costs several milliseconds a picture under
+// Wine; this one is a blend of the four nearest pixels, in whole numbers.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tw {
+
+// A picture of 0x00RRGGBB pixels, rows top first.
+struct PixelsView {
+    std::span<const uint32_t> pixels;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Fills `out` (out_width x out_height pixels) with the picture stretched to
+// that size, each pixel blended from the four source pixels nearest to its
+// centre. `rows` is scratch kept by the caller between calls. Sizes of 0 or
+// less, or spans too short for them, leave `out` as it was.
+void scale_picture(PixelsView in, std::span<uint32_t> out, int32_t out_width, int32_t out_height,
+                   std::vector<uint32_t>& rows);
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// What the window shows, so that a picture drawn again the same is not sent
+// to the screen again: a game left open with nothing moving then costs
+// almost nothing to keep on screen.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "picture/canvas.h"
+
+namespace tw {
+
+struct ShownPicture {
+    std::vector<uint32_t> pixels;  // the canvas as last shown; empty before the first
+    std::string caption;
+    int32_t width = 0;  // the area it was shown in
+    int32_t height = 0;
+};
+
+// Whether showing this canvas with this caption in an area of this size
+// would change anything.
+bool picture_differs(const ShownPicture& shown, const Canvas& canvas, std::string_view caption,
+                     int32_t width, int32_t height);
+
+// Takes note of what is being shown now.
+void remember_picture(ShownPicture& shown, const Canvas& canvas, std::string_view caption,
+                      int32_t width, int32_t height);
+
+}  // namespace tw

@@ -1,0 +1,85 @@
+#include "shell/updates.h"
+
+#include <utility>
+
+#include "base/text.h"
+
+namespace tw {
+
+UpdateStep begin_update_check(GameState& game, bool announce) {
+    UpdateStep step;
+    if (game.check_receiver || game.download_receiver) {
+        if (announce) step.speak = "Already checking for a new version.";
+        return step;
+    }
+    if (announce) step.speak = "Checking for a new version...";
+    game.update_announced = announce;
+    game.update_countdown = update_check_period;
+    step.start_check = true;
+    return step;
+}
+
+UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
+    UpdateStep step;
+    if (std::holds_alternative<NoNewerVersion>(outcome)) {
+        if (game.update_announced) {
+            step.speak = fill("You have the newest version, {}.", {version_label(running_version)});
+        }
+    } else if (auto* message = std::get_if<UpdateMessage>(&outcome)) {
+        if (game.update_announced) step.speak = std::move(message->text);
+    } else {
+        UpdateInfo& info = std::get<UpdateInfo>(outcome);
+        if (game.settings.updates == 0 && !game.update_announced) {
+            step.list = fill("Putting in the new version of Tailwick, {}.", {version_label(info.version)});
+            step.download = std::move(info);
+        } else {
+            game.pending_update = std::move(info);
+            step.show_offer = !game.in_tray;
+        }
+    }
+    return step;
+}
+
+UpdateStep after_failed_update(const GameState& game, std::string_view message) {
+    UpdateStep step;
+    step.list = fill("The new version couldn't be put in: {}", {std::string(message)});
+    if (game.update_announced) step.speak = std::string(message);
+    return step;
+}
+
+UpdateStep update_now(GameState& game) {
+    UpdateStep step;
+    // After an update the window only told what was new.
+    if (!game.update_offer_shown) return step;
+    if (game.download_receiver) {
+        // One download at a time; the offer stays for a later answer.
+        step.speak = "A new version is already being downloaded.";
+        return step;
+    }
+    std::optional<UpdateInfo> offer = std::exchange(game.pending_update, std::nullopt);
+    if (!offer) return step;
+    step.speak = fill("Downloading {}...", {version_label(offer->version)});
+    game.update_announced = true;
+    step.download = std::move(offer);
+    return step;
+}
+
+std::string offer_label(std::string_view version) {
+    std::string label = version_label(version);
+    if (!label.empty() && label[0] >= 'a' && label[0] <= 'z') label[0] = char(label[0] - 'a' + 'A');
+    return fill("&{} of Tailwick is ready. What's new:", {label});
+}
+
+std::string offer_change_log(const UpdateInfo& offer) {
+    return change_log_since(normalize_update_text(offer.change_log), running_version);
+}
+
+std::string restart_failed_text(std::string_view error) {
+    while (!error.empty() && error.back() == '.') error.remove_suffix(1);
+    return fill(
+        "Tailwick was updated, but the new version couldn't be started: {}. Close Tailwick and "
+        "start it again to use it.",
+        {std::string(error)});
+}
+
+}  // namespace tw

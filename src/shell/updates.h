@@ -1,0 +1,43 @@
+#pragma once
+// The updater's side of the game: when a check or a download starts, and what
+// the game says and does with each job's result. The window side carries out
+// the returned step.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/game_state.h"
+
+namespace tw {
+
+struct UpdateStep {
+    std::string speak;                   // spoken, interrupting; empty for nothing
+    std::string list;                    // listed under the time of day; empty for nothing
+    std::optional<UpdateInfo> download;  // start downloading this version
+    bool start_check = false;            // start a check job
+    bool show_offer = false;             // open the new-version window on `pending_update`
+};
+
+// A check starts only while neither a check nor a download runs; the
+// countdown starts over with it.
+UpdateStep begin_update_check(GameState& game, bool announce);
+
+UpdateStep after_update_check(GameState& game, CheckOutcome outcome);
+
+// A download or its putting-in that failed with this message.
+UpdateStep after_failed_update(const GameState& game, std::string_view message);
+
+// "Update now" in the new-version window.
+UpdateStep update_now(GameState& game);
+
+// The new-version window's label for an offered version: "&Alpha 9 of
+// Tailwick is ready. What's new:".
+std::string offer_label(std::string_view version);
+
+// What the offered version brings, as the window's change-log box shows it.
+std::string offer_change_log(const UpdateInfo& offer);
+
+// Said when the new program file was put in place but couldn't be started.
+std::string restart_failed_text(std::string_view error);
+
+}  // namespace tw

@@ -1,0 +1,224 @@
+#include "update/apply.h"
+
+#include <chrono>
+#include <thread>
+
+#include "save/files.h"
+#include "update/process.h"
+
+namespace tw {
+
+namespace {
+
+// Windows takes both slashes; a folder "target" is found either way.
+constexpr std::string_view separators = "/\\";
+
+constexpr std::string_view documents[] = {"README.txt", "Change log.txt",
+                                          "Credits and licenses.txt",
+                                          "NVDA controller client license.txt", "sounds.dat"};
+
+bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool is_program_name(std::string_view name) {
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    return ascii_equal_ignoring_case(name.substr(dot + 1), "exe");
+}
+
+std::string parent_folder(std::string_view path) {
+    const size_t slash = path.find_last_of(separators);
+    return std::string(path.substr(0, slash == std::string_view::npos ? 0 : slash));
+}
+
+// Copies a plain file (never what a link points to) through a safe write.
+void copy_plain_file(const std::string& from, const std::string& to) {
+    if (entry_kind(from) != EntryKind::file) return;
+    const ReadFileResult read = read_file(from);
+    if (!read.bytes) return;
+    (void)write_file_safely(to, std::string_view(reinterpret_cast<const char*>(read.bytes->data()),
+                                                 read.bytes->size()));
+}
+
+void copy_documents_and_sounds(const std::string& from, const std::string& to) {
+    for (std::string_view name : documents) {
+        copy_plain_file(join_path(from, name), join_path(to, name));
+    }
+    const std::string sounds = join_path(from, "Sounds");
+    if (entry_kind(sounds) != EntryKind::folder) return;
+    const auto entries = read_folder_entries(sounds);
+    if (!entries) return;
+    const std::string target = join_path(to, "Sounds");
+    (void)make_folders(target);
+    for (const FolderEntry& entry : *entries) {
+        if (entry.kind == EntryKind::file) {
+            copy_plain_file(join_path(sounds, entry.name), join_path(target, entry.name));
+        }
+    }
+}
+
+// The program file must never go missing: when neither the new file nor the
+// old one could be moved into place, the ".old" copy is copied back.
+std::optional<UpdateMessage> swap_program_files(const std::string& program,
+                                                const std::string& new_program) {
+    const std::string old = old_file_path(program);
+    (void)remove_file(old);
+    if (rename_file(program, old)) return UpdateMessage{"The program file couldn't be replaced."};
+    if (!rename_file(new_program, program)) return std::nullopt;
+    if (rename_file(old, program)) copy_plain_file(old, program);
+    return UpdateMessage{"The new program file couldn't be put in place."};
+}
+
+std::variant<std::string, UpdateMessage> put_in_place(const OwnFiles& own, std::string_view bytes) {
+    const std::string work = join_path(own.folder, work_folder_name);
+    auto unpacked =
+        unpack_in_work_folder(work, bytes, {"The update couldn't be saved in this program's folder."});
+    if (auto* message = std::get_if<UpdateMessage>(&unpacked)) return std::move(*message);
+    const auto programs = find_files(std::get<std::string>(unpacked), is_program_name, false);
+    if (!programs || programs->size() != 1) {
+        return UpdateMessage{"The update didn't hold the program as expected, so it wasn't used."};
+    }
+    const std::string& new_program = programs->front();
+    if (auto failed = swap_program_files(own.program, new_program)) return std::move(*failed);
+    copy_documents_and_sounds(parent_folder(new_program), own.folder);
+    return own.program;
+}
+
+}  // namespace
+
+OwnFiles own_files_of(const std::string& program) {
+    return {program, parent_folder(program)};
+}
+
+std::variant<OwnFiles, UpdateMessage> own_exe_and_folder() {
+    const std::optional<std::string> program = own_program_file();
+    if (!program) return UpdateMessage{"This program couldn't find its own file."};
+    if (program->find_last_of(separators) == std::string::npos) {
+        return UpdateMessage{"This program couldn't find its own folder."};
+    }
+    return own_files_of(*program);
+}
+
+bool is_build_folder(std::string_view folder) {
+    size_t start = 0;
+    while (start <= folder.size()) {
+        size_t end = folder.find_first_of(separators, start);
+        if (end == std::string_view::npos) end = folder.size();
+        if (ascii_equal_ignoring_case(folder.substr(start, end - start), "target")) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool runs_from_build_folder() {
+    const auto own = own_exe_and_folder();
+    const auto* files = std::get_if<OwnFiles>(&own);
+    return files && is_build_folder(files->folder);
+}
+
+std::string old_file_path(std::string_view program) {
+    return std::string(program) + ".old";
+}
+
+std::unique_lock<std::mutex> lock_work_folder() {
+    static std::mutex work_folder;
+    return std::unique_lock<std::mutex>(work_folder);
+}
+
+std::optional<UpdateMessage> run_tar(const std::string& archive, const std::string& folder) {
+    const UpdateMessage failed{"The update couldn't be unpacked."};
+    const std::optional<std::string> tar = system_tool_path(SystemTool::tar);
+    if (!tar) return failed;
+    // No option that would let members with absolute paths or ".." through.
+    const ProgramRun run =
+        run_program(*tar, {"-xf", archive, "-C", folder}, 1 << 20, std::chrono::minutes(5));
+    if (run.end != ProgramEnd::exited || run.exit_code != 0) return failed;
+    return std::nullopt;
+}
+
+std::variant<std::string, UpdateMessage> unpack_in_work_folder(const std::string& work,
+                                                               std::string_view bytes,
+                                                               const UpdateMessage& save_error) {
+    const std::string unpacked = join_path(work, "unpacked");
+    const std::string archive = join_path(work, "update.zip");
+    if (make_folders(unpacked) || write_and_flush(archive, bytes)) return save_error;
+    if (auto failed = run_tar(archive, unpacked)) return std::move(*failed);
+    return unpacked;
+}
+
+std::optional<std::vector<std::string>> find_files(const std::string& folder,
+                                                   bool (*wanted)(std::string_view name),
+                                                   bool first_only) {
+    std::vector<std::string> to_read{folder};
+    std::vector<std::string> found;
+    while (!to_read.empty()) {
+        const std::string next = std::move(to_read.back());
+        to_read.pop_back();
+        const auto entries = read_folder_entries(next);
+        if (!entries) return std::nullopt;
+        for (const FolderEntry& entry : *entries) {
+            const std::string path = join_path(next, entry.name);
+            if (entry.kind == EntryKind::folder) {
+                to_read.push_back(path);
+            } else if (entry.kind == EntryKind::file && wanted(entry.name)) {
+                found.push_back(path);
+                if (first_only) return found;
+            }
+        }
+    }
+    return found;
+}
+
+std::variant<std::string, UpdateMessage> apply_update_at(const OwnFiles& own, std::string_view bytes) {
+    if (is_build_folder(own.folder)) {
+        return UpdateMessage{
+            "This copy runs from the program's build folder, so it can't be updated. To test "
+            "updating, copy it into a folder of its own."};
+    }
+    const auto lock = lock_work_folder();
+    const std::string work = join_path(own.folder, work_folder_name);
+    remove_tree(work);
+    auto result = put_in_place(own, bytes);
+    remove_tree(work);
+    return result;
+}
+
+std::variant<std::string, UpdateMessage> apply_update(std::string_view bytes) {
+    auto own = own_exe_and_folder();
+    if (auto* message = std::get_if<UpdateMessage>(&own)) return std::move(*message);
+    return apply_update_at(std::get<OwnFiles>(own), bytes);
+}
+
+void clean_up_after_update_at(const OwnFiles& own) {
+    {
+        const auto lock = lock_work_folder();
+        remove_tree(join_path(own.folder, work_folder_name));
+    }
+    const std::string old = old_file_path(own.program);
+    if (!file_exists(old)) return;
+    try {
+        std::thread(remove_file_retrying, old).detach();
+    } catch (...) {
+        // Without a thread the file stays until a later start tries again.
+    }
+}
+
+void clean_up_after_update() {
+    const auto own = own_exe_and_folder();
+    if (const auto* files = std::get_if<OwnFiles>(&own)) clean_up_after_update_at(*files);
+}
+
+void remove_file_retrying(const std::string& path) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (!remove_file(path) || !file_exists(path)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+#pragma once
+// The updater's view of folders: entries are told apart without following
+// links (or Windows reparse points), so an unpacked archive can never lead
+// a walk, a copy or a removal outside the folder it lies in.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+enum class EntryKind : uint8_t {
+    missing,
+    file,    // a plain file
+    folder,  // a real folder, not a link to one
+    other,   // a link, reparse point, device or anything else: never opened
+};
+
+struct FolderEntry {
+    std::string name;
+    EntryKind kind = EntryKind::other;
+};
+
+// What is at the path itself, not at the end of a link.
+EntryKind entry_kind(const std::string& path);
+
+// The folder's entries but "." and "..", in the order the system lists them;
+// nothing when the folder can't be read.
+std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& path);
+
+// Removes a file, or a folder with everything in it. A link is removed
+// itself; what it points to is left alone. Failures are ignored.
+void remove_tree(const std::string& path);
+
+// The full path of the running program file; nothing when the system can't tell.
+std::optional<std::string> own_program_file();
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#pragma once
+// Running the system's own command-line tools (curl and tar) as hidden child
+// processes. Only tools in the system folder are ever run, named by their
+// full path, so a file planted beside the game is never started instead.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+enum class SystemTool : uint8_t { curl, tar };
+
+// The tool's full path in the system folder; nothing when the system can't
+// tell where that folder is.
+std::optional<std::string> system_tool_path(SystemTool tool);
+
+enum class ProgramEnd : uint8_t {
+    exited,           // on its own; see exit_code
+    not_started,      // no such program, or the system refused
+    output_too_long,  // ended by us once its output passed the limit
+    timed_out,        // ended by us at the time limit
+};
+
+struct ProgramRun {
+    ProgramEnd end = ProgramEnd::not_started;
+    int exit_code = -1;
+    std::string output;  // standard output, up to the limit
+};
+
+// Starts the program (a full path) with the arguments, empty standard input,
+// no window, and standard error thrown away. Its output is read while it
+// runs, so a full pipe never stalls it; it is ended as soon as the output
+// passes `output_limit` bytes or the time limit passes.
+ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
+                       uint64_t output_limit, std::chrono::milliseconds time_limit);
+
+// The Windows command line that CommandLineToArgvW reads back as exactly
+// these arguments; the first one is the program and must hold no quote.
+std::string quote_command_line(const std::vector<std::string>& arguments);
+
+}  // namespace tw

@@ -1,0 +1,166 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "base/utf16_win32.h"
+#include "update/process.h"
+
+namespace tw {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Handle {
+    HANDLE value = nullptr;
+    Handle() = default;
+    explicit Handle(HANDLE h) : value(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (value) CloseHandle(value);
+    }
+    void reset() {
+        if (value) CloseHandle(value);
+        value = nullptr;
+    }
+};
+
+// The child gets exactly these handles and no other: a second job starting
+// its own tool at the same moment must not hand our pipe to it, or our read
+// would wait for that other tool to end too.
+struct InheritedHandles {
+    std::vector<char> storage;
+    LPPROC_THREAD_ATTRIBUTE_LIST list = nullptr;
+    HANDLE handles[2];
+
+    bool set(HANDLE input_and_errors, HANDLE output) {
+        handles[0] = input_and_errors;
+        handles[1] = output;
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        storage.resize(size);
+        list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) {
+            list = nullptr;
+            return false;
+        }
+        return UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
+                                         sizeof handles, nullptr, nullptr) != 0;
+    }
+    ~InheritedHandles() {
+        if (list) DeleteProcThreadAttributeList(list);
+    }
+};
+
+bool start_child(const std::string& program, const std::vector<std::string>& arguments,
+                 HANDLE output, PROCESS_INFORMATION& started) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    Handle nul(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           &inheritable, OPEN_EXISTING, 0, nullptr));
+    if (!nul.value) return false;
+    InheritedHandles inherited;
+    if (!inherited.set(nul.value, output)) return false;
+
+    STARTUPINFOEXW info{};
+    info.StartupInfo.cb = sizeof info;
+    info.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    info.StartupInfo.hStdInput = nul.value;
+    info.StartupInfo.hStdOutput = output;
+    info.StartupInfo.hStdError = nul.value;
+    info.lpAttributeList = inherited.list;
+
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::wstring line = to_utf16(quote_command_line(all));
+    return CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                          CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                          &info.StartupInfo, &started) != 0;
+}
+
+// Takes what is waiting in the pipe; false once the child closed it.
+bool read_waiting(HANDLE pipe, std::string& output) {
+    DWORD waiting = 0;
+    if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr)) return false;
+    char buffer[65536];
+    while (waiting > 0) {
+        DWORD got = 0;
+        if (!ReadFile(pipe, buffer, std::min<DWORD>(waiting, sizeof buffer), &got, nullptr)) return false;
+        output.append(buffer, got);
+        waiting -= got;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> system_tool_path(SystemTool tool) {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::nullopt;
+    std::wstring path(folder, length);
+    path += tool == SystemTool::curl ? L"\\curl.exe" : L"\\tar.exe";
+    return from_utf16(path);
+}
+
+ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
+                       uint64_t output_limit, std::chrono::milliseconds time_limit) {
+    ProgramRun run;
+    const Clock::time_point deadline = Clock::now() + time_limit;
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE read_end = nullptr;
+    HANDLE write_end = nullptr;
+    if (!CreatePipe(&read_end, &write_end, &inheritable, 1 << 16)) return run;
+    Handle reader(read_end);
+    Handle writer(write_end);
+    SetHandleInformation(reader.value, HANDLE_FLAG_INHERIT, 0);
+
+    PROCESS_INFORMATION started{};
+    if (!start_child(program, arguments, writer.value, started)) return run;
+    Handle process(started.hProcess);
+    Handle thread(started.hThread);
+    writer.reset();  // only the child writes now, so its end closes the pipe
+
+    bool end_now = false;
+    for (;;) {
+        const bool open = read_waiting(reader.value, run.output);
+        if (run.output.size() > output_limit) {
+            run.output.resize(output_limit);
+            run.end = ProgramEnd::output_too_long;
+            end_now = true;
+            break;
+        }
+        if (Clock::now() >= deadline) {
+            run.end = ProgramEnd::timed_out;
+            end_now = true;
+            break;
+        }
+        if (!open) break;
+        // Wake at once when the child ends; otherwise look at the pipe again soon.
+        if (WaitForSingleObject(process.value, 10) == WAIT_OBJECT_0) {
+            read_waiting(reader.value, run.output);
+            if (run.output.size() > output_limit) {
+                run.output.resize(output_limit);
+                run.end = ProgramEnd::output_too_long;
+                end_now = true;
+            }
+            break;
+        }
+    }
+    if (end_now) TerminateProcess(process.value, 1);
+    const auto left = std::max<int64_t>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+    if (WaitForSingleObject(process.value, end_now ? INFINITE : static_cast<DWORD>(left)) != WAIT_OBJECT_0) {
+        TerminateProcess(process.value, 1);
+        WaitForSingleObject(process.value, INFINITE);
+        run.end = ProgramEnd::timed_out;
+        return run;
+    }
+    DWORD code = 1;
+    GetExitCodeProcess(process.value, &code);
+    run.exit_code = static_cast<int>(code);
+    if (!end_now) run.end = ProgramEnd::exited;
+    return run;
+}
+
+}  // namespace tw

@@ -1,0 +1,134 @@
+#include "shell/updates.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tw {
+namespace {
+
+UpdateInfo alpha_9() {
+    return {"0.9.0", "Tailwick-0.9.zip", std::string(64, 'a'),
+            "Version 0.9.0 - more toys\nA ball.\n\nVersion 0.8.0 - first\nOld.\n", 10};
+}
+
+template <typename T>
+JobReceiver<T> running_job() {
+    return {std::make_shared<JobChannel<T>>()};
+}
+
+TEST(Updates, OneCheckAtATime) {
+    GameState game;
+    game.update_countdown = -1;
+    const UpdateStep first = begin_update_check(game, true);
+    EXPECT_EQ(first.speak, "Checking for a new version...");
+    EXPECT_TRUE(first.start_check);
+    EXPECT_TRUE(game.update_announced);
+    EXPECT_EQ(game.update_countdown, update_check_period);
+
+    game.check_receiver = running_job<CheckOutcome>();
+    const UpdateStep second = begin_update_check(game, true);
+    EXPECT_EQ(second.speak, "Already checking for a new version.");
+    EXPECT_FALSE(second.start_check);
+
+    // A download counts as a check running; a silent request says nothing and
+    // leaves the countdown run out, so the tick asks again.
+    game.check_receiver.reset();
+    game.download_receiver = running_job<DownloadOutcome>();
+    game.update_countdown = -1;
+    const UpdateStep silent = begin_update_check(game, false);
+    EXPECT_EQ(silent.speak, "");
+    EXPECT_FALSE(silent.start_check);
+    EXPECT_EQ(game.update_countdown, -1);
+}
+
+TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
+    struct Case {
+        uint64_t policy;
+        bool announced;
+        bool in_tray;
+        bool offered;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false}, {0, true, false, true, true}, {1, false, false, true, true},
+        {1, false, true, true, false},   {2, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        GameState game;
+        game.settings.updates = c.policy;
+        game.update_announced = c.announced;
+        game.in_tray = c.in_tray;
+        const UpdateStep step = after_update_check(game, alpha_9());
+        EXPECT_EQ(game.pending_update.has_value(), c.offered) << c.policy << c.announced << c.in_tray;
+        EXPECT_EQ(step.show_offer, c.shown);
+        EXPECT_EQ(step.download.has_value(), !c.offered);
+        EXPECT_EQ(step.list, c.offered ? "" : "Putting in the new version of Tailwick, alpha 9.");
+    }
+}
+
+TEST(Updates, CheckResultsAreSpokenOnlyWhenThePlayerAsked) {
+    for (const bool announced : {false, true}) {
+        GameState game;
+        game.update_announced = announced;
+        EXPECT_EQ(after_update_check(game, NoNewerVersion{}).speak,
+                  announced ? "You have the newest version, alpha 8." : "");
+        EXPECT_EQ(after_update_check(game, UpdateMessage{"Couldn't reach."}).speak,
+                  announced ? "Couldn't reach." : "");
+        const UpdateStep failed = after_failed_update(game, "The update couldn't be unpacked.");
+        EXPECT_EQ(failed.list, "The new version couldn't be put in: The update couldn't be unpacked.");
+        EXPECT_EQ(failed.speak, announced ? "The update couldn't be unpacked." : "");
+    }
+}
+
+TEST(Updates, UpdateNowDownloadsTheOfferOnce) {
+    GameState game;
+    game.pending_update = alpha_9();
+    EXPECT_FALSE(update_now(game).download) << "the window showed what's new, not an offer";
+
+    game.update_offer_shown = true;
+    game.download_receiver = running_job<DownloadOutcome>();
+    const UpdateStep refused = update_now(game);
+    EXPECT_EQ(refused.speak, "A new version is already being downloaded.");
+    EXPECT_FALSE(refused.download);
+    EXPECT_TRUE(game.pending_update);
+
+    game.download_receiver.reset();
+    const UpdateStep step = update_now(game);
+    EXPECT_EQ(step.speak, "Downloading alpha 9...");
+    ASSERT_TRUE(step.download);
+    EXPECT_EQ(step.download->version, "0.9.0");
+    EXPECT_TRUE(game.update_announced);
+    EXPECT_FALSE(game.pending_update);
+}
+
+TEST(Updates, OfferWindowText) {
+    EXPECT_EQ(offer_label("0.9.0"), "&Alpha 9 of Tailwick is ready. What's new:");
+    EXPECT_EQ(offer_label("1.2"), "&Version 1.2 of Tailwick is ready. What's new:");
+    UpdateInfo offer = alpha_9();
+    offer.change_log = "Version 0.9.0 - more toys\r\nA ball.\r\nVersion 0.8.0 - first\r\nOld.";
+    EXPECT_EQ(offer_change_log(offer), "Version 0.9.0 - more toys\r\nA ball.");
+}
+
+TEST(Updates, RestartFailureSaysWhyInOneSentence) {
+    const std::string expected =
+        "Tailwick was updated, but the new version couldn't be started: Bad EXE format. Close "
+        "Tailwick and start it again to use it.";
+    EXPECT_EQ(restart_failed_text("Bad EXE format."), expected);
+    EXPECT_EQ(restart_failed_text("Bad EXE format"), expected);
+}
+
+TEST(Updates, JobHandsBackItsOneResult) {
+    auto receiver = start_job<int>([] { return 42; });
+    ASSERT_TRUE(receiver);
+    std::optional<int> result;
+    for (int i = 0; i < 500 && !result; ++i) {
+        result = receiver->take();
+        if (!result) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(receiver->take(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,214 @@
+// Putting an update in place from real zip archives, unpacked by the real
+// archive tool (libarchive's bsdtar, the tool Windows ships as tar.exe).
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "save/files.h"
+#include "save/temp_folder.h"
+#include "update/apply.h"
+#include "update/process.h"
+#include "update/zip_writer.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view wrong_contents =
+    "The update didn't hold the program as expected, so it wasn't used.";
+
+class ApplyPosix : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        own_ = {join_path(root_, "game/Tailwick.exe"), join_path(root_, "game")};
+        write(own_.program, "old program");
+    }
+
+    void write(const std::string& path, std::string_view data) {
+        ASSERT_FALSE(write_and_flush(path, data)) << path;
+    }
+
+    // The files laid out under a folder, zipped by bsdtar.
+    std::string zip_of(const std::vector<std::pair<std::string, std::string>>& files) {
+        const std::string tree = join_path(root_, "tree" + std::to_string(++trees_));
+        for (const auto& [name, data] : files) write(join_path(tree, name), data);
+        (void)make_folders(tree);
+        const std::string zip = tree + ".zip";
+        const ProgramRun made = run_program("/usr/bin/bsdtar", {"--format", "zip", "-cf", zip, "-C", tree, "."},
+                                            1 << 20, std::chrono::seconds(30));
+        EXPECT_EQ(made.exit_code, 0);
+        return text_at(zip);
+    }
+
+    std::string game(const std::string& name) const { return text_at(join_path(own_.folder, name)); }
+    bool work_folder_gone() const { return !file_exists(join_path(own_.folder, work_folder_name)); }
+
+    OwnFiles own_;
+    int trees_ = 0;
+};
+
+TEST_F(ApplyPosix, ProgramInASubFolderBringsItsDocumentsAndSounds) {
+    write(join_path(own_.folder, "Sounds/purr.wav"), "old purr");
+    const std::string zip = zip_of({
+        {"README.txt", "not this one"},
+        {"Tailwick 0.9/TailwickNew.exe", "new program"},
+        {"Tailwick 0.9/README.txt", "new readme"},
+        {"Tailwick 0.9/Change log.txt", "new log"},
+        {"Tailwick 0.9/sounds.dat", "new sounds"},
+        {"Tailwick 0.9/Sounds/bark.wav", "bark"},
+        {"Tailwick 0.9/Sounds/deeper/skip.wav", "not copied"},
+    });
+    EXPECT_EQ(std::get<std::string>(apply_update_at(own_, zip)), own_.program);
+    EXPECT_EQ(game("Tailwick.exe"), "new program");
+    EXPECT_EQ(game("Tailwick.exe.old"), "old program");
+    EXPECT_EQ(game("README.txt"), "new readme");
+    EXPECT_EQ(game("Change log.txt"), "new log");
+    EXPECT_EQ(game("sounds.dat"), "new sounds");
+    EXPECT_EQ(game("Sounds/bark.wav"), "bark");
+    EXPECT_EQ(game("Sounds/purr.wav"), "old purr");
+    EXPECT_FALSE(file_exists(join_path(own_.folder, "Sounds/deeper")));
+    EXPECT_FALSE(file_exists(join_path(own_.folder, "TailwickNew.exe")));
+    EXPECT_TRUE(work_folder_gone());
+}
+
+TEST_F(ApplyPosix, OnlyTheProgramUpdatesItAlone) {
+    EXPECT_EQ(std::get<std::string>(apply_update_at(own_, zip_of({{"Tailwick.exe", "new"}}))),
+              own_.program);
+    EXPECT_EQ(game("Tailwick.exe"), "new");
+    const auto entries = read_folder_entries(own_.folder);
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->size(), 2u);  // the program and its ".old"
+}
+
+TEST_F(ApplyPosix, ArchivesWithoutExactlyOneProgramAreRefused) {
+    const std::string archives[] = {
+        zip_of({{"a.exe", "a"}, {"sub/B.EXE", "b"}}),
+        zip_of({{"README.txt", "no program"}, {".exe", "a hidden name, not a program"}}),
+        "not a zip archive",
+    };
+    for (const std::string& archive : archives) {
+        const auto result = apply_update_at(own_, archive);
+        ASSERT_TRUE(std::holds_alternative<UpdateMessage>(result));
+        EXPECT_EQ(game("Tailwick.exe"), "old program");
+        EXPECT_FALSE(file_exists(old_file_path(own_.program)));
+        EXPECT_TRUE(work_folder_gone());
+    }
+    EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, archives[0])).text, wrong_contents);
+    EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, archives[1])).text, wrong_contents);
+    EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, archives[2])).text,
+              "The update couldn't be unpacked.");
+}
+
+TEST_F(ApplyPosix, BuildFolderIsNeverUpdated) {
+    const std::string folders[] = {"TARGET/release", "x/Target", "target"};
+    for (const std::string& folder : folders) {
+        const OwnFiles own{join_path(root_, folder + "/Tailwick.exe"), join_path(root_, folder)};
+        write(own.program, "build");
+        write(join_path(join_path(own.folder, work_folder_name), "left"), "untouched");
+        EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own, zip_of({{"Tailwick.exe", "new"}}))).text,
+                  "This copy runs from the program's build folder, so it can't be updated. To test "
+                  "updating, copy it into a folder of its own.");
+        EXPECT_EQ(text_at(own.program), "build");
+        EXPECT_EQ(text_at(join_path(join_path(own.folder, work_folder_name), "left")), "untouched");
+    }
+    EXPECT_FALSE(is_build_folder("/home/targets/game"));
+    EXPECT_TRUE(is_build_folder("C:\\src\\Tailwick\\build\\windows\\target"));
+}
+
+TEST_F(ApplyPosix, HeldOldFileLeavesTheProgramAsItWas) {
+    // A folder in the way of the ".old" name can be neither deleted nor replaced.
+    write(join_path(old_file_path(own_.program), "held"), "x");
+    EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, zip_of({{"Tailwick.exe", "new"}}))).text,
+              "The program file couldn't be replaced.");
+    EXPECT_EQ(game("Tailwick.exe"), "old program");
+    EXPECT_TRUE(work_folder_gone());
+}
+
+TEST_F(ApplyPosix, ProgramNeverGoesMissingWhenNeitherMoveWorks) {
+    const std::string zip = zip_of({{"Tailwick.exe", "new"}});
+    const std::pair<int, std::string> cases[] = {
+        {1, "only the new file's move fails: the old one moves back"},
+        {2, "the move back fails too: the old one is copied back"},
+    };
+    for (const auto& [failures, what] : cases) {
+        fail_file_step_for_test(FileStep::replace, 1, failures);
+        EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, zip)).text,
+                  "The new program file couldn't be put in place.")
+            << what;
+        EXPECT_EQ(game("Tailwick.exe"), "old program") << what;
+    }
+}
+
+TEST_F(ApplyPosix, CraftedArchiveWritesNothingOutsideTheWorkFolder) {
+    const std::string outside = join_path(root_, "outside");
+    write(join_path(outside, "keep.txt"), "keep");
+    const std::string absolute = join_path(outside, "absolute.txt");
+    const std::string archive = make_zip({
+        {"../escape.txt", "up one"},
+        {"../../escape.txt", "up two"},
+        {absolute, "absolute"},
+        {"link", outside, ZipKind::link},
+        {"link/planted.txt", "through the link"},
+        {"Tailwick.exe", "new"},
+    });
+    (void)apply_update_at(own_, archive);
+    EXPECT_FALSE(file_exists(join_path(root_, "game/escape.txt")));
+    EXPECT_FALSE(file_exists(join_path(root_, "escape.txt")));
+    EXPECT_FALSE(file_exists(absolute));
+    EXPECT_FALSE(file_exists(join_path(outside, "planted.txt")));
+    EXPECT_EQ(text_at(join_path(outside, "keep.txt")), "keep");
+    EXPECT_TRUE(work_folder_gone());
+}
+
+TEST_F(ApplyPosix, LinksInTheArchiveAreNeitherProgramsNorDocuments) {
+    const std::string secret = join_path(root_, "secret.txt");
+    write(secret, "secret");
+    const std::string archive = make_zip({
+        {"Tailwick.exe", "new"},
+        {"Other.exe", "/bin/true", ZipKind::link},
+        {"README.txt", secret, ZipKind::link},
+        {"Sounds", join_path(root_, "outside"), ZipKind::link},
+    });
+    EXPECT_EQ(std::get<std::string>(apply_update_at(own_, archive)), own_.program);
+    EXPECT_EQ(game("Tailwick.exe"), "new");
+    EXPECT_FALSE(file_exists(join_path(own_.folder, "README.txt")));
+    EXPECT_FALSE(file_exists(join_path(own_.folder, "Sounds")));
+    EXPECT_EQ(text_at(secret), "secret");  // removing the work folder left the link's target alone
+}
+
+TEST_F(ApplyPosix, UpdateWaitsWhileTheSoundsJobHasTheWorkFolder) {
+    const std::string zip = zip_of({{"Tailwick.exe", "new"}});
+    const std::string marker = join_path(join_path(own_.folder, work_folder_name), "sounds job");
+    write(marker, "busy");
+    std::unique_lock<std::mutex> held = lock_work_folder();
+    std::thread update([&] { (void)apply_update_at(own_, zip); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(text_at(marker), "busy");
+    held.unlock();
+    update.join();
+    EXPECT_EQ(game("Tailwick.exe"), "new");
+    EXPECT_TRUE(work_folder_gone());
+}
+
+TEST_F(ApplyPosix, NextStartRemovesTheWorkFolderAndTheOldProgram) {
+    write(old_file_path(own_.program), "old");
+    write(join_path(join_path(own_.folder, work_folder_name), "unpacked/x"), "left over");
+    clean_up_after_update_at(own_);
+    EXPECT_TRUE(work_folder_gone());
+    for (int i = 0; i < 100 && file_exists(old_file_path(own_.program)); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(file_exists(old_file_path(own_.program)));
+    EXPECT_EQ(game("Tailwick.exe"), "old program");
+}
+
+TEST(Apply, OwnFilesAndOldPath) {
+    const auto own = own_exe_and_folder();
+    ASSERT_TRUE(std::holds_alternative<OwnFiles>(own));
+    EXPECT_TRUE(std::get<OwnFiles>(own).program.ends_with("/tailwick_tests"));
+    EXPECT_EQ(old_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.old");
+    EXPECT_EQ(own_files_of("C:\\Games\\Tailwick.exe").folder, "C:\\Games");
+}
+
+}  // namespace
+}  // namespace tw
