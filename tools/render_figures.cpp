@@ -19,6 +19,8 @@
 #include "picture/png.h"
 #include "picture/props.h"
 
+#include "output_folder.h"
+
 namespace {
 
 constexpr uint32_t background = tw::rgb(205, 215, 200);
@@ -87,21 +89,10 @@ void draw_cell(Sheet& sheet, int32_t index, const tw::Pet& pet, bool facing_righ
     paste(sheet, canvas, index);
 }
 
-// Written through the game's own file module, which makes the folder too.
-bool write_png(const std::string& folder, const std::string& file,
-               const std::vector<uint8_t>& png) {
-    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-    const std::optional<std::string> error =
-        png.empty() ? std::optional<std::string>("nothing to write")
-                    : tw::write_file_safely(tw::join_path(folder, file), bytes);
-    if (error) std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), error->c_str());
-    return !error;
-}
-
 bool write_sheet(const std::string& folder, const std::string& file, const Sheet& sheet) {
-    return write_png(folder, file,
-                     tw::encode_png(sheet.pixels, static_cast<uint32_t>(sheet.width),
-                                    static_cast<uint32_t>(sheet.height)));
+    return tools::write_png(folder, file,
+                            tw::encode_png(sheet.pixels, static_cast<uint32_t>(sheet.width),
+                                           static_cast<uint32_t>(sheet.height)));
 }
 
 std::string file_word(std::string_view name) {
@@ -218,6 +209,6 @@ int main(int argc, char** argv) {
                  {"props_empty_crates.png", empty_crates_canvas()},
                  {"props_bath.png", bath_canvas()}};
     for (const auto& p : props)
-        failures += write_png(folder, p.file, tw::encode_png(p.canvas)) ? 0 : 1;
+        failures += tools::write_png_file(folder, p.file, p.canvas) ? 0 : 1;
     return failures == 0 ? 0 : 1;
 }

@@ -77,7 +77,8 @@ bool ready_picture(Presenter& p, HDC dc) {
     if (!make_bitmap(dc, canvas_width, canvas_height, p.memory, p.picture, &p.picture_bits,
                      p.old_picture))
         return false;
-    p.font = CreateFontW(22, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    // The default character set, so that a name in any script finds its letters.
+    p.font = CreateFontW(22, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                          DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
     // Without it the caption takes whatever font the context has.

@@ -3,9 +3,11 @@
 // themselves. The game tick moves the clocks, the facing and night; painting
 // copies the house's state in before every draw.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "pet/pet.h"
 #include "picture/canvas.h"
@@ -31,8 +33,40 @@ struct Scene {
     std::array<uint8_t, room_count> crates_by_room{};
     uint8_t facing_right = 1;
     uint8_t night = 0;
+    // The household's toys, copied in by painting: a pet's own lent toys are
+    // empty outside an action, and a playing pet's toy is looked up here.
+    std::vector<Toy> toys;
 };
 
+// Odd jobs, show kinds and show levels past their tables count as the last
+// row (the cat room, the cat show, the national level), as the game's own
+// show and job code reads them.
+inline OddJob clamped_job(OddJob job) {
+    return std::min<OddJob>(job, odd_job_count - 1);
+}
+inline uint8_t clamped_show_kind(uint8_t kind) {
+    return std::min<uint8_t>(kind, show_kind_count - 1);
+}
+inline uint8_t clamped_show_level(uint8_t level) {
+    return std::min<uint8_t>(level, 3);
+}
+
+// Where the picture of a pet is set, by what it is doing. A job's room is a
+// living room or the bath.
+enum class ScenePlace : uint8_t {
+    walk,        // the street, on the pet's own walk
+    job_street,  // the street, walking the neighbor's dog
+    job_room,
+    job_park,
+    show_ring,
+    pet_store,
+    vet,
+    home,  // its room, or the bath while it is bathed
+};
+ScenePlace scene_place(const Pet& pet);
+
+// Paints the whole canvas anew: the place, the figures, what goes over them,
+// and by night the shading. Reads only its arguments and changes nothing.
 // Draws the shown pet where it is, with the other pets that share its place.
 void draw_scene(Canvas& canvas, const Pet& shown, std::span<const Pet* const> others,
                 const Scene& scene);

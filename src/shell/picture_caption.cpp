@@ -42,6 +42,7 @@ void set_scene_house(Scene& scene, const Household& household) {
     scene.bathroom_door_closed = household.bath_door ? 0 : 1;
     scene.litter_box_room = household.box_room;
     scene.gate_shown = household.gate_up ? static_cast<uint8_t>(household.gate_kind) : 0;
+    scene.toys = household.supplies.toys;
     scene.crates_by_room.fill(0);
     for (const Pet& pet : household.pets) {
         if (pet.death || std::holds_alternative<Away>(pet.activity) ||

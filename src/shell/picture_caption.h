@@ -13,7 +13,8 @@ namespace tw {
 // The other pets drawn beside the shown one, in the household's order.
 std::vector<const Pet*> pets_sharing_place(const std::vector<Pet>& pets, size_t shown);
 
-// Copies the house's doors, gate, litter box, post and empty crates into the scene.
+// Copies the house's doors, gate, litter box, post, empty crates and the
+// household's toys into the scene.
 void set_scene_house(Scene& scene, const Household& household);
 
 // "Out on a walk", "The vet", "Town dog show", "Kitchen", ...

@@ -864,6 +864,40 @@ test_the_volume_set_in_settings_applies_at_once() {
   fi
 }
 
+# --- The picture above the lists. ---
+# Pixels of the main window near a colour, as the screen shows them.
+coloured() { drive colour "${main[@]}" "$1" 3; }
+# Rex's red coat (175,85,45), by day or shaded by the indoor night (131,63,33):
+# the living room itself has neither colour.
+coat_pixels() { echo $(($(coloured AF552D) + $(coloured 833F21))); }
+# Waits up to two seconds for the coat to show: coat_shows NAME
+coat_shows() {
+  local seen=0
+  for _ in $(seq 20); do
+    seen=$(coat_pixels)
+    [ "$seen" -gt 200 ] && break
+    sleep 0.1
+  done
+  [ "$seen" -gt 200 ] || problems+=("$1: only $seen pixels of the dog's coat in the picture")
+}
+
+test_the_picture_shows_the_dog_in_the_living_room() {
+  local folder
+  folder=$(new_game picture)
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog color=red room=1 x=0.500
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  coat_shows "at the start"
+  drive keys "${main[@]}" escape
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  drive post "${main[@]}" 32770 0 1024
+  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  coat_shows "back from the tray"
+  close_the_game "$pid"
+}
+
 # --- The updater, with doubles of curl.exe and tar.exe in the system folder. ---
 # The curl double answers the website's addresses from C:\tailwick-site.
 update_site=$WINEPREFIX/drive_c/tailwick-site
@@ -1048,6 +1082,7 @@ test_a_failing_save_is_told_once() {
 
 tests+=(test_a_failing_save_is_told_once)
 
+tests+=(test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()
   "$t"

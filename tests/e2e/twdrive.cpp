@@ -21,6 +21,9 @@
 //   twdrive foreground                           CLASS<TAB>TITLE of the foreground window
 //   twdrive repaint CLASS TITLE COUNT MILLISECONDS  invalidates the whole window COUNT
 //                                                times, one every MILLISECONDS
+//   twdrive colour CLASS TITLE RRGGBB TOLERANCE  how many pixels of the window's client area,
+//                                                as the screen shows it, are within
+//                                                TOLERANCE of that colour in every channel
 // CLASS or TITLE "-" matches any.
 #include <windows.h>
 
@@ -155,11 +158,56 @@ BOOL CALLBACK print_child(HWND child, LPARAM) {
     return TRUE;
 }
 
+// Reads the client area off the screen, as a sighted player sees it, and
+// counts the pixels near the colour.
+int count_colour(HWND window, unsigned long wanted, int tolerance) {
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0) return -1;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int count = -1;
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY)) {
+            GdiFlush();
+            count = 0;
+            const auto* pixels = static_cast<const unsigned long*>(bits);
+            const auto within = [tolerance](unsigned long a, unsigned long b, int shift) {
+                return std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                static_cast<int>((b >> shift) & 0xFF)) <= tolerance;
+            };
+            for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
+                const unsigned long p = pixels[i] & 0xFFFFFFul;
+                if (within(p, wanted, 16) && within(p, wanted, 8) && within(p, wanted, 0)) ++count;
+            }
+        }
+        SelectObject(memory, old);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 int usage() {
     std::fputs(
         "usage: twdrive "
         "state|wait|rows|focus|selection|visible|checked|texts|keys|close|post|count|"
-        "foreground|repaint "
+        "foreground|repaint|colour "
         "...\n",
         stderr);
     return 2;
@@ -285,6 +333,13 @@ int main(int argc, char** argv) {
         const WPARAM w = argc > 5 ? static_cast<WPARAM>(std::strtoull(argv[5], nullptr, 0)) : 0;
         const LPARAM l = argc > 6 ? static_cast<LPARAM>(std::strtoll(argv[6], nullptr, 0)) : 0;
         return PostMessageW(window, message, w, l) ? 0 : 1;
+    }
+    if (command == "colour") {
+        if (argc < 6) return usage();
+        const int count =
+            count_colour(window, std::strtoul(argv[4], nullptr, 16), std::atoi(argv[5]));
+        std::printf("%d\n", count);
+        return count < 0 ? 1 : 0;
     }
     if (command == "repaint") {
         if (argc < 6) return usage();

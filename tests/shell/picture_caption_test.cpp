@@ -68,5 +68,21 @@ TEST(PictureCaption, EmptyCratesByRoom) {
     EXPECT_EQ(scene.crates_by_room[static_cast<size_t>(Room::kitchen)], crate_mark_dog_shut);
 }
 
+TEST(PictureCaption, TheHouseholdsToysGoToTheScene) {
+    // A playing pet's toy is looked up there: its own lent toys are empty
+    // whenever the picture is painted.
+    Household household;
+    household.pets.resize(1);
+    household.supplies.toys = {Toy{5, 40}, Toy{1, 100}};
+    Scene scene;
+    set_scene_house(scene, household);
+    ASSERT_EQ(scene.toys.size(), 2u);
+    EXPECT_EQ(scene.toys[0].kind, 5u);
+    EXPECT_EQ(scene.toys[1].kind, 1u);
+    household.supplies.toys.clear();
+    set_scene_house(scene, household);
+    EXPECT_TRUE(scene.toys.empty());
+}
+
 }  // namespace
 }  // namespace tw

@@ -1,0 +1,94 @@
+#include "picture/scene.h"
+
+#include <array>
+#include <variant>
+
+#include "picture/home_scene.h"
+#include "picture/odd_job_scene.h"
+#include "picture/scene_details.h"
+#include "picture/scene_figures.h"
+#include "picture/show_ring.h"
+#include "picture/store_and_vet.h"
+#include "picture/street.h"
+
+namespace tw {
+
+namespace {
+
+using DrawPlace = void (*)(Canvas&, const Pet&, const Scene&);
+
+struct PlaceRow {
+    ScenePlace place;
+    DrawPlace draw;
+    bool on_street;
+    bool outdoors;
+};
+
+void walk_street(Canvas& canvas, const Pet& pet, const Scene& scene) {
+    const auto* walk = std::get_if<OnWalk>(&pet.activity);
+    draw_street(canvas, scene, walk && walk->pose_for <= 0);  // still at a stop
+}
+void job_place(Canvas& canvas, const Pet& pet, const Scene& scene) {
+    draw_odd_job_place(canvas, scene, std::get<OnOddJob>(pet.activity).job);
+}
+void show_place(Canvas& canvas, const Pet& pet, const Scene&) {
+    const Away& away = std::get<Away>(pet.activity);
+    draw_show_ring(canvas, away.kind, away.level);
+}
+void store_place(Canvas& canvas, const Pet&, const Scene&) {
+    draw_pet_store(canvas);
+}
+void vet_place(Canvas& canvas, const Pet&, const Scene&) {
+    draw_vet_room(canvas);
+}
+
+// By ScenePlace, in its order.
+constexpr std::array<PlaceRow, 8> place_rows{{
+    {ScenePlace::walk, walk_street, true, true},
+    {ScenePlace::job_street, job_place, true, true},
+    {ScenePlace::job_room, job_place, false, false},
+    {ScenePlace::job_park, job_place, false, true},
+    {ScenePlace::show_ring, show_place, false, false},
+    {ScenePlace::pet_store, store_place, false, false},
+    {ScenePlace::vet, vet_place, false, false},
+    {ScenePlace::home, draw_home_scene, false, false},
+}};
+
+constexpr bool rows_in_place_order() {
+    for (size_t i = 0; i < place_rows.size(); ++i)
+        if (static_cast<size_t>(place_rows[i].place) != i) return false;
+    return true;
+}
+static_assert(rows_in_place_order(), "place_rows is indexed by ScenePlace");
+
+}  // namespace
+
+ScenePlace scene_place(const Pet& pet) {
+    const ActivityState& a = pet.activity;
+    if (std::holds_alternative<OnWalk>(a)) return ScenePlace::walk;
+    if (const auto* job = std::get_if<OnOddJob>(&a)) {
+        if (clamped_job(job->job) == 0) return ScenePlace::job_street;
+        return job_in_park(job->job) ? ScenePlace::job_park : ScenePlace::job_room;
+    }
+    if (const auto* away = std::get_if<Away>(&a)) {
+        if (away->away_place == away_at_store) return ScenePlace::pet_store;
+        if (away->away_place == away_at_vet) return ScenePlace::vet;
+        return ScenePlace::show_ring;
+    }
+    return ScenePlace::home;
+}
+
+void draw_scene(Canvas& canvas, const Pet& shown, std::span<const Pet* const> others,
+                const Scene& scene) {
+    const PlaceRow& row = place_rows[static_cast<size_t>(scene_place(shown))];
+    row.draw(canvas, shown, scene);
+    PlaceFlags place;
+    place.on_street = row.on_street;
+    place.outdoors = row.outdoors;
+    place.with_visitors = std::holds_alternative<OnOddJob>(shown.activity);
+    const ShownFigure figure = draw_scene_figures(canvas, shown, others, scene, place);
+    draw_scene_details(canvas, shown, scene, place, figure);
+    if (scene.night & 1) shade_night(canvas, shaded_as_outdoors(shown, place));
+}
+
+}  // namespace tw

@@ -1,0 +1,673 @@
+// The scene composer: which place each activity is drawn in, the figures in
+// their places, what is drawn over them, and the night.
+#include "picture/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "picture/backdrops.h"
+#include "picture/canvas_probe.h"
+#include "picture/cat_figure.h"
+#include "picture/dog_figure.h"
+#include "picture/home_scene.h"
+#include "picture/props.h"
+#include "picture/scene_details.h"
+#include "picture/scene_figures.h"
+
+namespace tw {
+namespace {
+
+using test::canvas_hash;
+using test::filled_canvas;
+using test::pixel;
+
+constexpr uint32_t skin = rgb(235, 190, 150);
+constexpr uint32_t red_leash = rgb(200, 40, 40);
+constexpr uint32_t blue_leash = rgb(40, 90, 200);
+
+Pet dog(std::string_view colour = "black", uint64_t breed = 0) {
+    Pet pet = new_pet(Species::dog, "Rex", Sex::boy, breed, false, 0, colour, 1, 7);
+    pet.supplies = {};  // the household holds them outside an action
+    pet.room = Room::living_room;
+    pet.x = 0.5;
+    pet.activity = Idle{0};
+    return pet;
+}
+
+Pet cat(std::string_view colour = "gray") {
+    Pet pet = new_pet(Species::cat, "Misty", Sex::girl, 0, false, 0, colour, 1, 7);
+    pet.supplies = {};
+    pet.room = Room::living_room;
+    pet.x = 0.5;
+    pet.activity = Idle{3};
+    return pet;
+}
+
+Canvas scene_of(const Pet& pet, const Scene& scene = Scene{},
+                const std::vector<const Pet*>& others = {}) {
+    Canvas c = filled_canvas(rgb(1, 2, 3));
+    draw_scene(c, pet, others, scene);
+    return c;
+}
+
+// What the figure stage alone draws on a blank canvas.
+Canvas figures_of(const Pet& pet, PlaceFlags place, const Scene& scene = Scene{},
+                  const std::vector<const Pet*>& others = {}) {
+    Canvas c = filled_canvas(0);
+    draw_scene_figures(c, pet, others, scene, place);
+    return c;
+}
+
+ShownFigure figure_of(const Pet& pet, PlaceFlags place = {}, const Scene& scene = Scene{}) {
+    Canvas scratch = filled_canvas(0);
+    return draw_scene_figures(scratch, pet, {}, scene, place);
+}
+
+Pet made_up(Species species, uint64_t breed, std::string_view colour, uint8_t age, PetPose pose) {
+    Pet pet = new_pet(species, "Visitor", Sex::boy, breed, false, 0, colour, age, 7);
+    pet.needs.fill(90);
+    pet.activity = Idle{static_cast<uint8_t>(pose)};
+    pet.outdoor = 0;
+    return pet;
+}
+
+FigureAnchors draw_any(Canvas& c, const Pet& pet, double t, bool right, float x, float y) {
+    return pet.species == Species::cat ? draw_cat(c, pet, t, right, x, y)
+                                       : draw_dog(c, pet, t, right, x, y);
+}
+
+size_t count_colour(const Canvas& c, uint32_t colour) {
+    size_t n = 0;
+    for (uint32_t p : c.pixels)
+        n += p == colour ? 1 : 0;
+    return n;
+}
+
+// --- The dispatch -----------------------------------------------------------
+
+struct PlaceCase {
+    const char* name;
+    ActivityState activity;
+    Room room;
+    ScenePlace place;
+    int32_t x, y;  // a pixel only this branch paints so
+    uint32_t colour;
+    uint64_t hash;  // the whole picture, so any drawing change is seen
+};
+
+const PlaceCase place_cases[] = {
+    {"walk", OnWalk{60, 0, 0, 0}, Room::kitchen, ScenePlace::walk, 400, 100, rgb(60, 130, 90),
+     0xadee116a3a663febull},
+    {"walk at a stop", OnWalk{60, 0, 4, 12}, Room::kitchen, ScenePlace::walk, 400, 100,
+     rgb(60, 130, 90), 0x9eda489dc6cf6bf8ull},
+    {"job 0", OnOddJob{0, 30, 1}, Room::kitchen, ScenePlace::job_street, 400, 100, rgb(60, 130, 90),
+     0x56da88f831ba1941ull},
+    {"job 1", OnOddJob{1, 30, 2}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
+     0x8d1bb313b1db62beull},
+    {"job 2", OnOddJob{2, 30, 1}, Room::kitchen, ScenePlace::job_room, 5, 5, 0,
+     0xe7a4678e55c5bc5dull},
+    {"job 3", OnOddJob{3, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173, rgb(140, 95, 55),
+     0xdbbf578aec819d46ull},
+    {"job 4", OnOddJob{4, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173, rgb(140, 95, 55),
+     0x0f7180d0f33fc33cull},
+    {"job 5", OnOddJob{5, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
+     0xc114eadb989f08cdull},
+    {"job 6", OnOddJob{6, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
+     0xf2c6d6ad0c3ce879ull},
+    {"dog show", Away{10, 1, 0, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
+     rgb(60, 90, 200), 0xebb90e99e9c7acd0ull},
+    {"store", Away{10, 0, away_at_store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
+     rgb(140, 220, 140), 0x1d0ed476d824ca97ull},
+    {"vet", Away{10, 0, away_at_vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
+     rgb(210, 40, 40), 0x88f3c849d739523eull},
+    {"bath", Grooming{10, 2}, Room::kitchen, ScenePlace::home, 5, 5, 0, 0x92cb40538a73b2ccull},
+    {"bedroom", Idle{3}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
+     0x802e12f49c04d640ull},
+    {"living room", Idle{3}, Room::living_room, ScenePlace::home, 300, 20, rgb(225, 210, 180),
+     0x4a45980a39a4432eull},
+    {"kitchen", Idle{3}, Room::kitchen, ScenePlace::home, 300, 20, rgb(240, 235, 200),
+     0x5248fe76d07c742dull},
+    {"back yard", Idle{3}, Room::back_yard, ScenePlace::home, 300, 10, rgb(140, 200, 245),
+     0xe29e37667cde3416ull},
+    {"laundry room", Idle{3}, Room::laundry_room, ScenePlace::home, 300, 20, rgb(215, 230, 220),
+     0xa383905c171c53caull},
+    {"bathroom", Idle{3}, Room::bathroom, ScenePlace::home, 300, 20, rgb(230, 235, 245),
+     0xcccd669dfc837c53ull},
+    {"crate", InCrate{5}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
+     0x47b2f662f79a1faeull},
+};
+
+TEST(SceneDispatch, EachActivityPicksItsPlace) {
+    Canvas bath = filled_canvas(rgb(1, 2, 3));
+    draw_bath_backdrop(bath);
+    for (const PlaceCase& k : place_cases) {
+        Pet pet = dog();
+        pet.activity = k.activity;
+        pet.room = k.room;
+        EXPECT_EQ(scene_place(pet), k.place) << k.name;
+        const Canvas c = scene_of(pet);
+        const uint32_t expected = k.colour ? k.colour : pixel(bath, k.x, k.y);
+        EXPECT_EQ(pixel(c, k.x, k.y), expected) << k.name;
+    }
+}
+
+TEST(SceneDispatch, WholePictureOfEveryPlace) {
+    bool all_match = true;
+    for (const PlaceCase& k : place_cases) {
+        Pet pet = dog();
+        pet.activity = k.activity;
+        pet.room = k.room;
+        const uint64_t got = canvas_hash(scene_of(pet));
+        if (got != k.hash) {
+            all_match = false;
+            std::printf("  %s: 0x%016llxull\n", k.name, static_cast<unsigned long long>(got));
+        }
+    }
+    EXPECT_TRUE(all_match) << "a picture changed; the hashes it gives now are printed above";
+}
+
+TEST(SceneDispatch, JobsPastTheTableCountAsTheLast) {
+    // The show ring clamps its kind and level itself (ShowRing tests).
+    Pet pet = dog();
+    pet.activity = OnOddJob{99, 30, 1};
+    Pet last = dog();
+    last.activity = OnOddJob{6, 30, 1};
+    // The pet's own pose is the job code's; the place and the shelter's cats
+    // (right of x 380) are the last job's.
+    const Canvas c = scene_of(pet);
+    const Canvas expected = scene_of(last);
+    for (int32_t y = 0; y < canvas_height; ++y)
+        for (int32_t x = 380; x < canvas_width; ++x)
+            ASSERT_EQ(pixel(c, x, y), pixel(expected, x, y)) << x << "," << y;
+    EXPECT_EQ(scene_place(pet), ScenePlace::job_room);
+}
+
+// --- Figures in their places ------------------------------------------------
+
+TEST(SceneFigures, OnePetStandsAtItsPlaceOnTheFloor) {
+    const Pet pet = dog();
+    Scene scene;
+    Canvas expected = filled_canvas(0);
+    draw_home_scene(expected, pet, scene);
+    draw_dog(expected, pet, 0, true, 320.0f, 255.0f);
+    EXPECT_EQ(scene_of(pet, scene).pixels, expected.pixels);
+    scene.facing_right = 0;
+    EXPECT_FALSE(figure_of(pet, {}, scene).facing_right);
+
+    Pet yard = pet;
+    yard.room = Room::back_yard;
+    EXPECT_EQ(figure_of(yard).ground, 260.0f);
+    EXPECT_EQ(figure_of(pet).ground, 255.0f);
+    EXPECT_EQ(figure_of(pet, PlaceFlags{false, true, false}).ground, 260.0f);
+}
+
+TEST(SceneFigures, OtherPetsStandBehindAndLookAtTheShownPet) {
+    const Pet shown = dog("black");
+    std::vector<Pet> pets{dog("white"),    cat("orange"),     dog("red", 9),  cat("cream"),
+                          dog("brown", 4), cat("gray tabby"), dog("cream", 6)};
+    const double xs[] = {0.1, 0.2, 0.5, 0.7, 0.8, 0.9, 0.95};
+    for (size_t i = 0; i < pets.size(); ++i)
+        pets[i].x = xs[i];
+    pets[2].activity = InCrate{};  // right at the shown pet's x: it faces left
+    pets[2].crate_door_open = 1;
+    pets[3].activity = InCrate{};  // a cat's carrier is always drawn shut
+    pets[3].crate_door_open = 1;
+    for (size_t count : {size_t{1}, size_t{2}, size_t{7}}) {
+        std::vector<const Pet*> others;
+        Canvas expected = filled_canvas(0);
+        draw_home_scene(expected, shown, Scene{});
+        for (size_t i = 0; i < count; ++i) {
+            const Pet& p = pets[i];
+            others.push_back(&p);
+            const float x = static_cast<float>(p.x) * 640.0f;
+            draw_any(expected, p, 1.7, 320.0f > x, x, 249.0f);
+            if (std::holds_alternative<InCrate>(p.activity))
+                draw_pet_crate(expected, p, x, 249.0f, p.species == Species::dog);
+        }
+        draw_dog(expected, shown, 0, true, 320.0f, 255.0f);
+        EXPECT_EQ(scene_of(shown, Scene{}, others).pixels, expected.pixels) << count << " others";
+    }
+}
+
+TEST(SceneFigures, OthersAreNeverDrawnAwayOnAJobOnAWalkOrInTheBath) {
+    const Pet other = dog("white");
+    const std::vector<const Pet*> others{&other};
+    const ActivityState alone[] = {OnWalk{60, 0, 0, 0},
+                                   OnOddJob{0, 30, 1},
+                                   OnOddJob{1, 30, 1},
+                                   OnOddJob{3, 30, 1},
+                                   Away{10, 1, 0, 0, 0},
+                                   Away{10, 0, away_at_store, 0, 0},
+                                   Away{10, 0, away_at_vet, 0, 0},
+                                   Grooming{10, 2}};
+    for (const ActivityState& a : alone) {
+        Pet shown = dog();
+        shown.activity = a;
+        EXPECT_EQ(scene_of(shown, Scene{}, others).pixels, scene_of(shown).pixels)
+            << "activity " << a.index();
+    }
+}
+
+TEST(SceneFigures, ShownPetsPlaceByActivity) {
+    const struct {
+        ActivityState activity;
+        float x;
+    } cases[] = {{OnWalk{60, 0, 0, 0}, 288.0f},
+                 {Away{10, 1, 0, 0, 0}, 288.0f},
+                 {Away{10, 0, away_at_vet, 0, 0}, 288.0f},
+                 {OnOddJob{2, 30, 1}, 140.8f},
+                 {OnOddJob{1, 30, 1}, 268.8f},
+                 {OnOddJob{4, 30, 1}, 288.0f},
+                 {Grooming{10, 2}, 352.0f},
+                 {Grooming{10, 0}, 320.0f}};
+    for (const auto& k : cases) {
+        Pet pet = dog();
+        pet.activity = k.activity;
+        EXPECT_EQ(figure_of(pet).x, k.x) << "activity " << k.activity.index();
+    }
+    Pet bathed = dog();
+    bathed.activity = Grooming{10, 2};
+    EXPECT_EQ(figure_of(bathed, PlaceFlags{false, true, false}).ground, 240.0f);
+}
+
+TEST(SceneFigures, EatingAndDrinkingBesideTheBowl) {
+    Pet lab = dog("yellow", 0);  // grown Labrador Retriever: body size 46
+    lab.activity = Eating{5};
+    ShownFigure f = figure_of(lab);
+    EXPECT_NEAR(f.x, 126.5f, 0.05f);
+    EXPECT_TRUE(f.facing_right);
+    ASSERT_TRUE(f.bowl.has_value());
+    EXPECT_EQ(f.bowl->x, food_bowl_x);
+    lab.activity = Drinking{5};
+    f = figure_of(lab);
+    EXPECT_NEAR(f.x, 283.1f, 0.05f);
+    EXPECT_FALSE(f.facing_right);
+    EXPECT_EQ(f.bowl->kind, BowlKind::water);
+    // A puppy's gap is smaller.
+    Pet pup = lab;
+    pup.age_days = 0;
+    EXPECT_LT(figure_of(pup).x, f.x);
+    // Drawn over the pet: red bowl with brown food, blue bowl with water.
+    lab.activity = Eating{5};
+    const Canvas eating = scene_of(lab);
+    EXPECT_EQ(pixel(eating, 186, 263), rgb(200, 60, 50));
+    EXPECT_EQ(pixel(eating, 186, 257), rgb(120, 80, 40));
+    lab.activity = Drinking{5};
+    const Canvas drinking = scene_of(lab);
+    EXPECT_EQ(pixel(drinking, 222, 263), rgb(60, 90, 200));
+    EXPECT_EQ(pixel(drinking, 222, 257), rgb(150, 200, 245));
+}
+
+TEST(SceneFigures, VisitorsOfEachJob) {
+    const PlaceFlags room{false, false, true};
+    const PlaceFlags park{false, true, true};
+    const PlaceFlags street{true, true, true};
+    using S = Species;
+    // Job 0: the neighbor's Beagle walks beside the pet; its leash ends
+    // beside its head.
+    {
+        Pet pet = dog();
+        pet.activity = OnOddJob{0, 30, 1};
+        Canvas expected = filled_canvas(0);
+        const FigureAnchors a = draw_dog(
+            expected, made_up(S::dog, 4, "tricolor", 1, PetPose::walking), 0, true, 179.2f, 260.0f);
+        draw_dog(expected, pet, 0, true, 288.0f, 260.0f);
+        EXPECT_EQ(figures_of(pet, street).pixels, expected.pixels);
+        const ShownFigure f = figure_of(pet, street);
+        ASSERT_TRUE(f.visitor_leash_end.has_value());
+        EXPECT_EQ(f.visitor_leash_end->x, a.head_x - 6.0f);
+        EXPECT_EQ(f.visitor_leash_end->y, a.head_y + 8.0f);
+    }
+    // Job 1: the Poodle takes the pet's own job pose by stage.
+    for (uint8_t stage : {0, 2, 3}) {
+        Pet pet = dog();
+        pet.activity = OnOddJob{1, 30, stage};
+        const PetPose pose = stage == 2   ? PetPose::playing
+                             : stage == 3 ? PetPose::lying_down
+                                          : PetPose::standing;
+        Canvas expected = filled_canvas(0);
+        draw_dog(expected, made_up(S::dog, 6, "white", 1, pose), 0, false, 460.8f, 255.0f);
+        draw_dog(expected, pet, 0, true, 268.8f, 255.0f);
+        EXPECT_EQ(figures_of(pet, room).pixels, expected.pixels) << "stage " << int{stage};
+        EXPECT_FALSE(figure_of(pet, room).visitor_leash_end.has_value());
+    }
+    // Job 2: the Golden Retriever in the tub.
+    {
+        Pet pet = dog();
+        pet.activity = OnOddJob{2, 30, 1};
+        Canvas expected = filled_canvas(0);
+        draw_dog(expected, made_up(S::dog, 1, "golden", 1, PetPose::standing), 0, false, 396.8f,
+                 240.0f);
+        draw_bathtub(expected, 396.8f, 240.0f, 0);
+        draw_dog(expected, pet, 0, true, 140.8f, 255.0f);
+        EXPECT_EQ(figures_of(pet, room).pixels, expected.pixels);
+    }
+    // Job 5 and 6: the neighbor's cat; the shelter's two cats.
+    {
+        Pet pet = cat();
+        pet.activity = OnOddJob{5, 30, 1};
+        Canvas expected = filled_canvas(0);
+        draw_cat(expected, made_up(S::cat, 0, "black", 1, PetPose::sitting), 0, false, 448.0f,
+                 255.0f);
+        draw_cat(expected, pet, 0, true, 288.0f, 255.0f);
+        EXPECT_EQ(figures_of(pet, room).pixels, expected.pixels);
+        pet.activity = OnOddJob{6, 30, 1};
+        expected = filled_canvas(0);
+        draw_cat(expected, made_up(S::cat, 1, "orange tabby", 1, PetPose::lying_down), 0, false,
+                 422.4f, 255.0f);
+        draw_cat(expected, made_up(S::cat, 6, "brown tabby", 1, PetPose::playing), 1, false, 524.8f,
+                 255.0f);
+        draw_cat(expected, pet, 0, true, 288.0f, 255.0f);
+        EXPECT_EQ(figures_of(pet, room).pixels, expected.pixels);
+    }
+    // Job 4: the flyer person, and no animal.
+    {
+        Pet pet = dog();
+        pet.activity = OnOddJob{4, 30, 1};
+        const Canvas c = figures_of(pet, park);
+        EXPECT_EQ(pixel(c, 390, 110), rgb(250, 250, 250));  // flyer
+        EXPECT_EQ(pixel(c, 390, 114), rgb(60, 90, 200));    // its heading
+        EXPECT_EQ(pixel(c, 428, 40), rgb(60, 40, 30));      // hair
+        EXPECT_EQ(pixel(c, 417, 260), rgb(60, 60, 90));     // back leg
+    }
+}
+
+TEST(SceneFigures, PuppiesTakeTurnsPlaying) {
+    // The first plays in second 0, the third in second 1, the second in second 2.
+    const struct {
+        double t;
+        size_t playing;
+    } cases[] = {{0.0, 0}, {1.5, 2}, {2.0, 1}, {3.2, 0}};
+    const struct {
+        uint64_t breed;
+        const char* colour;
+        float x;
+    } puppies[] = {{4, "tricolor", 422.4f}, {6, "apricot", 492.8f}, {0, "yellow", 563.2f}};
+    for (const auto& k : cases) {
+        Pet pet = dog();
+        pet.activity = OnOddJob{3, 30, 1};
+        Scene scene;
+        scene.anim_time = k.t;
+        Canvas expected = filled_canvas(0);
+        for (size_t i = 0; i < 3; ++i)
+            draw_dog(expected,
+                     made_up(Species::dog, puppies[i].breed, puppies[i].colour, 0,
+                             i == k.playing ? PetPose::playing : PetPose::sitting),
+                     k.t + static_cast<double>(i), false, puppies[i].x, 260.0f);
+        draw_dog(expected, pet, k.t, true, 288.0f, 260.0f);
+        EXPECT_EQ(figures_of(pet, PlaceFlags{false, true, true}, scene).pixels, expected.pixels)
+            << "t " << k.t;
+    }
+}
+
+TEST(SceneFigures, RivalEntersAtTheFirstAndFifthSteps) {
+    ShowRival first{"Bo", "golden", 1, 50, Species::dog};
+    ShowRival second{"Kit", "calico", 2, 50, Species::cat};
+    const Pet bo = made_up(Species::dog, 1, "golden", 1, PetPose::walking);
+    const Pet kit = made_up(Species::cat, 2, "calico", 1, PetPose::sitting);
+    const struct {
+        uint8_t step;
+        std::vector<ShowRival> rivals;
+        const Pet* drawn;
+    } cases[] = {{1, {first, second}, &bo},     {5, {first, second}, &kit}, {5, {first}, &bo},
+                 {2, {first, second}, nullptr}, {1, {}, nullptr},           {5, {}, nullptr}};
+    for (const auto& k : cases) {
+        Pet pet = dog();
+        pet.activity = Away{10, k.step, 0, 0, 1};
+        pet.show_rivals = k.rivals;
+        Canvas expected = filled_canvas(0);
+        if (k.drawn) draw_any(expected, *k.drawn, 0, false, 512.0f, 255.0f);
+        draw_dog(expected, pet, 0, true, 288.0f, 255.0f);
+        EXPECT_EQ(figures_of(pet, {}).pixels, expected.pixels)
+            << "step " << int{k.step} << " with " << k.rivals.size() << " rivals";
+    }
+}
+
+TEST(SceneFigures, PlayingPetHoldsTheHouseholdsToy) {
+    Pet pet = dog();
+    pet.activity = Playing{1, 1, 10, 0};
+    Scene scene;
+    scene.toys = {Toy{0, 100}, Toy{5, 100}};  // a flying disc at the index
+    Pet lent = pet;
+    lent.supplies.toys = scene.toys;
+    Canvas expected = filled_canvas(0);
+    draw_dog(expected, lent, 0, true, 320.0f, 255.0f);
+    EXPECT_EQ(figures_of(pet, {}, scene).pixels, expected.pixels);
+    // Past the household's toys: the squeaky toy every dog starts with.
+    scene.toys.clear();
+    Pet starter = pet;
+    starter.supplies.toys = {Toy{0, 100}};
+    std::get<Playing>(starter.activity).toy = 0;
+    expected = filled_canvas(0);
+    draw_dog(expected, starter, 0, true, 320.0f, 255.0f);
+    EXPECT_EQ(figures_of(pet, {}, scene).pixels, expected.pixels);
+}
+
+// --- Details over the figures -------------------------------------------------
+
+TEST(SceneDetails, BothLeashesOnJobZeroRedThenBlue) {
+    Pet pet = dog();
+    pet.activity = OnOddJob{0, 30, 1};
+    const ShownFigure f = figure_of(pet, PlaceFlags{true, true, true});
+    const Canvas c = scene_of(pet);
+    // Both start at the walker's hand; the blue one, drawn last, lies on top.
+    EXPECT_EQ(pixel(c, 384, 160), blue_leash);
+    const auto along = [](float x0, float y0, float x1, float y1, float u) {
+        return std::pair<int32_t, int32_t>{static_cast<int32_t>(x0 + u * (x1 - x0)),
+                                           static_cast<int32_t>(y0 + u * (y1 - y0))};
+    };
+    const auto [rx, ry] =
+        along(384.8f, 160.0f, f.anchors.head_x - 6.0f, f.anchors.head_y + 8.0f, 0.7f);
+    EXPECT_EQ(pixel(c, rx, ry), red_leash);
+    const auto [bx, by] =
+        along(384.8f, 160.0f, f.visitor_leash_end->x, f.visitor_leash_end->y, 0.7f);
+    EXPECT_EQ(pixel(c, bx, by), blue_leash);
+
+    pet.activity = OnWalk{60, 0, 0, 0};
+    const Canvas walk = scene_of(pet);
+    EXPECT_GT(count_colour(walk, red_leash), 0u);
+    EXPECT_EQ(count_colour(walk, blue_leash), 0u);
+    for (OddJob park_job : {OddJob{3}, OddJob{4}}) {
+        pet.activity = OnOddJob{park_job, 30, 1};
+        const Canvas park = scene_of(pet);
+        EXPECT_EQ(count_colour(park, red_leash), 0u);
+        EXPECT_EQ(count_colour(park, blue_leash), 0u);
+    }
+}
+
+TEST(SceneDetails, AwardAboveTheHeadAfterTheShow) {
+    const struct {
+        uint8_t level, place, done;
+        uint32_t colour;  // at the award's centre; 0 for none
+    } cases[] = {{1, 1, 1, rgb(40, 80, 220)},
+                 {0, 2, 1, rgb(220, 40, 40)},
+                 {3, 3, 1, rgb(240, 210, 50)},
+                 {2, 1, 1, rgb(230, 185, 50)},
+                 {9, 1, 1, rgb(230, 185, 50)},
+                 {1, 4, 1, 0},
+                 {1, 1, 0, 0}};
+    for (const auto& k : cases) {
+        Pet pet = dog();
+        pet.activity = Away{44, 6, 0, 0, k.level};
+        pet.show_done = k.done;
+        pet.show_place = k.place;
+        const ShownFigure f = figure_of(pet);
+        const Canvas c = scene_of(pet);
+        const int32_t cx = static_cast<int32_t>(f.anchors.head_x + 30.0f);
+        const int32_t cy = static_cast<int32_t>(f.anchors.head_y - 40.0f);
+        if (k.colour) {
+            EXPECT_EQ(pixel(c, cx, cy), k.colour) << int{k.level} << " " << int{k.place};
+        } else {
+            Pet none = pet;
+            none.show_place = 0;
+            EXPECT_EQ(c.pixels, scene_of(none).pixels) << int{k.level} << " " << int{k.place};
+        }
+    }
+}
+
+TEST(SceneDetails, HandsWhilePettedGivenATreatOrCued) {
+    Pet pet = dog();
+    pet.activity = BeingPetted{5, 0};
+    ShownFigure f = figure_of(pet);
+    Canvas c = scene_of(pet);
+    EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.body_x),
+                    static_cast<int32_t>(f.anchors.body_y - 16.0f)),
+              skin);
+    EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.body_x),
+                    static_cast<int32_t>(f.anchors.body_y - 50.0f)),
+              rgb(70, 100, 160));      // sleeve
+    pet.activity = BeingPetted{5, 2};  // behind the ears: at the head
+    f = figure_of(pet);
+    c = scene_of(pet);
+    EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.head_x),
+                    static_cast<int32_t>(f.anchors.head_y - 16.0f)),
+              skin);
+
+    // A treat held by the head: hx = H.x + 30 F G, the treat at (hx - 2, hy - 2).
+    pet.activity = EatingTreat{3};
+    f = figure_of(pet);
+    c = scene_of(pet);
+    const float F = 1.0f;  // a grown Labrador Retriever
+    const float hx = f.anchors.head_x + 30.0f * F;
+    EXPECT_EQ(pixel(c, static_cast<int32_t>(hx - 2.0f),
+                    static_cast<int32_t>(f.anchors.head_y + 4.0f - 2.0f)),
+              rgb(160, 100, 50));
+    // The cue in training shows the hand; a result already in doesn't.
+    Practicing cue;
+    cue.phase = 1;
+    cue.success = 0;
+    pet.activity = cue;
+    f = figure_of(pet);
+    c = scene_of(pet);
+    EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.head_x + 45.0f - 2.0f),
+                    static_cast<int32_t>(f.anchors.head_y - 25.0f - 2.0f)),
+              rgb(160, 100, 50));
+    cue.phase = 0;
+    pet.activity = cue;
+    EXPECT_EQ(count_colour(scene_of(pet), rgb(160, 100, 50)), 0u);
+}
+
+TEST(SceneDetails, DirtAndEventPropsOnlyAtHome) {
+    Pet pet = dog();
+    pet.grooming[2] = 14.9;
+    const ShownFigure f = figure_of(pet);
+    const int32_t dx = static_cast<int32_t>(f.anchors.body_x - 14.0f);
+    const int32_t dy = static_cast<int32_t>(f.anchors.body_y + 8.0f);
+    EXPECT_EQ(pixel(scene_of(pet), dx, dy), rgb(110, 80, 40));
+    pet.grooming[2] = 15;
+    EXPECT_NE(pixel(scene_of(pet), dx, dy), rgb(110, 80, 40));
+
+    // A heart for leaning and sighing, centred above the head.
+    pet.event.kind = EventKind::leans_and_sighs;
+    const int32_t hx = static_cast<int32_t>(f.anchors.head_x + 10.0f - 5.0f);
+    const int32_t hy = static_cast<int32_t>(f.anchors.head_y - 34.0f);
+    EXPECT_EQ(pixel(scene_of(pet), hx, hy), rgb(230, 60, 90));
+    // Not away, at work or in the bath.
+    pet.grooming[2] = 5;
+    pet.activity = Away{10, 0, away_at_vet, 0, 0};
+    Pet clean = pet;
+    clean.grooming[2] = 90;
+    clean.event.kind = EventKind::none;
+    EXPECT_EQ(scene_of(pet).pixels, scene_of(clean).pixels);
+    pet.activity = clean.activity = OnOddJob{5, 30, 1};
+    EXPECT_EQ(scene_of(pet).pixels, scene_of(clean).pixels);
+}
+
+TEST(SceneDetails, ThunderstormLightningComesAndGoes) {
+    Pet pet = dog();
+    pet.event.kind = EventKind::thunderstorm;
+    Scene scene;
+    scene.anim_time = 0.1;
+    EXPECT_EQ(pixel(scene_of(pet, scene), 80, 20), rgb(255, 240, 120));
+    scene.anim_time = 1.0;
+    EXPECT_EQ(count_colour(scene_of(pet, scene), rgb(255, 240, 120)), 0u);
+    EXPECT_GT(count_colour(scene_of(pet, scene), rgb(170, 190, 230)), 100u);
+    // A storm weeks into the game still rains, on whole-number clocks.
+    scene.anim_time = 3.0e6;
+    EXPECT_GT(count_colour(scene_of(pet, scene), rgb(170, 190, 230)), 100u);
+}
+
+// --- Night ----------------------------------------------------------------------
+
+TEST(NightShading, KnownColoursOutdoorsAndIndoors) {
+    Canvas c = filled_canvas(rgb(128, 128, 128));
+    shade_night(c, true);
+    EXPECT_EQ(pixel(c, 0, 0), rgb(57, 57, 82));
+    c = filled_canvas(rgb(128, 128, 128));
+    shade_night(c, false);
+    EXPECT_EQ(pixel(c, 639, 299), rgb(96, 96, 96));
+    c = filled_canvas(rgb(255, 255, 255));
+    shade_night(c, true);
+    EXPECT_EQ(pixel(c, 1, 1), rgb(114, 114, 139));
+}
+
+TEST(NightShading, WhichPicturesAreOutdoors) {
+    const struct {
+        ActivityState activity;
+        Room room;
+        bool outdoors;
+    } cases[] = {{OnWalk{60, 0, 0, 0}, Room::kitchen, true},
+                 {OnOddJob{0, 30, 1}, Room::kitchen, true},
+                 {OnOddJob{3, 30, 1}, Room::kitchen, true},
+                 {OnOddJob{1, 30, 1}, Room::back_yard, false},
+                 {Away{10, 1, 0, 0, 0}, Room::back_yard, false},
+                 {Idle{3}, Room::back_yard, true},
+                 {Idle{3}, Room::living_room, false}};
+    for (const auto& k : cases) {
+        Pet pet = dog();
+        pet.activity = k.activity;
+        pet.room = k.room;
+        Scene day;
+        Scene night;
+        night.night = 1;
+        // A wall or sky pixel at the top left, away from every figure.
+        const uint32_t lit = pixel(scene_of(pet, day), 2, 2);
+        Canvas unshaded = filled_canvas(lit);
+        shade_night(unshaded, k.outdoors);
+        const Scene* by_night = &night;
+        Canvas c = scene_of(pet, *by_night);
+        // The night backdrop may differ from the day one only in its sky.
+        uint32_t night_lit = lit;
+        if (lit == rgb(140, 200, 245)) night_lit = rgb(20, 25, 60);
+        Canvas expected = filled_canvas(night_lit);
+        shade_night(expected, k.outdoors);
+        EXPECT_EQ(pixel(c, 2, 2), pixel(expected, 0, 0)) << "activity " << k.activity.index();
+    }
+}
+
+TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
+    // Nothing sensible is drawn, but nothing is written off the canvas and
+    // nothing overflows (the sanitizers watch).
+    Pet pet = dog();
+    Pet other = cat();
+    other.x = -1e30;
+    const std::vector<const Pet*> others{&other};
+    Scene scene;
+    scene.anim_time = std::numeric_limits<double>::infinity();
+    scene.walk_scroll = -std::numeric_limits<double>::infinity();
+    scene.night = 1;
+    scene.toys = {Toy{1000, 0}};
+    for (double x : {1e30, -1e30, std::nan("")}) {
+        pet.x = x;
+        for (const ActivityState& a :
+             {ActivityState{Idle{3}}, ActivityState{OnWalk{}}, ActivityState{Playing{1, 999, 1, 0}},
+              ActivityState{BeingPetted{1, 250}}, ActivityState{Grooming{1, 9}},
+              ActivityState{OnOddJob{~0ull, 0, 255}}, ActivityState{Away{0, 255, 255, 255, 255}}}) {
+            pet.activity = a;
+            pet.event.kind = EventKind::thunderstorm;
+            scene_of(pet, scene, others);
+            pet.event = {EventKind::brings_toy, ~0ull, 0};
+            scene_of(pet, scene, others);
+        }
+    }
+    pet.room = static_cast<Room>(200);
+    pet.mess_room = 200;
+    scene_of(pet, scene, others);
+}
+
+}  // namespace
+}  // namespace tw

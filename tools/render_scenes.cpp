@@ -1,0 +1,140 @@
+// Renders a scene of every place a pet can be, by day and by night, into a
+// folder of PNG files for looking over by eye:
+//   render_scenes OUTPUT_FOLDER
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "picture/scene.h"
+
+#include "output_folder.h"
+
+namespace {
+
+struct Shot {
+    std::string name;
+    tw::Pet shown;
+    std::vector<tw::Pet> others;
+    tw::Scene scene;
+};
+
+tw::Pet make(tw::Species species, uint64_t breed, const char* colour, tw::Room room, double x,
+             tw::ActivityState activity) {
+    tw::Pet pet = tw::new_pet(species, species == tw::Species::cat ? "Misty" : "Rex", tw::Sex::boy,
+                              breed, false, 0, colour, 1, 7);
+    pet.supplies = {};  // the household holds them, as in the game
+    pet.room = room;
+    pet.x = x;
+    pet.activity = activity;
+    return pet;
+}
+
+tw::Pet dog(tw::Room room = tw::Room::living_room, tw::ActivityState activity = tw::Idle{0}) {
+    return make(tw::Species::dog, 0, "chocolate", room, 0.5, activity);
+}
+
+tw::Scene a_scene(double anim_time = 0.4) {
+    tw::Scene scene;
+    scene.anim_time = anim_time;
+    scene.walk_scroll = 130;
+    scene.has_litter_box = 1;
+    scene.scratching_post = 1;
+    scene.toys = {tw::Toy{1, 100}, tw::Toy{0, 100}};
+    return scene;
+}
+
+std::vector<Shot> shots() {
+    using tw::Room;
+    std::vector<Shot> all;
+    static constexpr const char* room_names[] = {"bedroom",   "living_room",  "kitchen",
+                                                 "back_yard", "laundry_room", "bathroom"};
+    for (int r = 0; r < tw::room_count; ++r) {
+        const auto room = static_cast<Room>(r);
+        all.push_back({std::string("home_dog_") + room_names[r], dog(room), {}, a_scene()});
+        all.push_back({std::string("home_cat_") + room_names[r],
+                       make(tw::Species::cat, 0, "orange tabby", room, 0.45, tw::Idle{3}),
+                       {},
+                       a_scene()});
+    }
+    // Eight pets in the living room, a thunderstorm over the shown dog.
+    Shot eight{"home_eight_pets", dog(Room::living_room, tw::Playing{1, 0, 10, 0}), {}, a_scene()};
+    eight.shown.event.kind = tw::EventKind::thunderstorm;
+    const struct {
+        tw::Species species;
+        uint64_t breed;
+        const char* colour;
+        double x;
+        tw::ActivityState activity;
+    } rest[] = {{tw::Species::dog, 4, "tricolor", 0.08, tw::Sleeping{}},
+                {tw::Species::cat, 2, "Siamese-style points", 0.2, tw::Idle{3}},
+                {tw::Species::dog, 9, "black and tan", 0.32, tw::Idle{4}},
+                {tw::Species::cat, 3, "calico", 0.62, tw::Eating{5}},
+                {tw::Species::dog, 6, "white", 0.74, tw::InCrate{}},
+                {tw::Species::cat, 7, "gray", 0.86, tw::Idle{0}},
+                {tw::Species::dog, 3, "gray", 0.95, tw::Playing{1, 1, 10, 0}}};
+    for (const auto& p : rest)
+        eight.others.push_back(
+            make(p.species, p.breed, p.colour, Room::living_room, p.x, p.activity));
+    all.push_back(eight);
+    all.push_back({"bath", dog(Room::bathroom, tw::Grooming{10, 2}), {}, a_scene()});
+    all.push_back({"crate", dog(Room::bedroom, tw::InCrate{}), {}, a_scene()});
+    Shot eating{"eating", dog(Room::kitchen, tw::Eating{5}), {}, a_scene()};
+    all.push_back(eating);
+    all.push_back({"petting", dog(Room::living_room, tw::BeingPetted{5, 3}), {}, a_scene()});
+    all.push_back({"street_moving", dog(Room::kitchen, tw::OnWalk{60, 0, 0, 0}), {}, a_scene()});
+    all.push_back({"street_stop", dog(Room::kitchen, tw::OnWalk{60, 0, 4, 12}), {}, a_scene()});
+    for (tw::OddJob job = 0; job < tw::odd_job_count; ++job) {
+        const bool for_cats = job >= 5;
+        tw::Pet pet = for_cats ? make(tw::Species::cat, 0, "gray", Room::kitchen, 0.5, tw::Idle{3})
+                               : dog(Room::kitchen);
+        pet.activity = tw::OnOddJob{job, 20, 2};
+        all.push_back({"job_" + std::to_string(job), pet, {}, a_scene()});
+    }
+    static constexpr const char* kinds[] = {"dog_show", "trick_contest", "cat_show"};
+    for (uint8_t kind = 0; kind < 3; ++kind)
+        for (uint8_t level = 0; level < 4; ++level) {
+            tw::Pet pet = kind == 2
+                              ? make(tw::Species::cat, 4, "white", Room::kitchen, 0.5, tw::Idle{3})
+                              : dog(Room::kitchen);
+            const uint8_t step = level % 2 == 0 ? 1 : 6;  // a rival, or the placings in
+            pet.activity = tw::Away{40, step, 0, kind, level};
+            pet.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog},
+                               {"Kit", "calico", 3, 50, tw::Species::cat}};
+            if (kind == 2) pet.show_rivals[0] = {"Tom", "black", 5, 50, tw::Species::cat};
+            pet.show_done = step == 6 ? 1 : 0;
+            pet.show_place = static_cast<uint8_t>(level == 3 ? 1 : 2);
+            all.push_back({std::string("ring_") + kinds[kind] + "_" + std::to_string(level),
+                           pet,
+                           {},
+                           a_scene()});
+        }
+    all.push_back(
+        {"store", dog(Room::kitchen, tw::Away{10, 0, tw::away_at_store, 0, 0}), {}, a_scene()});
+    all.push_back(
+        {"vet", dog(Room::kitchen, tw::Away{10, 0, tw::away_at_vet, 0, 0}), {}, a_scene()});
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_scenes OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    tw::Canvas canvas = tw::new_canvas();
+    int failures = 0;
+    for (Shot& shot : shots()) {
+        std::vector<const tw::Pet*> others;
+        for (const tw::Pet& pet : shot.others)
+            others.push_back(&pet);
+        for (uint8_t night = 0; night <= 1; ++night) {
+            shot.scene.night = night;
+            tw::draw_scene(canvas, shot.shown, others, shot.scene);
+            const std::string file = shot.name + (night ? "_night.png" : "_day.png");
+            if (!tools::write_png_file(folder, file, canvas)) ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
