@@ -32,7 +32,9 @@ bool is_program_name(std::string_view name) {
     return ascii_equal_ignoring_case(name.substr(dot + 1), "exe");
 }
 
-std::string parent_folder(std::string_view path) {
+// Splits at either separator, as a Windows path may use both (the file
+// module's parent_folder splits at "/" alone on Linux).
+std::string folder_of_path(std::string_view path) {
     const size_t slash = path.find_last_of(separators);
     return std::string(path.substr(0, slash == std::string_view::npos ? 0 : slash));
 }
@@ -86,14 +88,14 @@ std::variant<std::string, UpdateMessage> put_in_place(const OwnFiles& own, std::
     }
     const std::string& new_program = programs->front();
     if (auto failed = swap_program_files(own.program, new_program)) return std::move(*failed);
-    copy_documents_and_sounds(parent_folder(new_program), own.folder);
+    copy_documents_and_sounds(folder_of_path(new_program), own.folder);
     return own.program;
 }
 
 }  // namespace
 
 OwnFiles own_files_of(const std::string& program) {
-    return {program, parent_folder(program)};
+    return {program, folder_of_path(program)};
 }
 
 std::variant<OwnFiles, UpdateMessage> own_exe_and_folder() {
