@@ -19,8 +19,8 @@ seconds=${MEASURE_SECONDS:-60}
 repaints=${MEASURE_REPAINTS:-400}
 driver=$build/tests/e2e/twdrive.exe
 fixture=$build/tests/e2e/twfixture.exe
-for f in "$build/Tailwick.exe" "$build/tests/e2e/nvdaControllerClient.dll" "$driver" "$fixture" \
-  "$build/sounds.dat"; do
+for f in "$build/target/Tailwick.exe" "$build/tests/e2e/nvdaControllerClient.dll" "$driver" "$fixture" \
+  "$build/target/sounds.dat"; do
   [ -f "$f" ] || { echo "missing $f" >&2; exit 1; }
 done
 
@@ -59,7 +59,7 @@ main=(TailwickMain Tailwick)
 # Rex the dog asleep at two in the morning of his own clock, nothing pressing.
 folder=$work/game
 mkdir -p "$folder"
-cp "$build/Tailwick.exe" "$build/tests/e2e/nvdaControllerClient.dll" "$build/sounds.dat" "$folder/"
+cp "$build/target/Tailwick.exe" "$build/tests/e2e/nvdaControllerClient.dll" "$build/target/sounds.dat" "$folder/"
 printf 'growth=0\nspeed=0\nday_night=1\nevents=0\nvolume=1\nupdates=2\nupdates_asked=1\npast_pets=1\nalpha5_told=1\npet_cap=3\nalpha6_told=1\n' \
   >"$folder/Settings.txt"
 printf 'pcm.!default {\n  type null\n}\n' >"$folder/asound.conf"
