@@ -238,10 +238,11 @@ std::optional<double> start_thunderstorm(Pet& pet, Lines& lines) {
 std::optional<double> start_smelly_roll(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    pet.grooming[2] = std::min(pet.grooming[2], 10.0);
+    constexpr size_t bath = groom_slot(GroomKind::bath);
+    pet.grooming[bath] = std::min(pet.grooming[bath], 10.0);
     // The bath warning counts as given.
-    pet.groom_warned[2] = 3;
-    pet.groom_nag_in[2] = 7200;
+    pet.groom_warned[bath] = 3;
+    pet.groom_nag_in[bath] = 7200;
     lines.push_back(say(fill("{} finds something smelly in the yard and rolls around in "
                              "it. Phew! {} needs a bath (Give {0} a bath, in the Things to "
                              "do list).",
