@@ -187,7 +187,7 @@ tw::Canvas bath_canvas() {
     tw::Canvas canvas = tw::new_canvas();
     tw::draw_bath_backdrop(canvas);
     tw::Pet dog = pet_of(tw::Species::dog, 1, "golden", 2000);
-    dog.activity = tw::Grooming{10, 2};
+    dog.activity = tw::Grooming{10, tw::GroomKind::bath};
     tw::draw_dog(canvas, dog, 0.3, false, 396.8f, 240.0f);
     tw::draw_bathtub(canvas, 396.8f, 240.0f, 0.3);
     return canvas;

@@ -431,16 +431,16 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
 void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
     const BreedTraits traits = breed_traits(pet);
     std::string text;
-    if (grooming.kind == 0) {
-        const bool tangled = pet.grooming[0] < 40 && traits.long_coat;
-        pet.grooming[0] = 100;
+    if (grooming.kind == GroomKind::brush) {
+        const bool tangled = pet.grooming[groom_slot(GroomKind::brush)] < 40 && traits.long_coat;
+        pet.grooming[groom_slot(GroomKind::brush)] = 100;
         pet.hairballs = std::max(pet.hairballs - 1, 0.0);
         text = tangled
                    ? fill("You work out all the tangles. {}'s long coat is soft and shiny again.",
                           {pet.name})
                    : fill("All done. {}'s coat is smooth and shiny.", {pet.name});
-    } else if (grooming.kind == 1) {
-        pet.grooming[1] = 100;
+    } else if (grooming.kind == GroomKind::nails) {
+        pet.grooming[groom_slot(GroomKind::nails)] = 100;
         double t = traits.trainability;
         if (pet.age_days < 365) t *= 0.6;
         double skill_sum = 0;
@@ -453,7 +453,7 @@ void end_grooming(Pet& pet, Grooming grooming, Lines& lines) {
                    : fill("{} wiggles a bit, but you get every nail trimmed. Good {}!",
                           {pet.name, good});
     } else {
-        pet.grooming[2] = 100;
+        pet.grooming[groom_slot(GroomKind::bath)] = 100;
         text =
             pet.species == Species::cat
                 ? fill(
@@ -632,7 +632,8 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
     } else if (auto* s = std::get_if<BeingPetted>(&pet.activity)) {
         s->time_left -= dt;
         // A belly rub leaves the pet lying down; the rest leave it sitting.
-        const PetPose after = s->kind == comfort_belly_rub ? PetPose::lying_down : PetPose::sitting;
+        const PetPose after =
+            s->kind == ComfortKind::belly_rub ? PetPose::lying_down : PetPose::sitting;
         if (s->time_left <= 0) set_idle(pet, after, 30);
     } else if (std::holds_alternative<Sleeping>(pet.activity)) {
         advance_sleeping(pet, hour, lines);

@@ -354,8 +354,9 @@ std::string activity_phrase(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, Playing>) {
                 return fill("{} is playing", {name});
             } else if constexpr (std::is_same_v<T, BeingPetted>) {
-                if (state.kind == 1) return fill("{} is getting a belly rub", {name});
-                if (state.kind == 3) return fill("{} is cuddling", {name});
+                if (state.kind == ComfortKind::belly_rub)
+                    return fill("{} is getting a belly rub", {name});
+                if (state.kind == ComfortKind::cuddle) return fill("{} is cuddling", {name});
                 return fill("{} is being petted", {name});
             } else if constexpr (std::is_same_v<T, Sleeping>) {
                 return fill("{} is sleeping", {name});
@@ -382,7 +383,8 @@ std::string activity_phrase(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, Grooming>) {
                 static constexpr std::string_view words[3] = {
                     "is being brushed", "is getting a nail trim", "is having a bath"};
-                return fill("{} {}", {name, words[state.kind > 2 ? 2 : state.kind]});
+                return fill("{} {}",
+                            {name, words[groom_slot(std::min(state.kind, GroomKind::bath))]});
             } else if constexpr (std::is_same_v<T, OnOddJob>) {
                 return fill("Odd job: {}", {odd_job_name_lower(state.job)});
             } else if constexpr (std::is_same_v<T, InCrate>) {

@@ -4,8 +4,8 @@
 
 #include "base/text.h"
 #include "pet/activity.h"
-#include "pet/cats/cat_commands.h"
 #include "pet/cats/belly_trap.h"
+#include "pet/cats/cat_commands.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
@@ -70,16 +70,16 @@ constexpr ComfortRow comfort_rows[4][2] = {
     },
 };
 
-std::string comfort_text(const Pet& pet, uint8_t kind) {
-    const ComfortRow& row = comfort_rows[kind][is_cat(pet) ? 0 : 1];
+std::string comfort_text(const Pet& pet, ComfortKind kind) {
+    const ComfortRow& row = comfort_rows[static_cast<size_t>(kind)][is_cat(pet) ? 0 : 1];
     const std::string cap_her_his = capitalize_first(her_his(pet.sex));
     switch (kind) {
-        case comfort_pet_kind:
+        case ComfortKind::pet:
             return is_cat(pet) ? fill(row.text, {pet.name, she_he_cap(pet.sex), her_his(pet.sex)})
                                : fill(row.text, {pet.name, she_he_cap(pet.sex)});
-        case comfort_belly_rub:
+        case ComfortKind::belly_rub:
             return fill(row.text, {pet.name, is_cat(pet) ? her_his(pet.sex) : cap_her_his});
-        case comfort_scratch_ears:
+        case ComfortKind::scratch_ears:
             return is_cat(pet)
                        ? fill(row.text, {pet.name, her_his(pet.sex), cap_her_his, she_he(pet.sex)})
                        : fill(row.text, {pet.name, she_he_cap(pet.sex), her_his(pet.sex)});
@@ -136,8 +136,8 @@ Lines play_with_pet(Pet& pet, std::optional<size_t> toy) {
     return lines;
 }
 
-Lines comfort_pet(Pet& pet, uint8_t kind) {
-    kind = std::min<uint8_t>(kind, comfort_cuddle);
+Lines comfort_pet(Pet& pet, ComfortKind kind) {
+    kind = std::min(kind, ComfortKind::cuddle);
     if (std::holds_alternative<OnWalk>(pet.activity)) {
         // Out on the leash every kind of comfort is a quick pat.
         add_need(pet, Need::attention, 20);
@@ -164,9 +164,9 @@ Lines comfort_pet(Pet& pet, uint8_t kind) {
                      "lick. {} needs the vet now: press V.",
                      {pet.name, she_he_cap(pet.sex), she_he_cap(pet.sex)}))};
     }
-    if (kind == comfort_belly_rub && is_cat(pet)) {
+    if (kind == ComfortKind::belly_rub && is_cat(pet)) {
         if (auto trap = belly_rub_trap(pet)) {
-            pet.activity = BeingPetted{4, comfort_belly_rub};
+            pet.activity = BeingPetted{4, ComfortKind::belly_rub};
             return {std::move(*trap)};
         }
     }
@@ -174,12 +174,12 @@ Lines comfort_pet(Pet& pet, uint8_t kind) {
     report_issue_progress(pet, IssueKind::shy, 0.03);
     report_issue_progress(pet, IssueKind::alone, 0.02);
 
-    const ComfortRow& row = comfort_rows[kind][is_cat(pet) ? 0 : 1];
+    const ComfortRow& row = comfort_rows[static_cast<size_t>(kind)][is_cat(pet) ? 0 : 1];
     Lines lines{say(comfort_text(pet, kind), row.sound, pet_pan(pet))};
     add_need(pet, Need::attention, row.attention);
     pet.activity = BeingPetted{5, kind};
 
-    if (pet.event.kind == EventKind::belly_rub && kind == comfort_belly_rub) {
+    if (pet.event.kind == EventKind::belly_rub && kind == ComfortKind::belly_rub) {
         pet.event.kind = EventKind::none;
         add_need(pet, Need::attention, 20);
         lines.push_back(say(fill("{} wiggles with joy. That's exactly what {} wanted!",
@@ -195,14 +195,14 @@ Lines comfort_pet(Pet& pet, uint8_t kind) {
     return lines;
 }
 
-Lines groom(Pet& pet, uint8_t kind) {
-    kind = std::min<uint8_t>(kind, groom_bath);
+Lines groom(Pet& pet, GroomKind kind) {
+    kind = std::min(kind, GroomKind::bath);
     if (auto refused = refusal(pet, ActionWord::groom)) return std::move(*refused);
     Lines lines;
     wake_pet(pet, lines);
     const bool hairless = breed_traits(pet).hairless != 0;
     switch (kind) {
-        case groom_brush:
+        case GroomKind::brush:
             if (hairless) {
                 lines.push_back(
                     say(fill("{} is a Sphynx, with no fur to brush. A bath now and "
@@ -219,7 +219,7 @@ Lines groom(Pet& pet, uint8_t kind) {
                                    {pet.name, she_he_cap(pet.sex)}),
                 SoundId::tags_jingle, pet_pan(pet)));
             break;
-        case groom_nails:
+        case GroomKind::nails:
             lines.push_back(say(
                 is_cat(pet) ? fill("You get out the cat nail clippers and gently press {}'s paw "
                                    "so the claws come out.",
@@ -252,7 +252,7 @@ Lines groom(Pet& pet, uint8_t kind) {
             break;
     }
     static constexpr double grooming_seconds[3] = {10, 8, 12};
-    pet.activity = Grooming{grooming_seconds[kind], kind};
+    pet.activity = Grooming{grooming_seconds[groom_slot(kind)], kind};
     return lines;
 }
 

@@ -13,17 +13,6 @@
 
 namespace tw {
 
-// Comfort kinds; also the `kind` of the being-petted state.
-inline constexpr uint8_t comfort_pet_kind = 0;
-inline constexpr uint8_t comfort_belly_rub = 1;
-inline constexpr uint8_t comfort_scratch_ears = 2;
-inline constexpr uint8_t comfort_cuddle = 3;
-
-// Grooming kinds; also the `kind` of the grooming state.
-inline constexpr uint8_t groom_brush = 0;
-inline constexpr uint8_t groom_nails = 1;
-inline constexpr uint8_t groom_bath = 2;
-
 // Positions in the lent toys list of the toys meant for the pet's species,
 // best liked first; toys liked equally keep their list order.
 std::vector<size_t> toy_list(const Pet& pet);
@@ -43,10 +32,10 @@ std::vector<ToyChoice> toy_choices(const Pet& pet);
 Lines play_with_pet(Pet& pet, std::optional<size_t> toy);
 
 // Pet, belly rub, scratch behind the ears or cuddle (kinds above 3 cuddle).
-Lines comfort_pet(Pet& pet, uint8_t kind);
+Lines comfort_pet(Pet& pet, ComfortKind kind);
 
 // Brush, trim the nails or give a bath (kinds above 2 bathe).
-Lines groom(Pet& pet, uint8_t kind);
+Lines groom(Pet& pet, GroomKind kind);
 
 // Bedtime: a sleepy pet goes off to bed.
 Lines go_to_sleep(Pet& pet);

@@ -316,7 +316,7 @@ struct PoseOf {
     PetPose operator()(const Drinking&) const { return PetPose::drinking; }
     PetPose operator()(const Playing&) const { return PetPose::playing; }
     PetPose operator()(const BeingPetted& s) const {
-        return s.kind == 1 ? PetPose::on_back : PetPose::sitting;
+        return s.kind == ComfortKind::belly_rub ? PetPose::on_back : PetPose::sitting;
     }
     PetPose operator()(const Sleeping&) const { return PetPose::sleeping; }
     PetPose operator()(const InYard& s) const {
@@ -342,8 +342,8 @@ struct PoseOf {
     }
     PetPose operator()(const Busy& s) const { return static_cast<PetPose>(s.pose); }
     PetPose operator()(const Grooming& s) const {
-        if (s.kind == 0) return PetPose::sitting;
-        if (s.kind == 1) return PetPose::lying_down;
+        if (s.kind == GroomKind::brush) return PetPose::sitting;
+        if (s.kind == GroomKind::nails) return PetPose::lying_down;
         return PetPose::standing;
     }
     PetPose operator()(const OnOddJob& s) const { return odd_job_pose(s); }

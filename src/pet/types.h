@@ -76,6 +76,17 @@ enum class PetPose : uint8_t {
 
 enum class WalkKind : uint8_t { short_walk = 0, normal = 1, long_walk = 2 };
 
+// The four kinds of comfort; a cat and a dog each take them their own way.
+enum class ComfortKind : uint8_t { pet = 0, belly_rub, scratch_ears, cuddle };
+
+// The three kinds of grooming, each with its own wear value on the pet.
+enum class GroomKind : uint8_t { brush = 0, nails, bath };
+
+// Where a grooming kind's value, warning and reminder sit in the pet's arrays.
+constexpr size_t groom_slot(GroomKind kind) {
+    return static_cast<size_t>(kind);
+}
+
 // ---------------------------------------------------------------- events
 
 // A random event's kind; -1 is none. Dog events are 0 and 2..17, cat events
@@ -235,7 +246,7 @@ struct Playing {
 };
 struct BeingPetted {
     double time_left = 0;
-    uint8_t kind = 0;  // 0 petting, 1 belly rub, 2 scratch behind the ears, 3 cuddling
+    ComfortKind kind = ComfortKind::pet;
 };
 struct Sleeping {};
 struct InYard {
@@ -285,7 +296,7 @@ struct Busy {
 };
 struct Grooming {
     double time_left = 0;
-    uint8_t kind = 0;  // 0 brushing, 1 nail trim, 2 bath
+    GroomKind kind = GroomKind::brush;
 };
 struct OnOddJob {
     OddJob job = 0;

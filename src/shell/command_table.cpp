@@ -138,28 +138,28 @@ Lines nap(Pet& pet) {
     return go_to_sleep(pet);
 }
 Lines pet_the_pet(Pet& pet) {
-    return comfort_pet(pet, comfort_pet_kind);
+    return comfort_pet(pet, ComfortKind::pet);
 }
 Lines belly_rub(Pet& pet) {
-    return comfort_pet(pet, comfort_belly_rub);
+    return comfort_pet(pet, ComfortKind::belly_rub);
 }
 Lines scratch_ears(Pet& pet) {
-    return comfort_pet(pet, comfort_scratch_ears);
+    return comfort_pet(pet, ComfortKind::scratch_ears);
 }
 Lines cuddle(Pet& pet) {
-    return comfort_pet(pet, comfort_cuddle);
+    return comfort_pet(pet, ComfortKind::cuddle);
 }
 Lines clean_up(Pet& pet) {
     return clean_up_mess(pet);
 }
 Lines brush(Pet& pet) {
-    return groom(pet, groom_brush);
+    return groom(pet, GroomKind::brush);
 }
 Lines nails(Pet& pet) {
-    return groom(pet, groom_nails);
+    return groom(pet, GroomKind::nails);
 }
 Lines bath(Pet& pet) {
-    return groom(pet, groom_bath);
+    return groom(pet, GroomKind::bath);
 }
 Lines indoor_outdoor(Pet& pet) {
     return toggle_outdoor(pet);

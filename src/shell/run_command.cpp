@@ -1,5 +1,7 @@
 #include "shell/run_command.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/text.h"
@@ -188,6 +190,243 @@ ShellStep run_command_for_pet(CommandScope& scope, Command code, std::optional<u
     return command_for_one_pet(scope, code, *i);
 }
 
+namespace {
+
+// What the player picked in a chooser, with the pet it is for (the first
+// pet for the kinds that have none).
+struct Chosen {
+    CommandScope& scope;
+    Household& household;
+    const PendingChoice& choice;
+    size_t row;
+    size_t pet;
+};
+
+ShellStep closed_step() {
+    ShellStep closed;
+    closed.close_chooser = true;
+    return closed;
+}
+
+ShellStep then_deliver(Lines lines) {
+    ShellStep step = delivered(std::move(lines));
+    step.close_chooser = true;
+    return step;
+}
+
+ShellStep choose_treat_to_give(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(with_pet(household, i, [item = entry(choice.items, row)](Pet& pet) {
+        return treat_command(pet, item);
+    }));
+}
+
+ShellStep choose_toy_to_play(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(with_pet(household, i, [toy = entry(choice.toys, row)](Pet& pet) {
+        return play_with_pet(pet, toy);
+    }));
+}
+
+ShellStep choose_trick_to_practise(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(
+        with_pet(household, i, [trick = entry(choice.tricks, row).value_or(Trick::sit)](Pet& pet) {
+            return train_pet(pet, trick);
+        }));
+}
+
+ShellStep choose_trick_to_show(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(
+        with_pet(household, i, [trick = entry(choice.tricks, row).value_or(Trick::sit)](Pet& pet) {
+            return do_trick(pet, trick);
+        }));
+}
+
+ShellStep choose_store_item(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    ShellStep step;
+    if (const auto item = entry(choice.items, row)) {
+        step.lines = buy_store_item(household, i, *item);
+    }
+    return step;
+}
+
+ShellStep choose_vet_service(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(
+        with_pet(household, i,
+                 [kind = entry(choice.vet_kinds, row).value_or(VetVisitKind::checkup)](Pet& pet) {
+                     return go_to_vet(pet, kind);
+                 }));
+}
+
+ShellStep choose_show_to_enter(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    const auto show = entry(choice.shows, row);
+    if (!show) return closed_step();
+    return then_deliver(
+        with_pet(household, i, [&show](Pet& pet) { return enter_show(pet, *show); }));
+}
+
+ShellStep choose_odd_job_to_take(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(
+        with_pet(household, i, [job = entry(choice.jobs, row).value_or(OddJob{0})](Pet& pet) {
+            return start_odd_job(pet, job);
+        }));
+}
+
+ShellStep choose_room_for_pet(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    const auto room = entry(choice.rooms, row);
+    if (!room) return closed_step();
+    return then_deliver(
+        with_pet(household, i, [&room](Pet& pet) { return move_to_room(pet, *room); }));
+}
+
+ShellStep choose_door_or_gate(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const auto door = entry(choice.doors, row);
+    if (!door) return {};
+    ShellStep step = delivered({toggle_door_or_gate(household, *door)});
+    ChooserRefill refill;
+    for (const DoorEntry& door_row : door_and_gate_entries(household)) {
+        refill.rows.push_back(door_row.text);
+    }
+    refill.prompt = fill("&Doors and gates. {}", {describe_doors(household)});
+    refill.highlight = row;
+    step.refill = std::move(refill);
+    return step;
+}
+
+ShellStep choose_shelter_animal(const Chosen& chosen) {
+    CommandScope& scope = chosen.scope;
+    Household& household = chosen.household;
+    const size_t row = chosen.row;
+    const size_t before = household.pets.size();
+    ShellStep step = then_deliver(
+        adopt_from_shelter(household, row, max_pets_by_setting(scope.settings.pet_cap)));
+    if (household.pets.size() > before) {
+        scope.shown_pet = household.pets.size() - 1;
+        step.save_game = true;
+    }
+    return step;
+}
+
+ShellStep choose_cat_fun(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    const auto fun = entry(choice.cat_fun, row);
+    if (!fun) return closed_step();
+    return then_deliver(
+        with_pet(household, i, [&fun](Pet& pet) { return play_with_box(pet, *fun); }));
+}
+
+ShellStep choose_thing_to_move(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const auto thing = entry(choice.things, row);
+    if (!thing) return {};
+    Room current = household.box_room;
+    if (!thing->litter_box) {
+        const auto owner = pet_index_by_id(household, thing->pet_id);
+        current = owner ? household.pets[*owner].crate_room : Room::living_room;
+    }
+    PendingChoice next;
+    next.kind = ChoiceKind::room_for_thing;
+    next.thing = *thing;
+    next.rooms = rooms_to_move_to(current);
+    std::vector<std::string> rows;
+    for (Room room : next.rooms)
+        rows.emplace_back(room_menu_name(room));
+    return chooser(request("Where things go",
+                           fill("Move {} to which room? It's in {} now.",
+                                {movable_name(household, *thing), room_name(current)}),
+                           std::move(rows), "Move", "Cancel", std::move(next)));
+}
+
+ShellStep choose_room_for_thing(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const PendingChoice& choice = chosen.choice;
+    const size_t row = chosen.row;
+    const auto room = entry(choice.rooms, row);
+    if (!room) return closed_step();
+    Lines lines;
+    if (auto line = move_thing_to_room(household, choice.thing, *room)) {
+        lines.push_back(std::move(*line));
+    }
+    return then_deliver(std::move(lines));
+}
+
+ShellStep choose_crate_action(const Chosen& chosen) {
+    Household& household = chosen.household;
+    const size_t row = chosen.row;
+    const size_t i = chosen.pet;
+    return then_deliver(with_pet(household, i, [row](Pet& pet) {
+        return row == 0 ? crate_command(pet) : set_crate_door(pet, !pet.crate_door_open);
+    }));
+}
+
+struct ChoiceRow {
+    ChoiceKind kind;
+    ShellStep (*choose)(const Chosen& chosen);
+};
+
+// The read-only lists have no row: choosing in them only closes.
+constexpr std::array<ChoiceRow, 15> choice_rows = {{
+    {ChoiceKind::treat_to_give, choose_treat_to_give},
+    {ChoiceKind::toy_to_play, choose_toy_to_play},
+    {ChoiceKind::trick_to_practise, choose_trick_to_practise},
+    {ChoiceKind::trick_to_show, choose_trick_to_show},
+    {ChoiceKind::store_item, choose_store_item},
+    {ChoiceKind::vet_service, choose_vet_service},
+    {ChoiceKind::show_to_enter, choose_show_to_enter},
+    {ChoiceKind::odd_job_to_take, choose_odd_job_to_take},
+    {ChoiceKind::room_for_pet, choose_room_for_pet},
+    {ChoiceKind::door_or_gate, choose_door_or_gate},
+    {ChoiceKind::shelter_animal, choose_shelter_animal},
+    {ChoiceKind::cat_fun, choose_cat_fun},
+    {ChoiceKind::thing_to_move, choose_thing_to_move},
+    {ChoiceKind::room_for_thing, choose_room_for_thing},
+    {ChoiceKind::crate_action, choose_crate_action},
+}};
+
+}  // namespace
+
 ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t row) {
     ShellStep closed;
     closed.close_chooser = true;
@@ -208,121 +447,10 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
         i = *found;
         scope.shown_pet = i;
     }
-    const auto then_deliver = [](Lines lines) {
-        ShellStep step = delivered(std::move(lines));
-        step.close_chooser = true;
-        return step;
-    };
-
-    switch (choice.kind) {
-        case ChoiceKind::treat_to_give:
-            return then_deliver(with_pet(household, i, [item = entry(choice.items, row)](Pet& pet) {
-                return treat_command(pet, item);
-            }));
-        case ChoiceKind::toy_to_play:
-            return then_deliver(with_pet(household, i, [toy = entry(choice.toys, row)](Pet& pet) {
-                return play_with_pet(pet, toy);
-            }));
-        case ChoiceKind::trick_to_practise:
-            return then_deliver(with_pet(household, i, [trick = entry(choice.tricks, row).value_or(Trick::sit)](Pet& pet) {
-                return train_pet(pet, trick);
-            }));
-        case ChoiceKind::trick_to_show:
-            return then_deliver(with_pet(household, i, [trick = entry(choice.tricks, row).value_or(Trick::sit)](Pet& pet) {
-                return do_trick(pet, trick);
-            }));
-        case ChoiceKind::store_item: {
-            ShellStep step;
-            if (const auto item = entry(choice.items, row)) {
-                step.lines = buy_store_item(household, i, *item);
-            }
-            return step;
-        }
-        case ChoiceKind::vet_service:
-            return then_deliver(with_pet(
-                household, i,
-                [kind = entry(choice.vet_kinds, row).value_or(VetVisitKind::checkup)](Pet& pet) {
-                    return go_to_vet(pet, kind);
-                }));
-        case ChoiceKind::show_to_enter: {
-            const auto show = entry(choice.shows, row);
-            if (!show) return closed;
-            return then_deliver(with_pet(household, i, [&show](Pet& pet) { return enter_show(pet, *show); }));
-        }
-        case ChoiceKind::odd_job_to_take:
-            return then_deliver(
-                with_pet(household, i, [job = entry(choice.jobs, row).value_or(OddJob{0})](Pet& pet) {
-                    return start_odd_job(pet, job);
-                }));
-        case ChoiceKind::room_for_pet: {
-            const auto room = entry(choice.rooms, row);
-            if (!room) return closed;
-            return then_deliver(with_pet(household, i, [&room](Pet& pet) { return move_to_room(pet, *room); }));
-        }
-        case ChoiceKind::door_or_gate: {
-            const auto door = entry(choice.doors, row);
-            if (!door) return {};
-            ShellStep step = delivered({toggle_door_or_gate(household, *door)});
-            ChooserRefill refill;
-            for (const DoorEntry& door_row : door_and_gate_entries(household)) {
-                refill.rows.push_back(door_row.text);
-            }
-            refill.prompt = fill("&Doors and gates. {}", {describe_doors(household)});
-            refill.highlight = row;
-            step.refill = std::move(refill);
-            return step;
-        }
-        case ChoiceKind::shelter_animal: {
-            const size_t before = household.pets.size();
-            ShellStep step = then_deliver(
-                adopt_from_shelter(household, row, max_pets_by_setting(scope.settings.pet_cap)));
-            if (household.pets.size() > before) {
-                scope.shown_pet = household.pets.size() - 1;
-                step.save_game = true;
-            }
-            return step;
-        }
-        case ChoiceKind::cat_fun: {
-            const auto fun = entry(choice.cat_fun, row);
-            if (!fun) return closed;
-            return then_deliver(with_pet(household, i, [&fun](Pet& pet) { return play_with_box(pet, *fun); }));
-        }
-        case ChoiceKind::thing_to_move: {
-            const auto thing = entry(choice.things, row);
-            if (!thing) return {};
-            Room current = household.box_room;
-            if (!thing->litter_box) {
-                const auto owner = pet_index_by_id(household, thing->pet_id);
-                current = owner ? household.pets[*owner].crate_room : Room::living_room;
-            }
-            PendingChoice next;
-            next.kind = ChoiceKind::room_for_thing;
-            next.thing = *thing;
-            next.rooms = rooms_to_move_to(current);
-            std::vector<std::string> rows;
-            for (Room room : next.rooms)
-                rows.emplace_back(room_menu_name(room));
-            return chooser(request("Where things go",
-                                   fill("Move {} to which room? It's in {} now.",
-                                        {movable_name(household, *thing), room_name(current)}),
-                                   std::move(rows), "Move", "Cancel", std::move(next)));
-        }
-        case ChoiceKind::room_for_thing: {
-            const auto room = entry(choice.rooms, row);
-            if (!room) return closed;
-            Lines lines;
-            if (auto line = move_thing_to_room(household, choice.thing, *room)) {
-                lines.push_back(std::move(*line));
-            }
-            return then_deliver(std::move(lines));
-        }
-        case ChoiceKind::crate_action:
-            return then_deliver(with_pet(household, i, [row](Pet& pet) {
-                return row == 0 ? crate_command(pet) : set_crate_door(pet, !pet.crate_door_open);
-            }));
-        default:
-            return closed;  // the read-only lists only close
-    }
+    const auto found = std::find_if(choice_rows.begin(), choice_rows.end(),
+                                    [&](const ChoiceRow& r) { return r.kind == choice.kind; });
+    if (found == choice_rows.end()) return closed;
+    return found->choose(Chosen{scope, household, choice, row, i});
 }
 
 ShellStep chooser_cancel(CommandScope& scope, const PendingChoice& choice) {

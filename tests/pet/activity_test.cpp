@@ -64,7 +64,7 @@ TEST(BusyReason, EachBusyStateRefusesWithItsOwnWords) {
         {Away{10, 0, away_at_vet, 0, 0}, ActionWord::walk, "Rex is at the vet right now."},
         {Away{10, 0, 1, 1, 2}, ActionWord::walk,
          "You're at the state trick contest with Rex. It's almost over."},
-        {Grooming{5, 1}, ActionWord::walk, "Rex is in the middle of being groomed."},
+        {Grooming{5, GroomKind::nails}, ActionWord::walk, "Rex is in the middle of being groomed."},
         {OnOddJob{1, 40, 0}, ActionWord::walk,
          "You're in the middle of an odd job: pet-sit a neighbor's dog at your house. It's almost "
          "done."},
@@ -119,12 +119,12 @@ TEST(ActivityPhrase, NamesEachState) {
         {Idle{3}, "Rex is sitting"},
         {Idle{11}, "Rex is waiting by the door"},
         {Idle{7}, "Rex is standing"},
-        {BeingPetted{3, 1}, "Rex is getting a belly rub"},
+        {BeingPetted{3, ComfortKind::belly_rub}, "Rex is getting a belly rub"},
         {Practicing{Trick::roll_over}, "Rex is practicing \"roll over\""},
         {DoingTrick{static_cast<Trick>(12), 1}, "Rex is doing a trick: play dead"},
         {Away{10, 0, 1, 0, 9}, "Rex is at the national dog show"},
         {Busy{5, 0}, "Rex is being silly"},
-        {Grooming{5, 2}, "Rex is having a bath"},
+        {Grooming{5, GroomKind::bath}, "Rex is having a bath"},
         {OnOddJob{3, 40, 0}, "Odd job: help at a puppy training class"},
         {InCrate{}, "Rex is in his crate"},
     };
@@ -730,7 +730,7 @@ TEST(Water, FillingTheBowlWhereverThePetIs) {
 
 TEST(Endings, GroomingExploringAndTheLitterBox) {
     Pet dog = make_dog();
-    dog.activity = Grooming{0.01, 2};
+    dog.activity = Grooming{0.01, GroomKind::bath};
     Lines lines = advance(dog, 0.05);
     EXPECT_EQ(texts(lines),
               std::vector<std::string>{
@@ -739,7 +739,7 @@ TEST(Endings, GroomingExploringAndTheLitterBox) {
     EXPECT_EQ(dog.grooming[2], 100);
 
     Pet cat = make_cat();
-    cat.activity = Grooming{0.01, 2};
+    cat.activity = Grooming{0.01, GroomKind::bath};
     lines = advance(cat, 0.05);
     EXPECT_EQ(texts(lines),
               std::vector<std::string>{

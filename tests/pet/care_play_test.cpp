@@ -50,14 +50,14 @@ TEST(Comfort, EachKindForADogAndACat) {
         Pet pet = c.species == Species::dog ? make_dog() : make_cat();
         pet.needs[static_cast<size_t>(Need::attention)] = 10;
         const double bond = pet.bond;
-        const Lines lines = comfort_pet(pet, c.kind);
+        const Lines lines = comfort_pet(pet, static_cast<ComfortKind>(c.kind));
         ASSERT_EQ(lines.size(), 1u);
         expect_line(lines[0], c.text, c.sound, pet_pan(pet));
         EXPECT_DOUBLE_EQ(attention(pet), 10 + c.gain);
         EXPECT_DOUBLE_EQ(pet.bond, bond + 1);
         const auto* petted = std::get_if<BeingPetted>(&pet.activity);
         ASSERT_NE(petted, nullptr);
-        EXPECT_EQ(petted->kind, c.kind);
+        EXPECT_EQ(petted->kind, static_cast<ComfortKind>(c.kind));
         EXPECT_EQ(petted->time_left, 5);
     }
 }
@@ -68,7 +68,7 @@ TEST(Comfort, OnAWalkEveryKindIsAPatWithTheMiddlePan) {
         dog.x = 0.9;
         dog.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};
         dog.needs[static_cast<size_t>(Need::attention)] = 50;
-        const Lines lines = comfort_pet(dog, kind);
+        const Lines lines = comfort_pet(dog, static_cast<ComfortKind>(kind));
         ASSERT_EQ(lines.size(), 1u);
         expect_line(lines[0], "You stop and give Rex a pat. He wags his tail.",
                     SoundId::tags_jingle, 0);
@@ -81,7 +81,7 @@ TEST(Comfort, ASleepingPetStaysAsleep) {
     Pet dog = make_dog();
     dog.activity = Sleeping{};
     dog.needs[static_cast<size_t>(Need::attention)] = 50;
-    Lines lines = comfort_pet(dog, 3);
+    Lines lines = comfort_pet(dog, ComfortKind::cuddle);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "You gently pet Rex while he sleeps. His tail thumps on the bed.");
     EXPECT_TRUE(std::holds_alternative<Sleeping>(dog.activity));
@@ -89,7 +89,7 @@ TEST(Comfort, ASleepingPetStaysAsleep) {
 
     Pet cat = make_cat();
     cat.activity = Sleeping{};
-    lines = comfort_pet(cat, 0);
+    lines = comfort_pet(cat, ComfortKind::pet);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0],
                 "You gently stroke Misty while she sleeps. She purrs without even waking up.",
@@ -101,7 +101,7 @@ TEST(Comfort, ADyingPetAndABusyOne) {
     Pet dog = make_dog();
     dog.dying = 3000;
     dog.needs[static_cast<size_t>(Need::attention)] = 10;
-    Lines lines = comfort_pet(dog, 0);
+    Lines lines = comfort_pet(dog, ComfortKind::pet);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0],
                 "You gently stroke Rex. He looks up at you and gives your hand a weak lick. He "
@@ -111,7 +111,7 @@ TEST(Comfort, ADyingPetAndABusyOne) {
 
     Pet eating = make_dog();
     eating.activity = Eating{5};
-    lines = comfort_pet(eating, 1);
+    lines = comfort_pet(eating, ComfortKind::belly_rub);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "Rex is busy eating. Let him finish first.");
     EXPECT_TRUE(std::holds_alternative<Eating>(eating.activity));
@@ -123,11 +123,11 @@ TEST(Comfort, TheBellyTrapAnswersACatsBellyRubOnly) {
     cat.needs[static_cast<size_t>(Need::fun)] = 50;
     const double bond = cat.bond;
     // Any other comfort leaves the trap set.
-    comfort_pet(cat, 0);
+    comfort_pet(cat, ComfortKind::pet);
     EXPECT_EQ(cat.event.kind, EventKind::belly_trap);
 
     cat.activity = Idle{3};
-    const Lines lines = comfort_pet(cat, 1);
+    const Lines lines = comfort_pet(cat, ComfortKind::belly_rub);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0],
                 "It's a trap! Misty grabs your hand with all four paws and bunny-kicks it, then "
@@ -139,18 +139,18 @@ TEST(Comfort, TheBellyTrapAnswersACatsBellyRubOnly) {
     const auto* petted = std::get_if<BeingPetted>(&cat.activity);
     ASSERT_NE(petted, nullptr);
     EXPECT_EQ(petted->time_left, 4);
-    EXPECT_EQ(petted->kind, 1);
+    EXPECT_EQ(petted->kind, ComfortKind::belly_rub);
 }
 
 TEST(Comfort, ADogsBellyRubEventWantsTheBellyRub) {
     Pet dog = make_dog();
     dog.event = {EventKind::belly_rub, 0, 30};
     dog.needs[static_cast<size_t>(Need::attention)] = 10;
-    comfort_pet(dog, 0);
+    comfort_pet(dog, ComfortKind::pet);
     EXPECT_EQ(dog.event.kind, EventKind::belly_rub);
 
     dog.needs[static_cast<size_t>(Need::attention)] = 10;
-    const Lines lines = comfort_pet(dog, 1);
+    const Lines lines = comfort_pet(dog, ComfortKind::belly_rub);
     ASSERT_EQ(lines.size(), 2u);
     expect_line(lines[1], "Rex wiggles with joy. That's exactly what he wanted!");
     EXPECT_EQ(dog.event.kind, EventKind::none);
@@ -162,7 +162,7 @@ TEST(Comfort, AnyKindCalmsAThunderstorm) {
         Pet dog = make_dog();
         dog.event = {EventKind::thunderstorm, 0, 120};
         dog.activity = Busy{120, 4};
-        const Lines lines = comfort_pet(dog, kind);
+        const Lines lines = comfort_pet(dog, static_cast<ComfortKind>(kind));
         ASSERT_EQ(lines.size(), 2u);
         expect_line(lines[1],
                     "You hold Rex close and talk softly. He stops shaking. The thunder still "
@@ -441,12 +441,12 @@ TEST(Grooming, EachKindForADogACatAndASphynx) {
     };
     for (GroomCase c : cases) {
         SCOPED_TRACE(c.text);
-        const Lines lines = groom(c.pet, c.kind);
+        const Lines lines = groom(c.pet, static_cast<GroomKind>(c.kind));
         ASSERT_EQ(lines.size(), 1u);
         expect_line(lines[0], c.text, c.sound, c.sound == SoundId::none ? 0 : pet_pan(c.pet));
         const auto* grooming = std::get_if<Grooming>(&c.pet.activity);
         ASSERT_NE(grooming, nullptr);
-        EXPECT_EQ(grooming->kind, c.kind);
+        EXPECT_EQ(grooming->kind, static_cast<GroomKind>(c.kind));
         EXPECT_EQ(grooming->time_left, c.seconds);
     }
 }
@@ -455,7 +455,7 @@ TEST(Grooming, TheValueIsRestoredWhenItEnds) {
     for (uint8_t kind = 0; kind < 3; ++kind) {
         Pet dog = make_dog();
         dog.grooming = {30, 30, 30};
-        groom(dog, kind);
+        groom(dog, static_cast<GroomKind>(kind));
         advance_until_not<Grooming>(dog);
         EXPECT_EQ(dog.grooming[kind], 100);
         for (uint8_t other = 0; other < 3; ++other) {
@@ -469,7 +469,7 @@ TEST(Grooming, TheValueIsRestoredWhenItEnds) {
 TEST(Grooming, ASphynxHasNoFurToBrushButIsWokenFirst) {
     Pet cat = sphynx();
     cat.activity = Sleeping{};
-    const Lines lines = groom(cat, 0);
+    const Lines lines = groom(cat, GroomKind::brush);
     EXPECT_EQ(texts(lines),
               (std::vector<std::string>{
                   "Nut wakes up and yawns.",
@@ -478,30 +478,30 @@ TEST(Grooming, ASphynxHasNoFurToBrushButIsWokenFirst) {
     EXPECT_TRUE(std::holds_alternative<Idle>(cat.activity));
     // A Sphynx mixed with a coated breed has fur after all.
     Pet mix = new_pet(Species::cat, "Nut", Sex::boy, 7, true, 0, "", 1, 5);
-    groom(mix, 0);
+    groom(mix, GroomKind::brush);
     EXPECT_TRUE(std::holds_alternative<Grooming>(mix.activity));
 }
 
 TEST(Grooming, RefusalsAndTheSmellyRoll) {
     Pet dog = make_dog();
-    dog.activity = Grooming{3, 1};
-    Lines lines = groom(dog, 2);
+    dog.activity = Grooming{3, GroomKind::nails};
+    Lines lines = groom(dog, GroomKind::bath);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "Rex is in the middle of being groomed.");
 
     Pet dying = make_dog();
     dying.dying = 100;
-    lines = groom(dying, 0);
+    lines = groom(dying, GroomKind::brush);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "Rex is far too sick for that. He needs the vet right now: press V.");
     EXPECT_TRUE(std::holds_alternative<Idle>(dying.activity));
 
     Pet smelly = make_dog();
     smelly.event = {EventKind::smelly_roll, 0, 100};
-    groom(smelly, 0);
+    groom(smelly, GroomKind::brush);
     EXPECT_EQ(smelly.event.kind, EventKind::smelly_roll);
     smelly.activity = Idle{3};
-    groom(smelly, 2);
+    groom(smelly, GroomKind::bath);
     EXPECT_EQ(smelly.event.kind, EventKind::none);
     EXPECT_EQ(std::get<Grooming>(smelly.activity).time_left, 12);
 }

@@ -454,7 +454,7 @@ TEST(Call, WhatABusyPetAnswers) {
     const Case cases[] = {
         {Species::dog, Eating{3}, 1, "Rex is busy eating. Let him finish first."},
         {Species::dog, Playing{0, 0, 5, 1}, 1, "Rex is busy playing."},
-        {Species::dog, Grooming{5, 0}, 1, "Rex is in the middle of being groomed."},
+        {Species::dog, Grooming{5, GroomKind::brush}, 1, "Rex is in the middle of being groomed."},
         {Species::dog, InCrate{0}, 0,
          "Rex is in his basic crate. Let him out first (Crate or carrier, in the Things to do "
          "list)."},

@@ -64,9 +64,10 @@ TEST(StartDying, SomeActivitiesStopAndOthersGoOn) {
         ActivityState state;
         bool lies_down;
     } cases[] = {
-        {Moving{}, true},      {Idle{3}, true},        {BeingPetted{}, true}, {Sleeping{}, true},
-        {Busy{5, 0}, true},    {Grooming{5, 0}, true}, {InCrate{}, true},     {Eating{5}, false},
-        {OnWalk{}, false},     {InYard{}, false},      {Away{}, false},       {OnOddJob{}, false},
+        {Moving{}, true},      {Idle{3}, true},    {BeingPetted{}, true},
+        {Sleeping{}, true},    {Busy{5, 0}, true}, {Grooming{5, GroomKind::brush}, true},
+        {InCrate{}, true},     {Eating{5}, false}, {OnWalk{}, false},
+        {InYard{}, false},     {Away{}, false},    {OnOddJob{}, false},
         {Practicing{}, false}, {Playing{}, false},
     };
     for (const auto& c : cases) {

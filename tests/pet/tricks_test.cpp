@@ -210,8 +210,8 @@ TEST(PoseForPicture, ByState) {
         {Moving{{}, 0.9, Room::kitchen, 0}, PetPose::walking},
         {Idle{11}, PetPose::waiting_by_door},
         {Eating{}, PetPose::eating},
-        {BeingPetted{3, 1}, PetPose::on_back},
-        {BeingPetted{3, 2}, PetPose::sitting},
+        {BeingPetted{3, ComfortKind::belly_rub}, PetPose::on_back},
+        {BeingPetted{3, ComfortKind::scratch_ears}, PetPose::sitting},
         {Sleeping{}, PetPose::sleeping},
         {InYard{0, 0, 0.9, 10, 0}, PetPose::walking},
         {InYard{0, 0, 0.503, 10, 0}, PetPose::sniffing},
@@ -226,8 +226,8 @@ TEST(PoseForPicture, ByState) {
         {Away{10, 3, 0, 0, 0}, PetPose::walking},  // dog show, step 3
         {Away{10, 3, 1, 1, 0}, PetPose::sitting},  // contest step 3: sit, the second best
         {Busy{5, 12}, PetPose::potty},
-        {Grooming{5, 1}, PetPose::lying_down},
-        {Grooming{5, 2}, PetPose::standing},
+        {Grooming{5, GroomKind::nails}, PetPose::lying_down},
+        {Grooming{5, GroomKind::bath}, PetPose::standing},
         {OnOddJob{1, 40, 2}, PetPose::playing},
         {OnOddJob{4, 40, 0}, PetPose::walking},
         {OnOddJob{6, 40, 1}, PetPose::sitting},

@@ -74,7 +74,7 @@ TEST(WhereIsPet, EachActivityAndPlace) {
          "Rex is playing by the front window in the living room."},
         {"other pose", Busy{5, 12}, Room::bathroom, 0.3,
          "Rex is standing by the sink in the bathroom."},
-        {"groomed", Grooming{10, 2}, Room::bathroom, 0.85,
+        {"groomed", Grooming{10, GroomKind::bath}, Room::bathroom, 0.85,
          "Rex is right next to you, by the tub in the bathroom, being groomed."},
         {"odd job", OnOddJob{2, 10, 0}, Room::living_room, 0.84,
          "Rex is with you, watching you bathe a neighbor's dog."},

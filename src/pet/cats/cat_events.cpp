@@ -11,6 +11,7 @@
 #include "pet/cats/cat_commands.h"
 #include "pet/events/answers.h"
 #include "pet/events/dog_events.h"
+#include "pet/events/event_table.h"
 #include "pet/illness.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -90,215 +91,252 @@ bool raid_cat_treats(Pet& pet) {
     return true;
 }
 
-}  // namespace
-
-void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
-    const int32_t code = static_cast<int32_t>(kind);
-    // The two starters hand each other's kinds across; anything else would
-    // pass back and forth for ever.
-    if (code < 0 || code > 31) return;
-    if (code != 1 && code < 18) {
-        run_dog_event(pet, kind, arg, lines);
-        return;
-    }
+std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    double time = 0;
-    switch (kind) {
-        case EventKind::brings_toy: {
-            const auto toy = toy_to_bring(pet);
-            if (!toy) return;
-            lines.push_back(say(fill("{} trots over with {} {} in {1} mouth and drops it at your "
-                                     "feet. Play now (P) and {3} will be extra happy.",
-                                     {name, her_his(sex), toy_look(*toy).name, she_he(sex)}),
-                                SoundId::meow, pet_pan(pet)));
-            Goal goal{GoalKind::pose};
-            goal.pose = 3;
-            set_activity_goal(pet, 0.42, Room::living_room, goal, 0, lines);
-            pet.event = PetEvent{kind, *toy, 60};
-            return;
-        }
-        case EventKind::knocks_off_shelf: {
-            const std::string_view object = shelf_objects[random_below(pet.seed, 5)];
-            lines.push_back(say(fill("Crash! {} pushes {} off the shelf, watches it fall, and "
-                                     "looks at you, very proud of {}self.",
-                                     {name, object, her_him(sex)}),
-                                SoundId::crash, pet_pan(pet)));
-            busy(pet, 8, PetPose::sitting);
-            time = 20;
-            break;
-        }
-        case EventKind::hairball:
-            pet.hairballs += 1;
-            lines.push_back(say(fill("Hack, hack, hack! {} coughs up a hairball on the floor. "
-                                     "You'll need to clean it up.",
-                                     {name}),
-                                SoundId::hairball, pet_pan(pet)));
-            if (pet.mess_room == no_room) {
-                pet.mess_room = static_cast<uint8_t>(pet.room);
-                pet.mess_x = pet.x;
-            }
-            if (pet.hairballs >= 3 && pet.sick == Illness::none) {
-                fall_ill(pet, Illness::hairballs, "", lines);
-            } else if (breed_traits(pet).long_coat) {
-                lines.push_back(
-                    say(fill("{}'s a long-haired cat.{}", {she_he_cap(sex), " Brushing helps."})));
-            }
-            busy(pet, 5, PetPose::standing);
-            time = 10;
-            break;
-        case EventKind::sunbeam: {
-            add_need(pet, Need::energy, 10);
-            const Spot spot = spot_for(pet, 0.75, Room::living_room);
-            lines.push_back(say(fill("{} finds a warm patch of sunshine on the living room floor, "
-                                     "stretches out in it, and dozes off.",
-                                     {name}),
-                                SoundId::purr, spot_pan(pet, spot)));
-            move_to(pet, spot);
-            busy(pet, 60, PetPose::lying_down);
-            time = 60;
-            break;
-        }
-        case EventKind::keyboard: {
-            const Spot spot = spot_for(pet, 0.42, Room::living_room);
-            lines.push_back(say(fill("{} walks across your keyboard and sits right down on it. "
-                                     "Hjkhjkhjk. {} won't move.",
-                                     {name, she_he_cap(sex)}),
-                                SoundId::purr, spot_pan(pet, spot)));
-            move_to(pet, spot);
-            busy(pet, 40, PetPose::sitting);
-            time = 40;
-            break;
-        }
-        case EventKind::kneading: {
-            add_need(pet, Need::attention, 10);
-            add_bond(pet, 1);
-            const Spot spot = spot_for(pet, 0.42, Room::living_room);
-            lines.push_back(say(fill("{} climbs into your lap, kneads it with {} front paws like "
-                                     "making bread, and purrs loudly.",
-                                     {name, her_his(sex)}),
-                                SoundId::purr, spot_pan(pet, spot)));
-            move_to(pet, spot);
-            busy(pet, 25, PetPose::lying_down);
-            time = 25;
-            break;
-        }
-        case EventKind::box:
-            lines.push_back(say(fill("{} finds an empty box from a delivery, climbs in, and won't "
-                                     "come out. Only {} ears stick up over the edge.",
-                                     {name, her_his(sex)}),
-                                SoundId::tags_jingle, pet_pan(pet)));
-            busy(pet, 60, PetPose::sitting);
-            time = 60;
-            break;
-        case EventKind::present: {
-            const std::string_view present =
-                random_fraction(pet.seed) < 0.6f ? "a mouse" : "a bird";
-            const Spot spot = spot_for(pet, 0.42, Room::living_room);
-            lines.push_back(say(fill("{} trots up and drops {} at your feet: a present, just for "
-                                     "you! You thank {}, and quietly take it back outside.",
-                                     {name, present, her_him(sex)}),
-                                SoundId::meow, spot_pan(pet, spot)));
-            move_to(pet, spot);
-            busy(pet, 8, PetPose::sitting);
-            time = 10;
-            break;
-        }
-        case EventKind::bird_chatter: {
-            const Spot spot = spot_for(pet, 0.84, Room::living_room);
-            lines.push_back(say(fill("{} sits at the front window, staring at the birds outside "
-                                     "and chattering at them: ek-ek-ek-ek.",
-                                     {name}),
-                                SoundId::chatter, spot_pan(pet, spot)));
-            move_to(pet, spot);
-            busy(pet, 20, PetPose::sitting);
-            time = 20;
-            break;
-        }
-        case EventKind::hiding: {
-            const HidingSpot& hide = hiding_spots[random_below(pet.seed, hiding_spots.size())];
-            if (can_reach_room(pet, hide.room)) pet.room = hide.room;
-            pet.x = 0.5;
-            pet.hiding_spot = std::string(hide.text);
-            pet.activity = Idle{4};
-            pet.idle_timer = 600;
-            lines.push_back(
-                say(fill("Where did {} go? {}'s found a new hiding spot. Can you find "
-                         "{}? (Where, L)",
-                         {name, she_he_cap(sex), her_him(sex)})));
-            time = 600;
-            break;
-        }
-        case EventKind::dinner_rub: {
-            const Spot spot = spot_for(pet, 0.42, Room::living_room);
-            lines.push_back(say(fill("It's dinner time. {} winds around your legs, rubbing "
-                                     "against them and meowing. Mrrrow?",
-                                     {name}),
-                                SoundId::meow, spot_pan(pet, spot)));
-            move_to(pet, spot);
-            busy(pet, 15, PetPose::standing);
-            time = 15;
-            break;
-        }
-        case EventKind::stuck_up_high: {
-            const bool curtains = random_fraction(pet.seed) < 0.5f;
-            const Spot spot = curtains ? spot_for(pet, 0.84, Room::living_room)
-                                       : spot_for(pet, 0.15, Room::kitchen);
-            move_to(pet, spot);
-            lines.push_back(say(fill("{} climbed {} and now {} can't get down! {} is crying for "
-                                     "help. Help {} down (in the Things to do list).",
-                                     {name, curtains ? "up the curtains" : "on top of the fridge",
-                                      she_he(sex), she_he_cap(sex), her_him(sex)}),
-                                SoundId::meow, pet_pan(pet), true));
-            busy(pet, 300, PetPose::sitting);
-            pet.cry_in = 45;
-            // The argument is left as it was.
-            pet.event.kind = kind;
-            pet.event.left = 300;
-            return;
-        }
-        case EventKind::pounce_on_dog: {
-            const std::string dog = pet.companion.value_or("the dog");
-            add_need(pet, Need::fun, 15);
-            lines.push_back(say(fill("{} crouches behind the couch, wiggles, and pounces on {}! "
-                                     "{1} jumps and barks, then they chase each other around the "
-                                     "room.",
-                                     {name, dog}),
-                                SoundId::bark, pet_pan(pet)));
-            busy(pet, 8, PetPose::playing);
-            time = 10;
-            break;
-        }
-        case EventKind::cupboard: {
-            const Spot spot = spot_for(pet, 0.15, Room::kitchen);
-            if (raid_cat_treats(pet)) {
-                add_need(pet, Need::food, 5);
-                lines.push_back(say(fill("Rustle, rustle. {} nudged open the cupboard, found the "
-                                         "cat treats, and helped {}self to a few!",
-                                         {name, her_him(sex)}),
-                                    SoundId::eating, spot_pan(pet, spot)));
-            } else {
-                lines.push_back(say(fill("Rustle, rustle. {} nudged open the cupboard and is "
-                                         "poking around for treats, but there aren't any.",
-                                         {name}),
-                                    SoundId::sniff, spot_pan(pet, spot)));
-            }
-            move_to(pet, spot);
-            busy(pet, 10, PetPose::sniffing);
-            time = 15;
-            break;
-        }
-        case EventKind::belly_trap:
-            lines.push_back(say(fill("{} flops over and shows you {} fuzzy belly. So tempting...",
-                                     {name, her_his(sex)}),
-                                SoundId::purr, pet_pan(pet)));
-            busy(pet, 30, PetPose::on_back);
-            time = 30;
-            break;
-        default:
-            return;
+    const auto toy = toy_to_bring(pet);
+    if (!toy) return std::nullopt;
+    lines.push_back(say(fill("{} trots over with {} {} in {1} mouth and drops it at your "
+                             "feet. Play now (P) and {3} will be extra happy.",
+                             {name, her_his(sex), toy_look(*toy).name, she_he(sex)}),
+                        SoundId::meow, pet_pan(pet)));
+    Goal goal{GoalKind::pose};
+    goal.pose = 3;
+    set_activity_goal(pet, 0.42, Room::living_room, goal, 0, lines);
+    pet.event = PetEvent{EventKind::brings_toy, *toy, 60};
+    return std::nullopt;
+}
+
+std::optional<double> start_knocks_off_shelf(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const std::string_view object = shelf_objects[random_below(pet.seed, 5)];
+    lines.push_back(say(fill("Crash! {} pushes {} off the shelf, watches it fall, and "
+                             "looks at you, very proud of {}self.",
+                             {name, object, her_him(sex)}),
+                        SoundId::crash, pet_pan(pet)));
+    busy(pet, 8, PetPose::sitting);
+    return 20;
+}
+
+std::optional<double> start_hairball(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    pet.hairballs += 1;
+    lines.push_back(say(fill("Hack, hack, hack! {} coughs up a hairball on the floor. "
+                             "You'll need to clean it up.",
+                             {name}),
+                        SoundId::hairball, pet_pan(pet)));
+    if (pet.mess_room == no_room) {
+        pet.mess_room = static_cast<uint8_t>(pet.room);
+        pet.mess_x = pet.x;
     }
-    pet.event = PetEvent{kind, arg, time};
+    if (pet.hairballs >= 3 && pet.sick == Illness::none) {
+        fall_ill(pet, Illness::hairballs, "", lines);
+    } else if (breed_traits(pet).long_coat) {
+        lines.push_back(
+            say(fill("{}'s a long-haired cat.{}", {she_he_cap(sex), " Brushing helps."})));
+    }
+    busy(pet, 5, PetPose::standing);
+    return 10;
+}
+
+std::optional<double> start_sunbeam(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    add_need(pet, Need::energy, 10);
+    const Spot spot = spot_for(pet, 0.75, Room::living_room);
+    lines.push_back(say(fill("{} finds a warm patch of sunshine on the living room floor, "
+                             "stretches out in it, and dozes off.",
+                             {name}),
+                        SoundId::purr, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    busy(pet, 60, PetPose::lying_down);
+    return 60;
+}
+
+std::optional<double> start_keyboard(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const Spot spot = spot_for(pet, 0.42, Room::living_room);
+    lines.push_back(say(fill("{} walks across your keyboard and sits right down on it. "
+                             "Hjkhjkhjk. {} won't move.",
+                             {name, she_he_cap(sex)}),
+                        SoundId::purr, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    busy(pet, 40, PetPose::sitting);
+    return 40;
+}
+
+std::optional<double> start_kneading(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    add_need(pet, Need::attention, 10);
+    add_bond(pet, 1);
+    const Spot spot = spot_for(pet, 0.42, Room::living_room);
+    lines.push_back(say(fill("{} climbs into your lap, kneads it with {} front paws like "
+                             "making bread, and purrs loudly.",
+                             {name, her_his(sex)}),
+                        SoundId::purr, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    busy(pet, 25, PetPose::lying_down);
+    return 25;
+}
+
+std::optional<double> start_box(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    lines.push_back(say(fill("{} finds an empty box from a delivery, climbs in, and won't "
+                             "come out. Only {} ears stick up over the edge.",
+                             {name, her_his(sex)}),
+                        SoundId::tags_jingle, pet_pan(pet)));
+    busy(pet, 60, PetPose::sitting);
+    return 60;
+}
+
+std::optional<double> start_present(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const std::string_view present = random_fraction(pet.seed) < 0.6f ? "a mouse" : "a bird";
+    const Spot spot = spot_for(pet, 0.42, Room::living_room);
+    lines.push_back(say(fill("{} trots up and drops {} at your feet: a present, just for "
+                             "you! You thank {}, and quietly take it back outside.",
+                             {name, present, her_him(sex)}),
+                        SoundId::meow, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    busy(pet, 8, PetPose::sitting);
+    return 10;
+}
+
+std::optional<double> start_bird_chatter(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Spot spot = spot_for(pet, 0.84, Room::living_room);
+    lines.push_back(say(fill("{} sits at the front window, staring at the birds outside "
+                             "and chattering at them: ek-ek-ek-ek.",
+                             {name}),
+                        SoundId::chatter, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    busy(pet, 20, PetPose::sitting);
+    return 20;
+}
+
+std::optional<double> start_hiding(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const HidingSpot& hide = hiding_spots[random_below(pet.seed, hiding_spots.size())];
+    if (can_reach_room(pet, hide.room)) pet.room = hide.room;
+    pet.x = 0.5;
+    pet.hiding_spot = std::string(hide.text);
+    pet.activity = Idle{4};
+    pet.idle_timer = 600;
+    lines.push_back(
+        say(fill("Where did {} go? {}'s found a new hiding spot. Can you find "
+                 "{}? (Where, L)",
+                 {name, she_he_cap(sex), her_him(sex)})));
+    return 600;
+}
+
+std::optional<double> start_dinner_rub(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Spot spot = spot_for(pet, 0.42, Room::living_room);
+    lines.push_back(say(fill("It's dinner time. {} winds around your legs, rubbing "
+                             "against them and meowing. Mrrrow?",
+                             {name}),
+                        SoundId::meow, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    busy(pet, 15, PetPose::standing);
+    return 15;
+}
+
+std::optional<double> start_stuck_up_high(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const bool curtains = random_fraction(pet.seed) < 0.5f;
+    const Spot spot =
+        curtains ? spot_for(pet, 0.84, Room::living_room) : spot_for(pet, 0.15, Room::kitchen);
+    move_to(pet, spot);
+    lines.push_back(say(fill("{} climbed {} and now {} can't get down! {} is crying for "
+                             "help. Help {} down (in the Things to do list).",
+                             {name, curtains ? "up the curtains" : "on top of the fridge",
+                              she_he(sex), she_he_cap(sex), her_him(sex)}),
+                        SoundId::meow, pet_pan(pet), true));
+    busy(pet, 300, PetPose::sitting);
+    pet.cry_in = 45;
+    // The argument is left as it was.
+    pet.event.kind = EventKind::stuck_up_high;
+    pet.event.left = 300;
+    return std::nullopt;
+}
+
+std::optional<double> start_pounce_on_dog(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const std::string dog = pet.companion.value_or("the dog");
+    add_need(pet, Need::fun, 15);
+    lines.push_back(say(fill("{} crouches behind the couch, wiggles, and pounces on {}! "
+                             "{1} jumps and barks, then they chase each other around the "
+                             "room.",
+                             {name, dog}),
+                        SoundId::bark, pet_pan(pet)));
+    busy(pet, 8, PetPose::playing);
+    return 10;
+}
+
+std::optional<double> start_cupboard(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    const Spot spot = spot_for(pet, 0.15, Room::kitchen);
+    if (raid_cat_treats(pet)) {
+        add_need(pet, Need::food, 5);
+        lines.push_back(say(fill("Rustle, rustle. {} nudged open the cupboard, found the "
+                                 "cat treats, and helped {}self to a few!",
+                                 {name, her_him(sex)}),
+                            SoundId::eating, spot_pan(pet, spot)));
+    } else {
+        lines.push_back(say(fill("Rustle, rustle. {} nudged open the cupboard and is "
+                                 "poking around for treats, but there aren't any.",
+                                 {name}),
+                            SoundId::sniff, spot_pan(pet, spot)));
+    }
+    move_to(pet, spot);
+    busy(pet, 10, PetPose::sniffing);
+    return 15;
+}
+
+std::optional<double> start_belly_trap(Pet& pet, Lines& lines) {
+    const std::string_view name = pet.name;
+    const Sex sex = pet.sex;
+    lines.push_back(say(
+        fill("{} flops over and shows you {} fuzzy belly. So tempting...", {name, her_his(sex)}),
+        SoundId::purr, pet_pan(pet)));
+    busy(pet, 30, PetPose::on_back);
+    return 30;
+}
+
+constexpr std::array<EventRow, 15> cat_events = {{
+    {EventKind::brings_toy, start_brings_toy},
+    {EventKind::knocks_off_shelf, start_knocks_off_shelf},
+    {EventKind::hairball, start_hairball},
+    {EventKind::sunbeam, start_sunbeam},
+    {EventKind::keyboard, start_keyboard},
+    {EventKind::kneading, start_kneading},
+    {EventKind::box, start_box},
+    {EventKind::present, start_present},
+    {EventKind::bird_chatter, start_bird_chatter},
+    {EventKind::hiding, start_hiding},
+    {EventKind::dinner_rub, start_dinner_rub},
+    {EventKind::stuck_up_high, start_stuck_up_high},
+    {EventKind::pounce_on_dog, start_pounce_on_dog},
+    {EventKind::cupboard, start_cupboard},
+    {EventKind::belly_trap, start_belly_trap},
+}};
+
+}  // namespace
+
+std::span<const EventRow> cat_event_rows() {
+    return cat_events;
+}
+
+void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
+    start_event(pet, kind, arg, cat_events, dog_event_rows(), lines);
 }
 
 }  // namespace tw

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "pet/events/event_table.h"
 #include "pet/pet.h"
 
 namespace tw {
@@ -20,8 +22,11 @@ bool compare_toy_preference(const Pet& pet, size_t a, size_t b);
 // none when it has no such toy.
 std::optional<size_t> favourite_toy(const Pet& pet);
 
-// Starts an event on the pet and adds its narration. A cat event is handed
-// to `run_cat_event`; a kind outside 0..31 starts nothing.
+// The dog's events, each with the function that starts it.
+std::span<const EventRow> dog_event_rows();
+
+// Starts an event on the pet and adds its narration. A kind only cats have
+// runs as the cat's; a kind neither has starts nothing.
 void run_dog_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines);
 
 }  // namespace tw

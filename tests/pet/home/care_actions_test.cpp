@@ -45,15 +45,15 @@ TEST(CareActions, EachRunsOnOnePetAndGivesTheSuppliesBack) {
         [](Pet& p) { return play_with_pet(p, toy_list(p).front()); },
         [](Pet& p) { return let_in(p); },
         [](Pet& p) { return go_to_sleep(p); },
-        [](Pet& p) { return comfort_pet(p, comfort_pet_kind); },
-        [](Pet& p) { return comfort_pet(p, comfort_belly_rub); },
-        [](Pet& p) { return comfort_pet(p, comfort_scratch_ears); },
-        [](Pet& p) { return comfort_pet(p, comfort_cuddle); },
+        [](Pet& p) { return comfort_pet(p, ComfortKind::pet); },
+        [](Pet& p) { return comfort_pet(p, ComfortKind::belly_rub); },
+        [](Pet& p) { return comfort_pet(p, ComfortKind::scratch_ears); },
+        [](Pet& p) { return comfort_pet(p, ComfortKind::cuddle); },
         [](Pet& p) { return clean_up_mess(p); },
         [](Pet& p) { return do_trick(p, Trick::sit); },
-        [](Pet& p) { return groom(p, groom_brush); },
-        [](Pet& p) { return groom(p, groom_nails); },
-        [](Pet& p) { return groom(p, groom_bath); },
+        [](Pet& p) { return groom(p, GroomKind::brush); },
+        [](Pet& p) { return groom(p, GroomKind::nails); },
+        [](Pet& p) { return groom(p, GroomKind::bath); },
         [](Pet& p) { return move_to_room(p, Room::living_room); },
         [](Pet& p) { return crate_command(p); },
         [](Pet& p) { return set_crate_door(p, !p.crate_door_open); },
@@ -88,7 +88,10 @@ TEST(CareActions, PlayUsesTheHouseholdsToysInFavouriteOrder) {
     EXPECT_FALSE(menu.blocked);
 
     // Key P without choosing: the favourite, the rope toy.
-    const Lines lines = with_pet(h, 0, [](Pet& p) { const std::vector<size_t> toys = toy_list(p); return play_with_pet(p, toys.empty() ? std::nullopt : std::optional(toys.front())); });
+    const Lines lines = with_pet(h, 0, [](Pet& p) {
+        const std::vector<size_t> toys = toy_list(p);
+        return play_with_pet(p, toys.empty() ? std::nullopt : std::optional(toys.front()));
+    });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
               "You toss the rope toy. He pounces on it, tail going like crazy. It's "
@@ -119,13 +122,17 @@ TEST(CareActions, PlayIsBlockedWhileBusyOrDying) {
 
 TEST(CareActions, TrickDoorAndMoveArguments) {
     Household h = dog_and_cat();
-    Lines lines = with_pet(h, 0, [](Pet& p) { return do_trick(p, known_tricks(p).empty() ? Trick::sit : known_tricks(p).front()); });
+    Lines lines = with_pet(h, 0, [](Pet& p) {
+        return do_trick(p, known_tricks(p).empty() ? Trick::sit : known_tricks(p).front());
+    });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "Rex doesn't know \"sit\" yet. Press R to train.");
     h.pets[0].skills[static_cast<size_t>(Trick::speak)] = 80;
     h.pets[0].skills[static_cast<size_t>(Trick::stay)] = 61;
     h.pets[0].x = 0.8;
-    lines = with_pet(h, 0, [](Pet& p) { return do_trick(p, known_tricks(p).empty() ? Trick::sit : known_tricks(p).front()); });
+    lines = with_pet(h, 0, [](Pet& p) {
+        return do_trick(p, known_tricks(p).empty() ? Trick::sit : known_tricks(p).front());
+    });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "You call Rex over and say \"Stay!\"");
     EXPECT_EQ(with_pet(h, 1, [&](Pet& p) { return do_trick(p, Trick::fetch); })[0].text,
@@ -138,7 +145,8 @@ TEST(CareActions, TrickDoorAndMoveArguments) {
     with_pet(h, 0, [](Pet& p) { return set_crate_door(p, !p.crate_door_open); });
     EXPECT_EQ(h.pets[0].crate_door_open, 1);
 
-    EXPECT_EQ(with_pet(h, 1, [](Pet& p) { return move_to_room(p, Room::living_room); })[0].text, "Tom is already in the living room.");
+    EXPECT_EQ(with_pet(h, 1, [](Pet& p) { return move_to_room(p, Room::living_room); })[0].text,
+              "Tom is already in the living room.");
     h.pets[1].activity = Eating{3};
     EXPECT_EQ(with_pet(h, 1, [&](Pet& p) { return move_to_room(p, Room::kitchen); })[0].text,
               "Tom is busy eating. Let him finish first.");
