@@ -76,11 +76,11 @@ std::vector<Shot> shots() {
         eight.others.push_back(
             make(p.species, p.breed, p.colour, Room::living_room, p.x, p.activity));
     all.push_back(eight);
-    all.push_back({"bath", dog(Room::bathroom, tw::Grooming{10, 2}), {}, a_scene()});
+    all.push_back({"bath", dog(Room::bathroom, tw::Grooming{10, tw::GroomKind::bath}), {}, a_scene()});
     all.push_back({"crate", dog(Room::bedroom, tw::InCrate{}), {}, a_scene()});
     Shot eating{"eating", dog(Room::kitchen, tw::Eating{5}), {}, a_scene()};
     all.push_back(eating);
-    all.push_back({"petting", dog(Room::living_room, tw::BeingPetted{5, 3}), {}, a_scene()});
+    all.push_back({"petting", dog(Room::living_room, tw::BeingPetted{5, tw::ComfortKind::cuddle}), {}, a_scene()});
     all.push_back({"street_moving", dog(Room::kitchen, tw::OnWalk{60, 0, 0, 0}), {}, a_scene()});
     all.push_back({"street_stop", dog(Room::kitchen, tw::OnWalk{60, 0, 4, 12}), {}, a_scene()});
     for (tw::OddJob job = 0; job < tw::odd_job_count; ++job) {

@@ -170,7 +170,7 @@ void draw_room_backdrop(Canvas& canvas, Room room, uint8_t night) {
 
 bool being_bathed(const Pet& pet) {
     const auto* grooming = std::get_if<Grooming>(&pet.activity);
-    return grooming && grooming->kind == 2;
+    return grooming && grooming->kind == GroomKind::bath;
 }
 
 void draw_home_scene(Canvas& canvas, const Pet& pet, const Scene& scene) {

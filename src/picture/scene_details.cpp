@@ -197,11 +197,11 @@ void draw_clippers(Canvas& canvas, const Frame& fr) {
 void draw_grooming_tool(Canvas& canvas, const Grooming& grooming, const Frame& fr,
                         const ShownFigure& figure) {
     switch (grooming.kind) {
-        case 0:
+        case GroomKind::brush:
             return draw_brush(canvas, fr);
-        case 1:
+        case GroomKind::nails:
             return draw_clippers(canvas, fr);
-        case 2:
+        case GroomKind::bath:
             return draw_bathtub(canvas, figure.x, fr.g, fr.t);
         default:
             return;
@@ -233,8 +233,8 @@ void draw_award(Canvas& canvas, const Away& away, uint8_t place, const Frame& fr
     fill_ellipse(canvas, cx, cy, 6.0f, 6.0f, c);
 }
 
-void draw_petting_hand(Canvas& canvas, uint8_t kind, const Frame& fr) {
-    const ScenePoint q = kind == 2 ? fr.H : fr.P;
+void draw_petting_hand(Canvas& canvas, ComfortKind kind, const Frame& fr) {
+    const ScenePoint q = kind == ComfortKind::scratch_ears ? fr.H : fr.P;
     const float hx = q.x + 6.0f * wave(4.0, fr.t);
     stroke(canvas, hx, q.y - 70.0f, hx, q.y - 26.0f, 8.0f, sleeve);
     fill_ellipse(canvas, hx, q.y - 16.0f, 16.0f, 11.0f, skin);
@@ -242,7 +242,7 @@ void draw_petting_hand(Canvas& canvas, uint8_t kind, const Frame& fr) {
         const auto kf = static_cast<float>(k);
         stroke(canvas, hx - 9.0f + 6.0f * kf, q.y - 12.0f, hx - 10.0f + 6.5f * kf, q.y, 2.5f, skin);
     }
-    if (kind != 3) return;
+    if (kind != ComfortKind::cuddle) return;
     for (int k = 0; k < 3; ++k) {  // a cuddle: hearts rising beside the pet
         const auto p = static_cast<float>(std::fmod(1.5 * fr.t + k, 3.0));
         const float kf = static_cast<float>(k);

@@ -316,7 +316,7 @@ TEST(HomeScene, BathShowsTheBathAlone) {
     scene.litter_box_room = Room::bathroom;
     scene.crates_by_room.fill(7);
     Pet pet = pet_in(Room::bathroom);
-    pet.activity = Grooming{10, 2};
+    pet.activity = Grooming{10, GroomKind::bath};
     pet.mess_room = static_cast<uint8_t>(Room::bathroom);
     pet.event.kind = EventKind::squirrel;
     Canvas bath = filled_canvas(rgb(1, 2, 3));

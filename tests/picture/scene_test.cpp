@@ -124,7 +124,7 @@ const PlaceCase place_cases[] = {
      rgb(140, 220, 140), 0x1d0ed476d824ca97ull},
     {"vet", Away{10, 0, away_at_vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
      rgb(210, 40, 40), 0x88f3c849d739523eull},
-    {"bath", Grooming{10, 2}, Room::kitchen, ScenePlace::home, 5, 5, 0, 0x92cb40538a73b2ccull},
+    {"bath", Grooming{10, GroomKind::bath}, Room::kitchen, ScenePlace::home, 5, 5, 0, 0x92cb40538a73b2ccull},
     {"bedroom", Idle{3}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
      0x802e12f49c04d640ull},
     {"living room", Idle{3}, Room::living_room, ScenePlace::home, 300, 20, rgb(225, 210, 180),
@@ -243,7 +243,7 @@ TEST(SceneFigures, OthersAreNeverDrawnAwayOnAJobOnAWalkOrInTheBath) {
                                    Away{10, 1, 0, 0, 0},
                                    Away{10, 0, away_at_store, 0, 0},
                                    Away{10, 0, away_at_vet, 0, 0},
-                                   Grooming{10, 2}};
+                                   Grooming{10, GroomKind::bath}};
     for (const ActivityState& a : alone) {
         Pet shown = dog();
         shown.activity = a;
@@ -262,15 +262,15 @@ TEST(SceneFigures, ShownPetsPlaceByActivity) {
                  {OnOddJob{2, 30, 1}, 140.8f},
                  {OnOddJob{1, 30, 1}, 268.8f},
                  {OnOddJob{4, 30, 1}, 288.0f},
-                 {Grooming{10, 2}, 352.0f},
-                 {Grooming{10, 0}, 320.0f}};
+                 {Grooming{10, GroomKind::bath}, 352.0f},
+                 {Grooming{10, GroomKind::brush}, 320.0f}};
     for (const auto& k : cases) {
         Pet pet = dog();
         pet.activity = k.activity;
         EXPECT_EQ(figure_of(pet).x, k.x) << "activity " << k.activity.index();
     }
     Pet bathed = dog();
-    bathed.activity = Grooming{10, 2};
+    bathed.activity = Grooming{10, GroomKind::bath};
     EXPECT_EQ(figure_of(bathed, PlaceFlags{false, true, false}).ground, 240.0f);
 }
 
@@ -511,7 +511,7 @@ TEST(SceneDetails, AwardAboveTheHeadAfterTheShow) {
 
 TEST(SceneDetails, HandsWhilePettedGivenATreatOrCued) {
     Pet pet = dog();
-    pet.activity = BeingPetted{5, 0};
+    pet.activity = BeingPetted{5, ComfortKind::pet};
     ShownFigure f = figure_of(pet);
     Canvas c = scene_of(pet);
     EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.body_x),
@@ -520,7 +520,7 @@ TEST(SceneDetails, HandsWhilePettedGivenATreatOrCued) {
     EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.body_x),
                     static_cast<int32_t>(f.anchors.body_y - 50.0f)),
               rgb(70, 100, 160));      // sleeve
-    pet.activity = BeingPetted{5, 2};  // behind the ears: at the head
+    pet.activity = BeingPetted{5, ComfortKind::scratch_ears};  // behind the ears: at the head
     f = figure_of(pet);
     c = scene_of(pet);
     EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.head_x),
@@ -655,7 +655,7 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
         pet.x = x;
         for (const ActivityState& a :
              {ActivityState{Idle{3}}, ActivityState{OnWalk{}}, ActivityState{Playing{1, 999, 1, 0}},
-              ActivityState{BeingPetted{1, 250}}, ActivityState{Grooming{1, 9}},
+              ActivityState{BeingPetted{1, ComfortKind{250}}}, ActivityState{Grooming{1, GroomKind{9}}},
               ActivityState{OnOddJob{~0ull, 0, 255}}, ActivityState{Away{0, 255, 255, 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;
