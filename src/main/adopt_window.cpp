@@ -4,8 +4,11 @@
 
 #include <chrono>
 
+#include "main/adopt_window.h"
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/commands.h"
+#include "main/narration.h"
+#include "main/open_main_window.h"
 #include "base/utf16_win32.h"
 #include "shell/adopt.h"
 

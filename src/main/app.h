@@ -9,7 +9,6 @@
 
 #include "picture/present_win32.h"
 #include "shell/game_state.h"
-#include "shell/narration.h"
 #include "shell/windows.h"
 
 namespace tw {
@@ -55,25 +54,7 @@ void bring_forward(HWND window);
 // The one orderly way out: saves, takes the tray icon away, posts the quit message.
 void quit_game(App& app);
 
-// The local date and time.
-LocalTime local_time_now();
-
-// Lists the text under the time of day at the top of "What's happening";
-// neither speaks nor sounds.
-void add_timed_line(App& app, std::string_view text);
-
-// Lists, speaks and sounds every line by the rules of the tray and of
-// interrupting (only a player's action interrupts).
-void deliver_narration(App& app, const Lines& lines, bool interrupt_first);
-
-// Speaks one line of the shell's own.
-void speak_now(App& app, std::string_view text, bool interrupt);
-
-// Opens the main window with the notes: refreshes Things to do, shows the
-// window, lists and speaks the notes.
-void open_main_window(App& app, std::string_view notes);
-
-// The 50 ms tick.
-void on_tick(App& app);
+// Hides one of the other windows and puts the focus back on Things to do.
+void hide_and_focus_things(App& app, WindowId id);
 
 }  // namespace tw

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 
+#include "main/adopt_window.h"
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/commands.h"
+#include "main/narration.h"
+#include "main/settings_window.h"
+#include "main/tray.h"
+#include "main/updates.h"
 #include "base/utf16_win32.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"

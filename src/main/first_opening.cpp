@@ -1,7 +1,8 @@
 #include <windows.h>
 
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/first_opening.h"
+#include "main/updates.h"
 #include "save/files.h"
 #include "base/utf16_win32.h"
 #include "shell/startup_notes.h"

@@ -11,8 +11,15 @@
 #include <variant>
 #include <vector>
 
+#include "main/adopt_window.h"
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/commands.h"
+#include "main/open_main_window.h"
+#include "main/paint_picture.h"
+#include "main/settings_window.h"
+#include "main/tick.h"
+#include "main/tray.h"
+#include "main/updates.h"
 #include "save/load_game.h"
 #include "save/settings.h"
 #include "base/utf16_win32.h"
@@ -50,6 +57,13 @@ std::vector<std::string> command_line_arguments() {
         out.push_back(from_utf16(arguments[i]));
     LocalFree(arguments);
     return out;
+}
+
+// The program's folder as UTF-8: the game folder.
+std::string program_folder() {
+    const auto own = own_exe_and_folder();
+    const auto* files = std::get_if<OwnFiles>(&own);
+    return files ? files->folder : ".";
 }
 
 // Answers true when this copy may run. A mutex that can't be made at all
@@ -557,46 +571,6 @@ int run_game(HINSTANCE instance) {
 }
 
 }  // namespace
-
-HWND window_of(const App& app, WindowId id) {
-    return app.windows[static_cast<size_t>(id)];
-}
-
-HWND control(const App& app, int32_t id) {
-    const auto found = app.controls.find(id);
-    return found == app.controls.end() ? nullptr : found->second;
-}
-
-GameBorrow::GameBorrow(App& owner) : app(owner) {
-    if (app.borrowed) return;
-    app.borrowed = true;
-    game = &app.game;
-}
-
-GameBorrow::~GameBorrow() {
-    if (game) app.borrowed = false;
-}
-
-void bring_forward(HWND window) {
-    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
-}
-
-void quit_game(App& app) {
-    bool in_tray = false;
-    Lines failures;
-    {
-        GameBorrow game{app};
-        if (game) {
-            failures = save_before_leaving(*game.game);
-            in_tray = game->in_tray;
-        }
-    }
-    if (!failures.empty()) deliver_narration(app, failures, true);
-    if (in_tray) remove_tray_icon(app);
-    PostQuitMessage(0);
-}
 
 }  // namespace tw
 

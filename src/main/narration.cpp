@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "main/app.h"
+#include "main/narration.h"
 #include "base/utf16_win32.h"
 #include "shell/narration.h"
 

@@ -1,7 +1,10 @@
 #include <windows.h>
 
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/commands.h"
+#include "main/first_opening.h"
+#include "main/narration.h"
+#include "main/open_main_window.h"
 
 namespace tw {
 

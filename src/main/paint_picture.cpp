@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/paint_picture.h"
 #include "picture/present_win32.h"
 #include "picture/scene.h"
 #include "shell/picture_caption.h"

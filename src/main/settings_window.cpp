@@ -2,7 +2,8 @@
 #include <windows.h>
 
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/commands.h"
+#include "main/settings_window.h"
 #include "save/settings.h"
 #include "shell/settings_choices.h"
 #include "shell/tick.h"
@@ -54,6 +55,10 @@ void on_settings_ok(App& app) {
     bring_forward(window_of(app, WindowId::main));
     SetFocus(control(app, things_list_id));
     refresh_things_to_do(app);
+}
+
+void on_settings_cancel(App& app) {
+    hide_and_focus_things(app, WindowId::settings);
 }
 
 }  // namespace tw

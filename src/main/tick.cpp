@@ -2,8 +2,14 @@
 // game state, gives the state back, then does the window work it asked for.
 #include <windows.h>
 
+#include "main/adopt_window.h"
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/commands.h"
+#include "main/narration.h"
+#include "main/paint_picture.h"
+#include "main/tick.h"
+#include "main/tray.h"
+#include "main/updates.h"
 #include "base/utf16_win32.h"
 #include "shell/tick.h"
 

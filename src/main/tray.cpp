@@ -5,7 +5,9 @@
 
 #include "base/text.h"
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/narration.h"
+#include "main/tray.h"
+#include "main/updates.h"
 #include "pet/home/household_reports.h"
 #include "base/utf16_win32.h"
 

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "main/app.h"
-#include "main/seams.h"
+#include "main/narration.h"
+#include "main/updates.h"
 #include "shell/saving.h"
 #include "save/settings.h"
 #include "base/utf16_win32.h"
@@ -18,11 +19,6 @@
 namespace tw {
 
 namespace {
-
-void hide_and_focus_things(App& app, WindowId id) {
-    ShowWindow(window_of(app, id), SW_HIDE);
-    SetFocus(control(app, things_list_id));
-}
 
 void carry_out(App& app, UpdateStep step) {
     if (!step.list.empty()) add_timed_line(app, step.list);

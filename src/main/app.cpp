@@ -1,0 +1,56 @@
+#include "main/app.h"
+
+#include <windows.h>
+
+#include "main/narration.h"
+#include "main/tray.h"
+#include "shell/saving.h"
+
+namespace tw {
+
+HWND window_of(const App& app, WindowId id) {
+    return app.windows[static_cast<size_t>(id)];
+}
+
+HWND control(const App& app, int32_t id) {
+    const auto found = app.controls.find(id);
+    return found == app.controls.end() ? nullptr : found->second;
+}
+
+GameBorrow::GameBorrow(App& owner) : app(owner) {
+    if (app.borrowed) return;
+    app.borrowed = true;
+    game = &app.game;
+}
+
+GameBorrow::~GameBorrow() {
+    if (game) app.borrowed = false;
+}
+
+void bring_forward(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+void quit_game(App& app) {
+    bool in_tray = false;
+    Lines failures;
+    {
+        GameBorrow game{app};
+        if (game) {
+            failures = save_before_leaving(*game.game);
+            in_tray = game->in_tray;
+        }
+    }
+    if (!failures.empty()) deliver_narration(app, failures, true);
+    if (in_tray) remove_tray_icon(app);
+    PostQuitMessage(0);
+}
+
+void hide_and_focus_things(App& app, WindowId id) {
+    ShowWindow(window_of(app, id), SW_HIDE);
+    SetFocus(control(app, things_list_id));
+}
+
+}  // namespace tw
