@@ -21,7 +21,7 @@
 #include "pet/tick_behaviours.h"
 #include "pet/tricks.h"
 #include "pet/vet.h"
-#include "pet/walk.h"
+#include "pet/walk_narration.h"
 
 namespace tw {
 

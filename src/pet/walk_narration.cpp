@@ -5,7 +5,7 @@
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/say.h"
-#include "pet/walk.h"
+#include "pet/walk_narration.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "care_pets.h"
-#include "pet/walk.h"
+#include "pet/walk_narration.h"
 
 namespace tw {
 namespace {
