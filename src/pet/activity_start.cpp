@@ -4,7 +4,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "breeds/breeds.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/food.h"
 #include "pet/illness.h"
 #include "pet/issues.h"

@@ -1,6 +1,6 @@
 #include "pet/blocked.h"
 
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 
 namespace tw {
 

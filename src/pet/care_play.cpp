@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/cats/belly_trap.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/illness.h"

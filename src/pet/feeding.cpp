@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"

@@ -10,7 +10,6 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "breeds/breeds.h"
-#include "pet/activity.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"

@@ -10,7 +10,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "breeds/breeds.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/cats/cat_events.h"
 #include "pet/events/answers.h"

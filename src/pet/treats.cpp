@@ -4,7 +4,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/feeding.h"
 #include "pet/illness.h"
 #include "pet/issues.h"

@@ -7,7 +7,7 @@
 #include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/carrier.h"
 #include "pet/illness.h"
 #include "pet/pronouns.h"

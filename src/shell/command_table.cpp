@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/care_play.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/events/answers.h"

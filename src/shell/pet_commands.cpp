@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "pet/blocked.h"
 #include "pet/crate.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/care_play.h"
 #include "pet/home/pet_menus.h"
 #include "pet/home/household_reports.h"

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/rooms.h"
 #include "pet/shows/show_title.h"
 

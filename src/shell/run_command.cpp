@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/care_play.h"
 #include "pet/crate.h"
 #include "pet/home/adoption.h"

@@ -1,4 +1,5 @@
-#include "pet/activity.h"
+#include "pet/activity_advance.h"
+#include "pet/activity_start.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "pet/activity.h"
+#include "pet/activity_advance.h"
 #include "sim_fixture.h"
 
 namespace tw::testing {

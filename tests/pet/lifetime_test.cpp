@@ -10,7 +10,7 @@
 #include <cmath>
 #include <set>
 
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/crate.h"
 #include "pet/events/answers.h"

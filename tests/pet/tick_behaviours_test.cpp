@@ -8,7 +8,6 @@
 #include <set>
 
 #include "base/random.h"
-#include "pet/activity.h"
 #include "pet/rooms.h"
 #include "sim_fixture.h"
 

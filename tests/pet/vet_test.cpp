@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "care_pets.h"
-#include "pet/activity.h"
+#include "pet/activity_advance.h"
+#include "pet/activity_start.h"
 #include "pet/illness.h"
 #include "pet/rooms.h"
 

@@ -7,7 +7,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "breeds/breeds.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/events/answers.h"
 #include "pet/events/dog_events.h"

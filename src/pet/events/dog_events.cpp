@@ -6,7 +6,7 @@
 #include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/care_play.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/cats/cat_events.h"

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/blocked.h"
 #include "pet/care_play.h"
 #include "pet/home/with_pet.h"

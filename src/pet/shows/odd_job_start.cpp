@@ -6,7 +6,7 @@
 
 #include "base/money.h"
 #include "base/text.h"
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/illness.h"
 #include "pet/rooms.h"
 #include "pet/say.h"

@@ -1,4 +1,4 @@
-#include "pet/activity.h"
+#include "pet/activity_start.h"
 #include "pet/home/pet_menus.h"
 #include "pet/home/with_pet.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pet/activity.h"
+#include "pet/activity_advance.h"
 #include "pet/care_pets.h"
 #include "pet/tricks.h"
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "pet/activity.h"
+#include "pet/activity_advance.h"
 #include "pet/care_pets.h"
 #include "pet/tricks.h"
 

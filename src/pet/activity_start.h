@@ -1,15 +1,12 @@
 #pragma once
-// What a pet is doing: starting activities, the refusals of a busy pet, the
-// commands that start an activity, and each activity running its course.
+// Starting what a pet does: the goals that lead to an activity, the
+// refusals of a busy pet and the commands that start an activity.
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "pet/pet.h"
-#include "pet/rooms.h"
 
 namespace tw {
 
@@ -43,13 +40,5 @@ Lines give_water(Pet& pet);
 // The words with which a cat sometimes turns a game or a trick down; dogs
 // never do (and draw nothing).
 std::optional<std::string> cat_declines_play(Pet& pet);
-
-// Moves the pet's activity on by `dt` seconds of the pet's time at the pet's
-// `hour`; the date goes to a show or vet visit under way.
-void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_t month,
-                      uint16_t day, Lines& lines);
-
-// The rows of the room spot table that lie in `room`, in table order.
-std::vector<const RoomSpot*> items_of_kind(std::span<const RoomSpot> spots, Room room);
 
 }  // namespace tw
