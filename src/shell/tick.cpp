@@ -7,6 +7,7 @@
 
 #include "pet/home/household_reports.h"
 #include "pet/home/household_tick.h"
+#include "pet/shows/odd_job_table.h"
 #include "save/files.h"
 #include "save/paths.h"
 #include "shell/saving.h"
@@ -72,8 +73,9 @@ void add_pet_loops(std::vector<LoopRequest>& requests, const Pet& pet) {
             add_walk_loops(requests);
         }
     } else if (const auto* job = std::get_if<OnOddJob>(&pet.activity)) {
-        if (job->job == 3 || job->job == 4) add_request(requests, SoundId::birds, 0.2f, 0);
-        if (job->job == 0) add_walk_loops(requests);
+        const OddJobPlace place = odd_job_info(job->job).place;
+        if (place == OddJobPlace::park) add_request(requests, SoundId::birds, 0.2f, 0);
+        if (place == OddJobPlace::street) add_walk_loops(requests);
     }
 }
 
@@ -161,7 +163,7 @@ void advance_scene(GameState& game, double step) {
     if (const auto* walk = std::get_if<OnWalk>(&shown.activity)) {
         if (walk->pose_for <= 0) scene.walk_scroll += scroll_per_second * step;
         scene.facing_right = 1;
-    } else if (const auto* job = std::get_if<OnOddJob>(&shown.activity); job && job->job == 0) {
+    } else if (const auto* job = std::get_if<OnOddJob>(&shown.activity); job && odd_job_info(job->job).place == OddJobPlace::street) {
         scene.walk_scroll += scroll_per_second * step;
         scene.facing_right = 1;
     }
