@@ -95,7 +95,7 @@ TickContext tick_context(const Settings& settings, const LocalTime& now, bool in
     context.month = now.month;
     context.day = now.day;
     context.in_tray = in_tray ? 1 : 0;
-    context.day_night = settings.day_night == 1 ? 1 : 0;
+    context.day_night = day_night(settings) == DayNight::sped_up_dog_days ? 1 : 0;
     return context;
 }
 
@@ -130,7 +130,8 @@ SaveDue advance_save_clocks(double& autosave_in, double& backup_in, double step)
 
 bool count_down_update_check(double& update_countdown, const Settings& settings) {
     update_countdown -= countdown_per_tick;
-    return update_countdown <= 0 && settings.updates != 2 && settings.updates_asked != 0;
+    return update_countdown <= 0 && update_policy(settings) != UpdatePolicy::never_check &&
+           settings.updates_asked != 0;
 }
 
 std::vector<LoopRequest> looping_requests(const std::vector<Pet>& pets, bool in_tray) {
