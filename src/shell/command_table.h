@@ -64,7 +64,8 @@ struct CommandRow {
     HouseholdCommand household = nullptr;
 };
 
-// The row of a code below `command_count`.
+// The row of a code below `command_count` (the first, for a code listed in two
+// places: its rows differ only in when they are shown).
 const CommandRow& command_row(Command code);
 
 // Every row in the order of "Things to do"; a code may have more than one.
