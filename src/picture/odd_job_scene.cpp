@@ -1,5 +1,6 @@
 #include "picture/odd_job_scene.h"
 
+#include "pet/shows/odd_job_table.h"
 #include "picture/backdrops.h"
 #include "picture/palette.h"
 #include "picture/props.h"
@@ -8,23 +9,21 @@
 namespace tw {
 
 bool job_in_park(OddJob job) {
-    const OddJob j = clamped_job(job);
-    return j == 3 || j == 4;
+    return odd_job_info(job).place == OddJobPlace::park;
 }
 
 void draw_odd_job_place(Canvas& canvas, const Scene& scene, OddJob job) {
-    switch (clamped_job(job)) {
-        case 0:
+    switch (odd_job_info(job).place) {
+        case OddJobPlace::street:
             draw_street(canvas, scene, true);
             return;
-        case 2:
+        case OddJobPlace::bath:
             draw_bath_backdrop(canvas);
             return;
-        case 3:
-        case 4:
+        case OddJobPlace::park:
             draw_park(canvas, scene.night);
             return;
-        default:  // pet-sitting, feeding a neighbor's cat, the shelter's cat room
+        case OddJobPlace::living_room:  // pet-sitting, feeding a neighbor's cat, the cat room
             draw_living_room(canvas, scene.night);
             return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "pet/shows/odd_job_table.h"
 #include "picture/home_scene.h"
 #include "picture/odd_job_scene.h"
 #include "picture/scene_details.h"
@@ -67,7 +68,7 @@ ScenePlace scene_place(const Pet& pet) {
     const ActivityState& a = pet.activity;
     if (std::holds_alternative<OnWalk>(a)) return ScenePlace::walk;
     if (const auto* job = std::get_if<OnOddJob>(&a)) {
-        if (clamped_job(job->job) == 0) return ScenePlace::job_street;
+        if (odd_job_info(job->job).place == OddJobPlace::street) return ScenePlace::job_street;
         return job_in_park(job->job) ? ScenePlace::job_park : ScenePlace::job_room;
     }
     if (const auto* away = std::get_if<Away>(&a)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/text.h"
 #include "pet/activity_start.h"
@@ -172,71 +173,102 @@ Lines call(Pet& pet) {
 
 using C = Command;
 using T = Takers;
+using S = ShownWhen;
 constexpr bool all = true;
 
 // clang-format off
-constexpr std::array<CommandRow, command_count> table = {{
-//   code                key  text                                          label                takers            "All"  action          command             household
-    {C::feed,            'F', "Feed (F)",                                   nullptr,             T::any_pet,       all,   feed,           nullptr,            nullptr},
-    {C::water,           'W', "Water (W)",                                  nullptr,             T::any_pet,       all,   water,          nullptr,            nullptr},
-    {C::play,            'P', "Play (P)",                                   nullptr,             T::any_pet,       false, nullptr,        command_play,       nullptr},
-    {C::walk,            'T', "Take for a walk (T)",                        nullptr,             T::dogs,          false, nullptr,        command_walk,       nullptr},
-    {C::let_out,         'O', {},                                           let_out_label,       T::any_pet,       all,   let_out,        nullptr,            nullptr},
-    {C::nap,             'B', "Bedtime or nap (B)",                         nullptr,             T::any_pet,       all,   nap,            nullptr,            nullptr},
-    {C::pet,             ' ', "Pet (Space)",                                nullptr,             T::any_pet,       all,   pet_the_pet,    nullptr,            nullptr},
-    {C::belly_rub,       0,   "Belly rub",                                  nullptr,             T::any_pet,       all,   belly_rub,      nullptr,            nullptr},
-    {C::scratch_ears,    0,   "Scratch behind the ears",                    nullptr,             T::any_pet,       all,   scratch_ears,   nullptr,            nullptr},
-    {C::cuddle,          0,   "Cuddle",                                     nullptr,             T::any_pet,       all,   cuddle,         nullptr,            nullptr},
-    {C::clean_up,        0,   "Clean up the accident",                      nullptr,             T::with_accident, all,   clean_up,       nullptr,            nullptr},
-    {C::treat,           'G', "Give a treat (G)",                           nullptr,             T::any_pet,       false, nullptr,        command_treat,      nullptr},
-    {C::train,           'R', "Train a trick (R)",                          nullptr,             T::any_pet,       false, nullptr,        command_train,      nullptr},
-    {C::trick,           'K', "Do a trick to show off (K)",                 nullptr,             T::any_pet,       false, nullptr,        command_trick,      nullptr},
-    {C::store,           'U', "Go to the pet store (U)",                    nullptr,             T::any_pet,       false, nullptr,        command_store,      nullptr},
-    {C::vet,             'V', {},                                           vet_label,           T::any_pet,       false, nullptr,        command_vet,        nullptr},
-    {C::money,           'M', "Money and supplies (M)",                     nullptr,             T::household,     false, nullptr,        nullptr,            command_money},
-    {C::past_pets,       0,   "Past pets",                                  nullptr,             T::household,     false, nullptr,        nullptr,            command_past_pets},
-    {C::brush,           0,   {},                                           brush_label,         T::with_coat,     false, brush,          nullptr,            nullptr},
-    {C::nails,           0,   {},                                           nails_label,         T::any_pet,       false, nails,          nullptr,            nullptr},
-    {C::bath,            0,   {},                                           bath_label,          T::any_pet,       false, bath,           nullptr,            nullptr},
-    {C::show,            'E', {},                                           show_label,          T::any_pet,       false, nullptr,        command_show,       nullptr},
-    {C::odd_jobs,        'J', "Odd jobs (J)",                               nullptr,             T::any_pet,       false, nullptr,        command_odd_jobs,   nullptr},
-    {C::trophies,        0,   "Trophies and ribbons",                       nullptr,             T::any_pet,       false, nullptr,        command_trophies,   nullptr},
-    {C::answer_first,    0,   {},                                           answer_first_label,  T::household,     false, nullptr,        nullptr,            command_answer_first},
-    {C::answer_second,   0,   {},                                           answer_second_label, T::household,     false, nullptr,        nullptr,            command_answer_second},
-    {C::move,            'A', "Move a pet to another room (A)",             nullptr,             T::any_pet,       false, nullptr,        command_move,       nullptr},
-    {C::scoop,           'X', "Scoop the litter box (X)",                   nullptr,             T::household,     false, nullptr,        nullptr,            command_scoop},
-    {C::doors,           0,   "Doors and gates",                            nullptr,             T::household,     false, nullptr,        nullptr,            command_doors},
-    {C::crate,           0,   {},                                           crate_label,         T::any_pet,       false, nullptr,        command_crate,      nullptr},
-    {C::where_things_go, 0,   "Where things go: the litter box, crates and carriers",
-                                                                            nullptr,             T::household,     false, nullptr,        nullptr,            command_where_things_go},
-    {C::indoor_outdoor,  0,   "Indoor or in-and-out cat",                   nullptr,             T::cats,          false, indoor_outdoor, nullptr,            nullptr},
-    {C::cat_fun,         0,   "Cat fun: laser pointer, feather wand, catnip, a box",
-                                                                            nullptr,             T::cats,          false, nullptr,        command_cat_fun,    nullptr},
-    {C::help_down,       0,   {},                                           help_down_label,     T::household,     false, nullptr,        nullptr,            command_help_down},
-    {C::adopt,           0,   {},                                           adopt_label,         T::household,     false, nullptr,        nullptr,            command_adopt},
-    {C::shelter,         0,   {},                                           shelter_label,       T::household,     false, nullptr,        nullptr,            command_shelter},
-    {C::call,            'C', {},                                           call_label,          T::any_pet,       all,   call,           nullptr,            nullptr},
-    {C::where,           'L', {},                                           where_label,         T::any_pet,       all,   nullptr,        command_where,      nullptr},
-    {C::status,          'S', "Status: what does it need? (S)",             nullptr,             T::any_pet,       all,   nullptr,        command_status,     nullptr},
-    {C::health,          'H', "Health (H)",                                 nullptr,             T::any_pet,       all,   nullptr,        command_health,     nullptr},
-    {C::hide,            0,   "Hide in the system tray (Escape)",           nullptr,             T::household,     false, nullptr,        nullptr,            command_hide},
-    {C::settings,        0,   "Settings",                                   nullptr,             T::household,     false, nullptr,        nullptr,            command_settings},
-    {C::check_version,   0,   {},                                           check_version_label, T::household,     false, nullptr,        nullptr,            command_check_version},
-    {C::exit,            0,   "Exit (Alt+F4)",                              nullptr,             T::household,     false, nullptr,        nullptr,            command_exit},
-}};
+// In the order of "Things to do". The vet stands first while a pet is dying
+// and in its usual place otherwise: two rows that differ only in when they
+// are shown.
+constexpr CommandRow table[] = {
+//   code                shown when               key  text                                          label                takers            "All"  action          command             household
+    {C::vet,             S::a_pet_is_dying,       'V', {},                                           vet_label,           T::any_pet,       false, nullptr,        command_vet,        nullptr},
+    {C::answer_first,    S::an_answer_waits,      0,   {},                                           answer_first_label,  T::household,     false, nullptr,        nullptr,            command_answer_first},
+    {C::answer_second,   S::an_answer_waits,      0,   {},                                           answer_second_label, T::household,     false, nullptr,        nullptr,            command_answer_second},
+    {C::help_down,       S::a_pet_is_stuck,       0,   {},                                           help_down_label,     T::household,     false, nullptr,        nullptr,            command_help_down},
+    {C::feed,            S::always,               'F', "Feed (F)",                                   nullptr,             T::any_pet,       all,   feed,           nullptr,            nullptr},
+    {C::water,           S::always,               'W', "Water (W)",                                  nullptr,             T::any_pet,       all,   water,          nullptr,            nullptr},
+    {C::play,            S::always,               'P', "Play (P)",                                   nullptr,             T::any_pet,       false, nullptr,        command_play,       nullptr},
+    {C::walk,            S::a_dog,                'T', "Take for a walk (T)",                        nullptr,             T::dogs,          false, nullptr,        command_walk,       nullptr},
+    {C::let_out,         S::always,               'O', {},                                           let_out_label,       T::any_pet,       all,   let_out,        nullptr,            nullptr},
+    {C::nap,             S::always,               'B', "Bedtime or nap (B)",                         nullptr,             T::any_pet,       all,   nap,            nullptr,            nullptr},
+    {C::treat,           S::always,               'G', "Give a treat (G)",                           nullptr,             T::any_pet,       false, nullptr,        command_treat,      nullptr},
+    {C::pet,             S::always,               ' ', "Pet (Space)",                                nullptr,             T::any_pet,       all,   pet_the_pet,    nullptr,            nullptr},
+    {C::belly_rub,       S::always,               0,   "Belly rub",                                  nullptr,             T::any_pet,       all,   belly_rub,      nullptr,            nullptr},
+    {C::scratch_ears,    S::always,               0,   "Scratch behind the ears",                    nullptr,             T::any_pet,       all,   scratch_ears,   nullptr,            nullptr},
+    {C::cuddle,          S::always,               0,   "Cuddle",                                     nullptr,             T::any_pet,       all,   cuddle,         nullptr,            nullptr},
+    {C::brush,           S::always,               0,   {},                                           brush_label,         T::with_coat,     false, brush,          nullptr,            nullptr},
+    {C::nails,           S::always,               0,   {},                                           nails_label,         T::any_pet,       false, nails,          nullptr,            nullptr},
+    {C::bath,            S::always,               0,   {},                                           bath_label,          T::any_pet,       false, bath,           nullptr,            nullptr},
+    {C::clean_up,        S::an_accident,          0,   "Clean up the accident",                      nullptr,             T::with_accident, all,   clean_up,       nullptr,            nullptr},
+    {C::move,            S::always,               'A', "Move a pet to another room (A)",             nullptr,             T::any_pet,       false, nullptr,        command_move,       nullptr},
+    {C::scoop,           S::a_cat_or_litter_box,  'X', "Scoop the litter box (X)",                   nullptr,             T::household,     false, nullptr,        nullptr,            command_scoop},
+    {C::cat_fun,         S::a_cat,                0,   "Cat fun: laser pointer, feather wand, catnip, a box",
+                                                                                                     nullptr,             T::cats,          false, nullptr,        command_cat_fun,    nullptr},
+    {C::crate,           S::always,               0,   {},                                           crate_label,         T::any_pet,       false, nullptr,        command_crate,      nullptr},
+    {C::doors,           S::always,               0,   "Doors and gates",                            nullptr,             T::household,     false, nullptr,        nullptr,            command_doors},
+    {C::where_things_go, S::always,               0,   "Where things go: the litter box, crates and carriers",
+                                                                                                     nullptr,             T::household,     false, nullptr,        nullptr,            command_where_things_go},
+    {C::indoor_outdoor,  S::a_cat,                0,   "Indoor or in-and-out cat",                   nullptr,             T::cats,          false, indoor_outdoor, nullptr,            nullptr},
+    {C::train,           S::always,               'R', "Train a trick (R)",                          nullptr,             T::any_pet,       false, nullptr,        command_train,      nullptr},
+    {C::trick,           S::always,               'K', "Do a trick to show off (K)",                 nullptr,             T::any_pet,       false, nullptr,        command_trick,      nullptr},
+    {C::store,           S::always,               'U', "Go to the pet store (U)",                    nullptr,             T::any_pet,       false, nullptr,        command_store,      nullptr},
+    {C::vet,             S::no_pet_is_dying,      'V', {},                                           vet_label,           T::any_pet,       false, nullptr,        command_vet,        nullptr},
+    {C::show,            S::always,               'E', {},                                           show_label,          T::any_pet,       false, nullptr,        command_show,       nullptr},
+    {C::odd_jobs,        S::always,               'J', "Odd jobs (J)",                               nullptr,             T::any_pet,       false, nullptr,        command_odd_jobs,   nullptr},
+    {C::money,           S::always,               'M', "Money and supplies (M)",                     nullptr,             T::household,     false, nullptr,        nullptr,            command_money},
+    {C::trophies,        S::always,               0,   "Trophies and ribbons",                       nullptr,             T::any_pet,       false, nullptr,        command_trophies,   nullptr},
+    {C::adopt,           S::always,               0,   {},                                           adopt_label,         T::household,     false, nullptr,        nullptr,            command_adopt},
+    {C::shelter,         S::always,               0,   {},                                           shelter_label,       T::household,     false, nullptr,        nullptr,            command_shelter},
+    {C::call,            S::always,               'C', {},                                           call_label,          T::any_pet,       all,   call,           nullptr,            nullptr},
+    {C::where,           S::always,               'L', {},                                           where_label,         T::any_pet,       all,   nullptr,        command_where,      nullptr},
+    {C::status,          S::always,               'S', "Status: what does it need? (S)",             nullptr,             T::any_pet,       all,   nullptr,        command_status,     nullptr},
+    {C::health,          S::always,               'H', "Health (H)",                                 nullptr,             T::any_pet,       all,   nullptr,        command_health,     nullptr},
+    {C::past_pets,       S::past_pets_shown,      0,   "Past pets",                                  nullptr,             T::household,     false, nullptr,        nullptr,            command_past_pets},
+    {C::hide,            S::always,               0,   "Hide in the system tray (Escape)",           nullptr,             T::household,     false, nullptr,        nullptr,            command_hide},
+    {C::settings,        S::always,               0,   "Settings",                                   nullptr,             T::household,     false, nullptr,        nullptr,            command_settings},
+    {C::check_version,   S::always,               0,   {},                                           check_version_label, T::household,     false, nullptr,        nullptr,            command_check_version},
+    {C::exit,            S::always,               0,   "Exit (Alt+F4)",                              nullptr,             T::household,     false, nullptr,        nullptr,            command_exit},
+};
 // clang-format on
 
-constexpr bool in_code_order() {
-    for (size_t i = 0; i < table.size(); ++i)
-        if (static_cast<size_t>(table[i].code) != i) return false;
+// Where each code's first row stands in the table.
+constexpr std::array<size_t, command_count> first_rows = [] {
+    std::array<size_t, command_count> rows{};
+    rows.fill(std::size(table));
+    for (size_t i = std::size(table); i-- > 0;)
+        rows[static_cast<size_t>(table[i].code)] = i;
+    return rows;
+}();
+
+constexpr bool every_code_has_a_row() {
+    return std::all_of(first_rows.begin(), first_rows.end(),
+                       [](size_t row) { return row < std::size(table); });
+}
+static_assert(every_code_has_a_row(), "every command code has a row");
+
+constexpr bool same_but_when_shown(const CommandRow& a, const CommandRow& b) {
+    return a.key == b.key && a.text == b.text && a.label == b.label && a.takers == b.takers &&
+           a.all_of_them == b.all_of_them && a.action == b.action && a.command == b.command &&
+           a.household == b.household;
+}
+
+constexpr bool second_rows_agree() {
+    for (const CommandRow& row : table)
+        if (!same_but_when_shown(row, table[first_rows[static_cast<size_t>(row.code)]]))
+            return false;
     return true;
 }
-static_assert(in_code_order(), "the table's rows stand in the order of their codes");
+static_assert(second_rows_agree(), "a command listed twice reads and acts the same in both places");
 
 }  // namespace
 
 const CommandRow& command_row(Command code) {
-    return table[static_cast<size_t>(code)];
+    return table[first_rows[static_cast<size_t>(code)]];
+}
+
+std::span<const CommandRow> command_rows() {
+    return table;
 }
 
 }  // namespace tw

@@ -1,11 +1,12 @@
 #pragma once
-// The one table of commands: for each code its key on the main window, its
-// "Things to do" row, which pets can take part, whether "All of them" is
-// offered, and what it does. Adding a command means adding its row here and,
-// if it is new, its action.
+// The one table of commands: for each code its place in "Things to do" and
+// when it is listed there, its key on the main window, its row's text, which
+// pets can take part, whether "All of them" is offered, and what it does.
+// Adding a command means adding its row here and, if it is new, its action.
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,20 @@ enum class Takers : uint8_t {
     with_coat,      // a pet that isn't hairless
 };
 
+// When a row is listed in "Things to do", by what the household has now.
+enum class ShownWhen : uint8_t {
+    always,
+    a_pet_is_dying,
+    no_pet_is_dying,
+    an_answer_waits,  // a pet's event waits for the player's answer
+    a_pet_is_stuck,   // up high, waiting to be helped down
+    a_dog,
+    a_cat,
+    a_cat_or_litter_box,
+    an_accident,
+    past_pets_shown,  // the setting is on and someone is remembered
+};
+
 // A per-pet action needing no choice, run on the pet through `with_pet`.
 using PetAction = Lines (*)(Pet& pet);
 // A per-pet command with an answer of its own: a chooser, a window or a report.
@@ -38,6 +53,7 @@ using CommandLabel = std::string (*)(const std::vector<Pet>& pets);
 
 struct CommandRow {
     Command code = Command::none;
+    ShownWhen shown = ShownWhen::always;
     char key = 0;                // the main window's key ('A'..'X', ' '), or none
     std::string_view text;       // the row when it never changes, else empty
     CommandLabel label = nullptr;  // the row made from the pets, else null
@@ -48,7 +64,11 @@ struct CommandRow {
     HouseholdCommand household = nullptr;
 };
 
-// The row of a code below `command_count`.
+// The row of a code below `command_count` (the first, for a code listed in two
+// places: its rows differ only in when they are shown).
 const CommandRow& command_row(Command code);
+
+// Every row in the order of "Things to do"; a code may have more than one.
+std::span<const CommandRow> command_rows();
 
 }  // namespace tw

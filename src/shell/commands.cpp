@@ -33,12 +33,38 @@ std::optional<size_t> first_pet(const std::vector<Pet>& pets, Test test) {
     return std::nullopt;
 }
 
+bool is_shown(ShownWhen when, const Household& household, bool show_past_pets) {
+    const std::vector<Pet>& pets = household.pets;
+    switch (when) {
+        case ShownWhen::always:
+            return true;
+        case ShownWhen::a_pet_is_dying:
+            return first_dying_pet(pets).has_value();
+        case ShownWhen::no_pet_is_dying:
+            return !first_dying_pet(pets);
+        case ShownWhen::an_answer_waits:
+            return first_answerable_pet(pets).has_value();
+        case ShownWhen::a_pet_is_stuck:
+            return first_stuck_pet(pets).has_value();
+        case ShownWhen::a_dog:
+            return has_species(pets, Species::dog);
+        case ShownWhen::a_cat:
+            return has_species(pets, Species::cat);
+        case ShownWhen::a_cat_or_litter_box:
+            return has_species(pets, Species::cat) || household.litter_box != 0;
+        case ShownWhen::an_accident:
+            return std::any_of(pets.begin(), pets.end(), has_accident);
+        case ShownWhen::past_pets_shown:
+            return show_past_pets;
+    }
+    return true;
+}
+
 }  // namespace
 
 Command key_to_command(uint32_t key) {
     if (key < 0x20) return Command::none;
-    for (int code = 0; code < command_count; ++code) {
-        const CommandRow& row = command_row(static_cast<Command>(code));
+    for (const CommandRow& row : command_rows()) {
         if (row.key != 0 && static_cast<uint32_t>(row.key) == key) return row.code;
     }
     return Command::none;
@@ -108,34 +134,10 @@ size_t max_pets_by_setting(uint64_t pet_cap) {
 }
 
 std::vector<Command> things_to_do_codes(const Household& household, bool show_past_pets) {
-    const std::vector<Pet>& pets = household.pets;
-    const bool dying = first_dying_pet(pets).has_value();
-    const bool cat = has_species(pets, Species::cat);
     std::vector<Command> codes;
-    codes.reserve(command_count);
-    const auto add = [&codes](std::initializer_list<Command> more) {
-        for (Command code : more)
-            codes.push_back(code);
-    };
-    if (dying) add({Command::vet});
-    if (first_answerable_pet(pets)) add({Command::answer_first, Command::answer_second});
-    if (first_stuck_pet(pets)) add({Command::help_down});
-    add({Command::feed, Command::water, Command::play});
-    if (has_species(pets, Species::dog)) add({Command::walk});
-    add({Command::let_out, Command::nap, Command::treat, Command::pet, Command::belly_rub, Command::scratch_ears,
-         Command::cuddle, Command::brush, Command::nails, Command::bath});
-    if (std::any_of(pets.begin(), pets.end(), has_accident)) add({Command::clean_up});
-    add({Command::move});
-    if (cat || household.litter_box != 0) add({Command::scoop});
-    if (cat) add({Command::cat_fun});
-    add({Command::crate, Command::doors, Command::where_things_go});
-    if (cat) add({Command::indoor_outdoor});
-    add({Command::train, Command::trick, Command::store});
-    if (!dying) add({Command::vet});
-    add({Command::show, Command::odd_jobs, Command::money, Command::trophies, Command::adopt, Command::shelter, Command::call,
-         Command::where, Command::status, Command::health});
-    if (show_past_pets) add({Command::past_pets});
-    add({Command::hide, Command::settings, Command::check_version, Command::exit});
+    for (const CommandRow& row : command_rows()) {
+        if (is_shown(row.shown, household, show_past_pets)) codes.push_back(row.code);
+    }
     return codes;
 }
 

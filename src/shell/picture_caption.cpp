@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "pet/activity_start.h"
 #include "pet/rooms.h"
+#include "pet/shows/odd_job_table.h"
 #include "pet/shows/show_title.h"
 
 namespace tw {
@@ -68,8 +69,9 @@ std::string picture_place_text(const Pet& pet) {
                                 std::string(show_kind_text(kind)));
     }
     if (const auto* job = std::get_if<OnOddJob>(&pet.activity)) {
-        if (job->job == 3 || job->job == 4) return "The park";
-        if (job->job == 0) return "Out on a walk";
+        const OddJobPlace place = odd_job_info(job->job).place;
+        if (place == OddJobPlace::park) return "The park";
+        if (place == OddJobPlace::street) return "Out on a walk";
     }
     return rooms[static_cast<size_t>(clamp_room(pet.room))];
 }

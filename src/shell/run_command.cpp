@@ -214,110 +214,68 @@ ShellStep then_deliver(Lines lines) {
     return step;
 }
 
+// The chosen pet does `action`; its lines are delivered and the chooser closes.
+template <typename Action>
+ShellStep chosen_pet_does(const Chosen& chosen, Action&& action) {
+    return then_deliver(with_pet(chosen.household, chosen.pet, std::forward<Action>(action)));
+}
+
 ShellStep choose_treat_to_give(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(with_pet(household, i, [item = entry(choice.items, row)](Pet& pet) {
+    return chosen_pet_does(chosen, [item = entry(chosen.choice.items, chosen.row)](Pet& pet) {
         return treat_command(pet, item);
-    }));
+    });
 }
 
 ShellStep choose_toy_to_play(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(with_pet(household, i, [toy = entry(choice.toys, row)](Pet& pet) {
+    return chosen_pet_does(chosen, [toy = entry(chosen.choice.toys, chosen.row)](Pet& pet) {
         return play_with_pet(pet, toy);
-    }));
+    });
 }
 
 ShellStep choose_trick_to_practise(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(
-        with_pet(household, i, [trick = entry(choice.tricks, row).value_or(Trick::sit)](Pet& pet) {
-            return train_pet(pet, trick);
-        }));
+    const Trick trick = entry(chosen.choice.tricks, chosen.row).value_or(Trick::sit);
+    return chosen_pet_does(chosen, [trick](Pet& pet) { return train_pet(pet, trick); });
 }
 
 ShellStep choose_trick_to_show(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(
-        with_pet(household, i, [trick = entry(choice.tricks, row).value_or(Trick::sit)](Pet& pet) {
-            return do_trick(pet, trick);
-        }));
+    const Trick trick = entry(chosen.choice.tricks, chosen.row).value_or(Trick::sit);
+    return chosen_pet_does(chosen, [trick](Pet& pet) { return do_trick(pet, trick); });
 }
 
 ShellStep choose_store_item(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
     ShellStep step;
-    if (const auto item = entry(choice.items, row)) {
-        step.lines = buy_store_item(household, i, *item);
+    if (const auto item = entry(chosen.choice.items, chosen.row)) {
+        step.lines = buy_store_item(chosen.household, chosen.pet, *item);
     }
     return step;
 }
 
 ShellStep choose_vet_service(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(
-        with_pet(household, i,
-                 [kind = entry(choice.vet_kinds, row).value_or(VetVisitKind::checkup)](Pet& pet) {
-                     return go_to_vet(pet, kind);
-                 }));
+    const VetVisitKind kind =
+        entry(chosen.choice.vet_kinds, chosen.row).value_or(VetVisitKind::checkup);
+    return chosen_pet_does(chosen, [kind](Pet& pet) { return go_to_vet(pet, kind); });
 }
 
 ShellStep choose_show_to_enter(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    const auto show = entry(choice.shows, row);
+    const auto show = entry(chosen.choice.shows, chosen.row);
     if (!show) return closed_step();
-    return then_deliver(
-        with_pet(household, i, [&show](Pet& pet) { return enter_show(pet, *show); }));
+    return chosen_pet_does(chosen, [&show](Pet& pet) { return enter_show(pet, *show); });
 }
 
 ShellStep choose_odd_job_to_take(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(
-        with_pet(household, i, [job = entry(choice.jobs, row).value_or(OddJob{0})](Pet& pet) {
-            return start_odd_job(pet, job);
-        }));
+    const OddJob job = entry(chosen.choice.jobs, chosen.row).value_or(OddJob{0});
+    return chosen_pet_does(chosen, [job](Pet& pet) { return start_odd_job(pet, job); });
 }
 
 ShellStep choose_room_for_pet(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    const auto room = entry(choice.rooms, row);
+    const auto room = entry(chosen.choice.rooms, chosen.row);
     if (!room) return closed_step();
-    return then_deliver(
-        with_pet(household, i, [&room](Pet& pet) { return move_to_room(pet, *room); }));
+    return chosen_pet_does(chosen, [&room](Pet& pet) { return move_to_room(pet, *room); });
 }
 
 ShellStep choose_door_or_gate(const Chosen& chosen) {
     Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const auto door = entry(choice.doors, row);
+    const auto door = entry(chosen.choice.doors, chosen.row);
     if (!door) return {};
     ShellStep step = delivered({toggle_door_or_gate(household, *door)});
     ChooserRefill refill;
@@ -325,7 +283,7 @@ ShellStep choose_door_or_gate(const Chosen& chosen) {
         refill.rows.push_back(door_row.text);
     }
     refill.prompt = fill("&Doors and gates. {}", {describe_doors(household)});
-    refill.highlight = row;
+    refill.highlight = chosen.row;
     step.refill = std::move(refill);
     return step;
 }
@@ -333,10 +291,9 @@ ShellStep choose_door_or_gate(const Chosen& chosen) {
 ShellStep choose_shelter_animal(const Chosen& chosen) {
     CommandScope& scope = chosen.scope;
     Household& household = chosen.household;
-    const size_t row = chosen.row;
     const size_t before = household.pets.size();
     ShellStep step = then_deliver(
-        adopt_from_shelter(household, row, max_pets_by_setting(scope.settings.pet_cap)));
+        adopt_from_shelter(household, chosen.row, max_pets_by_setting(scope.settings.pet_cap)));
     if (household.pets.size() > before) {
         scope.shown_pet = household.pets.size() - 1;
         step.save_game = true;
@@ -345,21 +302,14 @@ ShellStep choose_shelter_animal(const Chosen& chosen) {
 }
 
 ShellStep choose_cat_fun(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    const auto fun = entry(choice.cat_fun, row);
+    const auto fun = entry(chosen.choice.cat_fun, chosen.row);
     if (!fun) return closed_step();
-    return then_deliver(
-        with_pet(household, i, [&fun](Pet& pet) { return play_with_box(pet, *fun); }));
+    return chosen_pet_does(chosen, [&fun](Pet& pet) { return play_with_box(pet, *fun); });
 }
 
 ShellStep choose_thing_to_move(const Chosen& chosen) {
     Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const auto thing = entry(choice.things, row);
+    const auto thing = entry(chosen.choice.things, chosen.row);
     if (!thing) return {};
     Room current = household.box_room;
     if (!thing->litter_box) {
@@ -380,25 +330,19 @@ ShellStep choose_thing_to_move(const Chosen& chosen) {
 }
 
 ShellStep choose_room_for_thing(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const PendingChoice& choice = chosen.choice;
-    const size_t row = chosen.row;
-    const auto room = entry(choice.rooms, row);
+    const auto room = entry(chosen.choice.rooms, chosen.row);
     if (!room) return closed_step();
     Lines lines;
-    if (auto line = move_thing_to_room(household, choice.thing, *room)) {
+    if (auto line = move_thing_to_room(chosen.household, chosen.choice.thing, *room)) {
         lines.push_back(std::move(*line));
     }
     return then_deliver(std::move(lines));
 }
 
 ShellStep choose_crate_action(const Chosen& chosen) {
-    Household& household = chosen.household;
-    const size_t row = chosen.row;
-    const size_t i = chosen.pet;
-    return then_deliver(with_pet(household, i, [row](Pet& pet) {
+    return chosen_pet_does(chosen, [row = chosen.row](Pet& pet) {
         return row == 0 ? crate_command(pet) : set_crate_door(pet, !pet.crate_door_open);
-    }));
+    });
 }
 
 struct ChoiceRow {
@@ -428,13 +372,11 @@ constexpr std::array<ChoiceRow, 15> choice_rows = {{
 }  // namespace
 
 ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t row) {
-    ShellStep closed;
-    closed.close_chooser = true;
-    if (scope.household == nullptr || scope.household->pets.empty()) return closed;
+    if (scope.household == nullptr || scope.household->pets.empty()) return closed_step();
     Household& household = *scope.household;
 
     if (choice.kind == ChoiceKind::pet_for_command) {
-        if (row >= choice.pets.size()) return closed;
+        if (row >= choice.pets.size()) return closed_step();
         ShellStep step = run_command_for_pet(scope, choice.command, choice.pets[row]);
         step.close_chooser = true;
         return step;
@@ -443,13 +385,13 @@ ShellStep chooser_ok(CommandScope& scope, const PendingChoice& choice, size_t ro
     size_t i = 0;
     if (has_pet(choice.kind)) {
         const std::optional<size_t> found = pet_index_by_id(household, choice.pet_id);
-        if (!found) return closed;  // the pet has left: nobody else gets its choice
+        if (!found) return closed_step();  // the pet has left: nobody else gets its choice
         i = *found;
         scope.shown_pet = i;
     }
     const auto found = std::find_if(choice_rows.begin(), choice_rows.end(),
                                     [&](const ChoiceRow& r) { return r.kind == choice.kind; });
-    if (found == choice_rows.end()) return closed;
+    if (found == choice_rows.end()) return closed_step();
     return found->choose(Chosen{scope, household, choice, row, i});
 }
 

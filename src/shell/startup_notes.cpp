@@ -82,7 +82,7 @@ FirstOpening first_opening_step(std::span<const std::string> arguments, const Se
             return {FirstOpeningStep::show_whats_new, arguments[i + 1]};
     }
     if (!settings.updates_asked) return {FirstOpeningStep::ask_update_policy, {}};
-    if (settings.updates == 2) return {FirstOpeningStep::nothing, {}};
+    if (update_policy(settings) == UpdatePolicy::never_check) return {FirstOpeningStep::nothing, {}};
     return {FirstOpeningStep::check_silently, {}};
 }
 

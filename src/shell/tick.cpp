@@ -7,6 +7,7 @@
 
 #include "pet/home/household_reports.h"
 #include "pet/home/household_tick.h"
+#include "pet/shows/odd_job_table.h"
 #include "save/files.h"
 #include "save/paths.h"
 #include "shell/saving.h"
@@ -72,8 +73,9 @@ void add_pet_loops(std::vector<LoopRequest>& requests, const Pet& pet) {
             add_walk_loops(requests);
         }
     } else if (const auto* job = std::get_if<OnOddJob>(&pet.activity)) {
-        if (job->job == 3 || job->job == 4) add_request(requests, SoundId::birds, 0.2f, 0);
-        if (job->job == 0) add_walk_loops(requests);
+        const OddJobPlace place = odd_job_info(job->job).place;
+        if (place == OddJobPlace::park) add_request(requests, SoundId::birds, 0.2f, 0);
+        if (place == OddJobPlace::street) add_walk_loops(requests);
     }
 }
 
@@ -93,7 +95,7 @@ TickContext tick_context(const Settings& settings, const LocalTime& now, bool in
     context.month = now.month;
     context.day = now.day;
     context.in_tray = in_tray ? 1 : 0;
-    context.day_night = settings.day_night == 1 ? 1 : 0;
+    context.day_night = day_night(settings) == DayNight::sped_up_dog_days ? 1 : 0;
     return context;
 }
 
@@ -128,7 +130,8 @@ SaveDue advance_save_clocks(double& autosave_in, double& backup_in, double step)
 
 bool count_down_update_check(double& update_countdown, const Settings& settings) {
     update_countdown -= countdown_per_tick;
-    return update_countdown <= 0 && settings.updates != 2 && settings.updates_asked != 0;
+    return update_countdown <= 0 && update_policy(settings) != UpdatePolicy::never_check &&
+           settings.updates_asked != 0;
 }
 
 std::vector<LoopRequest> looping_requests(const std::vector<Pet>& pets, bool in_tray) {
@@ -161,7 +164,7 @@ void advance_scene(GameState& game, double step) {
     if (const auto* walk = std::get_if<OnWalk>(&shown.activity)) {
         if (walk->pose_for <= 0) scene.walk_scroll += scroll_per_second * step;
         scene.facing_right = 1;
-    } else if (const auto* job = std::get_if<OnOddJob>(&shown.activity); job && job->job == 0) {
+    } else if (const auto* job = std::get_if<OnOddJob>(&shown.activity); job && odd_job_info(job->job).place == OddJobPlace::street) {
         scene.walk_scroll += scroll_per_second * step;
         scene.facing_right = 1;
     }

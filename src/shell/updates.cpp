@@ -29,7 +29,7 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
         if (game.update_announced) step.speak = std::move(message->text);
     } else {
         UpdateInfo& info = std::get<UpdateInfo>(outcome);
-        if (game.settings.updates == 0 && !game.update_announced) {
+        if (update_policy(game.settings) == UpdatePolicy::by_themselves && !game.update_announced) {
             step.list = fill("Putting in the new version of Tailwick, {}.", {version_label(info.version)});
             step.download = std::move(info);
         } else {

@@ -184,6 +184,72 @@ TEST(ThingsToDo, ConditionalRows) {
     EXPECT_TRUE(listed(Command::past_pets, true));
 }
 
+// The whole list for households that each turn some rows on or off, so a
+// row that moves, goes missing or shows twice is caught wherever it is.
+TEST(ThingsToDo, WholeListInOrder) {
+    using C = Command;
+    Household dying = household_of({rex(), misty()});
+    dying.pets[1].dying = 300.0;
+    Household box = household_of({rex()});
+    box.litter_box = 1;
+    Household messy = household_of({rex()});
+    messy.pets[0].mess_room = static_cast<uint8_t>(Room::kitchen);
+    Household urgent = household_of({rex(), misty()});
+    urgent.pets[0].event.kind = EventKind::sock;
+    urgent.pets[1].event.kind = EventKind::stuck_up_high;
+    urgent.pets[1].dying = 300.0;
+    struct Case {
+        const char* name;
+        Household household;
+        bool past_pets;
+        std::vector<Command> expected;
+    };
+    const std::vector<Case> cases{
+        {"dog only", household_of({rex()}), false,
+         {C::feed, C::water, C::play, C::walk, C::let_out, C::nap, C::treat, C::pet,
+          C::belly_rub, C::scratch_ears, C::cuddle, C::brush, C::nails, C::bath, C::move,
+          C::crate, C::doors, C::where_things_go, C::train, C::trick, C::store, C::vet, C::show,
+          C::odd_jobs, C::money, C::trophies, C::adopt, C::shelter, C::call, C::where,
+          C::status, C::health, C::hide, C::settings, C::check_version, C::exit}},
+        {"cat only", household_of({misty()}), false,
+         {C::feed, C::water, C::play, C::let_out, C::nap, C::treat, C::pet, C::belly_rub,
+          C::scratch_ears, C::cuddle, C::brush, C::nails, C::bath, C::move, C::scoop,
+          C::cat_fun, C::crate, C::doors, C::where_things_go, C::indoor_outdoor, C::train,
+          C::trick, C::store, C::vet, C::show, C::odd_jobs, C::money, C::trophies, C::adopt,
+          C::shelter, C::call, C::where, C::status, C::health, C::hide, C::settings,
+          C::check_version, C::exit}},
+        {"litter box without a cat", box, false,
+         {C::feed, C::water, C::play, C::walk, C::let_out, C::nap, C::treat, C::pet,
+          C::belly_rub, C::scratch_ears, C::cuddle, C::brush, C::nails, C::bath, C::move,
+          C::scoop, C::crate, C::doors, C::where_things_go, C::train, C::trick, C::store, C::vet,
+          C::show, C::odd_jobs, C::money, C::trophies, C::adopt, C::shelter, C::call, C::where,
+          C::status, C::health, C::hide, C::settings, C::check_version, C::exit}},
+        {"a dying pet", dying, false,
+         {C::vet, C::feed, C::water, C::play, C::walk, C::let_out, C::nap, C::treat, C::pet,
+          C::belly_rub, C::scratch_ears, C::cuddle, C::brush, C::nails, C::bath, C::move,
+          C::scoop, C::cat_fun, C::crate, C::doors, C::where_things_go, C::indoor_outdoor,
+          C::train, C::trick, C::store, C::show, C::odd_jobs, C::money, C::trophies, C::adopt,
+          C::shelter, C::call, C::where, C::status, C::health, C::hide, C::settings,
+          C::check_version, C::exit}},
+        {"an accident and past pets shown", messy, true,
+         {C::feed, C::water, C::play, C::walk, C::let_out, C::nap, C::treat, C::pet,
+          C::belly_rub, C::scratch_ears, C::cuddle, C::brush, C::nails, C::bath, C::clean_up,
+          C::move, C::crate, C::doors, C::where_things_go, C::train, C::trick, C::store, C::vet,
+          C::show, C::odd_jobs, C::money, C::trophies, C::adopt, C::shelter, C::call, C::where,
+          C::status, C::health, C::past_pets, C::hide, C::settings, C::check_version, C::exit}},
+        {"dying, an answer waiting and a pet stuck", urgent, false,
+         {C::vet, C::answer_first, C::answer_second, C::help_down, C::feed, C::water, C::play,
+          C::walk, C::let_out, C::nap, C::treat, C::pet, C::belly_rub, C::scratch_ears,
+          C::cuddle, C::brush, C::nails, C::bath, C::move, C::scoop, C::cat_fun, C::crate,
+          C::doors, C::where_things_go, C::indoor_outdoor, C::train, C::trick, C::store,
+          C::show, C::odd_jobs, C::money, C::trophies, C::adopt, C::shelter, C::call, C::where,
+          C::status, C::health, C::hide, C::settings, C::check_version, C::exit}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(things_to_do_codes(c.household, c.past_pets), c.expected) << c.name;
+    }
+}
+
 TEST(PetCanDo, EveryCommand) {
     Pet dog = rex();
     Pet cat = misty();

@@ -12,10 +12,15 @@
 
 namespace tw {
 
+// Where the job takes the pet: what the picture shows, its caption and the
+// sounds around it.
+enum class OddJobPlace : uint8_t { street, living_room, bath, park };
+
 struct OddJobInfo {
     std::string_view name;  // as the job menu shows it
     int64_t pay = 0;        // dollars
     Species species = Species::dog;
+    OddJobPlace place = OddJobPlace::living_room;
 };
 
 // The row of a job; a job above 6 reads as 6.
