@@ -4,7 +4,12 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tw {
 namespace {
@@ -46,6 +51,8 @@ struct VoiceRun {
     Voice* voice = nullptr;
     const float* data = nullptr;
     int64_t n = 0;
+    // Read beside the last sample: a loop's first, or a one-shot's last itself.
+    int64_t after_last = 0;
     double length = 0;
     double position = 0;
     double step = 0;
@@ -65,22 +72,35 @@ float glide(float pan, float target_pan) {
     return pan + (target_pan - pan) * 0.0005f;
 }
 
+float left_share(float pan) {
+    return std::min(1.0f - pan, 1.0f);
+}
+
+float right_share(float pan) {
+    return std::min(1.0f + pan, 1.0f);
+}
+
+void settle_if_still(VoiceRun& r) {
+    r.settled =
+        std::bit_cast<uint32_t>(glide(r.pan, r.target_pan)) == std::bit_cast<uint32_t>(r.pan);
+    r.left_share = left_share(r.pan);
+    r.right_share = right_share(r.pan);
+}
+
 VoiceRun start_run(Voice& voice) {
     VoiceRun r;
     r.voice = &voice;
     r.data = voice.samples->samples.data();
     r.n = static_cast<int64_t>(voice.samples->samples.size());
+    r.looping = voice.loop_id != SoundId::none;
+    r.after_last = r.looping ? 0 : r.n - 1;
     r.length = static_cast<double>(r.n);
     r.position = voice.position;
     r.step = voice.step;
     r.volume = voice.volume;
     r.pan = voice.pan;
     r.target_pan = voice.target_pan;
-    r.settled =
-        std::bit_cast<uint32_t>(glide(r.pan, r.target_pan)) == std::bit_cast<uint32_t>(r.pan);
-    r.left_share = std::min(1.0f - r.pan, 1.0f);
-    r.right_share = std::min(1.0f + r.pan, 1.0f);
-    r.looping = voice.loop_id != SoundId::none;
+    settle_if_still(r);
     return r;
 }
 
@@ -89,64 +109,253 @@ void end_run(const VoiceRun& r) {
     r.voice->pan = r.pan;
 }
 
-// Adds the voice's next frame; false once a one-shot has played out (it
-// adds nothing to the rest of the buffer).
-inline bool mix_frame(VoiceRun& r, StereoFrame& frame, float master) {
+// The buffer is mixed a stretch of frames at a time, every voice in list
+// order within a stretch, so each frame still receives the voices in that
+// order and the sums are the same bits as mixing one voice after the other.
+// A stretch of one voice's samples and pans stays in the first-level cache.
+constexpr size_t kStretchFrames = 128;
+constexpr size_t kMaxRuns = 64;
+
+// The gliding voices' pans after each frame of a stretch, frame by frame.
+// Each voice's glide is a chain of steps that wait for the one before; the
+// voices side by side keep the processor busy, four to an instruction.
+struct GlidingPans {
+    size_t slot[kMaxRuns] = {};  // by run: its column, for gliding runs
+    float after[kStretchFrames][kMaxRuns];
+};
+
+void glide_pans(std::span<VoiceRun> runs, size_t frames, GlidingPans& pans) {
+    float pan[kMaxRuns];
+    float target[kMaxRuns];
+    size_t count = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i].playing || runs[i].settled) continue;
+        pans.slot[i] = count;
+        pan[count] = runs[i].pan;
+        target[count++] = runs[i].target_pan;
+    }
+    for (size_t f = 0; f < frames; ++f) {
+        for (size_t v = 0; v < count; ++v) {
+            pan[v] = glide(pan[v], target[v]);
+            pans.after[f][v] = pan[v];
+        }
+    }
+}
+
+// Where a voice reads its samples in a stretch: one position a frame, for
+// as many frames as it plays (fewer than the stretch once a one-shot has
+// played out).
+struct Reading {
+    double position[kStretchFrames];
+    size_t played = 0;
+    // It reached the sound's end: it may have started again, so the
+    // positions need not rise.
+    bool to_the_end = false;
+};
+
+// Moves the voice on by a frame, `at` where it reads; false once a one-shot
+// has played out.
+inline bool next_position(VoiceRun& r, double& at) {
     if (r.position >= r.length) {
         if (!r.looping) return false;
         // A remainder rather than one subtraction: a step longer than the
         // whole sound would otherwise still be past its end.
         r.position = std::fmod(r.position, r.length);
     }
-    // Signed: the position lies in [0, length), and converting to and from
-    // a signed integer is one instruction each where unsigned takes several.
-    const int64_t index = static_cast<int64_t>(r.position);
-    const float a = r.data[index];
-    const float b = index + 1 < r.n ? r.data[index + 1] : (r.looping ? r.data[0] : a);
-    const float fraction = static_cast<float>(r.position - static_cast<double>(index));
-    const float value = ((b - a) * fraction + a) * r.volume * master;
-    if (!r.settled) {
-        r.pan = glide(r.pan, r.target_pan);
-        r.left_share = std::min(1.0f - r.pan, 1.0f);
-        r.right_share = std::min(1.0f + r.pan, 1.0f);
-    }
-    frame.left += value * r.left_share;
-    frame.right += value * r.right_share;
+    at = r.position;
     r.position += r.step;
     return true;
 }
 
-// Mixes a few voices side by side, frame by frame. Each voice's pan glide
-// and position are chains where every frame waits for the one before;
-// interleaving independent voices lets the processor work on them at once.
-// Each frame still receives the voices in list order, so the sums are the
-// same bits as mixing one voice after the other.
+// Positions one frame at a time, for a stretch where the voice reaches its
+// end: a loop starts again, a one-shot stops.
+void read_to_the_end(VoiceRun& r, Reading& reading, size_t frames) {
+    r.position = reading.position[0];  // where the stretch started
+    size_t f = 0;
+    while (f < frames && next_position(r, reading.position[f]))
+        ++f;
+    reading.played = f;
+    reading.to_the_end = true;
+    r.playing = f == frames;
+}
+
+// Each voice's position is a chain of additions where every frame waits for
+// the one before; a few voices side by side let the processor work on them
+// at once. Most stretches stay short of the sound's end, and as the step is
+// never negative the last position tells: only then is it done again with
+// the end in view.
 template <size_t... V>
-void mix_group(VoiceRun* group, std::span<StereoFrame> buffer, float master,
-               std::index_sequence<V...>) {
-    VoiceRun runs[sizeof...(V)] = {group[V]...};
-    for (StereoFrame& frame : buffer) {
-        StereoFrame sum = frame;
-        ((runs[V].playing = runs[V].playing && mix_frame(runs[V], sum, master)), ...);
-        frame = sum;
+void read_positions(VoiceRun* const* group, Reading* readings, size_t frames,
+                    std::index_sequence<V...>) {
+    double position[] = {group[V]->position...};
+    const double step[] = {group[V]->step...};
+    for (size_t f = 0; f < frames; ++f)
+        ((readings[V].position[f] = position[V], position[V] += step[V]), ...);
+    ((group[V]->position = position[V], readings[V].played = frames), ...);
+    for (size_t v = 0; v < sizeof...(V); ++v) {
+        if (!(readings[v].position[frames - 1] < group[v]->length))
+            read_to_the_end(*group[v], readings[v], frames);
     }
-    (end_run(runs[V]), ...);
 }
 
 // Four at a time: fewer leave the processor waiting, more run out of registers.
-void mix_runs(std::span<VoiceRun> runs, std::span<StereoFrame> buffer, float master) {
-    for (; runs.size() >= 4; runs = runs.subspan(4))
-        mix_group(runs.data(), buffer, master, std::make_index_sequence<4>());
-    switch (runs.size()) {
+constexpr size_t kSideBySide = 4;
+
+void read_positions(std::span<VoiceRun* const> group, Reading* readings, size_t frames) {
+    switch (group.size()) {
+        case 4:
+            return read_positions(group.data(), readings, frames, std::make_index_sequence<4>());
         case 3:
-            return mix_group(runs.data(), buffer, master, std::make_index_sequence<3>());
+            return read_positions(group.data(), readings, frames, std::make_index_sequence<3>());
         case 2:
-            return mix_group(runs.data(), buffer, master, std::make_index_sequence<2>());
-        case 1:
-            return mix_group(runs.data(), buffer, master, std::make_index_sequence<1>());
+            return read_positions(group.data(), readings, frames, std::make_index_sequence<2>());
         default:
-            return;
+            return read_positions(group.data(), readings, frames, std::make_index_sequence<1>());
     }
+}
+
+// A sample and the one after it, which the frame lies between.
+struct SamplePair {
+    float a;
+    float b;
+};
+
+// How far each position lies past its sample, as the float the frame
+// interpolates with. The whole part comes from adding and taking away 2^52,
+// after which a double keeps no fraction (one less where that rounded up):
+// exact for every position below 2^52, and with SSE2 it runs two frames at
+// once where converting to an integer and back takes one at a time. The
+// compiler won't vectorise the plain loop, whose choice it makes a branch.
+double fraction_of(double position) {
+    const double nearest = (position + 0x1p52) - 0x1p52;
+    const double whole = nearest > position ? nearest - 1.0 : nearest;
+    return position - whole;
+}
+
+void read_fractions(const Reading& reading, float* fractions) {
+    const double* position = reading.position;
+    size_t f = 0;
+#if defined(__SSE2__)
+    const __m128d big = _mm_set1_pd(0x1p52);
+    const __m128d one = _mm_set1_pd(1.0);
+    for (; f + 2 <= reading.played; f += 2) {
+        const __m128d at = _mm_loadu_pd(position + f);
+        const __m128d nearest = _mm_sub_pd(_mm_add_pd(at, big), big);
+        const __m128d whole = _mm_sub_pd(nearest, _mm_and_pd(_mm_cmpgt_pd(nearest, at), one));
+        _mm_storel_pi(reinterpret_cast<__m64*>(fractions + f), _mm_cvtpd_ps(_mm_sub_pd(at, whole)));
+    }
+#endif
+    for (; f < reading.played; ++f)
+        fractions[f] = static_cast<float>(fraction_of(position[f]));
+}
+
+void read_pairs_to_the_end(const VoiceRun& r, const Reading& reading, SamplePair* pairs) {
+    for (size_t f = 0; f < reading.played; ++f) {
+        const int64_t index = static_cast<int64_t>(reading.position[f]);
+        if (index + 1 < r.n)
+            std::memcpy(&pairs[f], r.data + index, sizeof(SamplePair));
+        else
+            pairs[f] = SamplePair{r.data[index], r.data[r.after_last]};
+    }
+}
+
+// Signed: the position lies in [0, length), and converting a double to a
+// signed integer is one instruction where unsigned takes several. Where the
+// positions rise and the last one's sample has another after it, so does
+// every frame's.
+void read_pairs(const VoiceRun& r, const Reading& reading, SamplePair* pairs) {
+    const size_t played = reading.played;
+    if (reading.to_the_end || static_cast<int64_t>(reading.position[played - 1]) + 1 >= r.n)
+        return read_pairs_to_the_end(r, reading, pairs);
+    for (size_t f = 0; f < played; ++f)
+        std::memcpy(&pairs[f], r.data + static_cast<int64_t>(reading.position[f]),
+                    sizeof(SamplePair));
+}
+
+// A voice's samples for a stretch: each frame's pair and how far it lies
+// between them. Only reading the samples goes a frame at a time; the sums
+// that follow run four frames at once.
+struct Samples {
+    SamplePair pairs[kStretchFrames];
+    float fractions[kStretchFrames];
+    float volume = 0;
+    float master = 0;
+
+    // The frame's sample, interpolated and at the voice's volume.
+    float operator[](size_t f) const {
+        return ((pairs[f].b - pairs[f].a) * fractions[f] + pairs[f].a) * volume * master;
+    }
+};
+
+void add_steady(std::span<StereoFrame> out, const Samples& samples, float left, float right) {
+    for (size_t f = 0; f < out.size(); ++f) {
+        const float value = samples[f];
+        out[f].left += value * left;
+        out[f].right += value * right;
+    }
+}
+
+void add_gliding(std::span<StereoFrame> out, const Samples& samples, const GlidingPans& pans,
+                 size_t column) {
+    for (size_t f = 0; f < out.size(); ++f) {
+        const float value = samples[f];
+        const float pan = pans.after[f][column];
+        out[f].left += value * left_share(pan);
+        out[f].right += value * right_share(pan);
+    }
+}
+
+void add_voice(VoiceRun& r, const Reading& reading, const GlidingPans& pans, size_t column,
+               std::span<StereoFrame> out, float master) {
+    const size_t played = reading.played;
+    if (played == 0) return;
+    Samples samples;
+    read_fractions(reading, samples.fractions);
+    read_pairs(r, reading, samples.pairs);
+    samples.volume = r.volume;
+    samples.master = master;
+    if (r.settled) return add_steady(out.first(played), samples, r.left_share, r.right_share);
+    add_gliding(out.first(played), samples, pans, column);
+    r.pan = pans.after[played - 1][column];
+    settle_if_still(r);
+}
+
+// The next few voices still playing, in list order, from `first` on; where
+// the next group starts.
+size_t next_group(std::span<VoiceRun> runs, size_t first, std::array<size_t, kSideBySide>& group,
+                  size_t& count) {
+    count = 0;
+    for (; first < runs.size() && count < kSideBySide; ++first) {
+        if (runs[first].playing) group[count++] = first;
+    }
+    return first;
+}
+
+void mix_stretch(std::span<VoiceRun> runs, std::span<StereoFrame> out, float master,
+                 GlidingPans& pans) {
+    glide_pans(runs, out.size(), pans);
+    std::array<size_t, kSideBySide> group;
+    size_t count = 0;
+    for (size_t first = next_group(runs, 0, group, count); count > 0;
+         first = next_group(runs, first, group, count)) {
+        VoiceRun* members[kSideBySide];
+        for (size_t i = 0; i < count; ++i)
+            members[i] = &runs[group[i]];
+        Reading readings[kSideBySide];
+        read_positions(std::span(members, count), readings, out.size());
+        for (size_t i = 0; i < count; ++i)
+            add_voice(runs[group[i]], readings[i], pans, pans.slot[group[i]], out, master);
+    }
+}
+
+void mix_runs(std::span<VoiceRun> runs, std::span<StereoFrame> buffer, float master) {
+    GlidingPans pans;
+    for (size_t start = 0; start < buffer.size(); start += kStretchFrames) {
+        const size_t frames = std::min(kStretchFrames, buffer.size() - start);
+        mix_stretch(runs, buffer.subspan(start, frames), master, pans);
+    }
+    for (const VoiceRun& r : runs)
+        end_run(r);
 }
 
 }  // namespace
@@ -169,7 +378,7 @@ bool mix_voices(MixerShared& mixer, std::span<StereoFrame> buffer) {
 
     // The list holds at most a couple of dozen voices, so their runs fit on
     // the stack: the audio thread allocates nothing.
-    std::array<VoiceRun, 64> runs;
+    std::array<VoiceRun, kMaxRuns> runs;
     size_t count = 0;
     for (Voice& voice : mixer.voices) {
         if (!voice.samples || voice.samples->samples.empty()) continue;

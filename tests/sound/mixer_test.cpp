@@ -236,7 +236,8 @@ void reference_mix(std::vector<Voice>& voices, std::span<StereoFrame> buffer, fl
 
 // A fixed, busy list: one-shots ending inside a buffer, loops wrapping (one
 // shorter than its step), rates above and below the output's, pans gliding
-// both ways and volumes loud enough to reach the clamp.
+// both ways (one settling in the middle of a buffer) and volumes loud enough
+// to reach the clamp.
 std::vector<Voice> busy_voices() {
     std::vector<float> tone(3001);
     for (size_t i = 0; i < tone.size(); ++i)
@@ -267,6 +268,8 @@ std::vector<Voice> busy_voices() {
         {sound({}), 0, 1, 1.0f, 0, 0, SoundId::none},
         {nullptr, 0, 1, 1.0f, 0, 0, SoundId::purr},
         {z, 996.9, 0.25, 0.75f, -0.2f, 0.9f, SoundId::none},
+        // So near its target that the glide stops a thousand frames in.
+        {t, 40.5, 44100.0 / 48000.0, 0.9f, 0.5f, 0.5001f, SoundId::outdoor_steps},
     };
     std::vector<Voice> voices;
     for (const Case& c : cases) {
