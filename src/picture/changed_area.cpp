@@ -22,6 +22,14 @@ void add_row(ChangedArea& area, int32_t y, int32_t left, int32_t right) {
 
 }  // namespace
 
+bool same_pixels(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+    if (a.size() != b.size()) return false;
+    uint32_t differences = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differences |= a[i] ^ b[i];
+    return differences == 0;
+}
+
 ChangedArea changed_area(std::span<const uint32_t> before, std::span<const uint32_t> after,
                          int32_t width, int32_t height) {
     ChangedArea area;
@@ -37,7 +45,7 @@ ChangedArea changed_area(std::span<const uint32_t> before, std::span<const uint3
         // Whole rows compare fastest; only a changed row is searched for its ends.
         const auto old_row = before.subspan(static_cast<size_t>(y) * w, w);
         const auto new_row = after.subspan(static_cast<size_t>(y) * w, w);
-        if (std::equal(old_row.begin(), old_row.end(), new_row.begin())) continue;
+        if (same_pixels(old_row, new_row)) continue;
         const auto first = std::mismatch(old_row.begin(), old_row.end(), new_row.begin()).first;
         const auto last = std::mismatch(old_row.rbegin(), old_row.rend(), new_row.rbegin()).first;
         add_row(area, y, static_cast<int32_t>(first - old_row.begin()),

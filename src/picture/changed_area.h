@@ -35,6 +35,11 @@ struct ChangedArea {
     std::span<const PixelBox> changed() const { return {boxes.data(), count}; }
 };
 
+// Whether two runs of pixels are the same. It reads every pixel, so that the
+// compiler makes vector instructions of it: the C library's memcmp, which
+// std::equal calls, takes about twice as long under Wine.
+bool same_pixels(std::span<const uint32_t> a, std::span<const uint32_t> b);
+
 // Compares two pictures of `width` x `height` pixels, rows top first. A span
 // too short for that size counts as changed everywhere.
 ChangedArea changed_area(std::span<const uint32_t> before, std::span<const uint32_t> after,
