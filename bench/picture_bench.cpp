@@ -2,6 +2,7 @@
 
 #include "picture/backdrops.h"
 #include "picture/canvas.h"
+#include "picture/changed_area.h"
 #include "picture/png.h"
 
 namespace {
@@ -61,5 +62,17 @@ void BM_encode_png(benchmark::State& state) {
         benchmark::DoNotOptimize(tw::encode_png(canvas));
 }
 BENCHMARK(BM_encode_png);
+
+// Finding what changed between two frames of a sleeping dog: a small box.
+void BM_changed_area_small_box(benchmark::State& state) {
+    tw::Canvas before = tw::new_canvas();
+    tw::draw_living_room(before, 1);
+    tw::Canvas after = before;
+    tw::fill_rect(after, 373, 384, 199, 211, 0xFFFFFFu);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            tw::changed_area(before.pixels, after.pixels, tw::canvas_width, tw::canvas_height));
+}
+BENCHMARK(BM_changed_area_small_box)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

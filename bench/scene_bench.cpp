@@ -80,4 +80,29 @@ void BM_scene_ring_rival_night(benchmark::State& state) {
 }
 BENCHMARK(BM_scene_ring_rival_night)->Unit(benchmark::kMicrosecond);
 
+// A game left open: one dog asleep in the living room at night, its tail
+// swaying, so every frame is new.
+void BM_scene_home_sleeping_dog_night(benchmark::State& state) {
+    tw::Scene scene;
+    scene.night = 1;
+    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::Sleeping{}), {}, scene);
+}
+BENCHMARK(BM_scene_home_sleeping_dog_night)->Unit(benchmark::kMicrosecond);
+
+// The same painted frame after frame as the game does, shading again only
+// the rows that changed.
+void BM_paint_scene_home_sleeping_dog_night(benchmark::State& state) {
+    const tw::Pet shown = pet_of(tw::Species::dog, 0, "black", 0.5, tw::Sleeping{});
+    tw::Scene scene;
+    scene.night = 1;
+    tw::PaintedScene painted;
+    for (auto _ : state) {
+        tw::paint_scene(painted, shown, {}, scene);
+        scene.anim_time += 0.05;
+        benchmark::DoNotOptimize(painted.canvas.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_paint_scene_home_sleeping_dog_night)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -81,8 +81,8 @@ void BM_shell_tick(benchmark::State& state) {
         benchmark::DoNotOptimize(departed);
         if (paint && game.household) {
             const tw::Pet& shown = game.household->pets[game.shown_pet];
-            tw::draw_scene(game.canvas, shown, {}, game.scene);
-            benchmark::DoNotOptimize(game.canvas.pixels.data());
+            tw::paint_scene(game.picture, shown, {}, game.scene);
+            benchmark::DoNotOptimize(game.picture.canvas.pixels.data());
         }
     }
 }

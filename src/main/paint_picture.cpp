@@ -32,8 +32,8 @@ void paint_main_window(App& app, HDC dc, PresentWhen when) {
     const Pet& shown = pets[shown_index];
     const std::vector<const Pet*> others = pets_sharing_place(pets, shown_index);
     set_scene_house(game->scene, *game->household);
-    draw_scene(game->canvas, shown, others, game->scene);
-    present_picture(app.presenter, dc, game->canvas, picture_caption(shown), picture, when);
+    paint_scene(game->picture, shown, others, game->scene);
+    present_picture(app.presenter, dc, game->picture.canvas, picture_caption(shown), picture, when);
 }
 
 }  // namespace tw

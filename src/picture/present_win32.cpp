@@ -1,6 +1,7 @@
 #include "picture/present_win32.h"
 
-#include <cstring>
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "picture/scale.h"
@@ -97,18 +98,82 @@ bool ready_scaled(Presenter& p, HDC dc, SIZE size) {
     return true;
 }
 
-// The canvas with the caption: white with a one-pixel black shadow down and
-// to the right, readable over any backdrop.
-void compose(Presenter& p, const Canvas& canvas, std::string_view caption) {
-    GdiFlush();  // earlier drawing into the bitmap is done before we write to it
-    std::memcpy(p.picture_bits, canvas.pixels.data(), sizeof(uint32_t) * canvas_pixel_count);
+// The caption's rows and a margin above them for letters that reach higher;
+// a change below this line may have covered some of the caption.
+constexpr int32_t caption_top = 270 - 22;
+
+// The caption: white with a one-pixel black shadow down and to the right,
+// readable over any backdrop.
+void draw_caption(HDC memory, std::string_view caption) {
     const std::wstring text = caption_utf16(caption);
     if (text.empty()) return;
     const int count = static_cast<int>(text.size());
-    SetTextColor(p.memory, RGB(0, 0, 0));
-    TextOutW(p.memory, 11, 271, text.data(), count);
-    SetTextColor(p.memory, RGB(255, 255, 255));
-    TextOutW(p.memory, 10, 270, text.data(), count);
+    SetTextColor(memory, RGB(0, 0, 0));
+    TextOutW(memory, 11, 271, text.data(), count);
+    SetTextColor(memory, RGB(255, 255, 255));
+    TextOutW(memory, 10, 270, text.data(), count);
+}
+
+std::span<uint32_t> picture_pixels(Presenter& p) {
+    return {static_cast<uint32_t*>(p.picture_bits), static_cast<size_t>(canvas_pixel_count)};
+}
+
+// The canvas with the caption.
+void compose(Presenter& p, const Canvas& canvas, std::string_view caption) {
+    GdiFlush();  // earlier drawing into the bitmap is done before we write to it
+    std::ranges::copy(canvas.pixels, picture_pixels(p).begin());
+    draw_caption(p.memory, caption);
+}
+
+// The same for one changed box: its pixels, and the caption again where it
+// was covered, drawn only inside the box so that the rest isn't drawn twice.
+void compose_box(Presenter& p, const Canvas& canvas, std::string_view caption, PixelBox box) {
+    GdiFlush();
+    copy_box(canvas.pixels, picture_pixels(p), canvas_width, box);
+    if (box.bottom <= caption_top) return;
+    IntersectClipRect(p.memory, box.left, box.top, box.right, box.bottom);
+    draw_caption(p.memory, caption);
+    SelectClipRgn(p.memory, nullptr);
+}
+
+PixelsView picture_view(Presenter& p) {
+    return PixelsView{picture_pixels(p), canvas_width, canvas_height};
+}
+
+std::span<uint32_t> scaled_pixels(Presenter& p) {
+    return {static_cast<uint32_t*>(p.scaled_bits),
+            static_cast<size_t>(p.scaled_size.cx) * static_cast<size_t>(p.scaled_size.cy)};
+}
+
+// Brings the pictures the window is shown from up to date: all of them for
+// a whole new picture, else each changed box. Returns the boxes of the
+// window's picture area that a change reached (the boxes themselves, or
+// where they land stretched); none for a whole new picture, which the
+// window gets whole.
+ChangedArea update_pictures(Presenter& p, const Canvas& canvas, std::string_view caption,
+                            const PictureChange& change, bool stretched) {
+    if (change.whole) {
+        compose(p, canvas, caption);
+        // Stretched once per new picture; every paint after that copies.
+        if (stretched) {
+            GdiFlush();  // the caption is in the pixels
+            scale_picture(picture_view(p), scaled_pixels(p), p.scaled_size.cx, p.scaled_size.cy,
+                          p.scale_rows);
+        }
+        return {};
+    }
+    for (const PixelBox& box : change.area.changed())
+        compose_box(p, canvas, caption, box);
+    if (!stretched) return change.area;
+    GdiFlush();
+    ChangedArea reached;
+    for (const PixelBox& box : change.area.changed()) {
+        const PixelBox part =
+            scale_picture_change(picture_view(p), scaled_pixels(p), p.scaled_size.cx,
+                                 p.scaled_size.cy, box, p.scale_rows);
+        if (!part.empty()) reached.boxes[reached.count++] = part;
+    }
+    return reached;
 }
 
 }  // namespace
@@ -121,31 +186,25 @@ bool present_picture(Presenter& p, HDC dc, const Canvas& canvas, std::string_vie
                      const RECT& dest, PresentWhen when) {
     const SIZE size{dest.right - dest.left, dest.bottom - dest.top};
     if (size.cx <= 0 || size.cy <= 0) return false;
-    const bool differs = picture_differs(p.shown, canvas, caption, size.cx, size.cy);
-    if (!differs && when == PresentWhen::changed) return false;
+    const PictureChange change = picture_change(p.shown, canvas, caption, size.cx, size.cy);
+    if (!change.any() && when == PresentWhen::changed) return false;
     if (!ready_picture(p, dc)) return false;
     const bool stretched = size.cx != canvas_width || size.cy != canvas_height;
     if (stretched && !ready_scaled(p, dc, size)) {
         free_all(p);  // everything is tried afresh at the next paint
         return false;
     }
-    if (differs) {
-        compose(p, canvas, caption);
-        // Stretched once per new picture; every paint after that copies.
-        if (stretched) {
-            GdiFlush();  // the caption is in the pixels
-            const auto count = static_cast<size_t>(canvas_pixel_count);
-            const auto scaled_count = static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy);
-            scale_picture(PixelsView{{static_cast<const uint32_t*>(p.picture_bits), count},
-                                     canvas_width,
-                                     canvas_height},
-                          {static_cast<uint32_t*>(p.scaled_bits), scaled_count}, size.cx, size.cy,
-                          p.scale_rows);
-        }
-        remember_picture(p.shown, canvas, caption, size.cx, size.cy);
+    const ChangedArea changed = update_pictures(p, canvas, caption, change, stretched);
+    remember_change(p.shown, canvas, caption, size.cx, size.cy, change);
+    HDC from = stretched ? p.scaled_memory : p.memory;
+    // The window asking for the picture may have lost any part of it.
+    if (change.whole || when == PresentWhen::always) {
+        BitBlt(dc, dest.left, dest.top, size.cx, size.cy, from, 0, 0, SRCCOPY);
+        return true;
     }
-    BitBlt(dc, dest.left, dest.top, size.cx, size.cy, stretched ? p.scaled_memory : p.memory, 0, 0,
-           SRCCOPY);
+    for (const PixelBox& box : changed.changed())
+        BitBlt(dc, dest.left + box.left, dest.top + box.top, box.right - box.left,
+               box.bottom - box.top, from, box.left, box.top, SRCCOPY);
     return true;
 }
 

@@ -43,8 +43,10 @@ enum class PresentWhen {
 // `dc` draws on) with the caption in its bottom-left corner, copied without
 // stretching when `dest` is the canvas's size. The caption goes on a copy;
 // the canvas itself is never changed, so presenting the same picture again
-// doesn't thicken it. If the copy can't be made the window keeps what it
-// showed before. Returns whether anything was drawn.
+// doesn't thicken it. When only some pixels changed since the last paint,
+// only they are redone and, unless the window asked for all of it, sent.
+// If the copy can't be made the window keeps what it showed before. Returns
+// whether anything was drawn.
 bool present_picture(Presenter& presenter, HDC dc, const Canvas& canvas, std::string_view caption,
                      const RECT& dest, PresentWhen when);
 

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "picture/changed_area.h"
+
 namespace tw {
 
 // A picture of 0x00RRGGBB pixels, rows top first.
@@ -21,5 +23,12 @@ struct PixelsView {
 // less, or spans too short for them, leave `out` as it was.
 void scale_picture(PixelsView in, std::span<uint32_t> out, int32_t out_width, int32_t out_height,
                    std::vector<uint32_t>& rows);
+
+// Brings `out`, the picture as stretched before its pixels inside `changed`
+// changed, up to date with `in` by redoing only the output pixels blended
+// from that box, and returns those (empty when none: a picture made smaller
+// leaves some pixels out of every blend). Sizes it can't fill change nothing.
+PixelBox scale_picture_change(PixelsView in, std::span<uint32_t> out, int32_t out_width,
+                              int32_t out_height, PixelBox changed, std::vector<uint32_t>& rows);
 
 }  // namespace tw

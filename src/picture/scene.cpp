@@ -1,6 +1,7 @@
 #include "picture/scene.h"
 
 #include <array>
+#include <utility>
 #include <variant>
 
 #include "pet/shows/odd_job_table.h"
@@ -62,6 +63,21 @@ constexpr bool rows_in_place_order() {
 }
 static_assert(rows_in_place_order(), "place_rows is indexed by ScenePlace");
 
+// Everything but the night's shading. Returns whether the night would shade
+// the picture as outdoors.
+bool draw_unshaded(Canvas& canvas, const Pet& shown, std::span<const Pet* const> others,
+                   const Scene& scene) {
+    const PlaceRow& row = place_rows[static_cast<size_t>(scene_place(shown))];
+    row.draw(canvas, shown, scene);
+    PlaceFlags place;
+    place.on_street = row.on_street;
+    place.outdoors = row.outdoors;
+    place.with_visitors = std::holds_alternative<OnOddJob>(shown.activity);
+    const ShownFigure figure = draw_scene_figures(canvas, shown, others, scene, place);
+    draw_scene_details(canvas, shown, scene, place, figure);
+    return shaded_as_outdoors(shown, place);
+}
+
 }  // namespace
 
 ScenePlace scene_place(const Pet& pet) {
@@ -81,15 +97,23 @@ ScenePlace scene_place(const Pet& pet) {
 
 void draw_scene(Canvas& canvas, const Pet& shown, std::span<const Pet* const> others,
                 const Scene& scene) {
-    const PlaceRow& row = place_rows[static_cast<size_t>(scene_place(shown))];
-    row.draw(canvas, shown, scene);
-    PlaceFlags place;
-    place.on_street = row.on_street;
-    place.outdoors = row.outdoors;
-    place.with_visitors = std::holds_alternative<OnOddJob>(shown.activity);
-    const ShownFigure figure = draw_scene_figures(canvas, shown, others, scene, place);
-    draw_scene_details(canvas, shown, scene, place, figure);
-    if (scene.night & 1) shade_night(canvas, shaded_as_outdoors(shown, place));
+    const bool outdoors = draw_unshaded(canvas, shown, others, scene);
+    if (scene.night & 1) shade_night(canvas, outdoors);
+}
+
+void paint_scene(PaintedScene& painted, const Pet& shown, std::span<const Pet* const> others,
+                 const Scene& scene) {
+    if (!(scene.night & 1)) {
+        draw_unshaded(painted.canvas, shown, others, scene);
+        painted.shaded = NightShade::none;
+        return;
+    }
+    const bool outdoors = draw_unshaded(painted.drawn, shown, others, scene);
+    const NightShade shade = outdoors ? NightShade::outdoors : NightShade::indoors;
+    shade_night_changes(painted.drawn, painted.shaded == shade ? &painted.last_drawn : nullptr,
+                        painted.canvas, outdoors);
+    std::swap(painted.drawn.pixels, painted.last_drawn.pixels);
+    painted.shaded = shade;
 }
 
 }  // namespace tw

@@ -71,4 +71,21 @@ ScenePlace scene_place(const Pet& pet);
 void draw_scene(Canvas& canvas, const Pet& shown, std::span<const Pet* const> others,
                 const Scene& scene);
 
+enum class NightShade : uint8_t { none, indoors, outdoors };
+
+// The picture as painted frame after frame, with what it was before the
+// night's shading. Shading every pixel is most of a frame's cost by night,
+// while from one frame to the next only a few rows change (a tail, a
+// drifting "Z"), so only those are shaded again.
+struct PaintedScene {
+    Canvas canvas;      // the picture to show
+    Canvas drawn;       // scratch: this frame before the shading
+    Canvas last_drawn;  // the last frame before the shading, when `shaded` isn't none
+    NightShade shaded = NightShade::none;  // how `canvas` was shaded from `last_drawn`
+};
+
+// Paints `painted.canvas` as draw_scene would, to the same pixels.
+void paint_scene(PaintedScene& painted, const Pet& shown, std::span<const Pet* const> others,
+                 const Scene& scene);
+
 }  // namespace tw

@@ -1,9 +1,11 @@
 #include "picture/scene_details.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <variant>
 
+#include "picture/changed_area.h"
 #include "picture/coat.h"
 #include "picture/home_scene.h"
 #include "picture/props.h"
@@ -307,18 +309,48 @@ bool shaded_as_outdoors(const Pet& shown, PlaceFlags place) {
     return place.outdoors || (!away_or_working(shown) && shown.room == Room::back_yard);
 }
 
-void shade_night(Canvas& canvas, bool outdoors) {
-    // One table per channel, so the pass over the picture is lookups only.
+namespace {
+
+// One table per channel, so the pass over the picture is lookups only.
+struct NightTables {
     std::array<uint32_t, 256> rg{};
     std::array<uint32_t, 256> blue{};
+};
+
+NightTables night_tables(bool outdoors) {
+    NightTables t;
     const float k = outdoors ? 0.45f : 0.75f;
     for (uint32_t c = 0; c < 256; ++c) {
-        rg[c] = static_cast<uint32_t>(static_cast<float>(c) * k);
-        blue[c] = outdoors ? std::min<uint32_t>(rg[c] + 25, 255) : rg[c];
+        t.rg[c] = static_cast<uint32_t>(static_cast<float>(c) * k);
+        t.blue[c] = outdoors ? std::min<uint32_t>(t.rg[c] + 25, 255) : t.rg[c];
     }
-    for (uint32_t& pixel : canvas.pixels)
-        pixel =
-            rg[(pixel >> 16) & 0xFFu] << 16 | rg[(pixel >> 8) & 0xFFu] << 8 | blue[pixel & 0xFFu];
+    return t;
+}
+
+void shade_pixels(const NightTables& t, const uint32_t* from, uint32_t* to, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t pixel = from[i];
+        to[i] = t.rg[(pixel >> 16) & 0xFFu] << 16 | t.rg[(pixel >> 8) & 0xFFu] << 8 |
+                t.blue[pixel & 0xFFu];
+    }
+}
+
+}  // namespace
+
+void shade_night(Canvas& canvas, bool outdoors) {
+    shade_pixels(night_tables(outdoors), canvas.pixels.data(), canvas.pixels.data(),
+                 canvas.pixels.size());
+}
+
+void shade_night_changes(const Canvas& drawn, const Canvas* last_drawn, Canvas& shaded,
+                         bool outdoors) {
+    const NightTables t = night_tables(outdoors);
+    const auto width = static_cast<size_t>(canvas_width);
+    for (size_t at = 0; at < drawn.pixels.size(); at += width) {
+        const std::span<const uint32_t> row{drawn.pixels.data() + at, width};
+        if (last_drawn && same_pixels(row, {last_drawn->pixels.data() + at, width})) continue;
+        shade_pixels(t, row.data(), shaded.pixels.data() + at, width);
+    }
 }
 
 }  // namespace tw

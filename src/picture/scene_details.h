@@ -18,4 +18,9 @@ bool shaded_as_outdoors(const Pet& shown, PlaceFlags place);
 // Darkens every pixel: outdoors to 0.45 with a blue cast, indoors to 0.75.
 void shade_night(Canvas& canvas, bool outdoors);
 
+// The same from a picture drawn into another that holds `last_drawn` shaded
+// alike, redoing only the rows that differ from it; every row without one.
+void shade_night_changes(const Canvas& drawn, const Canvas* last_drawn, Canvas& shaded,
+                         bool outdoors);
+
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picture/canvas.h"
+#include "picture/changed_area.h"
 
 namespace tw {
 
@@ -26,5 +27,21 @@ bool picture_differs(const ShownPicture& shown, const Canvas& canvas, std::strin
 // Takes note of what is being shown now.
 void remember_picture(ShownPicture& shown, const Canvas& canvas, std::string_view caption,
                       int32_t width, int32_t height);
+
+// What showing a canvas would change: all of it (nothing shown yet, another
+// caption or another area), or the boxes of its pixels that differ, or nothing.
+struct PictureChange {
+    bool whole = false;
+    ChangedArea area;
+
+    bool any() const { return whole || area.count > 0; }
+};
+PictureChange picture_change(const ShownPicture& shown, const Canvas& canvas,
+                             std::string_view caption, int32_t width, int32_t height);
+
+// Takes note of what is shown after that change, copying only the pixels it
+// changed.
+void remember_change(ShownPicture& shown, const Canvas& canvas, std::string_view caption,
+                     int32_t width, int32_t height, const PictureChange& change);
 
 }  // namespace tw

@@ -63,7 +63,7 @@ struct GameState {
     std::string folder;                   // the game folder: saves, sounds and the updater's files
     bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
     SoundSystem sound_system;
-    Canvas canvas;
+    PaintedScene picture;
     std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
     std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
     std::vector<Command> things_codes;            // one command per row of "Things to do"

@@ -222,5 +222,79 @@ TEST(Presenter, AtTheCanvasSizeThePictureIsCopiedPixelForPixel) {
     EXPECT_EQ(target.all(), canvas.pixels);
 }
 
+// The window's pixels inside `dest`, row by row.
+std::vector<uint32_t> inside(const Target& target, const RECT& dest) {
+    std::vector<uint32_t> out;
+    for (LONG y = dest.top; y < dest.bottom; ++y)
+        for (LONG x = dest.left; x < dest.right; ++x)
+            out.push_back(target.at(x, y));
+    return out;
+}
+
+std::vector<uint32_t> fresh_presentation(const Canvas& canvas, const RECT& dest) {
+    Target fresh(900, 400, 0);
+    present_picture(fresh.dc, canvas, caption, dest);
+    return inside(fresh, dest);
+}
+
+TEST(Presenter, AChangedPaintSendsTheChangedPixelsAlone) {
+    Canvas before = new_canvas();
+    draw_living_room(before, 0);
+    Canvas after = before;
+    fill_rect(after, 300, 305, 100, 104, rgb(250, 0, 0));  // a "Z" that moved
+    fill_rect(after, 20, 23, 280, 285, rgb(0, 250, 0));    // under the caption
+    const uint32_t scribble = rgb(1, 2, 3);
+    for (const RECT dest : {RECT{0, 0, 640, 300}, RECT{10, 20, 830, 386}}) {
+        Presenter presenter;
+        Target target(900, 400, 0);
+        present_picture(presenter, target.dc, before, caption, dest, PresentWhen::changed);
+        GdiFlush();
+        for (int i = 0; i < target.width * target.height; ++i)
+            target.bits[i] = scribble;
+        EXPECT_TRUE(
+            present_picture(presenter, target.dc, after, caption, dest, PresentWhen::changed));
+
+        const std::vector<uint32_t> old_picture = fresh_presentation(before, dest);
+        const std::vector<uint32_t> new_picture = fresh_presentation(after, dest);
+        const std::vector<uint32_t> sent = inside(target, dest);
+        size_t count = 0;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            if (sent[i] != scribble) {
+                ++count;
+                EXPECT_EQ(sent[i], new_picture[i]) << i;
+            } else {
+                EXPECT_EQ(old_picture[i], new_picture[i]) << i << " changed but wasn't sent";
+            }
+        }
+        EXPECT_GT(count, 0u);
+        EXPECT_LT(count, 200u) << "only the two boxes and their blended edges";
+        EXPECT_EQ(target.at(899, 399), scribble);
+    }
+}
+
+TEST(Presenter, PaintedChangeByChangeItShowsWhatAFreshOneShows) {
+    // Changes at the corners, across the caption, a whole row, and the
+    // whole picture, each sent alone into the window kept from before.
+    Canvas canvas = new_canvas();
+    draw_living_room(canvas, 0);
+    Canvas yard = new_canvas();
+    draw_back_yard(yard, 1);
+    const std::vector<PixelBox> changes{
+        {0, 0, 3, 2},       {637, 298, 640, 300}, {0, 297, 2, 300}, {5, 262, 90, 300},
+        {0, 150, 640, 151}, {120, 275, 124, 277}, {0, 0, 640, 300}};
+    for (const RECT dest : {RECT{0, 0, 640, 300}, RECT{10, 20, 830, 386}, RECT{0, 0, 501, 233}}) {
+        Presenter presenter;
+        Target target(900, 400, 0);
+        Canvas shown = canvas;
+        present_picture(presenter, target.dc, shown, caption, dest, PresentWhen::changed);
+        for (const PixelBox& box : changes) {
+            copy_box(yard.pixels, shown.pixels, canvas_width, box);
+            present_picture(presenter, target.dc, shown, caption, dest, PresentWhen::changed);
+            EXPECT_EQ(inside(target, dest), fresh_presentation(shown, dest))
+                << dest.right << " wide, change at " << box.left << "," << box.top;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -639,6 +639,52 @@ TEST(NightShading, WhichPicturesAreOutdoors) {
     }
 }
 
+TEST(PaintedScene, FrameAfterFrameItPaintsWhatDrawSceneDoes) {
+    // A night of a dog asleep, then the changes that make the kept frame
+    // useless: day, the yard's stronger shading, other places, another pet.
+    struct Frame {
+        Pet pet;
+        std::vector<const Pet*> others;
+        Scene scene;
+    };
+    const Pet misty = cat();
+    std::vector<Frame> frames;
+    Frame f{dog(), {}, Scene{}};
+    f.pet.activity = Sleeping{};
+    f.scene.night = 1;
+    for (int i = 0; i < 60; ++i) {  // past one whole cycle of the "Z"
+        f.scene.anim_time += 0.05;
+        frames.push_back(f);
+    }
+    f.scene.night = 0;
+    frames.push_back(f);
+    f.scene.night = 1;
+    frames.push_back(f);
+    f.pet.room = Room::back_yard;
+    frames.push_back(f);
+    f.scene.anim_time += 0.05;
+    frames.push_back(f);
+    f.pet.room = Room::living_room;
+    frames.push_back(f);
+    f.pet.activity = OnWalk{60, 0, 0, 0};
+    frames.push_back(f);
+    f.pet.activity = Away{10, 0, away_at_vet, 0, 0};
+    frames.push_back(f);
+    f.pet.activity = Idle{3};
+    f.others = {&misty};
+    frames.push_back(f);
+    f.pet.x = 0.2;
+    frames.push_back(f);
+
+    PaintedScene painted;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        paint_scene(painted, frame.pet, frame.others, frame.scene);
+        EXPECT_EQ(painted.canvas.pixels, scene_of(frame.pet, frame.scene, frame.others).pixels)
+            << "frame " << i;
+    }
+}
+
 TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
     // Nothing sensible is drawn, but nothing is written off the canvas and
     // nothing overflows (the sanitizers watch).
@@ -655,8 +701,9 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
         pet.x = x;
         for (const ActivityState& a :
              {ActivityState{Idle{3}}, ActivityState{OnWalk{}}, ActivityState{Playing{1, 999, 1, 0}},
-              ActivityState{BeingPetted{1, ComfortKind{250}}}, ActivityState{Grooming{1, GroomKind{9}}},
-              ActivityState{OnOddJob{~0ull, 0, 255}}, ActivityState{Away{0, 255, 255, 255, 255}}}) {
+              ActivityState{BeingPetted{1, ComfortKind{250}}},
+              ActivityState{Grooming{1, GroomKind{9}}}, ActivityState{OnOddJob{~0ull, 0, 255}},
+              ActivityState{Away{0, 255, 255, 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;
             scene_of(pet, scene, others);
