@@ -56,7 +56,7 @@ void BM_scene_eight_pets_storm_night(benchmark::State& state) {
     scene.litter_box_room = tw::Room::living_room;
     scene.scratching_post = 1;
     scene.crates_by_room.fill(7);
-    scene.toys = {tw::Toy{5, 100}};
+    scene.toys = {tw::Toy{tw::ToyKind::flying_disc, 100}};
     run(state, shown, rest, scene);
 }
 BENCHMARK(BM_scene_eight_pets_storm_night)->Unit(benchmark::kMicrosecond);

@@ -39,7 +39,7 @@ tw::Scene a_scene(double anim_time = 0.4) {
     scene.walk_scroll = 130;
     scene.has_litter_box = 1;
     scene.scratching_post = 1;
-    scene.toys = {tw::Toy{1, 100}, tw::Toy{0, 100}};
+    scene.toys = {tw::Toy{tw::ToyKind::tennis_ball, 100}, tw::Toy{tw::ToyKind::squeaky_toy, 100}};
     return scene;
 }
 

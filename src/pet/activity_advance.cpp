@@ -132,18 +132,20 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     auto& toys = pet.supplies.toys;
     if (!play.with_toy || play.toy >= toys.size()) return;
     Toy& toy = toys[play.toy];
-    const uint64_t kind = std::min<uint64_t>(toy.kind, 9);
+    const ToyKind kind = known_toy_kind(toy.kind);
     const ToyLook& look = toy_look(kind);
-    const double wear =
-        kind == 8 ? 10.0 : (random_fraction(pet.seed) * 0.59999996f + 0.7f) * look.wear;
-    pet.toy_likes[kind] = std::max(pet.toy_likes[kind] - 0.005, -1.0);
+    const double wear = kind == ToyKind::catnip
+                            ? 10.0
+                            : (random_fraction(pet.seed) * 0.59999996f + 0.7f) * look.wear;
+    double& like = pet.toy_likes[toy_slot(kind)];
+    like = std::max(like - 0.005, -1.0);
     const double condition = toy.condition - wear;
     if (condition <= 0.01) {
         std::string text;
-        if (kind == 6) {
+        if (kind == ToyKind::laser_pointer) {
             text =
                 "The laser pointer's battery has run out for good. The pet store has another (U).";
-        } else if (kind == 8) {
+        } else if (kind == ToyKind::catnip) {
             text = "That was the last of the catnip. The pet store has more (U).";
         } else if (pet.species == Species::dog) {
             text = fill(
@@ -160,7 +162,7 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
         lines.push_back(say(std::move(text)));
         return;
     }
-    if (kind != 8 && toy.condition >= 35 && condition < 35) {
+    if (kind != ToyKind::catnip && toy.condition >= 35 && condition < 35) {
         lines.push_back(say(fill("The {} is getting pretty worn out.", {look.name})));
     }
     toy.condition = condition;

@@ -26,10 +26,6 @@ const Toy* toy_at(const Pet& pet, uint64_t index) {
     return index < pet.supplies.toys.size() ? &pet.supplies.toys[index] : nullptr;
 }
 
-uint64_t toy_kind_of(const Toy& toy) {
-    return std::min<uint64_t>(toy.kind, 9);
-}
-
 // What a pet busy with an event is doing, for its phrase.
 std::string_view busy_event_words(EventKind kind) {
     switch (kind) {
@@ -136,8 +132,8 @@ void begin_eating(Pet& pet, Lines& lines) {
 void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
     const Toy* toy = goal.kind == GoalKind::play_toy ? toy_at(pet, goal.toy) : nullptr;
     if (toy) {
-        const uint64_t kind = toy_kind_of(*toy);
-        const double like = pet.toy_likes[kind];
+        const ToyKind kind = known_toy_kind(toy->kind);
+        const double like = pet.toy_likes[toy_slot(kind)];
         const std::string_view toy_word = toy_look(kind).name;
         if (like < -0.3) {
             lines.push_back(
@@ -153,25 +149,25 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
                 like > 0.3 ? fill(" It's {} favorite!", {her_his(pet.sex)}) : std::string();
             std::string text;
             switch (kind) {
-                case 6:
+                case ToyKind::laser_pointer:
                     text = fill(
                         "You shine the laser pointer on the floor. {} crouches, wiggles {} "
                         "back end, and pounces on the red dot again and again.{}",
                         {pet.name, her_his(pet.sex), ending});
                     break;
-                case 7:
+                case ToyKind::feather_wand:
                     text = fill(
                         "You wave the feather wand through the air. {} leaps up and bats at "
                         "the feathers.{}",
                         {pet.name, ending});
                     break;
-                case 8:
+                case ToyKind::catnip:
                     text = fill(
                         "You sprinkle some catnip on the floor. {} sniffs it, rolls in it, and "
                         "goes a little silly.{}",
                         {pet.name, ending});
                     break;
-                case 9:
+                case ToyKind::crinkle_ball:
                     text = fill(
                         "You toss the crinkle ball. {} chases it across the floor, crinkle "
                         "crinkle, and bats it back.{}",

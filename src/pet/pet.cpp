@@ -121,12 +121,12 @@ void give_starter_supplies(Pet& pet) {
     if (pet.species == Species::dog) {
         const ItemKind bag = like(Flavor::chicken) >= like(Flavor::beef) ? 0 : 1;
         supplies.food.push_back({bag, meals_per_bag});
-        supplies.toys.push_back({0, 100});  // squeaky toy
+        supplies.toys.push_back({ToyKind::squeaky_toy, 100});
         supplies.litter = 0;
     } else {
         const ItemKind bag = like(Flavor::chicken) >= like(Flavor::tuna) ? 15 : 16;
         supplies.food.push_back({bag, meals_per_bag});
-        supplies.toys.push_back({9, 100});  // crinkle ball
+        supplies.toys.push_back({ToyKind::crinkle_ball, 100});
         supplies.litter = 15;
     }
     supplies.money = 210;

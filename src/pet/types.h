@@ -333,8 +333,23 @@ struct TreatStock {
     ItemKind item = 0;
     uint32_t count = 0;
 };
+// The kinds of toy; the numbers are what the files store. 0..5 are dog toys,
+// 6..9 cat toys.
+enum class ToyKind : uint64_t {
+    squeaky_toy = 0,
+    tennis_ball = 1,
+    rope_toy = 2,
+    chew_bone = 3,
+    plush_duck = 4,
+    flying_disc = 5,
+    laser_pointer = 6,
+    feather_wand = 7,
+    catnip = 8,
+    crinkle_ball = 9,
+};
+
 struct Toy {
-    uint64_t kind = 0;       // toy kind 0..9
+    ToyKind kind = ToyKind::squeaky_toy;
     double condition = 100;  // 0..100
 };
 struct Can {

@@ -142,7 +142,8 @@ void draw_storm(Canvas& canvas, double t) {
 void draw_event_props(Canvas& canvas, const Pet& pet, const Frame& fr) {
     switch (pet.event.kind) {
         case EventKind::brings_toy:  // draw_toy clamps the kind to its table
-            draw_toy(canvas, pet.event.arg, fr.H.x + 26.0f * fr.f, fr.g - 6.0f);
+            draw_toy(canvas, static_cast<ToyKind>(pet.event.arg), fr.H.x + 26.0f * fr.f,
+                     fr.g - 6.0f);
             return;
         case EventKind::leans_and_sighs:
         case EventKind::belly_rub:

@@ -47,7 +47,8 @@ FigureAnchors draw_pet(Canvas& canvas, const Pet& pet, const Scene& scene, doubl
     if (play->toy < scene.toys.size()) {
         lent.supplies.toys = scene.toys;
     } else {
-        lent.supplies.toys = {Toy{pet.species == Species::cat ? 9u : 0u, 100}};
+        lent.supplies.toys = {
+            Toy{pet.species == Species::cat ? ToyKind::crinkle_ball : ToyKind::squeaky_toy, 100}};
         std::get<Playing>(lent.activity).toy = 0;
     }
     return draw_figure(canvas, lent, t, facing_right, x, y);

@@ -606,7 +606,7 @@ TEST(Sleep, AWholeNightThroughTheTick) {
 TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     Pet pet = make_dog();
     pet.toy_likes.fill(0);
-    pet.supplies.toys = {Toy{3, 36}};  // rubber chew bone: 1.75 to 3.25 a game
+    pet.supplies.toys = {Toy{ToyKind::chew_bone, 36}};  // rubber chew bone: 1.75 to 3.25 a game
     Lines lines;
     begin_activity(pet, Goal{GoalKind::play_toy, 0}, lines);
     EXPECT_EQ(texts(lines),
@@ -622,7 +622,7 @@ TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     // Catnip loses 10 a game and never warns; the last sprinkle is gone.
     Pet cat = make_cat();
     cat.toy_likes.fill(0);
-    cat.supplies.toys = {Toy{8, 40}};
+    cat.supplies.toys = {Toy{ToyKind::catnip, 40}};
     lines.clear();
     begin_activity(cat, Goal{GoalKind::play_toy, 0}, lines);
     lines = advance_until_idle(cat, 30);
@@ -642,7 +642,7 @@ TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     lines = advance(other, 0.05);
     EXPECT_TRUE(std::holds_alternative<Idle>(other.activity));
     Pet strange = make_dog();
-    strange.supplies.toys = {Toy{200, 50}};
+    strange.supplies.toys = {Toy{static_cast<ToyKind>(200), 50}};
     lines.clear();
     begin_activity(strange, Goal{GoalKind::play_toy, 0}, lines);
     advance_until_idle(strange, 30);
@@ -660,7 +660,7 @@ TEST(Play, WithoutAToyAndATurnedDownToy) {
                   "the pet store would make it even more fun."});
     Pet picky = make_dog();
     picky.toy_likes[0] = -0.5;
-    picky.supplies.toys = {Toy{0, 100}};
+    picky.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}};
     lines.clear();
     begin_activity(picky, Goal{GoalKind::play_toy, 0}, lines);
     EXPECT_EQ(texts(lines),
@@ -669,7 +669,7 @@ TEST(Play, WithoutAToyAndATurnedDownToy) {
                   "for that toy."});
     Pet cat = make_cat();
     cat.toy_likes[9] = 0.5;
-    cat.supplies.toys = {Toy{9, 100}};
+    cat.supplies.toys = {Toy{ToyKind::crinkle_ball, 100}};
     lines.clear();
     begin_activity(cat, Goal{GoalKind::play_toy, 0}, lines);
     EXPECT_EQ(texts(lines),

@@ -75,7 +75,8 @@ TEST(NewPet, StartingValuesForDogsCatsAndMixes) {
                 EXPECT_THAT(pet.supplies.food[0].item, ::testing::AnyOf(15u, 16u));
             }
             ASSERT_EQ(pet.supplies.toys.size(), 1u);
-            EXPECT_EQ(pet.supplies.toys[0].kind, dog ? 0u : 9u);
+            EXPECT_EQ(pet.supplies.toys[0].kind,
+                      dog ? ToyKind::squeaky_toy : ToyKind::crinkle_ball);
             EXPECT_EQ(pet.supplies.toys[0].condition, 100);
             EXPECT_TRUE(pet.supplies.treats.empty());
             EXPECT_TRUE(pet.supplies.cans.empty());
@@ -258,7 +259,7 @@ TEST(GiveStarterSupplies, FoodFollowsTheLikesAndOldStockIsDropped) {
         pet.flavor_likes[c.species == Species::dog ? 1 : 8] = c.other;
         pet.supplies.food = {{2, 3}, {3, 9}};
         pet.supplies.treats = {{4, 12}};
-        pet.supplies.toys = {{3, 40}, {5, 10}};
+        pet.supplies.toys = {{ToyKind::chew_bone, 40}, {ToyKind::flying_disc, 10}};
         pet.supplies.cans = {{21, 100}};
         pet.supplies.money = 5000;
         pet.supplies.debt = 80;
@@ -268,7 +269,8 @@ TEST(GiveStarterSupplies, FoodFollowsTheLikesAndOldStockIsDropped) {
         EXPECT_EQ(pet.supplies.food[0].item, c.bag);
         EXPECT_EQ(pet.supplies.food[0].meals, 14);
         ASSERT_EQ(pet.supplies.toys.size(), 1u);
-        EXPECT_EQ(pet.supplies.toys[0].kind, c.species == Species::dog ? 0u : 9u);
+        EXPECT_EQ(pet.supplies.toys[0].kind,
+                  c.species == Species::dog ? ToyKind::squeaky_toy : ToyKind::crinkle_ball);
         EXPECT_TRUE(pet.supplies.treats.empty());
         EXPECT_TRUE(pet.supplies.cans.empty());
         EXPECT_EQ(pet.supplies.money, 210);

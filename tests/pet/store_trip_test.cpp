@@ -83,13 +83,13 @@ TEST(StoreTrip, WhatADogBegsFor) {
         {"a squeaky toy still good",
          [](Pet& p) {
              p.toy_likes[0] = 0.9;
-             p.supplies.toys = {{0, 40}};
+             p.supplies.toys = {{ToyKind::squeaky_toy, 40}};
          },
          ""},
         {"a squeaky toy worn out",
          [](Pet& p) {
              p.toy_likes[0] = 0.9;
-             p.supplies.toys = {{0, 30}};
+             p.supplies.toys = {{ToyKind::squeaky_toy, 30}};
          },
          "Rex trots over to the squeaky toys and looks up at you hopefully. He wants one!"},
         {"liked equally: the later kind",
@@ -192,7 +192,7 @@ TEST(BuyItem, EachKindOfThing) {
     EXPECT_EQ(pet.supplies.treats[0].item, 20u);
     EXPECT_EQ(pet.supplies.treats[0].count, 20u);
     ASSERT_EQ(pet.supplies.toys.size(), 1u);
-    EXPECT_EQ(pet.supplies.toys[0].kind, 8u);
+    EXPECT_EQ(pet.supplies.toys[0].kind, ToyKind::catnip);
     EXPECT_EQ(pet.supplies.toys[0].condition, 100);
     EXPECT_EQ(pet.supplies.litter, 32);
     ASSERT_EQ(pet.supplies.cans.size(), 1u);

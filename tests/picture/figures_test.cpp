@@ -29,7 +29,7 @@ Pet pet_of(Species species, uint64_t breed, const char* colour, uint8_t pose) {
     pet.age_days = 2000;
     pet.needs.fill(80);
     if (pose == static_cast<uint8_t>(PetPose::playing)) {
-        pet.supplies.toys = {Toy{1, 100}};  // the tennis ball, in play
+        pet.supplies.toys = {Toy{ToyKind::tennis_ball, 100}};  // the tennis ball, in play
         pet.activity = Playing{1, 0, 10, 10};
     } else {
         pet.activity = Busy{10, pose};

@@ -431,7 +431,8 @@ TEST(SceneFigures, PlayingPetHoldsTheHouseholdsToy) {
     Pet pet = dog();
     pet.activity = Playing{1, 1, 10, 0};
     Scene scene;
-    scene.toys = {Toy{0, 100}, Toy{5, 100}};  // a flying disc at the index
+    scene.toys = {Toy{ToyKind::squeaky_toy, 100},
+                  Toy{ToyKind::flying_disc, 100}};  // a flying disc at the index
     Pet lent = pet;
     lent.supplies.toys = scene.toys;
     Canvas expected = filled_canvas(0);
@@ -440,7 +441,7 @@ TEST(SceneFigures, PlayingPetHoldsTheHouseholdsToy) {
     // Past the household's toys: the squeaky toy every dog starts with.
     scene.toys.clear();
     Pet starter = pet;
-    starter.supplies.toys = {Toy{0, 100}};
+    starter.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}};
     std::get<Playing>(starter.activity).toy = 0;
     expected = filled_canvas(0);
     draw_dog(expected, starter, 0, true, 320.0f, 255.0f);
@@ -650,7 +651,7 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
     scene.anim_time = std::numeric_limits<double>::infinity();
     scene.walk_scroll = -std::numeric_limits<double>::infinity();
     scene.night = 1;
-    scene.toys = {Toy{1000, 0}};
+    scene.toys = {Toy{static_cast<ToyKind>(1000), 0}};
     for (double x : {1e30, -1e30, std::nan("")}) {
         pet.x = x;
         for (const ActivityState& a :

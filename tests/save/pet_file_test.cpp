@@ -40,7 +40,7 @@ Pet full_pet() {
     pet.supplies.debt = 340;
     pet.supplies.food = {{17, 13.5}, {15, 0.25}};
     pet.supplies.treats = {{19, 20}, {20, 3}};
-    pet.supplies.toys = {{9, 99.5}, {6, 12.34}};
+    pet.supplies.toys = {{ToyKind::crinkle_ball, 99.5}, {ToyKind::laser_pointer, 12.34}};
     pet.supplies.litter = 15.5;
     pet.supplies.cans = {{21, 259200}, {22, 1001}};
     pet.earned = 12.3457;
@@ -516,7 +516,7 @@ TEST(PetFile, SuppliesFromTheFileOrAStarterKit) {
     ASSERT_EQ(pet.supplies.treats.size(), 1u);
     EXPECT_EQ(pet.supplies.treats[0].item, 5u);
     ASSERT_EQ(pet.supplies.toys.size(), 1u);
-    EXPECT_EQ(pet.supplies.toys[0].kind, 1u);
+    EXPECT_EQ(pet.supplies.toys[0].kind, ToyKind::tennis_ball);
     EXPECT_EQ(pet.supplies.litter, 0);
     ASSERT_EQ(pet.supplies.cans.size(), 1u);
     EXPECT_EQ(pet.starter_kit_notice, 0);

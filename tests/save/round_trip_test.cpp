@@ -77,7 +77,7 @@ Supplies random_supplies(Draw& draw) {
         supplies.food.push_back({foods[draw.below(std::size(foods))], draw.within(0, 30)});
         supplies.treats.push_back({treats[draw.below(std::size(treats))],
                                    static_cast<uint32_t>(1 + draw.below(0xFFFFFFFEu))});
-        supplies.toys.push_back({draw.below(10), draw.within(0, 100)});
+        supplies.toys.push_back({static_cast<ToyKind>(draw.below(10)), draw.within(0, 100)});
         supplies.cans.push_back(
             {static_cast<ItemKind>(21 + draw.below(2)), draw.within(0, 259200)});
     }

@@ -73,12 +73,12 @@ TEST(PictureCaption, TheHouseholdsToysGoToTheScene) {
     // whenever the picture is painted.
     Household household;
     household.pets.resize(1);
-    household.supplies.toys = {Toy{5, 40}, Toy{1, 100}};
+    household.supplies.toys = {Toy{ToyKind::flying_disc, 40}, Toy{ToyKind::tennis_ball, 100}};
     Scene scene;
     set_scene_house(scene, household);
     ASSERT_EQ(scene.toys.size(), 2u);
-    EXPECT_EQ(scene.toys[0].kind, 5u);
-    EXPECT_EQ(scene.toys[1].kind, 1u);
+    EXPECT_EQ(scene.toys[0].kind, ToyKind::flying_disc);
+    EXPECT_EQ(scene.toys[1].kind, ToyKind::tennis_ball);
     household.supplies.toys.clear();
     set_scene_house(scene, household);
     EXPECT_TRUE(scene.toys.empty());

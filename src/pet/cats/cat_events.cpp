@@ -68,13 +68,13 @@ constexpr std::array<HidingSpot, 6> hiding_spots = {{
 }};
 
 // Cats bring only toys they can carry: not the laser pointer or the catnip.
-std::optional<uint64_t> toy_to_bring(const Pet& pet) {
+std::optional<ToyKind> toy_to_bring(const Pet& pet) {
     std::vector<size_t> toys = items_of_kind_class(pet);
     std::stable_sort(toys.begin(), toys.end(),
                      [&](size_t a, size_t b) { return compare_toy_preference(pet, a, b); });
     for (const size_t position : toys) {
-        const uint64_t kind = std::min<uint64_t>(pet.supplies.toys[position].kind, 9);
-        if (kind != 6 && kind != 8) return kind;
+        const ToyKind kind = known_toy_kind(pet.supplies.toys[position].kind);
+        if (kind != ToyKind::laser_pointer && kind != ToyKind::catnip) return kind;
     }
     return std::nullopt;
 }
@@ -103,7 +103,7 @@ std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
     Goal goal{GoalKind::pose};
     goal.pose = 3;
     set_activity_goal(pet, 0.42, Room::living_room, goal, 0, lines);
-    pet.event = PetEvent{EventKind::brings_toy, *toy, 60};
+    pet.event = PetEvent{EventKind::brings_toy, static_cast<uint64_t>(*toy), 60};
     return std::nullopt;
 }
 

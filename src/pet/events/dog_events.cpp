@@ -62,13 +62,13 @@ std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
     const Sex sex = pet.sex;
     const auto toy = favourite_toy(pet);
     if (!toy) return std::nullopt;
-    const uint64_t toy_kind = std::min<uint64_t>(pet.supplies.toys[*toy].kind, 9);
+    const ToyKind toy_kind = known_toy_kind(pet.supplies.toys[*toy].kind);
     lines.push_back(say(fill("{} trots over with {} {} and drops it at your feet, tail "
                              "wagging. Play now (P) and {} will be extra happy.",
                              {name, her_his(sex), toy_look(toy_kind).name, she_he(sex)}),
                         SoundId::tags_jingle, pet_pan(pet)));
     go_pose(pet, 0.42, Room::living_room, sit, false, lines);
-    pet.event = PetEvent{EventKind::brings_toy, toy_kind, 60};
+    pet.event = PetEvent{EventKind::brings_toy, static_cast<uint64_t>(toy_kind), 60};
     return std::nullopt;
 }
 
@@ -280,8 +280,7 @@ constexpr std::array<EventRow, 18> dog_events = {{
 
 bool compare_toy_preference(const Pet& pet, size_t a, size_t b) {
     const auto like = [&](size_t position) {
-        const uint64_t kind = std::min<uint64_t>(pet.supplies.toys[position].kind, 9);
-        return pet.toy_likes[kind];
+        return pet.toy_likes[toy_slot(pet.supplies.toys[position].kind)];
     };
     return like(a) > like(b);
 }

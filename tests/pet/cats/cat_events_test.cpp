@@ -265,11 +265,11 @@ TEST(CatEvents, BringsACarryableToy) {
     misty.toy_likes = {};
     misty.toy_likes[8] = 0.9;  // catnip, best liked
     misty.toy_likes[9] = 0.2;
-    misty.supplies.toys = {Toy{6, 100}, Toy{8, 100}};
+    misty.supplies.toys = {Toy{ToyKind::laser_pointer, 100}, Toy{ToyKind::catnip, 100}};
     EXPECT_TRUE(start(misty, EventKind::brings_toy).empty());
     EXPECT_EQ(misty.event.kind, EventKind::none);
 
-    misty.supplies.toys.push_back(Toy{9, 50});
+    misty.supplies.toys.push_back(Toy{ToyKind::crinkle_ball, 50});
     const Lines lines = start(misty, EventKind::brings_toy, 4);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,

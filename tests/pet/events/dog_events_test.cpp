@@ -241,7 +241,7 @@ TEST(DogEvents, ASmellyRollCountsAsTheBathWarning) {
 
 TEST(DogEvents, NoToyNoBroughtToy) {
     Pet rex = make_dog();
-    rex.supplies.toys = {Toy{9, 100}};  // a cat's crinkle ball only
+    rex.supplies.toys = {Toy{ToyKind::crinkle_ball, 100}};  // a cat's crinkle ball only
     rex.event = PetEvent{EventKind::mailman, 0, 12};
     const Lines lines = start(rex, EventKind::brings_toy);
     EXPECT_TRUE(lines.empty());
@@ -276,11 +276,12 @@ TEST(FavouriteToy, BestLikedOfTheSpeciesToysEarlierOnATie) {
     rex.toy_likes[1] = 0.5;
     rex.toy_likes[2] = 0.5;
     rex.toy_likes[9] = 0.9;  // a cat toy: not for Rex
-    rex.supplies.toys = {Toy{0, 100}, Toy{9, 100}, Toy{2, 100}, Toy{1, 100}};
+    rex.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}, Toy{ToyKind::crinkle_ball, 100},
+                         Toy{ToyKind::rope_toy, 100}, Toy{ToyKind::tennis_ball, 100}};
     EXPECT_EQ(favourite_toy(rex), 2u);
     EXPECT_TRUE(compare_toy_preference(rex, 2, 0));
     EXPECT_FALSE(compare_toy_preference(rex, 2, 3));
-    rex.supplies.toys = {Toy{9, 100}};
+    rex.supplies.toys = {Toy{ToyKind::crinkle_ball, 100}};
     EXPECT_EQ(favourite_toy(rex), std::nullopt);
 }
 

@@ -107,7 +107,7 @@ TEST(AdoptPet, FirstCatInADogHouseholdBringsTheBoxAndThePost) {
     ASSERT_EQ(household.supplies.food.size(), 2u);
     EXPECT_EQ(store_items[household.supplies.food[1].item].species, Species::cat);
     ASSERT_EQ(household.supplies.toys.size(), 2u);
-    EXPECT_EQ(household.supplies.toys[1].kind, 9u);
+    EXPECT_EQ(household.supplies.toys[1].kind, ToyKind::crinkle_ball);
     EXPECT_EQ(household.supplies.litter, 15);
 
     ASSERT_EQ(household.pets.size(), 2u);
