@@ -19,7 +19,7 @@ tw::Pet posed(tw::Species species, uint64_t breed, const char* colour, uint8_t p
         pet.supplies.toys = {tw::Toy{tw::ToyKind::chew_bone, 100}};
         pet.activity = tw::Playing{1, 0, 10, 10};
     } else {
-        pet.activity = tw::Busy{10, pose};
+        pet.activity = tw::Busy{10, static_cast<tw::PetPose>(pose)};
     }
     return pet;
 }

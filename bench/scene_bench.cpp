@@ -45,10 +45,10 @@ void BM_scene_eight_pets_storm_night(benchmark::State& state) {
     std::vector<tw::Pet> rest;
     for (int i = 0; i < 7; ++i) {
         const bool cat = i % 2 == 1;
-        rest.push_back(pet_of(
-            cat ? tw::Species::cat : tw::Species::dog, static_cast<uint64_t>(i),
-            cat ? "calico" : "black and tan", 0.1 + 0.12 * i,
-            cat ? tw::ActivityState{tw::Idle{3}} : tw::ActivityState{tw::Playing{1, 0, 10, 0}}));
+        rest.push_back(pet_of(cat ? tw::Species::cat : tw::Species::dog, static_cast<uint64_t>(i),
+                              cat ? "calico" : "black and tan", 0.1 + 0.12 * i,
+                              cat ? tw::ActivityState{tw::Idle{tw::PetPose::sitting}}
+                                  : tw::ActivityState{tw::Playing{1, 0, 10, 0}}));
     }
     tw::Scene scene;
     scene.night = 1;

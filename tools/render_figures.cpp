@@ -71,7 +71,7 @@ tw::Pet posed(tw::Pet pet, uint8_t pose) {
         pet.supplies.toys = {tw::Toy{tw::ToyKind::rope_toy, 100}};
         pet.activity = tw::Playing{1, 0, 10, 10};
     } else {
-        pet.activity = tw::Busy{10, pose};
+        pet.activity = tw::Busy{10, static_cast<tw::PetPose>(pose)};
     }
     return pet;
 }

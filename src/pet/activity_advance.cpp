@@ -237,11 +237,11 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
                                              "covers it up.",
                                              {pet.name}),
                                         SoundId::litter, pet_pan(pet)));
-                    yard.pose = static_cast<uint8_t>(PetPose::potty);
+                    yard.pose = PetPose::potty;
                 } else {
                     lines.push_back(say(fill("{} sniffs around the yard, tail up.", {pet.name}),
                                         SoundId::sniff, pet_pan(pet)));
-                    yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                    yard.pose = PetPose::sniffing;
                 }
             } else {
                 if (goes) {
@@ -250,18 +250,18 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
                                              {pet.name, girl_boy(pet)}),
                                         SoundId::potty, pet_pan(pet)));
                     report_issue_progress(pet, IssueKind::potty, 0.07);
-                    yard.pose = static_cast<uint8_t>(PetPose::potty);
+                    yard.pose = PetPose::potty;
                 } else {
                     lines.push_back(say(fill("{} sniffs around the yard.", {pet.name}),
                                         SoundId::sniff, pet_pan(pet)));
-                    yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                    yard.pose = PetPose::sniffing;
                 }
                 add_need(pet, Need::walk, 5);
             }
             yard.next_in = 4;
             yard.potty_done = 1;
         } else if (yard.elapsed >= 60) {
-            yard.pose = static_cast<uint8_t>(PetPose::waiting_by_door);
+            yard.pose = PetPose::waiting_by_door;
             if (std::abs(pet.x - 0.08) > 0.01) {
                 yard.target_x = 0.08;
                 yard.next_in = 0;
@@ -276,17 +276,17 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
             if (u1 < 0.5f) {
                 yard.target_x = random_fraction(pet.seed) * 0.7 + 0.2;
                 yard.next_in = random_fraction(pet.seed) * 4.0 + 4.0;
-                yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                yard.pose = PetPose::sniffing;
             } else if (u1 < 0.75f) {
                 lines.push_back(cue(SoundId::sniff, pet_pan(pet)));
                 yard.next_in = random_fraction(pet.seed) * 2.0 + 3.0;
-                yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                yard.pose = PetPose::sniffing;
             } else if (u1 < 0.9f) {
                 yard.next_in = random_fraction(pet.seed) * 7.0 + 8.0;
-                yard.pose = static_cast<uint8_t>(PetPose::lying_down);
+                yard.pose = PetPose::lying_down;
             } else {
                 yard.next_in = random_fraction(pet.seed) * 3.0 + 3.0;
-                yard.pose = static_cast<uint8_t>(PetPose::standing);
+                yard.pose = PetPose::standing;
             }
         }
     }
@@ -350,7 +350,7 @@ void advance_walk(Pet& pet, OnWalk walk, double dt, Lines& lines) {
                 say(fill("{} stops at a tree and goes potty.", {pet.name}), SoundId::potty, 0.3f));
             walk.potty_done = 1;
             report_issue_progress(pet, IssueKind::potty, 0.07);
-            walk.pose = static_cast<uint8_t>(PetPose::potty);
+            walk.pose = PetPose::potty;
             walk.pose_for = 5;
         } else {
             WalkLine event = walk_narration(pet);
@@ -358,7 +358,7 @@ void advance_walk(Pet& pet, OnWalk walk, double dt, Lines& lines) {
                 lines.push_back(std::move(event.line));
             }
             if (event.pose != 255) {
-                walk.pose = event.pose;
+                walk.pose = static_cast<PetPose>(event.pose);
                 walk.pose_for = 4;
             }
         }
@@ -540,7 +540,7 @@ void go_to_bed(Pet& pet, bool night, Lines& lines) {
 
 void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
     if (pet.dying) {
-        pet.activity = Idle{4};
+        pet.activity = Idle{PetPose::lying_down};
         return;
     }
     if (pet.species == Species::cat && need(pet, Need::potty) < 35 && pet.litter_box_usable &&
@@ -596,7 +596,9 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
     }
     const auto spot = pick_random(pet.seed, items_of_kind(room_spots, room));
     const float p = random_fraction(pet.seed);
-    const uint8_t pose = p < 0.2f ? 0 : p < 0.5f ? 3 : 4;
+    const PetPose pose = p < 0.2f   ? PetPose::standing
+                         : p < 0.5f ? PetPose::sitting
+                                    : PetPose::lying_down;
     if (spot && ((*spot)->place != pet.x || (*spot)->room != pet.room)) {
         Goal goal{GoalKind::pose};
         goal.pose = pose;
@@ -664,7 +666,7 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
     } else if (auto* s = std::get_if<Busy>(&pet.activity)) {
         s->time_left -= dt;
         if (s->time_left <= 0) {
-            const auto pose = static_cast<PetPose>(s->pose);
+            const auto pose = s->pose;
             const bool down = pose == PetPose::lying_down || pose == PetPose::on_back;
             set_idle(pet, down ? PetPose::lying_down : PetPose::standing, 20);
         }

@@ -81,7 +81,7 @@ std::string quoted(std::string_view text) {
 void begin_eating(Pet& pet, Lines& lines) {
     if (food_bags_for_species(pet).empty()) {
         lines.push_back(say(fill("The food bowl is empty. {} looks up at you.", {pet.name})));
-        pet.activity = Idle{3};
+        pet.activity = Idle{PetPose::sitting};
         return;
     }
     const ItemKind item = pet.supplies.food[food_bags_for_species(pet).front()].item;
@@ -300,12 +300,12 @@ void begin_litter_box(Pet& pet, Lines& lines) {
         say(fill("{} uses the litter box and scratches around to cover it up.", {pet.name}),
             SoundId::litter, pet_pan(pet)));
     report_issue_progress(pet, IssueKind::potty, 0.07);
-    pet.activity = Busy{4, static_cast<uint8_t>(PetPose::potty)};
+    pet.activity = Busy{4, PetPose::potty};
 }
 
 void begin_crate(Pet& pet, Lines& lines) {
     if (pet.species == Species::cat || !pet.crate_door_open) {
-        pet.activity = Idle{4};
+        pet.activity = Idle{PetPose::lying_down};
         return;
     }
     const bool snooze = need(pet, Need::energy) < 40 || pet.hour < 7 || pet.hour > 21;
@@ -334,11 +334,11 @@ std::string activity_phrase(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, Idle>) {
                 if (pet.dying) return fill("{} is very sick", {name});
                 switch (state.pose) {
-                    case 3:
+                    case PetPose::sitting:
                         return fill("{} is sitting", {name});
-                    case 4:
+                    case PetPose::lying_down:
                         return fill("{} is lying down", {name});
-                    case 11:
+                    case PetPose::waiting_by_door:
                         return fill("{} is waiting by the door", {name});
                     default:
                         return fill("{} is standing", {name});
@@ -416,7 +416,7 @@ void set_activity_goal(Pet& pet, double target_x, Room target_room, const Goal& 
         }
         case GoalKind::litter_box:
         case GoalKind::crate:
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             return;
         case GoalKind::go_outside:
             pet.room = Room::kitchen;
@@ -444,13 +444,13 @@ void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
         case GoalKind::go_outside:
             pet.room = Room::back_yard;
             pet.x = 0.08;
-            pet.activity = InYard{0, 1.0, 0.4, 10, 0};
+            pet.activity = InYard{0, 1.0, 0.4, PetPose::sniffing, 0};
             lines.push_back(
                 say(fill("You open the back door and {} trots out into the yard.", {pet.name}),
                     SoundId::door, back_door_pan));
             return;
         case GoalKind::wait_at_door:
-            pet.activity = Idle{11};
+            pet.activity = Idle{PetPose::waiting_by_door};
             lines.push_back(cue(SoundId::scratch_door, pet_pan(pet)));
             return;
         case GoalKind::practice:
@@ -477,7 +477,7 @@ void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
             return;
     }
     // A goal code no part of the game makes: the pet just stands there.
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
 }
 
 std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action) {
@@ -576,7 +576,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
     pet.room = Room::living_room;
     pet.x = 0.84;
     static constexpr double lengths[3] = {60, 120, 180};
-    pet.activity = OnWalk{lengths[static_cast<size_t>(kind)], 8, 0, 1, kind, 0};
+    pet.activity = OnWalk{lengths[static_cast<size_t>(kind)], 8, 0, PetPose::walking, kind, 0};
     return lines;
 }
 

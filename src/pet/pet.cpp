@@ -78,7 +78,7 @@ Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, boo
         pet.needs[static_cast<size_t>(Need::walk)] = 100;  // cats have no walk need
         pet.x = 0.58;
         pet.room = Room::living_room;
-        pet.activity = Idle{static_cast<uint8_t>(PetPose::sitting)};
+        pet.activity = Idle{PetPose::sitting};
         pet.crate_room = Room::bedroom;
     }
     return pet;

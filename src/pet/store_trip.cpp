@@ -84,7 +84,7 @@ Lines head_home(Pet& pet) {
     if (!at_pet_store(pet)) return {};
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     return {say(fill("You head back home with {}.", {pet.name}), SoundId::door, front_door_pan)};
 }

@@ -225,7 +225,7 @@ void event_timeout(Pet& pet, const TickStep& step, Lines& lines) {
                 !std::holds_alternative<Idle>(pet.activity)) {
                 return;
             }
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             text = fill("{} finally works up the nerve and jumps down by {}self.",
                         {name, her_him(pet.sex)});
             break;
@@ -264,7 +264,7 @@ void event_timers(Pet& pet, const TickStep& step, Lines& lines) {
         if (random_fraction(pet.seed) < 0.3f && pet.event.kind == EventKind::none &&
             (std::holds_alternative<Idle>(pet.activity) ||
              std::holds_alternative<Sleeping>(pet.activity))) {
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             night_zoomies(pet, lines);
         }
         return;

@@ -218,7 +218,7 @@ enum class GoalKind : uint8_t {
 struct Goal {
     GoalKind kind = GoalKind::play;
     uint64_t toy = 0;
-    uint8_t pose = 0;
+    PetPose pose = PetPose::standing;
     Trick trick = Trick::sit;
     uint8_t laps = 0;
 };
@@ -230,7 +230,7 @@ struct Moving {
     uint8_t running = 0;
 };
 struct Idle {
-    uint8_t pose = 3;  // 0 standing, 3 sitting, 4 lying down, 11 waiting by the door
+    PetPose pose = PetPose::sitting;  // standing, sitting, lying down or waiting by the door
 };
 struct Eating {
     double time_left = 0;
@@ -253,14 +253,14 @@ struct InYard {
     double elapsed = 0;
     double next_in = 0;
     double target_x = 0;
-    uint8_t pose = 0;
+    PetPose pose = PetPose::standing;
     uint8_t potty_done = 0;
 };
 struct OnWalk {
     double time_left = 0;
     double line_in = 0;
     double pose_for = 0;
-    uint8_t pose = 0;
+    PetPose pose = PetPose::standing;
     WalkKind walk = WalkKind::normal;
     uint8_t potty_done = 0;
 };
@@ -292,7 +292,7 @@ struct Away {
 };
 struct Busy {
     double time_left = 0;
-    uint8_t pose = 0;  // PetPose shown meanwhile
+    PetPose pose = PetPose::standing;  // shown meanwhile
 };
 struct Grooming {
     double time_left = 0;

@@ -159,7 +159,7 @@ bool visit_outcome(Pet& pet, VetVisitKind kind, Lines& lines) {
 void come_home(Pet& pet, Lines& lines) {
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     std::string text = fill("You bring {} back home.", {pet.name});
     if (pet.species == Species::cat) {

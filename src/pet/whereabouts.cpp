@@ -23,20 +23,20 @@ namespace tw {
 
 namespace {
 
-// The words for a pose byte of an idle or busy pet.
-std::string pose_word(const Pet& pet, uint8_t pose) {
+// The words for the pose of an idle or busy pet.
+std::string pose_word(const Pet& pet, PetPose pose) {
     switch (pose) {
-        case 3:
+        case PetPose::sitting:
             return "sitting";
-        case 4:
+        case PetPose::lying_down:
             return "lying";
-        case 8:
+        case PetPose::playing:
             return "playing";
-        case 9:
+        case PetPose::on_back:
             return fill("lying on {} back", {her_his(pet.sex)});
-        case 10:
+        case PetPose::sniffing:
             return "sniffing around";
-        case 11:
+        case PetPose::waiting_by_door:
             return "waiting";
         default:
             return "standing";

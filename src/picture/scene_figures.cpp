@@ -24,7 +24,7 @@ Pet made_up_pet(Species species, uint64_t breed, std::string_view colour, uint8_
                 PetPose pose) {
     Pet pet = new_pet(species, "Visitor", Sex::boy, breed, false, 0, colour, age_class, 7);
     pet.needs.fill(90);
-    pet.activity = Idle{static_cast<uint8_t>(pose)};
+    pet.activity = Idle{pose};
     if (species == Species::cat) pet.outdoor = 0;
     return pet;
 }

@@ -44,7 +44,8 @@ TEST(IsBlockedFor, ByWordIllnessDyingAndSleep) {
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE("case " + std::to_string(&c - cases));
-        const Pet pet = shaped(c.shape, c.asleep ? ActivityState{Sleeping{}} : Idle{3});
+        const Pet pet =
+            shaped(c.shape, c.asleep ? ActivityState{Sleeping{}} : Idle{PetPose::sitting});
         EXPECT_EQ(is_blocked_for(pet, c.word), c.blocked);
     }
 }

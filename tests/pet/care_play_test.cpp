@@ -66,7 +66,7 @@ TEST(Comfort, OnAWalkEveryKindIsAPatWithTheMiddlePan) {
     for (uint8_t kind = 0; kind < 4; ++kind) {
         Pet dog = make_dog();
         dog.x = 0.9;
-        dog.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};
+        dog.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};
         dog.needs[static_cast<size_t>(Need::attention)] = 50;
         const Lines lines = comfort_pet(dog, static_cast<ComfortKind>(kind));
         ASSERT_EQ(lines.size(), 1u);
@@ -126,7 +126,7 @@ TEST(Comfort, TheBellyTrapAnswersACatsBellyRubOnly) {
     comfort_pet(cat, ComfortKind::pet);
     EXPECT_EQ(cat.event.kind, EventKind::belly_trap);
 
-    cat.activity = Idle{3};
+    cat.activity = Idle{PetPose::sitting};
     const Lines lines = comfort_pet(cat, ComfortKind::belly_rub);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0],
@@ -161,7 +161,7 @@ TEST(Comfort, AnyKindCalmsAThunderstorm) {
     for (uint8_t kind = 0; kind < 4; ++kind) {
         Pet dog = make_dog();
         dog.event = {EventKind::thunderstorm, 0, 120};
-        dog.activity = Busy{120, 4};
+        dog.activity = Busy{120, PetPose::lying_down};
         const Lines lines = comfort_pet(dog, static_cast<ComfortKind>(kind));
         ASSERT_EQ(lines.size(), 2u);
         expect_line(lines[1],
@@ -504,7 +504,7 @@ TEST(Grooming, RefusalsAndTheSmellyRoll) {
     smelly.event = {EventKind::smelly_roll, 0, 100};
     groom(smelly, GroomKind::brush);
     EXPECT_EQ(smelly.event.kind, EventKind::smelly_roll);
-    smelly.activity = Idle{3};
+    smelly.activity = Idle{PetPose::sitting};
     groom(smelly, GroomKind::bath);
     EXPECT_EQ(smelly.event.kind, EventKind::none);
     EXPECT_EQ(std::get<Grooming>(smelly.activity).time_left, 12);
@@ -547,9 +547,9 @@ TEST(Bedtime, NotSleepyAsleepDyingOrBusy) {
         const char* text;
     };
     const Case cases[] = {
-        {"not sleepy", 70.5, Idle{3}, false, "Rex isn't sleepy right now."},
+        {"not sleepy", 70.5, Idle{PetPose::sitting}, false, "Rex isn't sleepy right now."},
         {"asleep", 10, Sleeping{}, false, "Rex is already asleep."},
-        {"dying", 10, Idle{4}, true,
+        {"dying", 10, Idle{PetPose::lying_down}, true,
          "Rex is lying very still. He needs the vet right now: press V."},
         {"drinking", 10, Drinking{3}, false, "Rex is busy drinking."},
     };
@@ -572,7 +572,7 @@ TEST(CleanUp, WithAndWithoutAMess) {
     Pet dog = make_dog();
     dog.mess_room = static_cast<uint8_t>(Room::kitchen);
     dog.mess_x = 0.5;
-    dog.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};  // no busy check
+    dog.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};  // no busy check
     Lines lines = clean_up_mess(dog);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "You clean up the mess in the kitchen. All better.");

@@ -117,7 +117,7 @@ void care_for(Pet& pet, int tick) {
     } else if (pet.species == Species::dog && (pet.needs[3] < 40 || pet.needs[4] < 30)) {
         walk_pet(pet, static_cast<WalkKind>(tick % 3));
     } else if (pet.needs[2] < 40) {
-        pet.activity = Idle{0};
+        pet.activity = Idle{PetPose::standing};
         Goal play{GoalKind::play_toy};
         play.toy = 0;
         begin_activity(pet, play, lines);

@@ -59,7 +59,7 @@ TEST(NewPet, StartingValuesForDogsCatsAndMixes) {
             EXPECT_EQ(pet.room, Room::living_room);
             EXPECT_EQ(pet.x, dog ? 0.42 : 0.58);
             ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-            EXPECT_EQ(std::get<Idle>(pet.activity).pose, 3);
+            EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::sitting);
             EXPECT_EQ(pet.crate_room, dog ? Room::living_room : Room::bedroom);
             EXPECT_EQ(pet.crate_door_open, 1);
             EXPECT_EQ(pet.last_vet, "never");

@@ -141,7 +141,7 @@ TEST(HeadHome, OnlyFromTheStore) {
     EXPECT_EQ(lines[0].sound, SoundId::door);
     EXPECT_FLOAT_EQ(lines[0].pan, 0.68f);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
     EXPECT_DOUBLE_EQ(pet.x, 0.84);
 

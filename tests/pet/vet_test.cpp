@@ -24,7 +24,7 @@ Pet dying_dog(Illness illness, int64_t money) {
     Pet pet = dog_with_money(money);
     pet.sick = illness;
     pet.dying = 1800.0;
-    pet.activity = Idle{4};
+    pet.activity = Idle{PetPose::lying_down};
     return pet;
 }
 
@@ -100,7 +100,7 @@ TEST(VetCheckup, FromLeavingToComingHome) {
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_EQ(pet.x, 0.84);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
 }
 
@@ -423,8 +423,9 @@ TEST(VetEmergency, OldAgeEndsPeacefullyAtTheVet) {
 }
 
 TEST(VetEmergency, ReplacesWhatADyingPetWasDoingUnlessItIsAwayAtAShowOrTheVet) {
-    const ActivityState replaced[] = {OnWalk{60, 8, 0, 1, WalkKind::normal, 0}, InCrate{30},
-                                      Away{0, 0, away_at_store, 0, 0}, Eating{4}, Sleeping{}};
+    const ActivityState replaced[] = {OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0},
+                                      InCrate{30}, Away{0, 0, away_at_store, 0, 0}, Eating{4},
+                                      Sleeping{}};
     for (const ActivityState& activity : replaced) {
         Pet pet = dying_dog(Illness::cough, 200);
         pet.activity = activity;
@@ -542,7 +543,7 @@ TEST(VetRefusals, ShortOfMoneyNotSickOrBusy) {
 
     Pet busy = dog_with_money(500);
     busy.sick = Illness::cough;
-    busy.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};
+    busy.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};
     EXPECT_EQ(texts(go_to_vet(busy, VetVisitKind::treatment)),
               std::vector<std::string>{"You're out on a walk with Rex right now."});
     EXPECT_EQ(busy.supplies.money, 500);
@@ -612,7 +613,7 @@ TEST(PassAway, TheGoodbyeAndTheCauseItLeaves) {
                                        "her a lot of love. Goodbye, Misty."});
     ASSERT_TRUE(pet.death.has_value());
     EXPECT_EQ(pet.death->cause, "a wound from a fight outside");
-    EXPECT_EQ(pet.activity.index(), ActivityState{Idle{4}}.index());
+    EXPECT_EQ(pet.activity.index(), ActivityState{Idle{PetPose::lying_down}}.index());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Pet full_pet() {
     pet.health = 97.5;
     pet.room = Room::bathroom;
     pet.x = 0.333;
-    pet.activity = Idle{4};  // a dying pet lies down
+    pet.activity = Idle{PetPose::lying_down};  // a dying pet lies down
     pet.mess_room = 2;
     pet.mess_x = 0.75;
     pet.warned = {0, 2, 3, 0, 0, 2, 0};
@@ -421,7 +421,7 @@ TEST(PetFile, WhatThePetIsDoing) {
         EXPECT_EQ(pet.x, c.x);
         EXPECT_EQ(activity_code(pet.activity), c.code);
         if (c.idle_pose) {
-            EXPECT_EQ(std::get<Idle>(pet.activity).pose, *c.idle_pose);
+            EXPECT_EQ(std::get<Idle>(pet.activity).pose, static_cast<PetPose>(*c.idle_pose));
         }
     }
     const InYard yard =
@@ -429,7 +429,7 @@ TEST(PetFile, WhatThePetIsDoing) {
     EXPECT_EQ(yard.elapsed, 0);
     EXPECT_EQ(yard.next_in, 1.0);
     EXPECT_EQ(yard.target_x, 0.4);
-    EXPECT_EQ(yard.pose, 10);
+    EXPECT_EQ(yard.pose, PetPose::sniffing);
     EXPECT_EQ(yard.potty_done, 0);
 }
 

@@ -113,7 +113,7 @@ Lines respond_to_event(Pet& pet, uint8_t choice) {
     pet.event.kind = EventKind::none;
     Lines lines = answer(pet, kind, choice != 0);
     if (std::holds_alternative<Idle>(pet.activity) || std::holds_alternative<Busy>(pet.activity)) {
-        pet.activity = Idle{0};
+        pet.activity = Idle{PetPose::standing};
         pet.idle_timer = 20;
     }
     return lines;

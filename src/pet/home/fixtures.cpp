@@ -278,7 +278,7 @@ std::optional<NarrationLine> move_thing_to_room(Household& household, const Mova
         }
         household.box_room = room;
         for (Pet& pet : household.pets) {
-            if (moving_to(pet, GoalKind::litter_box)) pet.activity = Idle{0};
+            if (moving_to(pet, GoalKind::litter_box)) pet.activity = Idle{PetPose::standing};
         }
         return say(
             fill("You move the litter box to {}.{}",
@@ -310,7 +310,7 @@ std::optional<NarrationLine> move_thing_to_room(Household& household, const Mova
         }
     }
     pet->crate_room = room;
-    if (moving_to(*pet, GoalKind::crate)) pet->activity = Idle{0};
+    if (moving_to(*pet, GoalKind::crate)) pet->activity = Idle{PetPose::standing};
     return say(fill("You move {}'s {} to {}.", {pet->name, crate_word(*pet), room_name(room)}),
                SoundId::crate, crate_pan(room));
 }

@@ -343,7 +343,7 @@ void advance_show(Pet& pet, uint8_t special, uint8_t kind, uint8_t level, double
     }
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     pet.show_done = 0;
     lines.push_back(

@@ -117,7 +117,7 @@ TEST(AdoptPet, FirstCatInADogHouseholdBringsTheBoxAndThePost) {
     EXPECT_EQ(joined.room, Room::living_room);
     EXPECT_EQ(joined.x, 0.3);
     ASSERT_TRUE(std::holds_alternative<Idle>(joined.activity));
-    EXPECT_EQ(std::get<Idle>(joined.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(joined.activity).pose, PetPose::standing);
     EXPECT_EQ(joined.clock, 30000);
     EXPECT_EQ(joined.crate_room, Room::bedroom);
     EXPECT_EQ(joined.facts_fresh, 1);

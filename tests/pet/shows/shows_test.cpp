@@ -355,7 +355,7 @@ TEST(RunShow, ADogShowStepByStep) {
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_DOUBLE_EQ(pet.x, 0.84);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
 }
 
