@@ -33,7 +33,7 @@ void run(benchmark::State& state, const tw::Pet& shown, const std::vector<tw::Pe
 
 // Cheapest: one pet at the vet by day.
 void BM_scene_vet(benchmark::State& state) {
-    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 0, tw::away_at_vet, 0, 0}),
+    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 0, tw::AwayPlace::vet, 0, 0}),
         {}, tw::Scene{});
 }
 BENCHMARK(BM_scene_vet)->Unit(benchmark::kMicrosecond);
@@ -72,7 +72,8 @@ BENCHMARK(BM_scene_street_night)->Unit(benchmark::kMicrosecond);
 
 // The ring with a rival entering, at night.
 void BM_scene_ring_rival_night(benchmark::State& state) {
-    tw::Pet shown = pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 1, 0, 0, 3});
+    tw::Pet shown =
+        pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 1, tw::AwayPlace::show, 0, 3});
     shown.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog}};
     tw::Scene scene;
     scene.night = 1;

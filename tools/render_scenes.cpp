@@ -106,7 +106,7 @@ std::vector<Shot> shots() {
                                            tw::Idle{tw::PetPose::sitting})
                                     : dog(Room::kitchen);
             const uint8_t step = level % 2 == 0 ? 1 : 6;  // a rival, or the placings in
-            pet.activity = tw::Away{40, step, 0, kind, level};
+            pet.activity = tw::Away{40, step, tw::AwayPlace::show, kind, level};
             pet.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog},
                                {"Kit", "calico", 3, 50, tw::Species::cat}};
             if (kind == 2) pet.show_rivals[0] = {"Tom", "black", 5, 50, tw::Species::cat};
@@ -118,9 +118,9 @@ std::vector<Shot> shots() {
                            a_scene()});
         }
     all.push_back(
-        {"store", dog(Room::kitchen, tw::Away{10, 0, tw::away_at_store, 0, 0}), {}, a_scene()});
+        {"store", dog(Room::kitchen, tw::Away{10, 0, tw::AwayPlace::store, 0, 0}), {}, a_scene()});
     all.push_back(
-        {"vet", dog(Room::kitchen, tw::Away{10, 0, tw::away_at_vet, 0, 0}), {}, a_scene()});
+        {"vet", dog(Room::kitchen, tw::Away{10, 0, tw::AwayPlace::vet, 0, 0}), {}, a_scene()});
     return all;
 }
 

@@ -357,8 +357,8 @@ void advance_walk(Pet& pet, OnWalk walk, double dt, Lines& lines) {
             if (!event.line.text.empty() || event.line.sound != SoundId::none) {
                 lines.push_back(std::move(event.line));
             }
-            if (event.pose != 255) {
-                walk.pose = static_cast<PetPose>(event.pose);
+            if (event.pose) {
+                walk.pose = *event.pose;
                 walk.pose_for = 4;
             }
         }
@@ -656,12 +656,12 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
         if (s->time_left <= 0) set_idle(pet, after, 30);
     } else if (auto* s = std::get_if<Away>(&pet.activity)) {
         const Away away = *s;
-        if (away.away_place == away_at_vet) {
+        if (away.place == AwayPlace::vet) {
             advance_vet_visit(pet, away.kind, away.level, away.away_time - dt, away.step, year,
                               month, day, lines);
-        } else if (away.away_place < away_at_store) {
-            advance_show(pet, away.away_place, away.kind, away.level, away.away_time - dt,
-                         away.step, year, month, day, lines);
+        } else if (away.place == AwayPlace::show || away.place == AwayPlace::special_show) {
+            advance_show(pet, *show_of(away), away.away_time - dt, away.step, year, month, day,
+                         lines);
         }
     } else if (auto* s = std::get_if<Busy>(&pet.activity)) {
         s->time_left -= dt;

@@ -369,11 +369,9 @@ std::string activity_phrase(const Pet& pet) {
                 return fill("{} is doing a trick: {}",
                             {name, trick_name(pet.species, state.trick)});
             } else if constexpr (std::is_same_v<T, Away>) {
-                if (state.away_place == away_at_store)
-                    return fill("{} is at the pet store", {name});
-                if (state.away_place == away_at_vet) return fill("{} is at the vet", {name});
-                const Show show{state.away_place, static_cast<ShowKind>(state.kind), state.level};
-                return fill("{} is at the {}", {name, show_title(show)});
+                if (state.place == AwayPlace::store) return fill("{} is at the pet store", {name});
+                if (state.place == AwayPlace::vet) return fill("{} is at the vet", {name});
+                return fill("{} is at the {}", {name, show_title(*show_of(state))});
             } else if constexpr (std::is_same_v<T, Busy>) {
                 return fill("{} {}", {name, busy_event_words(pet.event.kind)});
             } else if constexpr (std::is_same_v<T, Grooming>) {
@@ -509,15 +507,14 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action) {
             } else if constexpr (std::is_same_v<T, DoingTrick>) {
                 return refusal(fill("{} is in the middle of a trick.", {name}));
             } else if constexpr (std::is_same_v<T, Away>) {
-                if (state.away_place == away_at_store) {
+                if (state.place == AwayPlace::store) {
                     return refusal(fill("You're at the pet store with {}.", {name}));
                 }
-                if (state.away_place == away_at_vet) {
+                if (state.place == AwayPlace::vet) {
                     return refusal(fill("{} is at the vet right now.", {name}));
                 }
-                const Show show{state.away_place, static_cast<ShowKind>(state.kind), state.level};
-                return refusal(
-                    fill("You're at the {} with {}. It's almost over.", {show_title(show), name}));
+                return refusal(fill("You're at the {} with {}. It's almost over.",
+                                    {show_title(*show_of(state)), name}));
             } else if constexpr (std::is_same_v<T, Grooming>) {
                 return refusal(fill("{} is in the middle of being groomed.", {name}));
             } else if constexpr (std::is_same_v<T, OnOddJob>) {

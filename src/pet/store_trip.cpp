@@ -49,7 +49,7 @@ int64_t price_of(const StoreItem& row) {
 
 bool at_pet_store(const Pet& pet) {
     const auto* away = std::get_if<Away>(&pet.activity);
-    return away && away->away_place == away_at_store;
+    return away && away->place == AwayPlace::store;
 }
 
 Lines store_trip(Pet& pet) {
@@ -65,7 +65,7 @@ Lines store_trip(Pet& pet) {
                         SoundId::door, front_door_pan));
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Away{0, 0, away_at_store, 0, 0};
+    pet.activity = Away{0, 0, AwayPlace::store, 0, 0};
 
     if (random_fraction(pet.seed) < 0.5) {
         if (const std::optional<ToyKind> toy = wanted_toy(pet)) {

@@ -329,13 +329,9 @@ struct PoseOf {
     }
     PetPose operator()(const DoingTrick& s) const { return trick_pose_code(s.trick); }
     PetPose operator()(const Away& s) const {
-        if (s.away_place == away_at_store) return PetPose::sniffing;
-        if (s.away_place == away_at_vet) return PetPose::sitting;
-        Show show;
-        show.special = s.away_place;
-        show.kind = static_cast<ShowKind>(s.kind);
-        show.level = s.level;
-        return trick_pose(pet, show, s.step);
+        if (s.place == AwayPlace::store) return PetPose::sniffing;
+        if (s.place == AwayPlace::vet) return PetPose::sitting;
+        return trick_pose(pet, *show_of(s), s.step);
     }
     PetPose operator()(const Busy& s) const { return s.pose; }
     PetPose operator()(const Grooming& s) const {

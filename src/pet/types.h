@@ -279,14 +279,15 @@ struct DoingTrick {
     Trick trick = Trick::sit;
     double time_left = 0;
 };
-// Away from home: 0 or 1 a show (the show's `special` flag), 2 the pet
-// store, 3 the vet; then the kind and level of the show or visit.
-inline constexpr uint8_t away_at_store = 2;
-inline constexpr uint8_t away_at_vet = 3;
+// Where a pet away from home is: at a show (an ordinary one or today's
+// special one), at the pet store or at the vet.
+enum class AwayPlace : uint8_t { show = 0, special_show = 1, store = 2, vet = 3 };
 struct Away {
     double away_time = 0;
     uint8_t step = 0;
-    uint8_t away_place = 0;
+    AwayPlace place = AwayPlace::show;
+    // At a show: its ShowKind and level. At the vet: the VetVisitKind and
+    // the prognosis.
     uint8_t kind = 0;
     uint8_t level = 0;
 };
@@ -319,6 +320,12 @@ using ActivityState = std::variant<Moving, Idle, Eating, Drinking, Playing, Bein
 // The state's code: a moving pet's code is its goal's code; idle is 14,
 // eating 16 and so on to exploring 31 (15 is never used).
 uint8_t activity_code(const ActivityState& state);
+
+// The show an away pet is at; none at the store or the vet.
+std::optional<Show> show_of(const Away& away);
+
+// A pet away at the show, `time_left` seconds before it ends.
+Away away_for_show(const Show& show, double time_left, uint8_t step);
 
 // ---------------------------------------------------------------- supplies
 

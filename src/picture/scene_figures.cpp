@@ -163,7 +163,7 @@ void draw_show_rival(Canvas& canvas, const Pet& shown, const Away& away, double 
 }
 
 bool away_at_show(const Away& away) {
-    return away.away_place != away_at_store && away.away_place != away_at_vet;
+    return show_of(away).has_value();
 }
 
 float job_x(OddJob job) {

@@ -55,7 +55,7 @@ TEST(IsBlockedFor, ABusyPetIsBlockedForEveryWord) {
                             ActionWord::job, ActionWord::train, ActionWord::vet, ActionWord::treat}) {
         SCOPED_TRACE(static_cast<int>(word));
         EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Eating{5}), word));
-        EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Away{10, 0, away_at_vet, 0, 0}), word));
+        EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Away{10, 0, AwayPlace::vet, 0, 0}), word));
     }
 }
 

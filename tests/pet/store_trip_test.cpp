@@ -20,7 +20,7 @@ Pet shopper(Pet pet) {
 
 Pet at_store(Pet pet, int64_t money) {
     pet.supplies.money = money;
-    pet.activity = Away{0, 0, away_at_store, 0, 0};
+    pet.activity = Away{0, 0, AwayPlace::store, 0, 0};
     return pet;
 }
 
@@ -147,7 +147,7 @@ TEST(HeadHome, OnlyFromTheStore) {
 
     EXPECT_TRUE(head_home(pet).empty());
     Pet at_show = dog();
-    at_show.activity = Away{30, 1, 0, 0, 0};
+    at_show.activity = Away{30, 1, AwayPlace::show, 0, 0};
     EXPECT_TRUE(head_home(at_show).empty());
     EXPECT_TRUE(std::holds_alternative<Away>(at_show.activity));
 }

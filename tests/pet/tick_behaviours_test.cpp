@@ -320,7 +320,7 @@ TEST(EventTimeout, AStuckCatJumpsDownAndStands) {
 
     // Taken to the vet meanwhile, she stays at the vet.
     misty.event = PetEvent{EventKind::stuck_up_high, 0, 1};
-    misty.activity = Away{10, 0, away_at_vet};
+    misty.activity = Away{10, 0, AwayPlace::vet};
     lines.clear();
     event_timeout(misty, step_of(noon, 3, 3), lines);
     EXPECT_TRUE(lines.empty());

@@ -533,7 +533,7 @@ TEST(Illness, TheDyingCountdownRunsAtAQuarterInTheTrayAndStopsAway) {
     tray.in_tray = 1;
     run(pet, 400, 1, tray);
     EXPECT_NEAR(*pet.dying, 3500, 1e-9);
-    pet.activity = Away{1e9, 0, away_at_store, 0, 0};
+    pet.activity = Away{1e9, 0, AwayPlace::store, 0, 0};
     run(pet, 400, 1, at_hour(12));
     EXPECT_NEAR(*pet.dying, 3500, 1e-9);
 }

@@ -221,10 +221,11 @@ TEST(PoseForPicture, ByState) {
         {Practicing{Trick::shake, 1, 0, 2, 1, 0}, PetPose::sitting},
         {DoingTrick{Trick::play_dead, 2}, PetPose::playing_dead},
         {DoingTrick{Trick(9), 2}, PetPose::standing},
-        {Away{10, 0, away_at_store, 0, 0}, PetPose::sniffing},
-        {Away{10, 0, away_at_vet, 0, 0}, PetPose::sitting},
-        {Away{10, 3, 0, 0, 0}, PetPose::walking},  // dog show, step 3
-        {Away{10, 3, 1, 1, 0}, PetPose::sitting},  // contest step 3: sit, the second best
+        {Away{10, 0, AwayPlace::store, 0, 0}, PetPose::sniffing},
+        {Away{10, 0, AwayPlace::vet, 0, 0}, PetPose::sitting},
+        {Away{10, 3, AwayPlace::show, 0, 0}, PetPose::walking},  // dog show, step 3
+        {Away{10, 3, AwayPlace::special_show, 1, 0},
+         PetPose::sitting},  // contest step 3: sit, the second best
         {Busy{5, PetPose::potty}, PetPose::potty},
         {Grooming{5, GroomKind::nails}, PetPose::lying_down},
         {Grooming{5, GroomKind::bath}, PetPose::standing},

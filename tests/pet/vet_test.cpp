@@ -30,7 +30,7 @@ Pet dying_dog(Illness illness, int64_t money) {
 
 const Away* vet_visit(const Pet& pet) {
     const auto* away = std::get_if<Away>(&pet.activity);
-    return away && away->away_place == away_at_vet ? away : nullptr;
+    return away && away->place == AwayPlace::vet ? away : nullptr;
 }
 
 // Runs the visit under way with one-second ticks until the pet is home (or
@@ -117,7 +117,7 @@ TEST(VetCheckup, TheVetsGroomingAdvice) {
     for (const Case& c : cases) {
         Pet pet = cat();
         pet.grooming = c.grooming;
-        pet.activity = Away{11, 1, away_at_vet, 0, 0};
+        pet.activity = Away{11, 1, AwayPlace::vet, 0, 0};
         Lines lines;
         advance_vet_visit(pet, 0, 0, 9, 1, 2024, 3, 5, lines);
         EXPECT_EQ(texts(lines), std::vector<std::string>{std::string("Misty gets her shots. She "
@@ -129,7 +129,7 @@ TEST(VetCheckup, TheVetsGroomingAdvice) {
 TEST(VetVisit, AVisitThatEndsInOneCallStillTellsEveryStepInOrder) {
     Pet pet = dog();
     pet.sick = Illness::tummy;
-    pet.activity = Away{20, 0, away_at_vet, 1, 0};
+    pet.activity = Away{20, 0, AwayPlace::vet, 1, 0};
     Lines lines;
     advance_vet_visit(pet, 1, 0, -0.5, 0, 2023, 12, 31, lines);
     EXPECT_EQ(texts(lines),
@@ -371,7 +371,7 @@ TEST(VetEmergency, SurvivalFollowsTheIllnessNotTheVetsWords) {
                           Case{Illness::serious, 0.35f}}) {
         SCOPED_TRACE(c.chance);
         Pet lives = dying_dog(c.illness, 500);
-        lives.activity = Away{0, 2, away_at_vet, 2, 2};
+        lives.activity = Away{0, 2, AwayPlace::vet, 2, 2};
         lives.seed = seed_drawing({{c.chance - 0.01f, c.chance - 0.005f}});
         finish_visit(lives, VetVisitKind::emergency, Prognosis::not_good);
         EXPECT_FALSE(lives.death.has_value());
@@ -385,7 +385,7 @@ TEST(VetEmergency, SurvivalFollowsTheIllnessNotTheVetsWords) {
 
 TEST(VetEmergency, APetThatDiesAtTheVet) {
     Pet pet = dying_dog(Illness::serious, 150);
-    pet.activity = Away{6, 1, away_at_vet, 2, 1};
+    pet.activity = Away{6, 1, AwayPlace::vet, 2, 1};
     pet.seed = seed_drawing({{0.35f, 1.0f}});
     Lines lines;
     advance_vet_visit(pet, 2, 1, -1, 1, 2024, 3, 5, lines);
@@ -424,7 +424,7 @@ TEST(VetEmergency, OldAgeEndsPeacefullyAtTheVet) {
 
 TEST(VetEmergency, ReplacesWhatADyingPetWasDoingUnlessItIsAwayAtAShowOrTheVet) {
     const ActivityState replaced[] = {OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0},
-                                      InCrate{30}, Away{0, 0, away_at_store, 0, 0}, Eating{4},
+                                      InCrate{30}, Away{0, 0, AwayPlace::store, 0, 0}, Eating{4},
                                       Sleeping{}};
     for (const ActivityState& activity : replaced) {
         Pet pet = dying_dog(Illness::cough, 200);
@@ -436,13 +436,13 @@ TEST(VetEmergency, ReplacesWhatADyingPetWasDoingUnlessItIsAwayAtAShowOrTheVet) {
     }
 
     Pet at_show = dying_dog(Illness::cough, 200);
-    at_show.activity = Away{30, 1, 0, static_cast<uint8_t>(ShowKind::dog_show), 1};
+    at_show.activity = Away{30, 1, AwayPlace::show, static_cast<uint8_t>(ShowKind::dog_show), 1};
     EXPECT_EQ(texts(go_to_vet(at_show, VetVisitKind::emergency)),
               std::vector<std::string>{"You're at the town dog show with Rex. It's almost over."});
     EXPECT_EQ(at_show.supplies.money, 200);
 
     Pet at_vet = dying_dog(Illness::cough, 200);
-    at_vet.activity = Away{12, 1, away_at_vet, 2, 1};
+    at_vet.activity = Away{12, 1, AwayPlace::vet, 2, 1};
     EXPECT_EQ(texts(go_to_vet(at_vet, VetVisitKind::emergency)),
               std::vector<std::string>{"Rex is at the vet right now."});
     EXPECT_EQ(at_vet.supplies.money, 200);

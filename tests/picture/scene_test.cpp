@@ -118,11 +118,11 @@ const PlaceCase place_cases[] = {
      0xc114eadb989f08cdull},
     {"job 6", OnOddJob{6, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
      0xf2c6d6ad0c3ce879ull},
-    {"dog show", Away{10, 1, 0, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
+    {"dog show", Away{10, 1, AwayPlace::show, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
      rgb(60, 90, 200), 0xebb90e99e9c7acd0ull},
-    {"store", Away{10, 0, away_at_store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
+    {"store", Away{10, 0, AwayPlace::store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
      rgb(140, 220, 140), 0x1d0ed476d824ca97ull},
-    {"vet", Away{10, 0, away_at_vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
+    {"vet", Away{10, 0, AwayPlace::vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
      rgb(210, 40, 40), 0x88f3c849d739523eull},
     {"bath", Grooming{10, GroomKind::bath}, Room::kitchen, ScenePlace::home, 5, 5, 0,
      0x92cb40538a73b2ccull},
@@ -241,9 +241,9 @@ TEST(SceneFigures, OthersAreNeverDrawnAwayOnAJobOnAWalkOrInTheBath) {
                                    OnOddJob{0, 30, 1},
                                    OnOddJob{1, 30, 1},
                                    OnOddJob{3, 30, 1},
-                                   Away{10, 1, 0, 0, 0},
-                                   Away{10, 0, away_at_store, 0, 0},
-                                   Away{10, 0, away_at_vet, 0, 0},
+                                   Away{10, 1, AwayPlace::show, 0, 0},
+                                   Away{10, 0, AwayPlace::store, 0, 0},
+                                   Away{10, 0, AwayPlace::vet, 0, 0},
                                    Grooming{10, GroomKind::bath}};
     for (const ActivityState& a : alone) {
         Pet shown = dog();
@@ -258,8 +258,8 @@ TEST(SceneFigures, ShownPetsPlaceByActivity) {
         ActivityState activity;
         float x;
     } cases[] = {{OnWalk{60, 0, 0, PetPose::standing}, 288.0f},
-                 {Away{10, 1, 0, 0, 0}, 288.0f},
-                 {Away{10, 0, away_at_vet, 0, 0}, 288.0f},
+                 {Away{10, 1, AwayPlace::show, 0, 0}, 288.0f},
+                 {Away{10, 0, AwayPlace::vet, 0, 0}, 288.0f},
                  {OnOddJob{2, 30, 1}, 140.8f},
                  {OnOddJob{1, 30, 1}, 268.8f},
                  {OnOddJob{4, 30, 1}, 288.0f},
@@ -418,7 +418,7 @@ TEST(SceneFigures, RivalEntersAtTheFirstAndFifthSteps) {
                  {2, {first, second}, nullptr}, {1, {}, nullptr},           {5, {}, nullptr}};
     for (const auto& k : cases) {
         Pet pet = dog();
-        pet.activity = Away{10, k.step, 0, 0, 1};
+        pet.activity = Away{10, k.step, AwayPlace::show, 0, 1};
         pet.show_rivals = k.rivals;
         Canvas expected = filled_canvas(0);
         if (k.drawn) draw_any(expected, *k.drawn, 0, false, 512.0f, 255.0f);
@@ -494,7 +494,7 @@ TEST(SceneDetails, AwardAboveTheHeadAfterTheShow) {
                  {1, 1, 0, 0}};
     for (const auto& k : cases) {
         Pet pet = dog();
-        pet.activity = Away{44, 6, 0, 0, k.level};
+        pet.activity = Away{44, 6, AwayPlace::show, 0, k.level};
         pet.show_done = k.done;
         pet.show_place = k.place;
         const ShownFigure f = figure_of(pet);
@@ -570,7 +570,7 @@ TEST(SceneDetails, DirtAndEventPropsOnlyAtHome) {
     EXPECT_EQ(pixel(scene_of(pet), hx, hy), rgb(230, 60, 90));
     // Not away, at work or in the bath.
     pet.grooming[2] = 5;
-    pet.activity = Away{10, 0, away_at_vet, 0, 0};
+    pet.activity = Away{10, 0, AwayPlace::vet, 0, 0};
     Pet clean = pet;
     clean.grooming[2] = 90;
     clean.event.kind = EventKind::none;
@@ -616,7 +616,7 @@ TEST(NightShading, WhichPicturesAreOutdoors) {
                  {OnOddJob{0, 30, 1}, Room::kitchen, true},
                  {OnOddJob{3, 30, 1}, Room::kitchen, true},
                  {OnOddJob{1, 30, 1}, Room::back_yard, false},
-                 {Away{10, 1, 0, 0, 0}, Room::back_yard, false},
+                 {Away{10, 1, AwayPlace::show, 0, 0}, Room::back_yard, false},
                  {Idle{PetPose::sitting}, Room::back_yard, true},
                  {Idle{PetPose::sitting}, Room::living_room, false}};
     for (const auto& k : cases) {
@@ -659,7 +659,7 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
              {ActivityState{Idle{PetPose::sitting}}, ActivityState{OnWalk{}},
               ActivityState{Playing{1, 999, 1, 0}}, ActivityState{BeingPetted{1, ComfortKind{250}}},
               ActivityState{Grooming{1, GroomKind{9}}}, ActivityState{OnOddJob{~0ull, 0, 255}},
-              ActivityState{Away{0, 255, 255, 255, 255}}}) {
+              ActivityState{Away{0, 255, static_cast<AwayPlace>(255), 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;
             scene_of(pet, scene, others);

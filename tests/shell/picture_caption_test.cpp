@@ -12,10 +12,10 @@ TEST(PictureCaption, PlaceForEveryWhereabouts) {
         const char* place;
     } cases[] = {
         {OnWalk{}, Room::kitchen, "Out on a walk"},
-        {Away{0, 0, away_at_store, 0, 0}, Room::kitchen, "The pet store"},
-        {Away{0, 0, away_at_vet, 0, 0}, Room::kitchen, "The vet"},
-        {Away{0, 0, 0, 0, 1}, Room::kitchen, "Town dog show"},
-        {Away{0, 0, 1, 2, 9}, Room::kitchen, "National cat show"},
+        {Away{0, 0, AwayPlace::store, 0, 0}, Room::kitchen, "The pet store"},
+        {Away{0, 0, AwayPlace::vet, 0, 0}, Room::kitchen, "The vet"},
+        {Away{0, 0, AwayPlace::show, 0, 1}, Room::kitchen, "Town dog show"},
+        {Away{0, 0, AwayPlace::special_show, 2, 9}, Room::kitchen, "National cat show"},
         {OnOddJob{3, 1, 0}, Room::kitchen, "The park"},
         {OnOddJob{4, 1, 0}, Room::kitchen, "The park"},
         {OnOddJob{0, 1, 0}, Room::kitchen, "Out on a walk"},

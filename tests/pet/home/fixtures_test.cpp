@@ -36,7 +36,7 @@ Pet in_room(Pet pet, Room room, ActivityState activity = Sleeping{}) {
 }
 
 Pet shopping(Pet pet) {
-    pet.activity = Away{0, 0, away_at_store, 0, 0};
+    pet.activity = Away{0, 0, AwayPlace::store, 0, 0};
     return pet;
 }
 
