@@ -16,10 +16,10 @@ tw::Pet posed(tw::Species species, uint64_t breed, const char* colour, uint8_t p
     pet.color = colour;
     pet.age_days = 2000;
     if (pose == static_cast<uint8_t>(tw::PetPose::playing)) {
-        pet.supplies.toys = {tw::Toy{3, 100}};
+        pet.supplies.toys = {tw::Toy{tw::ToyKind::chew_bone, 100}};
         pet.activity = tw::Playing{1, 0, 10, 10};
     } else {
-        pet.activity = tw::Busy{10, pose};
+        pet.activity = tw::Busy{10, static_cast<tw::PetPose>(pose)};
     }
     return pet;
 }

@@ -33,7 +33,7 @@ void run(benchmark::State& state, const tw::Pet& shown, const std::vector<tw::Pe
 
 // Cheapest: one pet at the vet by day.
 void BM_scene_vet(benchmark::State& state) {
-    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 0, tw::away_at_vet, 0, 0}),
+    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 0, tw::AwayPlace::vet, 0, 0}),
         {}, tw::Scene{});
 }
 BENCHMARK(BM_scene_vet)->Unit(benchmark::kMicrosecond);
@@ -45,10 +45,10 @@ void BM_scene_eight_pets_storm_night(benchmark::State& state) {
     std::vector<tw::Pet> rest;
     for (int i = 0; i < 7; ++i) {
         const bool cat = i % 2 == 1;
-        rest.push_back(pet_of(
-            cat ? tw::Species::cat : tw::Species::dog, static_cast<uint64_t>(i),
-            cat ? "calico" : "black and tan", 0.1 + 0.12 * i,
-            cat ? tw::ActivityState{tw::Idle{3}} : tw::ActivityState{tw::Playing{1, 0, 10, 0}}));
+        rest.push_back(pet_of(cat ? tw::Species::cat : tw::Species::dog, static_cast<uint64_t>(i),
+                              cat ? "calico" : "black and tan", 0.1 + 0.12 * i,
+                              cat ? tw::ActivityState{tw::Idle{tw::PetPose::sitting}}
+                                  : tw::ActivityState{tw::Playing{1, 0, 10, 0}}));
     }
     tw::Scene scene;
     scene.night = 1;
@@ -56,7 +56,7 @@ void BM_scene_eight_pets_storm_night(benchmark::State& state) {
     scene.litter_box_room = tw::Room::living_room;
     scene.scratching_post = 1;
     scene.crates_by_room.fill(7);
-    scene.toys = {tw::Toy{5, 100}};
+    scene.toys = {tw::Toy{tw::ToyKind::flying_disc, 100}};
     run(state, shown, rest, scene);
 }
 BENCHMARK(BM_scene_eight_pets_storm_night)->Unit(benchmark::kMicrosecond);
@@ -72,7 +72,8 @@ BENCHMARK(BM_scene_street_night)->Unit(benchmark::kMicrosecond);
 
 // The ring with a rival entering, at night.
 void BM_scene_ring_rival_night(benchmark::State& state) {
-    tw::Pet shown = pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 1, 0, 0, 3});
+    tw::Pet shown =
+        pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 1, tw::AwayPlace::show, 0, 3});
     shown.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog}};
     tw::Scene scene;
     scene.night = 1;

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "pet/pet.h"
-#include "save/files.h"
+#include "pet/store.h"
 #include "picture/cat_figure.h"
 #include "picture/dog_figure.h"
 #include "picture/png.h"
 #include "picture/props.h"
+#include "save/files.h"
 
 #include "output_folder.h"
 
@@ -67,10 +68,10 @@ void paste(Sheet& sheet, const tw::Canvas& canvas, int32_t index) {
 // The pet set to show a pose; the playing pose plays with a rope toy.
 tw::Pet posed(tw::Pet pet, uint8_t pose) {
     if (pose == static_cast<uint8_t>(tw::PetPose::playing)) {
-        pet.supplies.toys = {tw::Toy{2, 100}};
+        pet.supplies.toys = {tw::Toy{tw::ToyKind::rope_toy, 100}};
         pet.activity = tw::Playing{1, 0, 10, 10};
     } else {
-        pet.activity = tw::Busy{10, pose};
+        pet.activity = tw::Busy{10, static_cast<tw::PetPose>(pose)};
     }
     return pet;
 }
@@ -164,8 +165,9 @@ tw::Canvas props_canvas() {
         tw::draw_cat(canvas, cat, 0.3, true, x, 210.0f);
         tw::draw_pet_crate(canvas, cat, x, 210.0f, false);
     }
-    for (uint64_t kind = 0; kind < 10; ++kind)
-        tw::draw_toy(canvas, kind, 30.0f + 40.0f * static_cast<float>(kind), 250.0f);
+    for (uint64_t kind = 0; kind < tw::toy_kind_count; ++kind)
+        tw::draw_toy(canvas, static_cast<tw::ToyKind>(kind),
+                     30.0f + 40.0f * static_cast<float>(kind), 250.0f);
     tw::draw_pet_gate(canvas, 560.0f, tw::GateKind::pet_gate);
     tw::draw_pet_gate(canvas, 610.0f, tw::GateKind::tall_gate);
     return canvas;

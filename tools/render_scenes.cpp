@@ -29,7 +29,8 @@ tw::Pet make(tw::Species species, uint64_t breed, const char* colour, tw::Room r
     return pet;
 }
 
-tw::Pet dog(tw::Room room = tw::Room::living_room, tw::ActivityState activity = tw::Idle{0}) {
+tw::Pet dog(tw::Room room = tw::Room::living_room,
+            tw::ActivityState activity = tw::Idle{tw::PetPose::standing}) {
     return make(tw::Species::dog, 0, "chocolate", room, 0.5, activity);
 }
 
@@ -39,7 +40,7 @@ tw::Scene a_scene(double anim_time = 0.4) {
     scene.walk_scroll = 130;
     scene.has_litter_box = 1;
     scene.scratching_post = 1;
-    scene.toys = {tw::Toy{1, 100}, tw::Toy{0, 100}};
+    scene.toys = {tw::Toy{tw::ToyKind::tennis_ball, 100}, tw::Toy{tw::ToyKind::squeaky_toy, 100}};
     return scene;
 }
 
@@ -51,10 +52,11 @@ std::vector<Shot> shots() {
     for (int r = 0; r < tw::room_count; ++r) {
         const auto room = static_cast<Room>(r);
         all.push_back({std::string("home_dog_") + room_names[r], dog(room), {}, a_scene()});
-        all.push_back({std::string("home_cat_") + room_names[r],
-                       make(tw::Species::cat, 0, "orange tabby", room, 0.45, tw::Idle{3}),
-                       {},
-                       a_scene()});
+        all.push_back(
+            {std::string("home_cat_") + room_names[r],
+             make(tw::Species::cat, 0, "orange tabby", room, 0.45, tw::Idle{tw::PetPose::sitting}),
+             {},
+             a_scene()});
     }
     // Eight pets in the living room, a thunderstorm over the shown dog.
     Shot eight{"home_eight_pets", dog(Room::living_room, tw::Playing{1, 0, 10, 0}), {}, a_scene()};
@@ -66,11 +68,11 @@ std::vector<Shot> shots() {
         double x;
         tw::ActivityState activity;
     } rest[] = {{tw::Species::dog, 4, "tricolor", 0.08, tw::Sleeping{}},
-                {tw::Species::cat, 2, "Siamese-style points", 0.2, tw::Idle{3}},
-                {tw::Species::dog, 9, "black and tan", 0.32, tw::Idle{4}},
+                {tw::Species::cat, 2, "Siamese-style points", 0.2, tw::Idle{tw::PetPose::sitting}},
+                {tw::Species::dog, 9, "black and tan", 0.32, tw::Idle{tw::PetPose::lying_down}},
                 {tw::Species::cat, 3, "calico", 0.62, tw::Eating{5}},
                 {tw::Species::dog, 6, "white", 0.74, tw::InCrate{}},
-                {tw::Species::cat, 7, "gray", 0.86, tw::Idle{0}},
+                {tw::Species::cat, 7, "gray", 0.86, tw::Idle{tw::PetPose::standing}},
                 {tw::Species::dog, 3, "gray", 0.95, tw::Playing{1, 1, 10, 0}}};
     for (const auto& p : rest)
         eight.others.push_back(
@@ -81,11 +83,18 @@ std::vector<Shot> shots() {
     Shot eating{"eating", dog(Room::kitchen, tw::Eating{5}), {}, a_scene()};
     all.push_back(eating);
     all.push_back({"petting", dog(Room::living_room, tw::BeingPetted{5, tw::ComfortKind::cuddle}), {}, a_scene()});
-    all.push_back({"street_moving", dog(Room::kitchen, tw::OnWalk{60, 0, 0, 0}), {}, a_scene()});
-    all.push_back({"street_stop", dog(Room::kitchen, tw::OnWalk{60, 0, 4, 12}), {}, a_scene()});
+    all.push_back({"street_moving",
+                   dog(Room::kitchen, tw::OnWalk{60, 0, 0, tw::PetPose::standing}),
+                   {},
+                   a_scene()});
+    all.push_back({"street_stop",
+                   dog(Room::kitchen, tw::OnWalk{60, 0, 4, tw::PetPose::potty}),
+                   {},
+                   a_scene()});
     for (tw::OddJob job = 0; job < tw::odd_job_count; ++job) {
         const bool for_cats = job >= 5;
-        tw::Pet pet = for_cats ? make(tw::Species::cat, 0, "gray", Room::kitchen, 0.5, tw::Idle{3})
+        tw::Pet pet = for_cats ? make(tw::Species::cat, 0, "gray", Room::kitchen, 0.5,
+                                      tw::Idle{tw::PetPose::sitting})
                                : dog(Room::kitchen);
         pet.activity = tw::OnOddJob{job, 20, 2};
         all.push_back({"job_" + std::to_string(job), pet, {}, a_scene()});
@@ -93,11 +102,11 @@ std::vector<Shot> shots() {
     static constexpr const char* kinds[] = {"dog_show", "trick_contest", "cat_show"};
     for (uint8_t kind = 0; kind < 3; ++kind)
         for (uint8_t level = 0; level < 4; ++level) {
-            tw::Pet pet = kind == 2
-                              ? make(tw::Species::cat, 4, "white", Room::kitchen, 0.5, tw::Idle{3})
-                              : dog(Room::kitchen);
+            tw::Pet pet = kind == 2 ? make(tw::Species::cat, 4, "white", Room::kitchen, 0.5,
+                                           tw::Idle{tw::PetPose::sitting})
+                                    : dog(Room::kitchen);
             const uint8_t step = level % 2 == 0 ? 1 : 6;  // a rival, or the placings in
-            pet.activity = tw::Away{40, step, 0, kind, level};
+            pet.activity = tw::Away{40, step, tw::AwayPlace::show, kind, level};
             pet.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog},
                                {"Kit", "calico", 3, 50, tw::Species::cat}};
             if (kind == 2) pet.show_rivals[0] = {"Tom", "black", 5, 50, tw::Species::cat};
@@ -109,9 +118,9 @@ std::vector<Shot> shots() {
                            a_scene()});
         }
     all.push_back(
-        {"store", dog(Room::kitchen, tw::Away{10, 0, tw::away_at_store, 0, 0}), {}, a_scene()});
+        {"store", dog(Room::kitchen, tw::Away{10, 0, tw::AwayPlace::store, 0, 0}), {}, a_scene()});
     all.push_back(
-        {"vet", dog(Room::kitchen, tw::Away{10, 0, tw::away_at_vet, 0, 0}), {}, a_scene()});
+        {"vet", dog(Room::kitchen, tw::Away{10, 0, tw::AwayPlace::vet, 0, 0}), {}, a_scene()});
     return all;
 }
 

@@ -133,18 +133,20 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     auto& toys = pet.supplies.toys;
     if (!play.with_toy || play.toy >= toys.size()) return;
     Toy& toy = toys[play.toy];
-    const uint64_t kind = std::min<uint64_t>(toy.kind, 9);
+    const ToyKind kind = known_toy_kind(toy.kind);
     const ToyLook& look = toy_look(kind);
-    const double wear =
-        kind == 8 ? 10.0 : (random_fraction(pet.seed) * 0.59999996f + 0.7f) * look.wear;
-    pet.toy_likes[kind] = std::max(pet.toy_likes[kind] - 0.005, -1.0);
+    const double wear = kind == ToyKind::catnip
+                            ? 10.0
+                            : (random_fraction(pet.seed) * 0.59999996f + 0.7f) * look.wear;
+    double& like = pet.toy_likes[toy_slot(kind)];
+    like = std::max(like - 0.005, -1.0);
     const double condition = toy.condition - wear;
     if (condition <= 0.01) {
         std::string text;
-        if (kind == 6) {
+        if (kind == ToyKind::laser_pointer) {
             text =
                 "The laser pointer's battery has run out for good. The pet store has another (U).";
-        } else if (kind == 8) {
+        } else if (kind == ToyKind::catnip) {
             text = "That was the last of the catnip. The pet store has more (U).";
         } else if (pet.species == Species::dog) {
             text = fill(
@@ -161,7 +163,7 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
         lines.push_back(say(std::move(text)));
         return;
     }
-    if (kind != 8 && toy.condition >= 35 && condition < 35) {
+    if (kind != ToyKind::catnip && toy.condition >= 35 && condition < 35) {
         lines.push_back(say(fill("The {} is getting pretty worn out.", {look.name})));
     }
     toy.condition = condition;
@@ -236,11 +238,11 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
                                              "covers it up.",
                                              {pet.name}),
                                         SoundId::litter, pet_pan(pet)));
-                    yard.pose = static_cast<uint8_t>(PetPose::potty);
+                    yard.pose = PetPose::potty;
                 } else {
                     lines.push_back(say(fill("{} sniffs around the yard, tail up.", {pet.name}),
                                         SoundId::sniff, pet_pan(pet)));
-                    yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                    yard.pose = PetPose::sniffing;
                 }
             } else {
                 if (goes) {
@@ -249,18 +251,18 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
                                              {pet.name, girl_boy(pet)}),
                                         SoundId::potty, pet_pan(pet)));
                     report_issue_progress(pet, IssueKind::potty, 0.07);
-                    yard.pose = static_cast<uint8_t>(PetPose::potty);
+                    yard.pose = PetPose::potty;
                 } else {
                     lines.push_back(say(fill("{} sniffs around the yard.", {pet.name}),
                                         SoundId::sniff, pet_pan(pet)));
-                    yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                    yard.pose = PetPose::sniffing;
                 }
                 add_need(pet, Need::walk, 5);
             }
             yard.next_in = 4;
             yard.potty_done = 1;
         } else if (yard.elapsed >= 60) {
-            yard.pose = static_cast<uint8_t>(PetPose::waiting_by_door);
+            yard.pose = PetPose::waiting_by_door;
             if (std::abs(pet.x - 0.08) > 0.01) {
                 yard.target_x = 0.08;
                 yard.next_in = 0;
@@ -275,17 +277,17 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
             if (u1 < 0.5f) {
                 yard.target_x = random_fraction(pet.seed) * 0.7 + 0.2;
                 yard.next_in = random_fraction(pet.seed) * 4.0 + 4.0;
-                yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                yard.pose = PetPose::sniffing;
             } else if (u1 < 0.75f) {
                 lines.push_back(cue(SoundId::sniff, pet_pan(pet)));
                 yard.next_in = random_fraction(pet.seed) * 2.0 + 3.0;
-                yard.pose = static_cast<uint8_t>(PetPose::sniffing);
+                yard.pose = PetPose::sniffing;
             } else if (u1 < 0.9f) {
                 yard.next_in = random_fraction(pet.seed) * 7.0 + 8.0;
-                yard.pose = static_cast<uint8_t>(PetPose::lying_down);
+                yard.pose = PetPose::lying_down;
             } else {
                 yard.next_in = random_fraction(pet.seed) * 3.0 + 3.0;
-                yard.pose = static_cast<uint8_t>(PetPose::standing);
+                yard.pose = PetPose::standing;
             }
         }
     }
@@ -349,15 +351,15 @@ void advance_walk(Pet& pet, OnWalk walk, double dt, Lines& lines) {
                 say(fill("{} stops at a tree and goes potty.", {pet.name}), SoundId::potty, 0.3f));
             walk.potty_done = 1;
             report_issue_progress(pet, IssueKind::potty, 0.07);
-            walk.pose = static_cast<uint8_t>(PetPose::potty);
+            walk.pose = PetPose::potty;
             walk.pose_for = 5;
         } else {
             WalkLine event = walk_narration(pet);
             if (!event.line.text.empty() || event.line.sound != SoundId::none) {
                 lines.push_back(std::move(event.line));
             }
-            if (event.pose != 255) {
-                walk.pose = event.pose;
+            if (event.pose) {
+                walk.pose = *event.pose;
                 walk.pose_for = 4;
             }
         }
@@ -539,7 +541,7 @@ void go_to_bed(Pet& pet, bool night, Lines& lines) {
 
 void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
     if (pet.dying) {
-        pet.activity = Idle{4};
+        pet.activity = Idle{PetPose::lying_down};
         return;
     }
     if (pet.species == Species::cat && need(pet, Need::potty) < 35 && pet.litter_box_usable &&
@@ -595,7 +597,9 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
     }
     const auto spot = pick_random(pet.seed, items_of_kind(room_spots, room));
     const float p = random_fraction(pet.seed);
-    const uint8_t pose = p < 0.2f ? 0 : p < 0.5f ? 3 : 4;
+    const PetPose pose = p < 0.2f   ? PetPose::standing
+                         : p < 0.5f ? PetPose::sitting
+                                    : PetPose::lying_down;
     if (spot && ((*spot)->place != pet.x || (*spot)->room != pet.room)) {
         Goal goal{GoalKind::pose};
         goal.pose = pose;
@@ -653,17 +657,17 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
         if (s->time_left <= 0) set_idle(pet, after, 30);
     } else if (auto* s = std::get_if<Away>(&pet.activity)) {
         const Away away = *s;
-        if (away.away_place == away_at_vet) {
+        if (away.place == AwayPlace::vet) {
             advance_vet_visit(pet, away.kind, away.level, away.away_time - dt, away.step, year,
                               month, day, lines);
-        } else if (away.away_place < away_at_store) {
-            advance_show(pet, away.away_place, away.kind, away.level, away.away_time - dt,
-                         away.step, year, month, day, lines);
+        } else if (away.place == AwayPlace::show || away.place == AwayPlace::special_show) {
+            advance_show(pet, *show_of(away), away.away_time - dt, away.step, year, month, day,
+                         lines);
         }
     } else if (auto* s = std::get_if<Busy>(&pet.activity)) {
         s->time_left -= dt;
         if (s->time_left <= 0) {
-            const auto pose = static_cast<PetPose>(s->pose);
+            const auto pose = s->pose;
             const bool down = pose == PetPose::lying_down || pose == PetPose::on_back;
             set_idle(pet, down ? PetPose::lying_down : PetPose::standing, 20);
         }

@@ -26,10 +26,6 @@ const Toy* toy_at(const Pet& pet, uint64_t index) {
     return index < pet.supplies.toys.size() ? &pet.supplies.toys[index] : nullptr;
 }
 
-uint64_t toy_kind_of(const Toy& toy) {
-    return std::min<uint64_t>(toy.kind, 9);
-}
-
 // What a pet busy with an event is doing, for its phrase.
 std::string_view busy_event_words(EventKind kind) {
     switch (kind) {
@@ -85,7 +81,7 @@ std::string quoted(std::string_view text) {
 void begin_eating(Pet& pet, Lines& lines) {
     if (food_bags_for_species(pet).empty()) {
         lines.push_back(say(fill("The food bowl is empty. {} looks up at you.", {pet.name})));
-        pet.activity = Idle{3};
+        pet.activity = Idle{PetPose::sitting};
         return;
     }
     const ItemKind item = pet.supplies.food[food_bags_for_species(pet).front()].item;
@@ -136,8 +132,8 @@ void begin_eating(Pet& pet, Lines& lines) {
 void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
     const Toy* toy = goal.kind == GoalKind::play_toy ? toy_at(pet, goal.toy) : nullptr;
     if (toy) {
-        const uint64_t kind = toy_kind_of(*toy);
-        const double like = pet.toy_likes[kind];
+        const ToyKind kind = known_toy_kind(toy->kind);
+        const double like = pet.toy_likes[toy_slot(kind)];
         const std::string_view toy_word = toy_look(kind).name;
         if (like < -0.3) {
             lines.push_back(
@@ -153,25 +149,25 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
                 like > 0.3 ? fill(" It's {} favorite!", {her_his(pet.sex)}) : std::string();
             std::string text;
             switch (kind) {
-                case 6:
+                case ToyKind::laser_pointer:
                     text = fill(
                         "You shine the laser pointer on the floor. {} crouches, wiggles {} "
                         "back end, and pounces on the red dot again and again.{}",
                         {pet.name, her_his(pet.sex), ending});
                     break;
-                case 7:
+                case ToyKind::feather_wand:
                     text = fill(
                         "You wave the feather wand through the air. {} leaps up and bats at "
                         "the feathers.{}",
                         {pet.name, ending});
                     break;
-                case 8:
+                case ToyKind::catnip:
                     text = fill(
                         "You sprinkle some catnip on the floor. {} sniffs it, rolls in it, and "
                         "goes a little silly.{}",
                         {pet.name, ending});
                     break;
-                case 9:
+                case ToyKind::crinkle_ball:
                     text = fill(
                         "You toss the crinkle ball. {} chases it across the floor, crinkle "
                         "crinkle, and bats it back.{}",
@@ -304,12 +300,12 @@ void begin_litter_box(Pet& pet, Lines& lines) {
         say(fill("{} uses the litter box and scratches around to cover it up.", {pet.name}),
             SoundId::litter, pet_pan(pet)));
     report_issue_progress(pet, IssueKind::potty, 0.07);
-    pet.activity = Busy{4, static_cast<uint8_t>(PetPose::potty)};
+    pet.activity = Busy{4, PetPose::potty};
 }
 
 void begin_crate(Pet& pet, Lines& lines) {
     if (pet.species == Species::cat || !pet.crate_door_open) {
-        pet.activity = Idle{4};
+        pet.activity = Idle{PetPose::lying_down};
         return;
     }
     const bool snooze = need(pet, Need::energy) < 40 || pet.hour < 7 || pet.hour > 21;
@@ -338,11 +334,11 @@ std::string activity_phrase(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, Idle>) {
                 if (pet.dying) return fill("{} is very sick", {name});
                 switch (state.pose) {
-                    case 3:
+                    case PetPose::sitting:
                         return fill("{} is sitting", {name});
-                    case 4:
+                    case PetPose::lying_down:
                         return fill("{} is lying down", {name});
-                    case 11:
+                    case PetPose::waiting_by_door:
                         return fill("{} is waiting by the door", {name});
                     default:
                         return fill("{} is standing", {name});
@@ -373,11 +369,9 @@ std::string activity_phrase(const Pet& pet) {
                 return fill("{} is doing a trick: {}",
                             {name, trick_name(pet.species, state.trick)});
             } else if constexpr (std::is_same_v<T, Away>) {
-                if (state.away_place == away_at_store)
-                    return fill("{} is at the pet store", {name});
-                if (state.away_place == away_at_vet) return fill("{} is at the vet", {name});
-                const Show show{state.away_place, static_cast<ShowKind>(state.kind), state.level};
-                return fill("{} is at the {}", {name, show_title(show)});
+                if (state.place == AwayPlace::store) return fill("{} is at the pet store", {name});
+                if (state.place == AwayPlace::vet) return fill("{} is at the vet", {name});
+                return fill("{} is at the {}", {name, show_title(*show_of(state))});
             } else if constexpr (std::is_same_v<T, Busy>) {
                 return fill("{} {}", {name, busy_event_words(pet.event.kind)});
             } else if constexpr (std::is_same_v<T, Grooming>) {
@@ -420,7 +414,7 @@ void set_activity_goal(Pet& pet, double target_x, Room target_room, const Goal& 
         }
         case GoalKind::litter_box:
         case GoalKind::crate:
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             return;
         case GoalKind::go_outside:
             pet.room = Room::kitchen;
@@ -448,13 +442,13 @@ void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
         case GoalKind::go_outside:
             pet.room = Room::back_yard;
             pet.x = 0.08;
-            pet.activity = InYard{0, 1.0, 0.4, 10, 0};
+            pet.activity = InYard{0, 1.0, 0.4, PetPose::sniffing, 0};
             lines.push_back(
                 say(fill("You open the back door and {} trots out into the yard.", {pet.name}),
                     SoundId::door, back_door_pan));
             return;
         case GoalKind::wait_at_door:
-            pet.activity = Idle{11};
+            pet.activity = Idle{PetPose::waiting_by_door};
             lines.push_back(cue(SoundId::scratch_door, pet_pan(pet)));
             return;
         case GoalKind::practice:
@@ -481,7 +475,7 @@ void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
             return;
     }
     // A goal code no part of the game makes: the pet just stands there.
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
 }
 
 std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action) {
@@ -513,15 +507,14 @@ std::optional<NarrationLine> busy_reason(const Pet& pet, ActionWord action) {
             } else if constexpr (std::is_same_v<T, DoingTrick>) {
                 return refusal(fill("{} is in the middle of a trick.", {name}));
             } else if constexpr (std::is_same_v<T, Away>) {
-                if (state.away_place == away_at_store) {
+                if (state.place == AwayPlace::store) {
                     return refusal(fill("You're at the pet store with {}.", {name}));
                 }
-                if (state.away_place == away_at_vet) {
+                if (state.place == AwayPlace::vet) {
                     return refusal(fill("{} is at the vet right now.", {name}));
                 }
-                const Show show{state.away_place, static_cast<ShowKind>(state.kind), state.level};
-                return refusal(
-                    fill("You're at the {} with {}. It's almost over.", {show_title(show), name}));
+                return refusal(fill("You're at the {} with {}. It's almost over.",
+                                    {show_title(*show_of(state)), name}));
             } else if constexpr (std::is_same_v<T, Grooming>) {
                 return refusal(fill("{} is in the middle of being groomed.", {name}));
             } else if constexpr (std::is_same_v<T, OnOddJob>) {
@@ -580,7 +573,7 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
     pet.room = Room::living_room;
     pet.x = 0.84;
     static constexpr double lengths[3] = {60, 120, 180};
-    pet.activity = OnWalk{lengths[static_cast<size_t>(kind)], 8, 0, 1, kind, 0};
+    pet.activity = OnWalk{lengths[static_cast<size_t>(kind)], 8, 0, PetPose::walking, kind, 0};
     return lines;
 }
 

@@ -30,7 +30,7 @@ void wake_pet(Pet& pet, Lines& lines);
 
 // Makes the pet idle in a pose, choosing its next idle behaviour after `timer` seconds.
 inline void set_idle(Pet& pet, PetPose pose, double timer) {
-    pet.activity = Idle{static_cast<uint8_t>(pose)};
+    pet.activity = Idle{pose};
     pet.idle_timer = timer;
 }
 Lines walk_pet(Pet& pet, WalkKind walk);

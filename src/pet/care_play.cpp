@@ -93,8 +93,7 @@ std::string comfort_text(const Pet& pet, ComfortKind kind) {
 std::vector<size_t> toy_list(const Pet& pet) {
     std::vector<size_t> toys = items_of_kind_class(pet);
     const auto like = [&](size_t position) {
-        return pet
-            .toy_likes[std::min<uint64_t>(pet.supplies.toys[position].kind, toy_kind_count - 1)];
+        return pet.toy_likes[toy_slot(pet.supplies.toys[position].kind)];
     };
     std::stable_sort(toys.begin(), toys.end(),
                      [&](size_t a, size_t b) { return like(a) > like(b); });

@@ -35,7 +35,7 @@ Lines let_out_of_crate(Pet& pet) {
         line = say(fill("You open the {}. {} trots out, tail wagging.", {crate, pet.name}),
                    SoundId::crate, pet_pan(pet));
     }
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     pet.crate_time_left = (30.0 + 30.0 * random_fraction(pet.seed)) * 60.0;
     return {std::move(line)};
@@ -60,7 +60,7 @@ Lines crate_command(Pet& pet) {
                                      "and squirms away. Try again in a little while.",
                                      {pet.name, crate, she_he(pet.sex)}),
                                 SoundId::hiss, pet_pan(pet)));
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             return lines;
         }
         text = fill("You put {} in the {} and latch the door. {}",

@@ -111,14 +111,14 @@ void start_dying(Pet& pet, Lines& lines) {
     if (std::holds_alternative<Exploring>(activity)) {
         pet.room = Room::kitchen;
         pet.x = 0.9;
-        activity = Idle{4};
+        activity = Idle{PetPose::lying_down};
     } else if (std::holds_alternative<InCrate>(activity) ||
                std::holds_alternative<Moving>(activity) || std::holds_alternative<Idle>(activity) ||
                std::holds_alternative<BeingPetted>(activity) ||
                std::holds_alternative<Sleeping>(activity) ||
                std::holds_alternative<Busy>(activity) ||
                std::holds_alternative<Grooming>(activity)) {
-        activity = Idle{4};
+        activity = Idle{PetPose::lying_down};
     }
 
     const std::string middle = pet.sick == Illness::oldage
@@ -151,7 +151,7 @@ void pass_away(Pet& pet, Illness cause, bool at_vet, Lines& lines) {
          her_him(pet.sex)});
 
     pet.dying.reset();
-    pet.activity = Idle{4};
+    pet.activity = Idle{PetPose::lying_down};
     pet.death = Death{goodbye, std::string(phrase)};
     lines.push_back(say(std::move(goodbye), SoundId::none, 0, true));
 }

@@ -34,7 +34,7 @@ void comes_to_player(Pet& pet, uint8_t running, Lines& lines) {
     // Called by the player, the pet gets through doors and the gate.
     pet.all_rooms_reachable = 1;
     Goal goal{GoalKind::pose};
-    goal.pose = 3;
+    goal.pose = PetPose::sitting;
     set_activity_goal(pet, player_x, Room::living_room, goal, running, lines);
 }
 
@@ -49,7 +49,7 @@ Lines carry_cat(Pet& pet, Room room, Lines lines) {
         leaves_high_spot(pet);
         pet.room = room;
         pet.x = move_spot(room);
-        pet.activity = Idle{3};
+        pet.activity = Idle{PetPose::sitting};
         pet.idle_timer = 60;
         start_stay_timer(pet, room);
         pet.bond = std::clamp(pet.bond + 0.3, 0.0, 100.0);
@@ -63,7 +63,7 @@ Lines carry_cat(Pet& pet, Room room, Lines lines) {
                              {pet.name, she_he(pet.sex), reason}),
                         pet.bond < 40 ? SoundId::hiss : SoundId::meow, pet_pan(pet)));
     leaves_high_spot(pet);
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 30;
     reveal_issue(pet, IssueKind::shy);
     return lines;
@@ -76,7 +76,7 @@ Lines lead_dog(Pet& pet, Room room, Lines lines) {
                             SoundId::tags_jingle, pet_pan(pet)));
         pet.all_rooms_reachable = 1;
         Goal goal{GoalKind::pose};
-        goal.pose = 3;
+        goal.pose = PetPose::sitting;
         set_activity_goal(pet, move_spot(room), room, goal, 0, lines);
         start_stay_timer(pet, room);
         return lines;
@@ -108,7 +108,7 @@ Lines move_to_room(Pet& pet, Room room) {
         leaves_high_spot(pet);
         pet.room = room;
         pet.x = move_spot(room);
-        pet.activity = Idle{4};
+        pet.activity = Idle{PetPose::lying_down};
         return {say(fill("You gently carry {} to {}. {} needs the vet: press V.",
                          {pet.name, room_name(room), she_he_cap(pet.sex)}))};
     }
@@ -192,7 +192,7 @@ Lines let_in(Pet& pet) {
     if (std::holds_alternative<InYard>(pet.activity)) {
         pet.room = Room::kitchen;
         pet.x = 0.9;
-        pet.activity = Idle{0};
+        pet.activity = Idle{PetPose::standing};
         pet.idle_timer = 20;
         return {say(fill("You let {} back in.", {pet.name}), SoundId::door, back_door_pan)};
     }
@@ -235,7 +235,7 @@ Lines play_with_box(Pet& pet, std::optional<size_t> toy) {
                              "peeks over the edge, and won't come out. Best toy ever!",
                              {pet.name}),
                         SoundId::purr, pet_pan(pet)));
-    pet.activity = Busy{20, 3};
+    pet.activity = Busy{20, PetPose::sitting};
     pet.event.kind = EventKind::box;
     pet.event.left = 20;
     return lines;

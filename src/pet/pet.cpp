@@ -78,7 +78,7 @@ Pet new_pet(Species species, std::string_view name, Sex sex, uint64_t breed, boo
         pet.needs[static_cast<size_t>(Need::walk)] = 100;  // cats have no walk need
         pet.x = 0.58;
         pet.room = Room::living_room;
-        pet.activity = Idle{static_cast<uint8_t>(PetPose::sitting)};
+        pet.activity = Idle{PetPose::sitting};
         pet.crate_room = Room::bedroom;
     }
     return pet;
@@ -121,12 +121,12 @@ void give_starter_supplies(Pet& pet) {
     if (pet.species == Species::dog) {
         const ItemKind bag = like(Flavor::chicken) >= like(Flavor::beef) ? 0 : 1;
         supplies.food.push_back({bag, meals_per_bag});
-        supplies.toys.push_back({0, 100});  // squeaky toy
+        supplies.toys.push_back({ToyKind::squeaky_toy, 100});
         supplies.litter = 0;
     } else {
         const ItemKind bag = like(Flavor::chicken) >= like(Flavor::tuna) ? 15 : 16;
         supplies.food.push_back({bag, meals_per_bag});
-        supplies.toys.push_back({9, 100});  // crinkle ball
+        supplies.toys.push_back({ToyKind::crinkle_ball, 100});
         supplies.litter = 15;
     }
     supplies.money = 210;

@@ -33,7 +33,7 @@ struct Pet {
     double health = 100;
     Room room = Room::living_room;
     double x = 0.42;  // place across the room; also every line's pan
-    ActivityState activity = Idle{3};
+    ActivityState activity = Idle{PetPose::sitting};
     uint8_t mess_room = no_room;  // an accident waiting to be cleaned up
     double mess_x = 0;
     std::array<uint64_t, need_count> warned{};  // 0 none, 2 plain, 3 strong

@@ -3,6 +3,7 @@
 // likes. The catalogue is constant: every food bag, treat and can in the
 // supplies names its row, and every report and purchase reads it from here.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,20 +53,33 @@ enum class ItemCategory : uint8_t {
     house_item = 5,  // a fixture for the house
 };
 
+// A food bag's grade.
+enum class FoodGrade : uint8_t { cheap = 0, better = 1 };
+// A treat is tasty or healthy; healthy ones put on less weight.
+enum class TreatKind : uint8_t { tasty = 0, healthy = 1 };
+// The fixture a house-item row puts up.
+enum class FixtureKind : uint8_t {
+    litter_box = 0,
+    scratching_post = 1,
+    pet_gate = 2,
+    dog_crate = 3,
+    cat_carrier = 4,
+};
+
+// Only the fields of its category have a meaning in a row.
 struct StoreItem {
     std::string_view name;        // the shelf name in the store list
     std::string_view short_name;  // the word inside narration; plurals add "s"
     ItemCategory category = ItemCategory::food;
-    // food: 0 cheap, 1 better; treat: 0 tasty, 1 healthy; house item: the
-    // fixture (0 litter box, 1 scratching post, 2 pet gate, 3 dog crate,
-    // 4 cat carrier); 0 otherwise.
-    uint8_t sub_kind = 0;
+    FoodGrade food_grade = FoodGrade::cheap;
+    TreatKind treat = TreatKind::tasty;
+    FixtureKind fixture = FixtureKind::litter_box;
     // A gate row: the gate it puts up (1 pet gate, 2 extra-tall); a crate or
     // carrier row: the crate kind 1..3 it gives; 0 otherwise.
     uint8_t grade = 0;
-    std::optional<Flavor> flavor;  // food, treats and wet food only
-    uint64_t toy = 0;              // a toy row's toy kind
-    uint64_t price = 0;            // whole dollars
+    std::optional<Flavor> flavor = std::nullopt;  // food, treats and wet food only
+    ToyKind toy = ToyKind::squeaky_toy;
+    uint64_t price = 0;  // whole dollars
     Species species = Species::dog;
 };
 
@@ -86,14 +100,20 @@ struct ToyLook {
     uint32_t colour = 0;    // 0x00RRGGBB, as the pictures draw it
 };
 
-// By toy kind: 0 squeaky toy, 1 tennis ball, 2 rope toy, 3 rubber chew bone,
-// 4 plush duck, 5 flying disc, 6 laser pointer, 7 feather wand, 8 catnip,
-// 9 crinkle ball.
+// By ToyKind.
 inline constexpr size_t toy_kind_count = 10;
 extern const std::array<ToyLook, toy_kind_count> toy_looks;
 
-// The row of a toy kind; a kind past the end counts as the crinkle ball.
-const ToyLook& toy_look(uint64_t toy_kind);
+// A kind past the end counts as the crinkle ball.
+constexpr ToyKind known_toy_kind(ToyKind kind) {
+    return std::min(kind, ToyKind::crinkle_ball);
+}
+// Where a toy kind's look and the pet's like of it sit in their arrays.
+constexpr size_t toy_slot(ToyKind kind) {
+    return static_cast<size_t>(known_toy_kind(kind));
+}
+
+const ToyLook& toy_look(ToyKind kind);
 
 // ---------------------------------------------------------------- choices
 

@@ -36,7 +36,7 @@ std::optional<NarrationLine> react_to_new_item(const Pet& pet, ItemKind item) {
     double like = 0;
     std::string text;
     if (row.category == ItemCategory::toy) {
-        like = pet.toy_likes[std::min<uint64_t>(row.toy, toy_kind_count - 1)];
+        like = pet.toy_likes[toy_slot(row.toy)];
         const std::string_view toy = toy_look(row.toy).name;
         text = like > 0.3
                    ? fill("{} grabs at the {} and {}. {} wants it!", {pet.name, toy, likes, she})

@@ -24,19 +24,21 @@ constexpr double begging_like = 0.2;
 
 // The toy kind the pet would beg for: one of its species' toys it likes
 // and has no good one of, the best liked (the later kind on a tie).
-std::optional<uint64_t> wanted_toy(const Pet& pet) {
-    const uint64_t first = pet.species == Species::dog ? 0 : 6;
-    const uint64_t last = pet.species == Species::dog ? 5 : 9;
-    std::optional<uint64_t> chosen;
-    for (uint64_t kind = first; kind <= last; ++kind) {
+std::optional<ToyKind> wanted_toy(const Pet& pet) {
+    const uint8_t cat_toy = pet.species == Species::cat ? 1 : 0;
+    std::optional<size_t> chosen;
+    for (size_t slot = 0; slot < toy_kind_count; ++slot) {
+        if (toy_looks[slot].cat_toy != cat_toy) continue;
+        const auto kind = static_cast<ToyKind>(slot);
         const bool has_good =
             std::any_of(pet.supplies.toys.begin(), pet.supplies.toys.end(), [&](const Toy& toy) {
                 return toy.kind == kind && toy.condition >= good_toy_condition;
             });
-        if (has_good || pet.toy_likes[kind] <= begging_like) continue;
-        if (!chosen || pet.toy_likes[kind] >= pet.toy_likes[*chosen]) chosen = kind;
+        if (has_good || pet.toy_likes[slot] <= begging_like) continue;
+        if (!chosen || pet.toy_likes[slot] >= pet.toy_likes[*chosen]) chosen = slot;
     }
-    return chosen;
+    if (!chosen) return std::nullopt;
+    return static_cast<ToyKind>(*chosen);
 }
 
 int64_t price_of(const StoreItem& row) {
@@ -47,7 +49,7 @@ int64_t price_of(const StoreItem& row) {
 
 bool at_pet_store(const Pet& pet) {
     const auto* away = std::get_if<Away>(&pet.activity);
-    return away && away->away_place == away_at_store;
+    return away && away->place == AwayPlace::store;
 }
 
 Lines store_trip(Pet& pet) {
@@ -63,10 +65,10 @@ Lines store_trip(Pet& pet) {
                         SoundId::door, front_door_pan));
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Away{0, 0, away_at_store, 0, 0};
+    pet.activity = Away{0, 0, AwayPlace::store, 0, 0};
 
     if (random_fraction(pet.seed) < 0.5) {
-        if (const std::optional<uint64_t> toy = wanted_toy(pet)) {
+        if (const std::optional<ToyKind> toy = wanted_toy(pet)) {
             const bool dog = pet.species == Species::dog;
             lines.push_back(
                 say(fill("{} {} {}s and looks up at you hopefully. {} wants one!",
@@ -82,7 +84,7 @@ Lines head_home(Pet& pet) {
     if (!at_pet_store(pet)) return {};
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     return {say(fill("You head back home with {}.", {pet.name}), SoundId::door, front_door_pan)};
 }
@@ -117,8 +119,8 @@ Lines buy_item(Pet& pet, ItemKind item) {
         }
         case ItemCategory::toy:
             supplies.toys.push_back({row.toy, 100});
-            bought = item == 26 ? std::string("a pouch of catnip")
-                                : fill("a {}", {toy_look(row.toy).name});
+            bought = row.toy == ToyKind::catnip ? std::string("a pouch of catnip")
+                                                : fill("a {}", {toy_look(row.toy).name});
             break;
         case ItemCategory::litter:
             supplies.litter += litter_uses_per_bag;

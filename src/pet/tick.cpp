@@ -355,7 +355,7 @@ void hourly_chances(Pet& pet, Lines& lines) {
                          "still a little shy.",
                          {pet.name, pet.sex == Sex::girl ? "She's" : "He's"}),
                     SoundId::whine, pet_pan(pet)));
-            pet.activity = Idle{4};
+            pet.activity = Idle{PetPose::lying_down};
             reveal_issue(pet, IssueKind::shy);
         }
         for (const Issue& issue : pet.issues) {

@@ -111,7 +111,7 @@ void outing(Pet& pet, const TickStep& step, Lines& lines) {
             SoundId::door, back_door_pan));
     pet.x = 0.08;
     pet.room = Room::back_yard;
-    pet.activity = InYard{0, 1.0, 0.5, static_cast<uint8_t>(PetPose::sniffing), 0};
+    pet.activity = InYard{0, 1.0, 0.5, PetPose::sniffing, 0};
 }
 
 void scratching(Pet& pet, const TickStep& step, Lines& lines) {
@@ -346,7 +346,7 @@ void crate_step(Pet& pet, const TickStep& step, Lines& lines) {
                                                "{} pads out of {} crate and gives a big shake."};
     lines.push_back(say(fill(leaving[random_below(pet.seed, 3)], {pet.name, her_his(pet.sex)}),
                         SoundId::tags_jingle, pet_pan(pet)));
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     pet.crate_time_left = (30.0 * random_fraction(pet.seed) + 30) * 60;
 }

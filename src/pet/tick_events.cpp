@@ -118,7 +118,7 @@ void start_dog_event(Pet& pet, Lines& lines) {
     run_dog_event(pet, kind, 0, lines);
 }
 
-bool has_toy_of_kind(const Pet& pet, uint64_t kind) {
+bool has_toy_of_kind(const Pet& pet, ToyKind kind) {
     return std::any_of(pet.supplies.toys.begin(), pet.supplies.toys.end(),
                        [&](const Toy& toy) { return toy.kind == kind; });
 }
@@ -128,25 +128,27 @@ void start_cat_behaviour(Pet& pet, Lines& lines) {
     const double sunbeam = hour >= 11 && hour <= 15                              ? 2
                            : hour == 9 || hour == 10 || hour == 16 || hour == 17 ? 1
                                                                                  : 0;
-    const EventKind kind = pick(
-        pet,
-        {
-            {EventKind::knocks_off_shelf, 1},
-            {EventKind::hairball, breed_traits(pet).long_coat ? 0.75 : 0.35},
-            {EventKind::sunbeam, sunbeam},
-            {EventKind::keyboard, 0.8},
-            {EventKind::kneading, 1},
-            {EventKind::box, 0.8},
-            {EventKind::present, pet.outdoor ? 0.6 : 0},
-            {EventKind::bird_chatter, hour >= 9 && hour <= 17 ? 0.8 : 0.2},
-            {EventKind::hiding, 0.7 + 2.5 * issue_severity(pet, IssueKind::shy)},
-            {EventKind::dinner_rub, hour >= 17 && hour <= 19 ? 2 : 0},
-            {EventKind::stuck_up_high, 0.4},
-            {EventKind::pounce_on_dog, pet.companion ? 1 : 0},
-            {EventKind::brings_toy, has_toy_of_kind(pet, 7) || has_toy_of_kind(pet, 9) ? 0.8 : 0},
-            {EventKind::cupboard, 0.5},
-            {EventKind::belly_trap, 0.8},
-        });
+    const EventKind kind =
+        pick(pet, {
+                      {EventKind::knocks_off_shelf, 1},
+                      {EventKind::hairball, breed_traits(pet).long_coat ? 0.75 : 0.35},
+                      {EventKind::sunbeam, sunbeam},
+                      {EventKind::keyboard, 0.8},
+                      {EventKind::kneading, 1},
+                      {EventKind::box, 0.8},
+                      {EventKind::present, pet.outdoor ? 0.6 : 0},
+                      {EventKind::bird_chatter, hour >= 9 && hour <= 17 ? 0.8 : 0.2},
+                      {EventKind::hiding, 0.7 + 2.5 * issue_severity(pet, IssueKind::shy)},
+                      {EventKind::dinner_rub, hour >= 17 && hour <= 19 ? 2 : 0},
+                      {EventKind::stuck_up_high, 0.4},
+                      {EventKind::pounce_on_dog, pet.companion ? 1 : 0},
+                      {EventKind::brings_toy, has_toy_of_kind(pet, ToyKind::feather_wand) ||
+                                                      has_toy_of_kind(pet, ToyKind::crinkle_ball)
+                                                  ? 0.8
+                                                  : 0},
+                      {EventKind::cupboard, 0.5},
+                      {EventKind::belly_trap, 0.8},
+                  });
     run_cat_event(pet, kind, 0, lines);
     if (kind == EventKind::hiding) reveal_issue(pet, IssueKind::shy);
 }
@@ -223,7 +225,7 @@ void event_timeout(Pet& pet, const TickStep& step, Lines& lines) {
                 !std::holds_alternative<Idle>(pet.activity)) {
                 return;
             }
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             text = fill("{} finally works up the nerve and jumps down by {}self.",
                         {name, her_him(pet.sex)});
             break;
@@ -262,7 +264,7 @@ void event_timers(Pet& pet, const TickStep& step, Lines& lines) {
         if (random_fraction(pet.seed) < 0.3f && pet.event.kind == EventKind::none &&
             (std::holds_alternative<Idle>(pet.activity) ||
              std::holds_alternative<Sleeping>(pet.activity))) {
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             night_zoomies(pet, lines);
         }
         return;

@@ -114,7 +114,7 @@ bool give_treat(Pet& pet, ItemKind item, Lines& lines) {
     add_need(pet, Need::attention, 8 * t);
     add_need(pet, Need::food, 3 * t);
     report_issue_progress(pet, IssueKind::shy, 0.02);
-    const bool healthy = row.sub_kind == 1;
+    const bool healthy = row.treat == TreatKind::healthy;
     pet.extra_weight += (healthy ? 0.001 : 0.004) * pet.adult_weight * t;
     pet.treats_recent += healthy ? t : 1.5 * t;
     double& like = pet.flavor_likes[flavor_index(row)];

@@ -311,7 +311,7 @@ struct PoseOf {
     PetPose operator()(const Moving& s) const {
         return s.running ? PetPose::running : PetPose::walking;
     }
-    PetPose operator()(const Idle& s) const { return static_cast<PetPose>(s.pose); }
+    PetPose operator()(const Idle& s) const { return s.pose; }
     PetPose operator()(const Eating&) const { return PetPose::eating; }
     PetPose operator()(const Drinking&) const { return PetPose::drinking; }
     PetPose operator()(const Playing&) const { return PetPose::playing; }
@@ -320,27 +320,20 @@ struct PoseOf {
     }
     PetPose operator()(const Sleeping&) const { return PetPose::sleeping; }
     PetPose operator()(const InYard& s) const {
-        return std::fabs(pet.x - s.target_x) > 0.005 ? PetPose::walking
-                                                     : static_cast<PetPose>(s.pose);
+        return std::fabs(pet.x - s.target_x) > 0.005 ? PetPose::walking : s.pose;
     }
-    PetPose operator()(const OnWalk& s) const {
-        return s.pose_for > 0 ? static_cast<PetPose>(s.pose) : PetPose::walking;
-    }
+    PetPose operator()(const OnWalk& s) const { return s.pose_for > 0 ? s.pose : PetPose::walking; }
     PetPose operator()(const EatingTreat&) const { return PetPose::sitting; }
     PetPose operator()(const Practicing& s) const {
         return s.success ? trick_pose_code(s.trick) : PetPose::sitting;
     }
     PetPose operator()(const DoingTrick& s) const { return trick_pose_code(s.trick); }
     PetPose operator()(const Away& s) const {
-        if (s.away_place == away_at_store) return PetPose::sniffing;
-        if (s.away_place == away_at_vet) return PetPose::sitting;
-        Show show;
-        show.special = s.away_place;
-        show.kind = static_cast<ShowKind>(s.kind);
-        show.level = s.level;
-        return trick_pose(pet, show, s.step);
+        if (s.place == AwayPlace::store) return PetPose::sniffing;
+        if (s.place == AwayPlace::vet) return PetPose::sitting;
+        return trick_pose(pet, *show_of(s), s.step);
     }
-    PetPose operator()(const Busy& s) const { return static_cast<PetPose>(s.pose); }
+    PetPose operator()(const Busy& s) const { return s.pose; }
     PetPose operator()(const Grooming& s) const {
         if (s.kind == GroomKind::brush) return PetPose::sitting;
         if (s.kind == GroomKind::nails) return PetPose::lying_down;

@@ -218,7 +218,7 @@ enum class GoalKind : uint8_t {
 struct Goal {
     GoalKind kind = GoalKind::play;
     uint64_t toy = 0;
-    uint8_t pose = 0;
+    PetPose pose = PetPose::standing;
     Trick trick = Trick::sit;
     uint8_t laps = 0;
 };
@@ -230,7 +230,7 @@ struct Moving {
     uint8_t running = 0;
 };
 struct Idle {
-    uint8_t pose = 3;  // 0 standing, 3 sitting, 4 lying down, 11 waiting by the door
+    PetPose pose = PetPose::sitting;  // standing, sitting, lying down or waiting by the door
 };
 struct Eating {
     double time_left = 0;
@@ -253,14 +253,14 @@ struct InYard {
     double elapsed = 0;
     double next_in = 0;
     double target_x = 0;
-    uint8_t pose = 0;
+    PetPose pose = PetPose::standing;
     uint8_t potty_done = 0;
 };
 struct OnWalk {
     double time_left = 0;
     double line_in = 0;
     double pose_for = 0;
-    uint8_t pose = 0;
+    PetPose pose = PetPose::standing;
     WalkKind walk = WalkKind::normal;
     uint8_t potty_done = 0;
 };
@@ -279,20 +279,21 @@ struct DoingTrick {
     Trick trick = Trick::sit;
     double time_left = 0;
 };
-// Away from home: 0 or 1 a show (the show's `special` flag), 2 the pet
-// store, 3 the vet; then the kind and level of the show or visit.
-inline constexpr uint8_t away_at_store = 2;
-inline constexpr uint8_t away_at_vet = 3;
+// Where a pet away from home is: at a show (an ordinary one or today's
+// special one), at the pet store or at the vet.
+enum class AwayPlace : uint8_t { show = 0, special_show = 1, store = 2, vet = 3 };
 struct Away {
     double away_time = 0;
     uint8_t step = 0;
-    uint8_t away_place = 0;
+    AwayPlace place = AwayPlace::show;
+    // At a show: its ShowKind and level. At the vet: the VetVisitKind and
+    // the prognosis.
     uint8_t kind = 0;
     uint8_t level = 0;
 };
 struct Busy {
     double time_left = 0;
-    uint8_t pose = 0;  // PetPose shown meanwhile
+    PetPose pose = PetPose::standing;  // shown meanwhile
 };
 struct Grooming {
     double time_left = 0;
@@ -320,6 +321,12 @@ using ActivityState = std::variant<Moving, Idle, Eating, Drinking, Playing, Bein
 // eating 16 and so on to exploring 31 (15 is never used).
 uint8_t activity_code(const ActivityState& state);
 
+// The show an away pet is at; none at the store or the vet.
+std::optional<Show> show_of(const Away& away);
+
+// A pet away at the show, `time_left` seconds before it ends.
+Away away_for_show(const Show& show, double time_left, uint8_t step);
+
 // ---------------------------------------------------------------- supplies
 
 // Catalogue row 0..37 of the pet store.
@@ -333,8 +340,23 @@ struct TreatStock {
     ItemKind item = 0;
     uint32_t count = 0;
 };
+// The kinds of toy; the numbers are what the files store. 0..5 are dog toys,
+// 6..9 cat toys.
+enum class ToyKind : uint64_t {
+    squeaky_toy = 0,
+    tennis_ball = 1,
+    rope_toy = 2,
+    chew_bone = 3,
+    plush_duck = 4,
+    flying_disc = 5,
+    laser_pointer = 6,
+    feather_wand = 7,
+    catnip = 8,
+    crinkle_ball = 9,
+};
+
 struct Toy {
-    uint64_t kind = 0;       // toy kind 0..9
+    ToyKind kind = ToyKind::squeaky_toy;
     double condition = 100;  // 0..100
 };
 struct Can {

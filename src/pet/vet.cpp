@@ -156,22 +156,26 @@ bool visit_outcome(Pet& pet, VetVisitKind kind, Lines& lines) {
     return true;
 }
 
+// How a cat leaves its carrier after the visit, by crate kind: the basic
+// carrier, the soft one, the one with a window, the backpack.
+constexpr std::array<std::string_view, 4> leaving_the_carrier = {
+    " {} stalks out of the carrier, a bit grumpy about the whole trip.",
+    " {} steps out of the carrier, only a little ruffled.",
+    " {} steps out of the carrier, only a little ruffled.",
+    " {} hops out of the backpack, calm as can be.",
+};
+
 void come_home(Pet& pet, Lines& lines) {
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     std::string text = fill("You bring {} back home.", {pet.name});
     if (pet.species == Species::cat) {
         const uint8_t kind = std::min<uint8_t>(pet.crate_kind, 3);
         double& attention = need(pet, Need::attention);
         attention = std::clamp(attention - (12 - 3.5 * kind), 0.0, 100.0);
-        const std::string_view she = she_he_cap(pet.sex);
-        text +=
-            kind == 0
-                ? fill(" {} stalks out of the carrier, a bit grumpy about the whole trip.", {she})
-            : kind == 3 ? fill(" {} hops out of the backpack, calm as can be.", {she})
-                        : fill(" {} steps out of the carrier, only a little ruffled.", {she});
+        text += fill(leaving_the_carrier[kind], {she_he_cap(pet.sex)});
     }
     lines.push_back(say(std::move(text), SoundId::door, front_door_pan));
 }
@@ -193,7 +197,7 @@ Lines go_to_vet(Pet& pet, VetVisitKind kind) {
         // A pet at a show or already at the vet can't be rushed there; from
         // anything else (even the pet store) it goes at once.
         if (const auto* away = std::get_if<Away>(&pet.activity);
-            away && away->away_place != away_at_store) {
+            away && away->place != AwayPlace::store) {
             if (auto refusal = busy_reason(pet, ActionWord::vet)) return {std::move(*refusal)};
             return {};
         }
@@ -235,7 +239,7 @@ Lines go_to_vet(Pet& pet, VetVisitKind kind) {
     }
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Away{visit_seconds, 0, away_at_vet, static_cast<uint8_t>(kind),
+    pet.activity = Away{visit_seconds, 0, AwayPlace::vet, static_cast<uint8_t>(kind),
                         static_cast<uint8_t>(prognosis)};
     return {say(std::move(first), SoundId::door, front_door_pan)};
 }
@@ -259,7 +263,7 @@ void advance_vet_visit(Pet& pet, uint8_t kind_byte, uint8_t prognosis, double ti
         step = 2;
     }
     if (time_left > 0) {
-        pet.activity = Away{time_left, step, away_at_vet, kind_byte, prognosis};
+        pet.activity = Away{time_left, step, AwayPlace::vet, kind_byte, prognosis};
         return;
     }
     pet.last_vet = fill("{} ({})", {date_text(year, month, day), visit_label(kind)});

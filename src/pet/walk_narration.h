@@ -2,6 +2,7 @@
 // What happens along a dog's walk.
 
 #include <cstdint>
+#include <optional>
 
 #include "pet/pet.h"
 
@@ -9,7 +10,7 @@ namespace tw {
 
 struct WalkLine {
     NarrationLine line;  // no text and no sound: nothing to tell
-    uint8_t pose = 255;  // a stop's pose, shown for a few seconds; 255 none
+    std::optional<PetPose> pose;  // a stop's pose, shown for a few seconds
 };
 
 // One thing that happens on the walk.

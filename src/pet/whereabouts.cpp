@@ -23,20 +23,20 @@ namespace tw {
 
 namespace {
 
-// The words for a pose byte of an idle or busy pet.
-std::string pose_word(const Pet& pet, uint8_t pose) {
+// The words for the pose of an idle or busy pet.
+std::string pose_word(const Pet& pet, PetPose pose) {
     switch (pose) {
-        case 3:
+        case PetPose::sitting:
             return "sitting";
-        case 4:
+        case PetPose::lying_down:
             return "lying";
-        case 8:
+        case PetPose::playing:
             return "playing";
-        case 9:
+        case PetPose::on_back:
             return fill("lying on {} back", {her_his(pet.sex)});
-        case 10:
+        case PetPose::sniffing:
             return "sniffing around";
-        case 11:
+        case PetPose::waiting_by_door:
             return "waiting";
         default:
             return "standing";
@@ -79,14 +79,13 @@ std::string where_by_activity(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, Sleeping>) {
                 return fill("{} is asleep {}.", {name, place_text(pet)});
             } else if constexpr (std::is_same_v<T, Away>) {
-                if (state.away_place == away_at_store) {
+                if (state.place == AwayPlace::store) {
                     return fill("{} is with you at the pet store.", {name});
                 }
-                if (state.away_place == away_at_vet) {
+                if (state.place == AwayPlace::vet) {
                     return fill("{} is with you at the vet.", {name});
                 }
-                const Show show{state.away_place, static_cast<ShowKind>(state.kind), state.level};
-                return fill("{} is with you at the {}.", {name, show_title(show)});
+                return fill("{} is with you at the {}.", {name, show_title(*show_of(state))});
             } else if constexpr (std::is_same_v<T, Busy>) {
                 return fill("{} is {} {}.", {name, pose_word(pet, state.pose), place_text(pet)});
             } else if constexpr (std::is_same_v<T, Grooming>) {

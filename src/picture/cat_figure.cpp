@@ -81,7 +81,7 @@ FigureAnchors draw_standing(Canvas& canvas, const Pet& pet, const Cat& c, PetPos
     stroke(canvas, x + 0.6f * N, B, hx, hy, 5.5f * h, k.C);
     draw_cat_head(canvas, k, hx, hy, false);
     if (playing) {
-        if (const std::optional<uint64_t> toy = toy_in_play(pet)) {
+        if (const std::optional<ToyKind> toy = toy_in_play(pet)) {
             draw_toy(canvas, *toy, hx + 30.0f * h * H + 6.0f * wave(c.t, 5.0), y - 8.0f);
         }
     }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr uint32_t feature_black = rgb(20, 20, 20);
 constexpr uint32_t tongue_pink = rgb(235, 110, 130);
-constexpr uint32_t tennis_ball = 1;
 
 constexpr std::array<std::string_view, 4> pricked_ear_breeds = {
     "Chihuahua", "German Shepherd", "Siberian Husky", "Yorkshire Terrier"};
@@ -79,14 +78,15 @@ void head(Canvas& canvas, const Dog& d, float hx, float hy, bool eyes_shut) {
 
 // The toy a dog holds in its play bow: the tennis ball for tricks and for a
 // show where it fetches, else the toy it plays with.
-std::optional<uint64_t> dog_toy(const Pet& pet) {
+std::optional<ToyKind> dog_toy(const Pet& pet) {
     if (std::holds_alternative<Practicing>(pet.activity) ||
         std::holds_alternative<DoingTrick>(pet.activity)) {
-        return tennis_ball;
+        return ToyKind::tennis_ball;
     }
     if (std::holds_alternative<Away>(pet.activity)) {
         const std::vector<Trick> best = best_tricks(pet);
-        if (std::find(best.begin(), best.end(), Trick::fetch) != best.end()) return tennis_ball;
+        if (std::find(best.begin(), best.end(), Trick::fetch) != best.end())
+            return ToyKind::tennis_ball;
         return std::nullopt;
     }
     return toy_in_play(pet);
@@ -137,7 +137,7 @@ FigureAnchors draw_standing(Canvas& canvas, const Pet& pet, const Dog& d, PetPos
     stroke(canvas, x + 0.6f * N, B, hx, hy, 7.0f * h, d.C);
     head(canvas, d, hx, hy, false);
     if (playing) {
-        if (const std::optional<uint64_t> toy = dog_toy(pet)) {
+        if (const std::optional<ToyKind> toy = dog_toy(pet)) {
             draw_toy(canvas, *toy, hx + 30.0f * h * d.H + 6.0f * wave(d.t, 5.0), y - 8.0f);
         }
     }

@@ -4,7 +4,7 @@
 
 namespace tw {
 
-std::optional<uint64_t> toy_in_play(const Pet& pet) {
+std::optional<ToyKind> toy_in_play(const Pet& pet) {
     const Playing* playing = std::get_if<Playing>(&pet.activity);
     if (playing == nullptr || playing->with_toy == 0) return std::nullopt;
     if (playing->toy >= pet.supplies.toys.size()) return std::nullopt;

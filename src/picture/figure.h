@@ -20,7 +20,7 @@ struct FigureAnchors {
 
 // The kind of the toy a `playing` pet plays with, when that toy is among its
 // lent toys; none otherwise.
-std::optional<uint64_t> toy_in_play(const Pet& pet);
+std::optional<ToyKind> toy_in_play(const Pet& pet);
 
 // The "Z" over a sleeping pet's head, its top-left corner at (zx, zy); the
 // same size at every figure scale.

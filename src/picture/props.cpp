@@ -129,31 +129,31 @@ void draw_pet_gate(Canvas& canvas, float x, GateKind kind) {
     }
 }
 
-void draw_toy(Canvas& canvas, uint64_t toy_kind, float x, float y) {
-    const uint32_t c = toy_look(toy_kind).colour;
-    switch (toy_kind) {
-        case 1:  // tennis ball
+void draw_toy(Canvas& canvas, ToyKind kind, float x, float y) {
+    const uint32_t c = toy_look(kind).colour;
+    switch (kind) {
+        case ToyKind::tennis_ball:
             fill_ellipse(canvas, x, y, 7.0f, 7.0f, c);
             stroke(canvas, x - 5.0f, y - 3.0f, x + 5.0f, y + 3.0f, 0.75f, rgb(250, 250, 250));
             return;
-        case 2:  // rope toy
+        case ToyKind::rope_toy:
             stroke(canvas, x - 14.0f, y, x + 14.0f, y, 2.5f, c);
             fill_ellipse(canvas, x - 14.0f, y, 5.0f, 5.0f, shade(c, 0.8f));
             fill_ellipse(canvas, x + 14.0f, y, 5.0f, 5.0f, shade(c, 0.8f));
             return;
-        case 3:  // rubber chew bone
+        case ToyKind::chew_bone:
             stroke(canvas, x - 10.0f, y, x + 10.0f, y, 3.0f, c);
             fill_ellipse(canvas, x - 11.0f, y - 3.0f, 4.0f, 4.0f, c);
             fill_ellipse(canvas, x - 11.0f, y + 3.0f, 4.0f, 4.0f, c);
             fill_ellipse(canvas, x + 11.0f, y - 3.0f, 4.0f, 4.0f, c);
             fill_ellipse(canvas, x + 11.0f, y + 3.0f, 4.0f, 4.0f, c);
             return;
-        case 4:  // plush duck
+        case ToyKind::plush_duck:
             fill_ellipse(canvas, x, y + 2.0f, 10.0f, 7.0f, c);
             fill_ellipse(canvas, x + 7.0f, y - 6.0f, 5.0f, 5.0f, c);
             fill_ellipse(canvas, x + 12.0f, y - 5.0f, 3.0f, 2.0f, rgb(240, 140, 40));
             return;
-        case 5:  // flying disc
+        case ToyKind::flying_disc:
             fill_ellipse(canvas, x, y, 13.0f, 4.0f, c);
             fill_ellipse(canvas, x, y - 1.0f, 8.0f, 2.0f, shade(c, 1.2f));
             return;

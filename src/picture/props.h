@@ -28,7 +28,7 @@ void draw_pet_gate(Canvas& canvas, float x, GateKind kind);
 
 // A toy centred at (x, y), always the same size; a kind past the last is
 // drawn as the last.
-void draw_toy(Canvas& canvas, uint64_t toy_kind, float x, float y);
+void draw_toy(Canvas& canvas, ToyKind kind, float x, float y);
 
 // The tiled bathroom wall and floor of every bath scene.
 void draw_bath_backdrop(Canvas& canvas);

@@ -88,8 +88,8 @@ ScenePlace scene_place(const Pet& pet) {
         return job_in_park(job->job) ? ScenePlace::job_park : ScenePlace::job_room;
     }
     if (const auto* away = std::get_if<Away>(&a)) {
-        if (away->away_place == away_at_store) return ScenePlace::pet_store;
-        if (away->away_place == away_at_vet) return ScenePlace::vet;
+        if (away->place == AwayPlace::store) return ScenePlace::pet_store;
+        if (away->place == AwayPlace::vet) return ScenePlace::vet;
         return ScenePlace::show_ring;
     }
     return ScenePlace::home;

@@ -144,7 +144,8 @@ void draw_storm(Canvas& canvas, double t) {
 void draw_event_props(Canvas& canvas, const Pet& pet, const Frame& fr) {
     switch (pet.event.kind) {
         case EventKind::brings_toy:  // draw_toy clamps the kind to its table
-            draw_toy(canvas, pet.event.arg, fr.H.x + 26.0f * fr.f, fr.g - 6.0f);
+            draw_toy(canvas, static_cast<ToyKind>(pet.event.arg), fr.H.x + 26.0f * fr.f,
+                     fr.g - 6.0f);
             return;
         case EventKind::leans_and_sighs:
         case EventKind::belly_rub:
@@ -299,8 +300,7 @@ void draw_scene_details(Canvas& canvas, const Pet& shown, const Scene& scene, Pl
     if (const auto* grooming = std::get_if<Grooming>(&shown.activity))
         draw_grooming_tool(canvas, *grooming, fr, figure);
     if (const auto* away = std::get_if<Away>(&shown.activity);
-        away && away->away_place != away_at_store && away->away_place != away_at_vet &&
-        shown.show_done && shown.show_place >= 1 && shown.show_place <= 3)
+        away && show_of(*away) && shown.show_done && shown.show_place >= 1 && shown.show_place <= 3)
         draw_award(canvas, *away, shown.show_place, fr);
     draw_hand(canvas, shown, fr);
 }

@@ -24,7 +24,7 @@ Pet made_up_pet(Species species, uint64_t breed, std::string_view colour, uint8_
                 PetPose pose) {
     Pet pet = new_pet(species, "Visitor", Sex::boy, breed, false, 0, colour, age_class, 7);
     pet.needs.fill(90);
-    pet.activity = Idle{static_cast<uint8_t>(pose)};
+    pet.activity = Idle{pose};
     if (species == Species::cat) pet.outdoor = 0;
     return pet;
 }
@@ -47,7 +47,8 @@ FigureAnchors draw_pet(Canvas& canvas, const Pet& pet, const Scene& scene, doubl
     if (play->toy < scene.toys.size()) {
         lent.supplies.toys = scene.toys;
     } else {
-        lent.supplies.toys = {Toy{pet.species == Species::cat ? 9u : 0u, 100}};
+        lent.supplies.toys = {
+            Toy{pet.species == Species::cat ? ToyKind::crinkle_ball : ToyKind::squeaky_toy, 100}};
         std::get<Playing>(lent.activity).toy = 0;
     }
     return draw_figure(canvas, lent, t, facing_right, x, y);
@@ -162,7 +163,7 @@ void draw_show_rival(Canvas& canvas, const Pet& shown, const Away& away, double 
 }
 
 bool away_at_show(const Away& away) {
-    return away.away_place != away_at_store && away.away_place != away_at_vet;
+    return show_of(away).has_value();
 }
 
 float job_x(OddJob job) {

@@ -26,8 +26,9 @@ void draw_shelves(Canvas& canvas) {
     for (int32_t i = 0; i < 9; ++i)
         fill_rect(canvas, 32 + 41 * i, 57 + 41 * i, 111, 134, store_package_colors[(i + 2) % 6]);
     fill_rect(canvas, 20, 399, 190, 195, shelf_wood);
-    for (int32_t i = 0; i < 9; ++i)  // every toy kind but the crinkle ball
-        draw_toy(canvas, static_cast<uint64_t>(i), static_cast<float>(45 + 41 * i), 180.0f);
+    // Every toy kind but the crinkle ball, in their order.
+    for (int32_t i = 0; i < static_cast<int32_t>(ToyKind::crinkle_ball); ++i)
+        draw_toy(canvas, static_cast<ToyKind>(i), static_cast<float>(45 + 41 * i), 180.0f);
 }
 
 void draw_counter(Canvas& canvas) {

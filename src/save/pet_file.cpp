@@ -267,11 +267,11 @@ void read_doing(Pet& pet, const KeyRead& read) {
     if (read.value == "outside") {
         pet.room = Room::back_yard;
         pet.x = 0.08;
-        pet.activity = InYard{0, 1.0, 0.4, static_cast<uint8_t>(PetPose::sniffing), 0};
+        pet.activity = InYard{0, 1.0, 0.4, PetPose::sniffing, 0};
     } else if (read.value == "sleeping") {
         pet.activity = Sleeping{};
     } else {
-        pet.activity = Idle{static_cast<uint8_t>(PetPose::standing)};
+        pet.activity = Idle{PetPose::standing};
         if (pet.room == Room::back_yard && !is_dying(read.text)) {
             pet.room = Room::kitchen;
             pet.x = 0.9;
@@ -349,8 +349,7 @@ void read_dying(Pet& pet, const KeyRead& read) {
     const std::optional<double> dying = read.number();
     if (!dying) return;
     pet.dying = std::clamp(*dying, 0.0, dying_time);
-    if (!std::holds_alternative<InYard>(pet.activity))
-        pet.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
+    if (!std::holds_alternative<InYard>(pet.activity)) pet.activity = Idle{PetPose::lying_down};
     if (pet.sick == Illness::none) pet.sick = Illness::weak;
 }
 

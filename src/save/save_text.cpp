@@ -288,7 +288,7 @@ std::string format_food_entries(std::span<const FoodBag> food) {
 
 std::string format_toy_entries(std::span<const Toy> toys) {
     return join_formatted(toys, ';', [](const Toy& toy) {
-        return uint_text(toy.kind) + ":" + format_fixed(toy.condition, 2);
+        return uint_text(static_cast<uint64_t>(toy.kind)) + ":" + format_fixed(toy.condition, 2);
     });
 }
 
@@ -612,7 +612,7 @@ std::vector<TreatStock> read_treat_list(std::string_view value) {
 
 std::vector<Toy> read_toy_list(std::string_view value) {
     return read_element_list<Toy>(value, [](std::string_view piece) -> std::optional<Toy> {
-        if (auto e = parse_id_amount(piece)) return Toy{e->id, e->amount};
+        if (auto e = parse_id_amount(piece)) return Toy{static_cast<ToyKind>(e->id), e->amount};
         return std::nullopt;
     });
 }
@@ -651,7 +651,8 @@ void keep_can_items(std::vector<Can>& cans) {
 }
 
 void keep_toy_kinds(std::vector<Toy>& toys) {
-    std::erase_if(toys, [](const Toy& toy) { return toy.kind >= toy_kind_count; });
+    std::erase_if(toys,
+                  [](const Toy& toy) { return static_cast<size_t>(toy.kind) >= toy_kind_count; });
 }
 
 std::string_view value_or_empty(std::string_view text, std::string_view key) {

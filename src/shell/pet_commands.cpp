@@ -35,7 +35,7 @@ bool walk_window_fits(const Pet& pet) {
 
 bool away_at_the_store(const Pet& pet) {
     const Away* away = std::get_if<Away>(&pet.activity);
-    return away != nullptr && away->away_place == away_at_store;
+    return away != nullptr && away->place == AwayPlace::store;
 }
 
 ShellStep report(CommandScope& scope, size_t i, PetReport kind) {

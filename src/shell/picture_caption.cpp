@@ -61,8 +61,8 @@ std::string picture_place_text(const Pet& pet) {
         "Bedroom", "Living room", "Kitchen", "Back yard", "Laundry room", "Bathroom"};
     if (std::holds_alternative<OnWalk>(pet.activity)) return "Out on a walk";
     if (const auto* away = std::get_if<Away>(&pet.activity)) {
-        if (away->away_place == away_at_store) return "The pet store";
-        if (away->away_place == away_at_vet) return "The vet";
+        if (away->place == AwayPlace::store) return "The pet store";
+        if (away->place == AwayPlace::vet) return "The vet";
         const auto level = static_cast<ShowLevel>(std::min<uint8_t>(away->level, 3));
         const auto kind = static_cast<ShowKind>(std::min<uint8_t>(away->kind, show_kind_count - 1));
         return capitalize_first(std::string(show_level_text(level)) + " " +

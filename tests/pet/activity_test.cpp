@@ -61,9 +61,10 @@ TEST(BusyReason, EachBusyStateRefusesWithItsOwnWords) {
         {Practicing{}, ActionWord::walk,
          "You're in the middle of training Rex. Let the practice finish first."},
         {DoingTrick{}, ActionWord::walk, "Rex is in the middle of a trick."},
-        {Away{10, 0, away_at_store, 0, 0}, ActionWord::walk, "You're at the pet store with Rex."},
-        {Away{10, 0, away_at_vet, 0, 0}, ActionWord::walk, "Rex is at the vet right now."},
-        {Away{10, 0, 1, 1, 2}, ActionWord::walk,
+        {Away{10, 0, AwayPlace::store, 0, 0}, ActionWord::walk,
+         "You're at the pet store with Rex."},
+        {Away{10, 0, AwayPlace::vet, 0, 0}, ActionWord::walk, "Rex is at the vet right now."},
+        {Away{10, 0, AwayPlace::special_show, 1, 2}, ActionWord::walk,
          "You're at the state trick contest with Rex. It's almost over."},
         {Grooming{5, GroomKind::nails}, ActionWord::walk, "Rex is in the middle of being groomed."},
         {OnOddJob{1, 40, 0}, ActionWord::walk,
@@ -71,10 +72,10 @@ TEST(BusyReason, EachBusyStateRefusesWithItsOwnWords) {
          "done."},
         {InCrate{}, ActionWord::crate, nullptr},
         {Moving{}, ActionWord::walk, nullptr},
-        {Idle{3}, ActionWord::walk, nullptr},
+        {Idle{PetPose::sitting}, ActionWord::walk, nullptr},
         {BeingPetted{}, ActionWord::walk, nullptr},
         {Sleeping{}, ActionWord::walk, nullptr},
-        {Busy{5, 0}, ActionWord::walk, nullptr},
+        {Busy{5, PetPose::standing}, ActionWord::walk, nullptr},
     };
     for (const auto& c : cases) {
         Pet pet = make_dog();
@@ -117,14 +118,14 @@ TEST(ActivityPhrase, NamesEachState) {
     } cases[] = {
         {Moving{Goal{}, 0.5, Room::kitchen, 1}, "Rex is running"},
         {Moving{Goal{}, 0.5, Room::kitchen, 0}, "Rex is walking"},
-        {Idle{3}, "Rex is sitting"},
-        {Idle{11}, "Rex is waiting by the door"},
-        {Idle{7}, "Rex is standing"},
+        {Idle{PetPose::sitting}, "Rex is sitting"},
+        {Idle{PetPose::waiting_by_door}, "Rex is waiting by the door"},
+        {Idle{PetPose::drinking}, "Rex is standing"},
         {BeingPetted{3, ComfortKind::belly_rub}, "Rex is getting a belly rub"},
         {Practicing{Trick::roll_over}, "Rex is practicing \"roll over\""},
         {DoingTrick{static_cast<Trick>(12), 1}, "Rex is doing a trick: play dead"},
-        {Away{10, 0, 1, 0, 9}, "Rex is at the national dog show"},
-        {Busy{5, 0}, "Rex is being silly"},
+        {Away{10, 0, AwayPlace::special_show, 0, 9}, "Rex is at the national dog show"},
+        {Busy{5, PetPose::standing}, "Rex is being silly"},
         {Grooming{5, GroomKind::bath}, "Rex is having a bath"},
         {OnOddJob{3, 40, 0}, "Odd job: help at a puppy training class"},
         {InCrate{}, "Rex is in his crate"},
@@ -138,7 +139,7 @@ TEST(ActivityPhrase, NamesEachState) {
     pet.dying = 100.0;
     EXPECT_EQ(activity_phrase(pet), "Rex is very sick");
     pet.dying.reset();
-    pet.activity = Busy{5, 0};
+    pet.activity = Busy{5, PetPose::standing};
     pet.event.kind = EventKind::sock;
     EXPECT_EQ(activity_phrase(pet), "Rex has your sock");
     pet.event.kind = EventKind::digging;
@@ -176,7 +177,7 @@ TEST(Moving, ASeniorRunsSlowerAndAShutDoorStopsThePet) {
     Pet pet = make_dog();
     pet.age_days = 3000;
     pet.x = 0.0;
-    pet.activity = Moving{Goal{GoalKind::pose, 0, 3}, 0.9, Room::living_room, 1};
+    pet.activity = Moving{Goal{GoalKind::pose, 0, PetPose::sitting}, 0.9, Room::living_room, 1};
     advance(pet, 1, 1);
     EXPECT_NEAR(pet.x, 0.49, 1e-12);
 
@@ -187,7 +188,7 @@ TEST(Moving, ASeniorRunsSlowerAndAShutDoorStopsThePet) {
     walker.idle_timer = 99;
     advance(walker, 0.05);
     EXPECT_TRUE(std::holds_alternative<Idle>(walker.activity));
-    EXPECT_EQ(std::get<Idle>(walker.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(walker.activity).pose, PetPose::standing);
     EXPECT_EQ(walker.idle_timer, 20);
 }
 
@@ -261,7 +262,7 @@ TEST(Walk, ALongWalkWithALeashPuller) {
     Pet pet = make_dog();
     pet.needs = {80, 80, 50, 0, 50, 80, 50};
     pet.issues = {Issue{0.4, 0, IssueKind::leash, 1}};
-    pet.activity = OnWalk{0.01, 100, 0, 1, WalkKind::long_walk, 1};
+    pet.activity = OnWalk{0.01, 100, 0, PetPose::walking, WalkKind::long_walk, 1};
     Lines lines;
     advance_activity(pet, 0.05, 12, 2026, 3, 5, lines);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::walk), 90);
@@ -393,7 +394,7 @@ TEST(Meal, LovedFoodAndAnEmptyBowl) {
     begin_activity(hungry, Goal{GoalKind::eat}, lines);
     EXPECT_EQ(texts(lines),
               std::vector<std::string>{"The food bowl is empty. Rex looks up at you."});
-    EXPECT_EQ(std::get<Idle>(hungry.activity).pose, 3);
+    EXPECT_EQ(std::get<Idle>(hungry.activity).pose, PetPose::sitting);
 }
 
 // ---------------------------------------------------------------- training
@@ -418,7 +419,7 @@ TEST(Practice, ThreeTriesAndTheVerdict) {
     EXPECT_GT(pet.skills[0], 0);
     EXPECT_EQ(pet.unpracticed[0], 0);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::fun), fun + 15);
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 3);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::sitting);
     EXPECT_EQ(pet.idle_timer, 30);
 }
 
@@ -462,7 +463,7 @@ TEST(Yard, ADogGoesPottySniffsAroundAndAsksToComeIn) {
     EXPECT_GE(scratches, 2);
     EXPECT_LE(scratches, 3);
     EXPECT_NEAR(pet.x, 0.08, 0.01);
-    EXPECT_EQ(std::get<InYard>(pet.activity).pose, static_cast<uint8_t>(PetPose::waiting_by_door));
+    EXPECT_EQ(std::get<InYard>(pet.activity).pose, PetPose::waiting_by_door);
 }
 
 TEST(Yard, ACatComesBackInThroughThePetDoor) {
@@ -485,7 +486,7 @@ TEST(Yard, AnInAndOutCatGoesExploringAndComesHome) {
     cat.outdoor = 1;
     cat.hour = 12;
     cat.seed = seed_with_fraction(0, 0.6f);
-    cat.activity = InYard{60, 0, 0.5, 10, 1};
+    cat.activity = InYard{60, 0, 0.5, PetPose::sniffing, 1};
     cat.room = Room::back_yard;
     cat.x = 0.5;
     Lines lines = advance(cat, 0.05);
@@ -580,7 +581,7 @@ TEST(Sleep, WakingInTheMorningOrFromANap) {
             continue;
         }
         EXPECT_EQ(texts(lines), std::vector<std::string>{c.line});
-        EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+        EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
         EXPECT_EQ(pet.idle_timer, 15);
     }
 }
@@ -607,7 +608,7 @@ TEST(Sleep, AWholeNightThroughTheTick) {
 TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     Pet pet = make_dog();
     pet.toy_likes.fill(0);
-    pet.supplies.toys = {Toy{3, 36}};  // rubber chew bone: 1.75 to 3.25 a game
+    pet.supplies.toys = {Toy{ToyKind::chew_bone, 36}};  // rubber chew bone: 1.75 to 3.25 a game
     Lines lines;
     begin_activity(pet, Goal{GoalKind::play_toy, 0}, lines);
     EXPECT_EQ(texts(lines),
@@ -623,7 +624,7 @@ TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     // Catnip loses 10 a game and never warns; the last sprinkle is gone.
     Pet cat = make_cat();
     cat.toy_likes.fill(0);
-    cat.supplies.toys = {Toy{8, 40}};
+    cat.supplies.toys = {Toy{ToyKind::catnip, 40}};
     lines.clear();
     begin_activity(cat, Goal{GoalKind::play_toy, 0}, lines);
     lines = advance_until_idle(cat, 30);
@@ -643,7 +644,7 @@ TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     lines = advance(other, 0.05);
     EXPECT_TRUE(std::holds_alternative<Idle>(other.activity));
     Pet strange = make_dog();
-    strange.supplies.toys = {Toy{200, 50}};
+    strange.supplies.toys = {Toy{static_cast<ToyKind>(200), 50}};
     lines.clear();
     begin_activity(strange, Goal{GoalKind::play_toy, 0}, lines);
     advance_until_idle(strange, 30);
@@ -661,7 +662,7 @@ TEST(Play, WithoutAToyAndATurnedDownToy) {
                   "the pet store would make it even more fun."});
     Pet picky = make_dog();
     picky.toy_likes[0] = -0.5;
-    picky.supplies.toys = {Toy{0, 100}};
+    picky.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}};
     lines.clear();
     begin_activity(picky, Goal{GoalKind::play_toy, 0}, lines);
     EXPECT_EQ(texts(lines),
@@ -670,7 +671,7 @@ TEST(Play, WithoutAToyAndATurnedDownToy) {
                   "for that toy."});
     Pet cat = make_cat();
     cat.toy_likes[9] = 0.5;
-    cat.supplies.toys = {Toy{9, 100}};
+    cat.supplies.toys = {Toy{ToyKind::crinkle_ball, 100}};
     lines.clear();
     begin_activity(cat, Goal{GoalKind::play_toy, 0}, lines);
     EXPECT_EQ(texts(lines),
@@ -692,7 +693,7 @@ TEST(Zoomies, ThreeLapsThenAFlop) {
     EXPECT_EQ(texts(lines),
               std::vector<std::string>{
                   "Rex flops down, panting and grinning, all worn out from the zoomies."});
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 4);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::lying_down);
     EXPECT_EQ(pet.idle_timer, 40);
 }
 
@@ -755,7 +756,7 @@ TEST(Endings, GroomingExploringAndTheLitterBox) {
     EXPECT_EQ(texts(lines), std::vector<std::string>{
                                 "Misty uses the litter box and scratches around to cover it up."});
     EXPECT_EQ(box.litter_uses, 1u);
-    EXPECT_EQ(std::get<Busy>(box.activity).pose, static_cast<uint8_t>(PetPose::potty));
+    EXPECT_EQ(std::get<Busy>(box.activity).pose, PetPose::potty);
     box.litter_box_usable = 0;
     lines.clear();
     begin_activity(box, Goal{GoalKind::litter_box}, lines);

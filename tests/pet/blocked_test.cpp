@@ -44,7 +44,8 @@ TEST(IsBlockedFor, ByWordIllnessDyingAndSleep) {
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE("case " + std::to_string(&c - cases));
-        const Pet pet = shaped(c.shape, c.asleep ? ActivityState{Sleeping{}} : Idle{3});
+        const Pet pet =
+            shaped(c.shape, c.asleep ? ActivityState{Sleeping{}} : Idle{PetPose::sitting});
         EXPECT_EQ(is_blocked_for(pet, c.word), c.blocked);
     }
 }
@@ -54,7 +55,7 @@ TEST(IsBlockedFor, ABusyPetIsBlockedForEveryWord) {
                             ActionWord::job, ActionWord::train, ActionWord::vet, ActionWord::treat}) {
         SCOPED_TRACE(static_cast<int>(word));
         EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Eating{5}), word));
-        EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Away{10, 0, away_at_vet, 0, 0}), word));
+        EXPECT_TRUE(is_blocked_for(shaped(Shape::well, Away{10, 0, AwayPlace::vet, 0, 0}), word));
     }
 }
 

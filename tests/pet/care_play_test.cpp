@@ -66,7 +66,7 @@ TEST(Comfort, OnAWalkEveryKindIsAPatWithTheMiddlePan) {
     for (uint8_t kind = 0; kind < 4; ++kind) {
         Pet dog = make_dog();
         dog.x = 0.9;
-        dog.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};
+        dog.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};
         dog.needs[static_cast<size_t>(Need::attention)] = 50;
         const Lines lines = comfort_pet(dog, static_cast<ComfortKind>(kind));
         ASSERT_EQ(lines.size(), 1u);
@@ -126,7 +126,7 @@ TEST(Comfort, TheBellyTrapAnswersACatsBellyRubOnly) {
     comfort_pet(cat, ComfortKind::pet);
     EXPECT_EQ(cat.event.kind, EventKind::belly_trap);
 
-    cat.activity = Idle{3};
+    cat.activity = Idle{PetPose::sitting};
     const Lines lines = comfort_pet(cat, ComfortKind::belly_rub);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0],
@@ -161,7 +161,7 @@ TEST(Comfort, AnyKindCalmsAThunderstorm) {
     for (uint8_t kind = 0; kind < 4; ++kind) {
         Pet dog = make_dog();
         dog.event = {EventKind::thunderstorm, 0, 120};
-        dog.activity = Busy{120, 4};
+        dog.activity = Busy{120, PetPose::lying_down};
         const Lines lines = comfort_pet(dog, static_cast<ComfortKind>(kind));
         ASSERT_EQ(lines.size(), 2u);
         expect_line(lines[1],
@@ -175,7 +175,11 @@ TEST(Comfort, AnyKindCalmsAThunderstorm) {
 
 TEST(Toys, ListInFavouriteOrderForTheSpeciesOnly) {
     Pet dog = make_dog();
-    dog.supplies.toys = {{0, 100}, {9, 100}, {1, 50}, {2, 90}, {1, 20}};
+    dog.supplies.toys = {{ToyKind::squeaky_toy, 100},
+                         {ToyKind::crinkle_ball, 100},
+                         {ToyKind::tennis_ball, 50},
+                         {ToyKind::rope_toy, 90},
+                         {ToyKind::tennis_ball, 20}};
     dog.toy_likes = {};
     dog.toy_likes[1] = 0.5;
     dog.toy_likes[2] = 0.5;
@@ -215,7 +219,7 @@ TEST(Toys, ConditionWords) {
     };
     Pet cat = make_cat();
     for (const Case& c : cases) {
-        cat.supplies.toys = {{c.kind, c.condition}};
+        cat.supplies.toys = {{static_cast<ToyKind>(c.kind), c.condition}};
         EXPECT_EQ(item_condition(cat, 0), c.text);
     }
     EXPECT_EQ(item_condition(cat, 1), "");
@@ -259,7 +263,7 @@ TEST(Play, EachToyKindAtThePlayersSpot) {
         Pet pet = c.species == Species::dog ? make_dog() : make_cat();
         pet.x = 0.42;
         pet.toy_likes = {};
-        pet.supplies.toys = {{c.kind, 100}};
+        pet.supplies.toys = {{static_cast<ToyKind>(c.kind), 100}};
         const Lines lines = play_with_pet(pet, size_t{0});
         ASSERT_EQ(lines.size(), 1u);
         expect_line(lines[0], c.text, c.sound, c.sound == SoundId::none ? 0 : pet_pan(pet));
@@ -335,7 +339,7 @@ TEST(Play, RefusalsAndTheToyThatWasBrought) {
     eager.toy_likes = {};
     eager.event = {EventKind::brings_toy, 1, 60};
     eager.needs[static_cast<size_t>(Need::attention)] = 50;
-    eager.supplies.toys.push_back({1, 100});
+    eager.supplies.toys.push_back({ToyKind::tennis_ball, 100});
     lines = play_with_pet(eager, size_t{0});  // not the tennis ball it brought
     EXPECT_EQ(texts(lines),
               (std::vector<std::string>{"Rex is extra happy you played right away!",
@@ -384,14 +388,14 @@ TEST(Play, TheToyWearsWithEachGame) {
         Pet pet = c.species == Species::dog ? make_dog() : make_cat();
         pet.x = 0.42;
         pet.toy_likes = {};
-        pet.supplies.toys = {{c.kind, c.before}};
+        pet.supplies.toys = {{static_cast<ToyKind>(c.kind), c.before}};
         play_with_pet(pet, size_t{0});
         ASSERT_TRUE(std::holds_alternative<Playing>(pet.activity));
         EXPECT_EQ(texts(advance_until_not<Playing>(pet)), c.ending);
         ASSERT_EQ(pet.supplies.toys.size(), c.kept ? 1u : 0u);
         if (!c.kept) continue;
         const double worn = c.before - pet.supplies.toys[0].condition;
-        const double wear = toy_look(c.kind).wear;
+        const double wear = toy_look(static_cast<ToyKind>(c.kind)).wear;
         if (c.kind == 8) {
             EXPECT_EQ(worn, 10);
         } else {
@@ -500,7 +504,7 @@ TEST(Grooming, RefusalsAndTheSmellyRoll) {
     smelly.event = {EventKind::smelly_roll, 0, 100};
     groom(smelly, GroomKind::brush);
     EXPECT_EQ(smelly.event.kind, EventKind::smelly_roll);
-    smelly.activity = Idle{3};
+    smelly.activity = Idle{PetPose::sitting};
     groom(smelly, GroomKind::bath);
     EXPECT_EQ(smelly.event.kind, EventKind::none);
     EXPECT_EQ(std::get<Grooming>(smelly.activity).time_left, 12);
@@ -543,9 +547,9 @@ TEST(Bedtime, NotSleepyAsleepDyingOrBusy) {
         const char* text;
     };
     const Case cases[] = {
-        {"not sleepy", 70.5, Idle{3}, false, "Rex isn't sleepy right now."},
+        {"not sleepy", 70.5, Idle{PetPose::sitting}, false, "Rex isn't sleepy right now."},
         {"asleep", 10, Sleeping{}, false, "Rex is already asleep."},
-        {"dying", 10, Idle{4}, true,
+        {"dying", 10, Idle{PetPose::lying_down}, true,
          "Rex is lying very still. He needs the vet right now: press V."},
         {"drinking", 10, Drinking{3}, false, "Rex is busy drinking."},
     };
@@ -568,7 +572,7 @@ TEST(CleanUp, WithAndWithoutAMess) {
     Pet dog = make_dog();
     dog.mess_room = static_cast<uint8_t>(Room::kitchen);
     dog.mess_x = 0.5;
-    dog.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};  // no busy check
+    dog.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};  // no busy check
     Lines lines = clean_up_mess(dog);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "You clean up the mess in the kitchen. All better.");

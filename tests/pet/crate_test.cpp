@@ -77,7 +77,7 @@ TEST(Crate, ADogComesOutWithTheDoorOpenOrShut) {
     expect_line(lines[0], "You call Rex out of the basic crate. He trots out, tail wagging.",
                 SoundId::tags_jingle, pet_pan(open));
     ASSERT_TRUE(std::holds_alternative<Idle>(open.activity));
-    EXPECT_EQ(std::get<Idle>(open.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(open.activity).pose, PetPose::standing);
     EXPECT_EQ(open.idle_timer, 20);
     EXPECT_GE(open.crate_time_left, 30 * 60);
     EXPECT_LT(open.crate_time_left, 60 * 60);
@@ -142,7 +142,7 @@ TEST(Carrier, ACatGoesInByCarrierKind) {
 TEST(Carrier, ACatSquirmsAwayAndIsLetOut) {
     Pet cat = make_cat();
     cat.crate_kind = 3;
-    cat.activity = Idle{3};
+    cat.activity = Idle{PetPose::sitting};
     const double chance = std::min(cooperation_chance(cat) + 3 * 0.08, 0.97);
     steer_first_draw(cat, [&](float u) { return u >= chance; });
     Lines lines = crate_command(cat);
@@ -152,7 +152,7 @@ TEST(Carrier, ACatSquirmsAwayAndIsLetOut) {
                 "and squirms away. Try again in a little while.",
                 SoundId::hiss, pet_pan(cat));
     ASSERT_TRUE(std::holds_alternative<Idle>(cat.activity));
-    EXPECT_EQ(std::get<Idle>(cat.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(cat.activity).pose, PetPose::standing);
 
     steer_first_draw(cat, [&](float u) { return u < chance; });
     crate_command(cat);
@@ -273,7 +273,7 @@ TEST(Move, ToTheRoomThePetIsInOrADyingPet) {
     EXPECT_EQ(dog.room, Room::bedroom);
     EXPECT_EQ(dog.x, move_spot(Room::bedroom));
     ASSERT_TRUE(std::holds_alternative<Idle>(dog.activity));
-    EXPECT_EQ(std::get<Idle>(dog.activity).pose, 4);
+    EXPECT_EQ(std::get<Idle>(dog.activity).pose, PetPose::lying_down);
 }
 
 TEST(Move, ADogFollowsThroughAShutDoorAndTheGate) {
@@ -307,13 +307,13 @@ TEST(Move, ADogFollowsThroughAShutDoorAndTheGate) {
         ASSERT_NE(moving, nullptr);
         EXPECT_EQ(moving->target_x, move_spot(c.to));
         EXPECT_EQ(moving->goal.kind, GoalKind::pose);
-        EXPECT_EQ(moving->goal.pose, 3);
+        EXPECT_EQ(moving->goal.pose, PetPose::sitting);
         EXPECT_EQ(moving->running, 0);
 
         advance_until_not<Moving>(dog);
         EXPECT_EQ(dog.room, c.to);
         ASSERT_TRUE(std::holds_alternative<Idle>(dog.activity));
-        EXPECT_EQ(std::get<Idle>(dog.activity).pose, 3);
+        EXPECT_EQ(std::get<Idle>(dog.activity).pose, PetPose::sitting);
         EXPECT_EQ(dog.all_rooms_reachable, 0);
     }
 }
@@ -346,7 +346,7 @@ TEST(Move, ACatIsCarried) {
     EXPECT_EQ(cat.room, Room::kitchen);
     EXPECT_EQ(cat.x, move_spot(Room::kitchen));
     ASSERT_TRUE(std::holds_alternative<Idle>(cat.activity));
-    EXPECT_EQ(std::get<Idle>(cat.activity).pose, 3);
+    EXPECT_EQ(std::get<Idle>(cat.activity).pose, PetPose::sitting);
     EXPECT_EQ(cat.idle_timer, 60);
     EXPECT_EQ(cat.moved_to_room, static_cast<uint8_t>(Room::kitchen));
     EXPECT_GE(cat.stay_put_for, 900);
@@ -393,7 +393,7 @@ TEST(Move, ACatWrigglesAway) {
         expect_line(lines[0], c.text, c.sound, pet_pan(cat));
         EXPECT_EQ(cat.room, Room::living_room);
         ASSERT_TRUE(std::holds_alternative<Idle>(cat.activity));
-        EXPECT_EQ(std::get<Idle>(cat.activity).pose, 0);
+        EXPECT_EQ(std::get<Idle>(cat.activity).pose, PetPose::standing);
         EXPECT_EQ(cat.idle_timer, 30);
         EXPECT_TRUE(shy_revealed(cat));
     }
@@ -401,7 +401,7 @@ TEST(Move, ACatWrigglesAway) {
 
 TEST(Move, RefusedWhileBusy) {
     Pet dog = make_dog();
-    dog.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};
+    dog.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};
     const Lines lines = move_to_room(dog, Room::kitchen);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "You're out on a walk with Rex right now.");
@@ -414,7 +414,7 @@ TEST(StuckUpHigh, CarryingOrCallingTheCatEndsIt) {
         Pet cat = make_cat();
         cat.room = Room::kitchen;
         cat.x = 0.15;
-        cat.activity = Busy{300, 3};
+        cat.activity = Busy{300, PetPose::sitting};
         cat.event = {EventKind::stuck_up_high, 0, 300};
         return cat;
     };
@@ -569,7 +569,7 @@ TEST(Call, ComesByTheComeChance) {
         EXPECT_EQ(moving->target_room, Room::living_room);
         EXPECT_EQ(moving->target_x, 0.42);
         EXPECT_EQ(moving->goal.kind, GoalKind::pose);
-        EXPECT_EQ(moving->goal.pose, 3);
+        EXPECT_EQ(moving->goal.pose, PetPose::sitting);
         EXPECT_EQ(moving->running, c.outcome == 2 ? 1 : 0);
         // Called, the pet comes through the shut bedroom door.
         advance_until_not<Moving>(pet);
@@ -595,14 +595,14 @@ TEST(LetIn, ADogComesInFromTheYard) {
     Pet dog = make_dog();
     dog.room = Room::back_yard;
     dog.x = 0.4;
-    dog.activity = InYard{30, 5, 0.4, 10, 1};
+    dog.activity = InYard{30, 5, 0.4, PetPose::sniffing, 1};
     const Lines lines = let_in(dog);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "You let Rex back in.", SoundId::door, 0.79999995f);
     EXPECT_EQ(dog.room, Room::kitchen);
     EXPECT_EQ(dog.x, 0.9);
     ASSERT_TRUE(std::holds_alternative<Idle>(dog.activity));
-    EXPECT_EQ(std::get<Idle>(dog.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(dog.activity).pose, PetPose::standing);
     EXPECT_EQ(dog.idle_timer, 20);
 }
 
@@ -670,7 +670,7 @@ TEST(Box, ACatLovesAnEmptyBox) {
     const auto* busy = std::get_if<Busy>(&cat.activity);
     ASSERT_NE(busy, nullptr);
     EXPECT_EQ(busy->time_left, 20);
-    EXPECT_EQ(busy->pose, 3);
+    EXPECT_EQ(busy->pose, PetPose::sitting);
     EXPECT_EQ(cat.event.kind, EventKind::box);
     EXPECT_EQ(cat.event.left, 20);
 }

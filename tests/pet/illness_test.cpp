@@ -64,11 +64,20 @@ TEST(StartDying, SomeActivitiesStopAndOthersGoOn) {
         ActivityState state;
         bool lies_down;
     } cases[] = {
-        {Moving{}, true},      {Idle{3}, true},    {BeingPetted{}, true},
-        {Sleeping{}, true},    {Busy{5, 0}, true}, {Grooming{5, GroomKind::brush}, true},
-        {InCrate{}, true},     {Eating{5}, false}, {OnWalk{}, false},
-        {InYard{}, false},     {Away{}, false},    {OnOddJob{}, false},
-        {Practicing{}, false}, {Playing{}, false},
+        {Moving{}, true},
+        {Idle{PetPose::sitting}, true},
+        {BeingPetted{}, true},
+        {Sleeping{}, true},
+        {Busy{5, PetPose::standing}, true},
+        {Grooming{5, GroomKind::brush}, true},
+        {InCrate{}, true},
+        {Eating{5}, false},
+        {OnWalk{}, false},
+        {InYard{}, false},
+        {Away{}, false},
+        {OnOddJob{}, false},
+        {Practicing{}, false},
+        {Playing{}, false},
     };
     for (const auto& c : cases) {
         Pet pet = make_dog();
@@ -81,7 +90,7 @@ TEST(StartDying, SomeActivitiesStopAndOthersGoOn) {
         EXPECT_EQ(pet.dying_nag_in, 300);
         if (c.lies_down) {
             ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity)) << int(code);
-            EXPECT_EQ(std::get<Idle>(pet.activity).pose, 4);
+            EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::lying_down);
         } else {
             EXPECT_EQ(activity_code(pet.activity), code);
         }

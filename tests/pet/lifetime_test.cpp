@@ -92,7 +92,7 @@ void care_for(Pet& pet, int tick) {
         pet.reminded = 0;
     }
     if (pet.supplies.food.empty()) pet.supplies.food.push_back(FoodBag{0, 14});
-    if (pet.supplies.toys.empty()) pet.supplies.toys.push_back(Toy{1, 100});
+    if (pet.supplies.toys.empty()) pet.supplies.toys.push_back(Toy{ToyKind::tennis_ball, 100});
     if (event_waits_for_answer(pet.event.kind)) respond_to_event(pet, tick % 2);
     if (pet.event.kind == EventKind::stuck_up_high && tick % 50 == 0) help_cat_down(pet);
     if (pet.hiding_spot && tick % 100 == 0) find_hiding_cat(pet);
@@ -117,7 +117,7 @@ void care_for(Pet& pet, int tick) {
     } else if (pet.species == Species::dog && (pet.needs[3] < 40 || pet.needs[4] < 30)) {
         walk_pet(pet, static_cast<WalkKind>(tick % 3));
     } else if (pet.needs[2] < 40) {
-        pet.activity = Idle{0};
+        pet.activity = Idle{PetPose::standing};
         Goal play{GoalKind::play_toy};
         play.toy = 0;
         begin_activity(pet, play, lines);

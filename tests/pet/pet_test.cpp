@@ -59,7 +59,7 @@ TEST(NewPet, StartingValuesForDogsCatsAndMixes) {
             EXPECT_EQ(pet.room, Room::living_room);
             EXPECT_EQ(pet.x, dog ? 0.42 : 0.58);
             ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-            EXPECT_EQ(std::get<Idle>(pet.activity).pose, 3);
+            EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::sitting);
             EXPECT_EQ(pet.crate_room, dog ? Room::living_room : Room::bedroom);
             EXPECT_EQ(pet.crate_door_open, 1);
             EXPECT_EQ(pet.last_vet, "never");
@@ -75,7 +75,8 @@ TEST(NewPet, StartingValuesForDogsCatsAndMixes) {
                 EXPECT_THAT(pet.supplies.food[0].item, ::testing::AnyOf(15u, 16u));
             }
             ASSERT_EQ(pet.supplies.toys.size(), 1u);
-            EXPECT_EQ(pet.supplies.toys[0].kind, dog ? 0u : 9u);
+            EXPECT_EQ(pet.supplies.toys[0].kind,
+                      dog ? ToyKind::squeaky_toy : ToyKind::crinkle_ball);
             EXPECT_EQ(pet.supplies.toys[0].condition, 100);
             EXPECT_TRUE(pet.supplies.treats.empty());
             EXPECT_TRUE(pet.supplies.cans.empty());
@@ -258,7 +259,7 @@ TEST(GiveStarterSupplies, FoodFollowsTheLikesAndOldStockIsDropped) {
         pet.flavor_likes[c.species == Species::dog ? 1 : 8] = c.other;
         pet.supplies.food = {{2, 3}, {3, 9}};
         pet.supplies.treats = {{4, 12}};
-        pet.supplies.toys = {{3, 40}, {5, 10}};
+        pet.supplies.toys = {{ToyKind::chew_bone, 40}, {ToyKind::flying_disc, 10}};
         pet.supplies.cans = {{21, 100}};
         pet.supplies.money = 5000;
         pet.supplies.debt = 80;
@@ -268,7 +269,8 @@ TEST(GiveStarterSupplies, FoodFollowsTheLikesAndOldStockIsDropped) {
         EXPECT_EQ(pet.supplies.food[0].item, c.bag);
         EXPECT_EQ(pet.supplies.food[0].meals, 14);
         ASSERT_EQ(pet.supplies.toys.size(), 1u);
-        EXPECT_EQ(pet.supplies.toys[0].kind, c.species == Species::dog ? 0u : 9u);
+        EXPECT_EQ(pet.supplies.toys[0].kind,
+                  c.species == Species::dog ? ToyKind::squeaky_toy : ToyKind::crinkle_ball);
         EXPECT_TRUE(pet.supplies.treats.empty());
         EXPECT_TRUE(pet.supplies.cans.empty());
         EXPECT_EQ(pet.supplies.money, 210);

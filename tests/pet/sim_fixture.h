@@ -63,7 +63,7 @@ inline const NarrationLine* find_text(const Lines& lines, const std::string& tex
 // An activity that does nothing for a long time and isn't resting: the
 // needs then fall at their plain rates.
 inline ActivityState held_still() {
-    return Busy{1e9, 0};
+    return Busy{1e9, PetPose::standing};
 }
 
 inline double need_of(const Pet& pet, Need need) {

@@ -44,7 +44,7 @@ TEST(StoreItems, CategoriesFollowTheIdGroups) {
                                   item.category == ItemCategory::wet_food;
             EXPECT_EQ(item.flavor.has_value(), flavored) << id;
             if (item.category != ItemCategory::toy) {
-                EXPECT_EQ(item.toy, 0u) << id;
+                EXPECT_EQ(item.toy, ToyKind::squeaky_toy) << id;
             }
         }
     }
@@ -72,9 +72,9 @@ TEST(StoreItems, SampleTexts) {
 TEST(StoreItems, KindsFlavoursAndGrades) {
     // Healthy and tasty treats.
     for (size_t id : {4, 5, 19})
-        EXPECT_EQ(store_items[id].sub_kind, 1) << id;
+        EXPECT_EQ(store_items[id].treat, TreatKind::healthy) << id;
     for (size_t id : {6, 7, 8, 20})
-        EXPECT_EQ(store_items[id].sub_kind, 0) << id;
+        EXPECT_EQ(store_items[id].treat, TreatKind::tasty) << id;
     EXPECT_EQ(store_items[5].flavor, Flavor::sweet_potato);
     EXPECT_EQ(store_items[16].flavor, Flavor::tuna);
     EXPECT_EQ(store_items[18].flavor, Flavor::turkey);
@@ -84,11 +84,15 @@ TEST(StoreItems, KindsFlavoursAndGrades) {
     // Fixtures: which one, and the gate or crate kind it sets up.
     const struct {
         size_t id;
-        uint8_t sub_kind, grade;
-    } fixtures[] = {{28, 0, 0}, {29, 1, 0}, {30, 2, 1}, {31, 2, 2}, {32, 3, 1},
-                    {33, 3, 2}, {34, 3, 3}, {35, 4, 1}, {36, 4, 2}, {37, 4, 3}};
+        FixtureKind fixture;
+        uint8_t grade;
+    } fixtures[] = {{28, FixtureKind::litter_box, 0},  {29, FixtureKind::scratching_post, 0},
+                    {30, FixtureKind::pet_gate, 1},    {31, FixtureKind::pet_gate, 2},
+                    {32, FixtureKind::dog_crate, 1},   {33, FixtureKind::dog_crate, 2},
+                    {34, FixtureKind::dog_crate, 3},   {35, FixtureKind::cat_carrier, 1},
+                    {36, FixtureKind::cat_carrier, 2}, {37, FixtureKind::cat_carrier, 3}};
     for (const auto& f : fixtures) {
-        EXPECT_EQ(store_items[f.id].sub_kind, f.sub_kind) << f.id;
+        EXPECT_EQ(store_items[f.id].fixture, f.fixture) << f.id;
         EXPECT_EQ(store_items[f.id].grade, f.grade) << f.id;
     }
     for (size_t id = 0; id < 28; ++id)
@@ -99,9 +103,9 @@ TEST(ToyLooks, EveryToyRowNamesItsKind) {
     for (size_t id = 0; id < store_item_count; ++id) {
         const StoreItem& item = store_items[id];
         if (item.category != ItemCategory::toy) continue;
-        const ToyLook& look = toy_looks[item.toy];
+        const ToyLook& look = toy_look(item.toy);
         EXPECT_EQ(look.cat_toy, item.species == Species::cat ? 1 : 0) << id;
-        if (item.toy != 8) {
+        if (item.toy != ToyKind::catnip) {
             EXPECT_EQ(look.name, item.short_name) << id;
         }
     }
@@ -112,8 +116,8 @@ TEST(ToyLooks, EveryToyRowNamesItsKind) {
     for (size_t kind = 0; kind < toy_kind_count; ++kind) {
         EXPECT_EQ(toy_looks[kind].squeaks, kind == 0 || kind == 4 ? 1 : 0) << kind;
     }
-    EXPECT_EQ(toy_look(10).name, "crinkle ball");
-    EXPECT_EQ(toy_look(UINT64_MAX).name, "crinkle ball");
+    EXPECT_EQ(toy_look(static_cast<ToyKind>(10)).name, "crinkle ball");
+    EXPECT_EQ(toy_look(static_cast<ToyKind>(UINT64_MAX)).name, "crinkle ball");
 }
 
 TEST(PurchaseAmounts, WhatOneBuyAdds) {
@@ -166,14 +170,17 @@ TEST(ItemPreference, LikesDecideWithinEachGroup) {
 
 TEST(ItemsOfKindClass, ToysForThePetsSpecies) {
     Pet dog;
-    dog.supplies.toys = {{6, 100}, {0, 50}, {9, 10}, {5, 80}, {12, 100}, {3, 0}};
+    dog.supplies.toys = {{ToyKind::laser_pointer, 100},   {ToyKind::squeaky_toy, 50},
+                         {ToyKind::crinkle_ball, 10},     {ToyKind::flying_disc, 80},
+                         {static_cast<ToyKind>(12), 100}, {ToyKind::chew_bone, 0}};
     EXPECT_THAT(items_of_kind_class(dog), ElementsAre(1, 3, 5));
     Pet cat = dog;
     cat.species = Species::cat;
     // Kind 12 is taken as the crinkle ball.
     EXPECT_THAT(items_of_kind_class(cat), ElementsAre(0, 2, 4));
 
-    dog.supplies.toys = {{7, 100}, {8, 100}, {40, 100}};
+    dog.supplies.toys = {
+        {ToyKind::feather_wand, 100}, {ToyKind::catnip, 100}, {static_cast<ToyKind>(40), 100}};
     EXPECT_THAT(items_of_kind_class(dog), IsEmpty());
     dog.supplies.toys.clear();
     EXPECT_THAT(items_of_kind_class(dog), IsEmpty());

@@ -20,7 +20,7 @@ Pet shopper(Pet pet) {
 
 Pet at_store(Pet pet, int64_t money) {
     pet.supplies.money = money;
-    pet.activity = Away{0, 0, away_at_store, 0, 0};
+    pet.activity = Away{0, 0, AwayPlace::store, 0, 0};
     return pet;
 }
 
@@ -83,13 +83,13 @@ TEST(StoreTrip, WhatADogBegsFor) {
         {"a squeaky toy still good",
          [](Pet& p) {
              p.toy_likes[0] = 0.9;
-             p.supplies.toys = {{0, 40}};
+             p.supplies.toys = {{ToyKind::squeaky_toy, 40}};
          },
          ""},
         {"a squeaky toy worn out",
          [](Pet& p) {
              p.toy_likes[0] = 0.9;
-             p.supplies.toys = {{0, 30}};
+             p.supplies.toys = {{ToyKind::squeaky_toy, 30}};
          },
          "Rex trots over to the squeaky toys and looks up at you hopefully. He wants one!"},
         {"liked equally: the later kind",
@@ -141,13 +141,13 @@ TEST(HeadHome, OnlyFromTheStore) {
     EXPECT_EQ(lines[0].sound, SoundId::door);
     EXPECT_FLOAT_EQ(lines[0].pan, 0.68f);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
     EXPECT_DOUBLE_EQ(pet.x, 0.84);
 
     EXPECT_TRUE(head_home(pet).empty());
     Pet at_show = dog();
-    at_show.activity = Away{30, 1, 0, 0, 0};
+    at_show.activity = Away{30, 1, AwayPlace::show, 0, 0};
     EXPECT_TRUE(head_home(at_show).empty());
     EXPECT_TRUE(std::holds_alternative<Away>(at_show.activity));
 }
@@ -192,7 +192,7 @@ TEST(BuyItem, EachKindOfThing) {
     EXPECT_EQ(pet.supplies.treats[0].item, 20u);
     EXPECT_EQ(pet.supplies.treats[0].count, 20u);
     ASSERT_EQ(pet.supplies.toys.size(), 1u);
-    EXPECT_EQ(pet.supplies.toys[0].kind, 8u);
+    EXPECT_EQ(pet.supplies.toys[0].kind, ToyKind::catnip);
     EXPECT_EQ(pet.supplies.toys[0].condition, 100);
     EXPECT_EQ(pet.supplies.litter, 32);
     ASSERT_EQ(pet.supplies.cans.size(), 1u);

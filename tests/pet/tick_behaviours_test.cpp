@@ -244,7 +244,7 @@ TEST(Grooming, NoWarningWhileAsleepEatingOrDying) {
     // Busy with an event is fine; busy at the litter box is not.
     Pet misty = make_cat();
     misty.grooming = {100, 100, 10};
-    misty.activity = Busy{4, 12};
+    misty.activity = Busy{4, PetPose::potty};
     Lines lines;
     grooming_step(misty, step_of(noon, 3, 0), lines);
     EXPECT_TRUE(lines.empty());
@@ -275,7 +275,7 @@ TEST(EventTimeout, TheLinesOfEventsThatEndByThemselves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Pet rex = make_dog();
-        rex.activity = Busy{2, 3};
+        rex.activity = Busy{2, PetPose::sitting};
         rex.event = PetEvent{c.kind, 0, 4};
         Lines lines;
         event_timeout(rex, step_of(noon, 3, 3), lines);
@@ -311,15 +311,15 @@ TEST(EventTimeout, AStuckCatJumpsDownAndStands) {
     const TickContext noon = at_hour(12);
     Pet misty = make_cat();
     misty.event = PetEvent{EventKind::stuck_up_high, 0, 1};
-    misty.activity = Busy{1, 3};
+    misty.activity = Busy{1, PetPose::sitting};
     Lines lines;
     event_timeout(misty, step_of(noon, 3, 3), lines);
     ASSERT_TRUE(std::holds_alternative<Idle>(misty.activity));
-    EXPECT_EQ(std::get<Idle>(misty.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(misty.activity).pose, PetPose::standing);
 
     // Taken to the vet meanwhile, she stays at the vet.
     misty.event = PetEvent{EventKind::stuck_up_high, 0, 1};
-    misty.activity = Away{10, 0, away_at_vet};
+    misty.activity = Away{10, 0, AwayPlace::vet};
     lines.clear();
     event_timeout(misty, step_of(noon, 3, 3), lines);
     EXPECT_TRUE(lines.empty());
@@ -422,7 +422,7 @@ TEST(EventTimers, DrawnFromTheSettingAndRetriedWhileBusy) {
     rex.activity = Eating{20};
     event_timers(rex, step_of(noon, 3, 3), lines);
     EXPECT_EQ(rex.next_event_in, 30);
-    rex.activity = Idle{3};
+    rex.activity = Idle{PetPose::sitting};
     rex.event = PetEvent{EventKind::mailman, 0, 30};
     rex.next_event_in = 1;
     event_timers(rex, step_of(noon, 3, 3), lines);
@@ -499,7 +499,7 @@ TEST(EventTimers, WhichDogEventsStartWhere) {
     const auto in_yard = [] {
         Pet rex = make_dog();
         rex.room = Room::back_yard;
-        rex.activity = InYard{10, 5, 0.5, 0, 1};
+        rex.activity = InYard{10, 5, 0.5, PetPose::standing, 1};
         return rex;
     };
     EXPECT_EQ(distinct(kinds_started(in_yard, 12, 400)), (std::set<int32_t>{11, 13, 15, 17}));
@@ -585,7 +585,7 @@ TEST(EventTimers, ACatInTheYardWatchesAButterflyAndAsleepDoesNothing) {
     Pet misty = make_cat();
     misty.room = Room::back_yard;
     misty.x = 0.5;
-    misty.activity = InYard{10, 5, 0.5, 10, 1};
+    misty.activity = InYard{10, 5, 0.5, PetPose::sniffing, 1};
     misty.next_event_in = 1;
     misty.next_special_in = 1e9;
     Lines lines;
@@ -706,7 +706,7 @@ TEST(Crate, ADogWithAnOpenDoorComesOutWhenItNeedsSomething) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, expected);
         EXPECT_EQ(lines[0].sound, SoundId::tags_jingle);
-        EXPECT_EQ(std::get<Idle>(rex.activity).pose, 0);
+        EXPECT_EQ(std::get<Idle>(rex.activity).pose, PetPose::standing);
         EXPECT_EQ(rex.idle_timer, 20);
         EXPECT_GE(rex.crate_time_left, 1800);
         EXPECT_LT(rex.crate_time_left, 3600);
@@ -857,7 +857,7 @@ TEST(CatSteps, AnInAndOutCatGoesOutThroughThePetDoor) {
     EXPECT_EQ(yard.elapsed, 0);
     EXPECT_EQ(yard.next_in, 1);
     EXPECT_EQ(yard.target_x, 0.5);
-    EXPECT_EQ(yard.pose, 10);
+    EXPECT_EQ(yard.pose, PetPose::sniffing);
     EXPECT_GE(misty.outing_in, 7200);
     EXPECT_LT(misty.outing_in, 14400);
 
@@ -937,7 +937,7 @@ TEST(CatSteps, ScratchingTheCouchOrThePost) {
 TEST(CatSteps, AStuckCatCriesEveryFortyFiveSeconds) {
     Pet misty = make_cat();
     misty.event = PetEvent{EventKind::stuck_up_high, 0, 200};
-    misty.activity = Busy{200, 3};
+    misty.activity = Busy{200, PetPose::sitting};
     misty.cry_in = 45;
     misty.chew_in = 1e9;
     Lines lines;

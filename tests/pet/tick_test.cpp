@@ -333,7 +333,7 @@ TEST(Alerts, ACatThatCannotReachItsLitterBoxNamesWhatStopsHer) {
 
 TEST(Alerts, ADogThatNeedsToGoOutHeadsForTheBackDoor) {
     Pet pet = make_dog();
-    pet.activity = Idle{3};
+    pet.activity = Idle{PetPose::sitting};
     pet.needs[4] = 30;
     tick_once(pet);
     const auto* moving = std::get_if<Moving>(&pet.activity);
@@ -465,7 +465,7 @@ TEST(Illness, HourlyChancesOfACoughOrSomethingSerious) {
 
 TEST(HourlyChances, AShyDogDucksBehindTheCouchAndTheShynessComesOut) {
     Pet pet = make_dog();
-    pet.activity = Idle{3};
+    pet.activity = Idle{PetPose::sitting};
     pet.idle_timer = 1e9;
     pet.issues = {Issue{1.0, 0, IssueKind::shy, 0}};
     pet.seed = seed_for_hourly_draw(0, 0.35f);
@@ -477,7 +477,7 @@ TEST(HourlyChances, AShyDogDucksBehindTheCouchAndTheShynessComesOut) {
         "Rex ducks behind the couch when you walk by, and peeks out at you. He's still a little "
         "shy.");
     EXPECT_EQ(said[1].rfind("Something new about Rex: he is a little shy.", 0), 0u) << said[1];
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 4);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::lying_down);
     EXPECT_EQ(pet.issues[0].revealed, 1);
 }
 
@@ -533,7 +533,7 @@ TEST(Illness, TheDyingCountdownRunsAtAQuarterInTheTrayAndStopsAway) {
     tray.in_tray = 1;
     run(pet, 400, 1, tray);
     EXPECT_NEAR(*pet.dying, 3500, 1e-9);
-    pet.activity = Away{1e9, 0, away_at_store, 0, 0};
+    pet.activity = Away{1e9, 0, AwayPlace::store, 0, 0};
     run(pet, 400, 1, at_hour(12));
     EXPECT_NEAR(*pet.dying, 3500, 1e-9);
 }

@@ -268,7 +268,7 @@ TEST(TreatCommand, ADyingPetEatsTheTreatWhereItLies) {
     Pet pet = dog_with_treats(0.5);
     pet.sick = Illness::serious;
     pet.dying = 900.0;
-    pet.activity = Idle{4};
+    pet.activity = Idle{PetPose::lying_down};
     const Lines lines = treat_command(pet, bacon_strips);
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<Idle>(pet.activity));

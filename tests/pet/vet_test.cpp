@@ -25,13 +25,13 @@ Pet dying_dog(Illness illness, int64_t money) {
     Pet pet = dog_with_money(money);
     pet.sick = illness;
     pet.dying = 1800.0;
-    pet.activity = Idle{4};
+    pet.activity = Idle{PetPose::lying_down};
     return pet;
 }
 
 const Away* vet_visit(const Pet& pet) {
     const auto* away = std::get_if<Away>(&pet.activity);
-    return away && away->away_place == away_at_vet ? away : nullptr;
+    return away && away->place == AwayPlace::vet ? away : nullptr;
 }
 
 // Runs the visit under way with one-second ticks until the pet is home (or
@@ -101,7 +101,7 @@ TEST(VetCheckup, FromLeavingToComingHome) {
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_EQ(pet.x, 0.84);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
 }
 
@@ -118,7 +118,7 @@ TEST(VetCheckup, TheVetsGroomingAdvice) {
     for (const Case& c : cases) {
         Pet pet = cat();
         pet.grooming = c.grooming;
-        pet.activity = Away{11, 1, away_at_vet, 0, 0};
+        pet.activity = Away{11, 1, AwayPlace::vet, 0, 0};
         Lines lines;
         advance_vet_visit(pet, 0, 0, 9, 1, 2024, 3, 5, lines);
         EXPECT_EQ(texts(lines), std::vector<std::string>{std::string("Misty gets her shots. She "
@@ -130,7 +130,7 @@ TEST(VetCheckup, TheVetsGroomingAdvice) {
 TEST(VetVisit, AVisitThatEndsInOneCallStillTellsEveryStepInOrder) {
     Pet pet = dog();
     pet.sick = Illness::tummy;
-    pet.activity = Away{20, 0, away_at_vet, 1, 0};
+    pet.activity = Away{20, 0, AwayPlace::vet, 1, 0};
     Lines lines;
     advance_vet_visit(pet, 1, 0, -0.5, 0, 2023, 12, 31, lines);
     EXPECT_EQ(texts(lines),
@@ -372,7 +372,7 @@ TEST(VetEmergency, SurvivalFollowsTheIllnessNotTheVetsWords) {
                           Case{Illness::serious, 0.35f}}) {
         SCOPED_TRACE(c.chance);
         Pet lives = dying_dog(c.illness, 500);
-        lives.activity = Away{0, 2, away_at_vet, 2, 2};
+        lives.activity = Away{0, 2, AwayPlace::vet, 2, 2};
         lives.seed = seed_drawing({{c.chance - 0.01f, c.chance - 0.005f}});
         finish_visit(lives, VetVisitKind::emergency, Prognosis::not_good);
         EXPECT_FALSE(lives.death.has_value());
@@ -386,7 +386,7 @@ TEST(VetEmergency, SurvivalFollowsTheIllnessNotTheVetsWords) {
 
 TEST(VetEmergency, APetThatDiesAtTheVet) {
     Pet pet = dying_dog(Illness::serious, 150);
-    pet.activity = Away{6, 1, away_at_vet, 2, 1};
+    pet.activity = Away{6, 1, AwayPlace::vet, 2, 1};
     pet.seed = seed_drawing({{0.35f, 1.0f}});
     Lines lines;
     advance_vet_visit(pet, 2, 1, -1, 1, 2024, 3, 5, lines);
@@ -424,8 +424,9 @@ TEST(VetEmergency, OldAgeEndsPeacefullyAtTheVet) {
 }
 
 TEST(VetEmergency, ReplacesWhatADyingPetWasDoingUnlessItIsAwayAtAShowOrTheVet) {
-    const ActivityState replaced[] = {OnWalk{60, 8, 0, 1, WalkKind::normal, 0}, InCrate{30},
-                                      Away{0, 0, away_at_store, 0, 0}, Eating{4}, Sleeping{}};
+    const ActivityState replaced[] = {OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0},
+                                      InCrate{30}, Away{0, 0, AwayPlace::store, 0, 0}, Eating{4},
+                                      Sleeping{}};
     for (const ActivityState& activity : replaced) {
         Pet pet = dying_dog(Illness::cough, 200);
         pet.activity = activity;
@@ -436,13 +437,13 @@ TEST(VetEmergency, ReplacesWhatADyingPetWasDoingUnlessItIsAwayAtAShowOrTheVet) {
     }
 
     Pet at_show = dying_dog(Illness::cough, 200);
-    at_show.activity = Away{30, 1, 0, static_cast<uint8_t>(ShowKind::dog_show), 1};
+    at_show.activity = Away{30, 1, AwayPlace::show, static_cast<uint8_t>(ShowKind::dog_show), 1};
     EXPECT_EQ(texts(go_to_vet(at_show, VetVisitKind::emergency)),
               std::vector<std::string>{"You're at the town dog show with Rex. It's almost over."});
     EXPECT_EQ(at_show.supplies.money, 200);
 
     Pet at_vet = dying_dog(Illness::cough, 200);
-    at_vet.activity = Away{12, 1, away_at_vet, 2, 1};
+    at_vet.activity = Away{12, 1, AwayPlace::vet, 2, 1};
     EXPECT_EQ(texts(go_to_vet(at_vet, VetVisitKind::emergency)),
               std::vector<std::string>{"Rex is at the vet right now."});
     EXPECT_EQ(at_vet.supplies.money, 200);
@@ -543,7 +544,7 @@ TEST(VetRefusals, ShortOfMoneyNotSickOrBusy) {
 
     Pet busy = dog_with_money(500);
     busy.sick = Illness::cough;
-    busy.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0};
+    busy.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0};
     EXPECT_EQ(texts(go_to_vet(busy, VetVisitKind::treatment)),
               std::vector<std::string>{"You're out on a walk with Rex right now."});
     EXPECT_EQ(busy.supplies.money, 500);
@@ -613,7 +614,7 @@ TEST(PassAway, TheGoodbyeAndTheCauseItLeaves) {
                                        "her a lot of love. Goodbye, Misty."});
     ASSERT_TRUE(pet.death.has_value());
     EXPECT_EQ(pet.death->cause, "a wound from a fight outside");
-    EXPECT_EQ(pet.activity.index(), ActivityState{Idle{4}}.index());
+    EXPECT_EQ(pet.activity.index(), ActivityState{Idle{PetPose::lying_down}}.index());
 }
 
 }  // namespace

@@ -35,22 +35,24 @@ TEST(WalkNarration, EachThingThatHappens) {
         const char* text;
         SoundId sound;
         float pan;
-        uint8_t pose;
+        std::optional<PetPose> pose;
         double fun;
         double attention;
     };
     const Case cases[7] = {
-        {"Rex stops to sniff a fire hydrant.", SoundId::sniff, 0, 10, 50, 50},
-        {"A squirrel! Rex barks and pulls on the leash.", SoundId::bark, 0.5f, 255, 55, 50},
-        {"A neighbor stops to say hi and pets Rex. He wags his whole body.", SoundId::happy_yip,
-         -0.3f, 0, 50, 65},
-        {"Rex trots along happily with his tail up.", SoundId::tags_jingle, 0, 255, 50, 50},
-        {"Rex stops to sniff every blade of grass along the sidewalk.", SoundId::sniff, -0.4f, 10,
-         50, 50},
-        {"Another dog barks from behind a fence. Rex stops and perks up his ears.", SoundId::bark,
-         -0.8f, 0, 50, 50},
-        {"Rex looks up at you like he's having the best day ever.", SoundId::panting, 0, 255, 50,
+        {"Rex stops to sniff a fire hydrant.", SoundId::sniff, 0, PetPose::sniffing, 50, 50},
+        {"A squirrel! Rex barks and pulls on the leash.", SoundId::bark, 0.5f, std::nullopt, 55,
          50},
+        {"A neighbor stops to say hi and pets Rex. He wags his whole body.", SoundId::happy_yip,
+         -0.3f, PetPose::standing, 50, 65},
+        {"Rex trots along happily with his tail up.", SoundId::tags_jingle, 0, std::nullopt, 50,
+         50},
+        {"Rex stops to sniff every blade of grass along the sidewalk.", SoundId::sniff, -0.4f,
+         PetPose::sniffing, 50, 50},
+        {"Another dog barks from behind a fence. Rex stops and perks up his ears.", SoundId::bark,
+         -0.8f, PetPose::standing, 50, 50},
+        {"Rex looks up at you like he's having the best day ever.", SoundId::panting, 0,
+         std::nullopt, 50, 50},
     };
     for (uint64_t k = 0; k < 7; ++k) {
         const Case& c = cases[k];
@@ -89,7 +91,7 @@ TEST(WalkNarration, ALeashPullerPullsAndIsFoundOut) {
                         "wait until he comes back to your side.");
         EXPECT_EQ(walk.line.sound, SoundId::tags_jingle);
         EXPECT_EQ(walk.line.pan, 0);
-        EXPECT_EQ(walk.pose, 255);
+        EXPECT_EQ(walk.pose, std::nullopt);
         EXPECT_EQ(pet.issues[0].revealed, 1);
     }
 }

@@ -39,12 +39,13 @@ TEST(WhereIsPet, EachActivityAndPlace) {
     Moving across;
     across.target_room = Room::living_room;
     const WhereCase cases[] = {
-        {"sitting", Idle{3}, Room::living_room, 0.45,
+        {"sitting", Idle{PetPose::sitting}, Room::living_room, 0.45,
          "Rex is sitting by the couch in the living room."},
-        {"lying", Idle{4}, Room::living_room, 0.5, "Rex is lying on the rug in the living room."},
-        {"standing", Idle{0}, Room::kitchen, 0.9,
+        {"lying", Idle{PetPose::lying_down}, Room::living_room, 0.5,
+         "Rex is lying on the rug in the living room."},
+        {"standing", Idle{PetPose::standing}, Room::kitchen, 0.9,
          "Rex is standing by the back door in the kitchen."},
-        {"waiting", Idle{11}, Room::laundry_room, 0.45,
+        {"waiting", Idle{PetPose::waiting_by_door}, Room::laundry_room, 0.45,
          "Rex is waiting by the laundry basket in the laundry room."},
         {"in the yard", InYard{}, Room::back_yard, 0.5,
          "Rex is out in the back yard, on the grass."},
@@ -58,21 +59,21 @@ TEST(WhereIsPet, EachActivityAndPlace) {
          "Rex is drinking at the water bowl in the kitchen."},
         {"playing", Playing{}, Room::bedroom, 0.5, "Rex is playing with you in the bedroom."},
         {"asleep", Sleeping{}, Room::bedroom, 0.5, "Rex is asleep by your bed in the bedroom."},
-        {"pet store", Away{0, 0, away_at_store, 0, 0}, Room::living_room, 0.84,
+        {"pet store", Away{0, 0, AwayPlace::store, 0, 0}, Room::living_room, 0.84,
          "Rex is with you at the pet store."},
-        {"vet", Away{0, 0, away_at_vet, 0, 0}, Room::living_room, 0.84,
+        {"vet", Away{0, 0, AwayPlace::vet, 0, 0}, Room::living_room, 0.84,
          "Rex is with you at the vet."},
-        {"show", Away{0, 0, 1, 0, 1}, Room::living_room, 0.84,
+        {"show", Away{0, 0, AwayPlace::special_show, 0, 1}, Room::living_room, 0.84,
          "Rex is with you at the town dog show."},
-        {"contest", Away{0, 0, 0, 1, 9}, Room::living_room, 0.84,
+        {"contest", Away{0, 0, AwayPlace::show, 1, 9}, Room::living_room, 0.84,
          "Rex is with you at the national trick contest."},
-        {"on his back", Busy{5, 9}, Room::living_room, 0.45,
+        {"on his back", Busy{5, PetPose::on_back}, Room::living_room, 0.45,
          "Rex is lying on his back by the couch in the living room."},
-        {"sniffing", Busy{5, 10}, Room::back_yard, 0.95,
+        {"sniffing", Busy{5, PetPose::sniffing}, Room::back_yard, 0.95,
          "Rex is sniffing around by the fence in the back yard."},
-        {"playing busy", Busy{5, 8}, Room::living_room, 0.84,
+        {"playing busy", Busy{5, PetPose::playing}, Room::living_room, 0.84,
          "Rex is playing by the front window in the living room."},
-        {"other pose", Busy{5, 12}, Room::bathroom, 0.3,
+        {"other pose", Busy{5, PetPose::potty}, Room::bathroom, 0.3,
          "Rex is standing by the sink in the bathroom."},
         {"groomed", Grooming{10, GroomKind::bath}, Room::bathroom, 0.85,
          "Rex is right next to you, by the tub in the bathroom, being groomed."},
@@ -115,13 +116,13 @@ TEST(WhereIsPet, CratesAndCarriersAndExploring) {
     cat.activity = Exploring{};
     EXPECT_EQ(where_is_pet(cat),
               "Misty is out exploring the neighborhood. She will come home through the pet door.");
-    cat.activity = Busy{5, 9};
+    cat.activity = Busy{5, PetPose::on_back};
     EXPECT_EQ(where_is_pet(cat), "Misty is lying on her back by your bed in the bedroom.");
 }
 
 TEST(Whereabouts, TheGreetingWhenThePlayerComesBack) {
     Pet dog = rex();
-    dog.activity = Idle{3};
+    dog.activity = Idle{PetPose::sitting};
     EXPECT_EQ(whereabouts(dog), "Rex wags his tail. He's happy to see you.");
 
     dog.needs[static_cast<size_t>(Need::fun)] = 60;

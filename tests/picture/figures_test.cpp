@@ -28,11 +28,11 @@ Pet pet_of(Species species, uint64_t breed, const char* colour, uint8_t pose) {
     pet.color = colour;
     pet.age_days = 2000;
     pet.needs.fill(80);
-    if (pose == static_cast<uint8_t>(PetPose::playing)) {
-        pet.supplies.toys = {Toy{1, 100}};  // the tennis ball, in play
+    if (static_cast<PetPose>(pose) == PetPose::playing) {
+        pet.supplies.toys = {Toy{ToyKind::tennis_ball, 100}};  // the tennis ball, in play
         pet.activity = Playing{1, 0, 10, 10};
     } else {
-        pet.activity = Busy{10, pose};
+        pet.activity = Busy{10, static_cast<PetPose>(pose)};
     }
     return pet;
 }

@@ -172,7 +172,7 @@ TEST(Toys, EachKindsShapeAndColour) {
     };
     for (const auto& p : probes) {
         Canvas c = filled_canvas(blank);
-        draw_toy(c, p.kind, 100.5f, 100.5f);
+        draw_toy(c, static_cast<ToyKind>(p.kind), 100.5f, 100.5f);
         EXPECT_EQ(pixel(c, 100 + p.dx, 100 + p.dy), p.colour) << p.kind << " " << p.dx << ","
                                                                << p.dy;
     }

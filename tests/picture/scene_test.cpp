@@ -34,7 +34,7 @@ Pet dog(std::string_view colour = "black", uint64_t breed = 0) {
     pet.supplies = {};  // the household holds them outside an action
     pet.room = Room::living_room;
     pet.x = 0.5;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     return pet;
 }
 
@@ -43,7 +43,7 @@ Pet cat(std::string_view colour = "gray") {
     pet.supplies = {};
     pet.room = Room::living_room;
     pet.x = 0.5;
-    pet.activity = Idle{3};
+    pet.activity = Idle{PetPose::sitting};
     return pet;
 }
 
@@ -70,7 +70,7 @@ ShownFigure figure_of(const Pet& pet, PlaceFlags place = {}, const Scene& scene 
 Pet made_up(Species species, uint64_t breed, std::string_view colour, uint8_t age, PetPose pose) {
     Pet pet = new_pet(species, "Visitor", Sex::boy, breed, false, 0, colour, age, 7);
     pet.needs.fill(90);
-    pet.activity = Idle{static_cast<uint8_t>(pose)};
+    pet.activity = Idle{pose};
     pet.outdoor = 0;
     return pet;
 }
@@ -100,9 +100,9 @@ struct PlaceCase {
 };
 
 const PlaceCase place_cases[] = {
-    {"walk", OnWalk{60, 0, 0, 0}, Room::kitchen, ScenePlace::walk, 400, 100, rgb(60, 130, 90),
-     0xadee116a3a663febull},
-    {"walk at a stop", OnWalk{60, 0, 4, 12}, Room::kitchen, ScenePlace::walk, 400, 100,
+    {"walk", OnWalk{60, 0, 0, PetPose::standing}, Room::kitchen, ScenePlace::walk, 400, 100,
+     rgb(60, 130, 90), 0xadee116a3a663febull},
+    {"walk at a stop", OnWalk{60, 0, 4, PetPose::potty}, Room::kitchen, ScenePlace::walk, 400, 100,
      rgb(60, 130, 90), 0x9eda489dc6cf6bf8ull},
     {"job 0", OnOddJob{0, 30, 1}, Room::kitchen, ScenePlace::job_street, 400, 100, rgb(60, 130, 90),
      0x56da88f831ba1941ull},
@@ -118,25 +118,26 @@ const PlaceCase place_cases[] = {
      0xc114eadb989f08cdull},
     {"job 6", OnOddJob{6, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
      0xf2c6d6ad0c3ce879ull},
-    {"dog show", Away{10, 1, 0, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
+    {"dog show", Away{10, 1, AwayPlace::show, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
      rgb(60, 90, 200), 0xebb90e99e9c7acd0ull},
-    {"store", Away{10, 0, away_at_store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
+    {"store", Away{10, 0, AwayPlace::store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
      rgb(140, 220, 140), 0x1d0ed476d824ca97ull},
-    {"vet", Away{10, 0, away_at_vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
+    {"vet", Away{10, 0, AwayPlace::vet, 0, 0}, Room::kitchen, ScenePlace::vet, 87, 45,
      rgb(210, 40, 40), 0x88f3c849d739523eull},
-    {"bath", Grooming{10, GroomKind::bath}, Room::kitchen, ScenePlace::home, 5, 5, 0, 0x92cb40538a73b2ccull},
-    {"bedroom", Idle{3}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
+    {"bath", Grooming{10, GroomKind::bath}, Room::kitchen, ScenePlace::home, 5, 5, 0,
+     0x92cb40538a73b2ccull},
+    {"bedroom", Idle{PetPose::sitting}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
      0x802e12f49c04d640ull},
-    {"living room", Idle{3}, Room::living_room, ScenePlace::home, 300, 20, rgb(225, 210, 180),
-     0x4a45980a39a4432eull},
-    {"kitchen", Idle{3}, Room::kitchen, ScenePlace::home, 300, 20, rgb(240, 235, 200),
-     0x5248fe76d07c742dull},
-    {"back yard", Idle{3}, Room::back_yard, ScenePlace::home, 300, 10, rgb(140, 200, 245),
-     0xe29e37667cde3416ull},
-    {"laundry room", Idle{3}, Room::laundry_room, ScenePlace::home, 300, 20, rgb(215, 230, 220),
-     0xa383905c171c53caull},
-    {"bathroom", Idle{3}, Room::bathroom, ScenePlace::home, 300, 20, rgb(230, 235, 245),
-     0xcccd669dfc837c53ull},
+    {"living room", Idle{PetPose::sitting}, Room::living_room, ScenePlace::home, 300, 20,
+     rgb(225, 210, 180), 0x4a45980a39a4432eull},
+    {"kitchen", Idle{PetPose::sitting}, Room::kitchen, ScenePlace::home, 300, 20,
+     rgb(240, 235, 200), 0x5248fe76d07c742dull},
+    {"back yard", Idle{PetPose::sitting}, Room::back_yard, ScenePlace::home, 300, 10,
+     rgb(140, 200, 245), 0xe29e37667cde3416ull},
+    {"laundry room", Idle{PetPose::sitting}, Room::laundry_room, ScenePlace::home, 300, 20,
+     rgb(215, 230, 220), 0xa383905c171c53caull},
+    {"bathroom", Idle{PetPose::sitting}, Room::bathroom, ScenePlace::home, 300, 20,
+     rgb(230, 235, 245), 0xcccd669dfc837c53ull},
     {"crate", InCrate{5}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
      0x47b2f662f79a1faeull},
 };
@@ -236,13 +237,13 @@ TEST(SceneFigures, OtherPetsStandBehindAndLookAtTheShownPet) {
 TEST(SceneFigures, OthersAreNeverDrawnAwayOnAJobOnAWalkOrInTheBath) {
     const Pet other = dog("white");
     const std::vector<const Pet*> others{&other};
-    const ActivityState alone[] = {OnWalk{60, 0, 0, 0},
+    const ActivityState alone[] = {OnWalk{60, 0, 0, PetPose::standing},
                                    OnOddJob{0, 30, 1},
                                    OnOddJob{1, 30, 1},
                                    OnOddJob{3, 30, 1},
-                                   Away{10, 1, 0, 0, 0},
-                                   Away{10, 0, away_at_store, 0, 0},
-                                   Away{10, 0, away_at_vet, 0, 0},
+                                   Away{10, 1, AwayPlace::show, 0, 0},
+                                   Away{10, 0, AwayPlace::store, 0, 0},
+                                   Away{10, 0, AwayPlace::vet, 0, 0},
                                    Grooming{10, GroomKind::bath}};
     for (const ActivityState& a : alone) {
         Pet shown = dog();
@@ -256,9 +257,9 @@ TEST(SceneFigures, ShownPetsPlaceByActivity) {
     const struct {
         ActivityState activity;
         float x;
-    } cases[] = {{OnWalk{60, 0, 0, 0}, 288.0f},
-                 {Away{10, 1, 0, 0, 0}, 288.0f},
-                 {Away{10, 0, away_at_vet, 0, 0}, 288.0f},
+    } cases[] = {{OnWalk{60, 0, 0, PetPose::standing}, 288.0f},
+                 {Away{10, 1, AwayPlace::show, 0, 0}, 288.0f},
+                 {Away{10, 0, AwayPlace::vet, 0, 0}, 288.0f},
                  {OnOddJob{2, 30, 1}, 140.8f},
                  {OnOddJob{1, 30, 1}, 268.8f},
                  {OnOddJob{4, 30, 1}, 288.0f},
@@ -417,7 +418,7 @@ TEST(SceneFigures, RivalEntersAtTheFirstAndFifthSteps) {
                  {2, {first, second}, nullptr}, {1, {}, nullptr},           {5, {}, nullptr}};
     for (const auto& k : cases) {
         Pet pet = dog();
-        pet.activity = Away{10, k.step, 0, 0, 1};
+        pet.activity = Away{10, k.step, AwayPlace::show, 0, 1};
         pet.show_rivals = k.rivals;
         Canvas expected = filled_canvas(0);
         if (k.drawn) draw_any(expected, *k.drawn, 0, false, 512.0f, 255.0f);
@@ -431,7 +432,8 @@ TEST(SceneFigures, PlayingPetHoldsTheHouseholdsToy) {
     Pet pet = dog();
     pet.activity = Playing{1, 1, 10, 0};
     Scene scene;
-    scene.toys = {Toy{0, 100}, Toy{5, 100}};  // a flying disc at the index
+    scene.toys = {Toy{ToyKind::squeaky_toy, 100},
+                  Toy{ToyKind::flying_disc, 100}};  // a flying disc at the index
     Pet lent = pet;
     lent.supplies.toys = scene.toys;
     Canvas expected = filled_canvas(0);
@@ -440,7 +442,7 @@ TEST(SceneFigures, PlayingPetHoldsTheHouseholdsToy) {
     // Past the household's toys: the squeaky toy every dog starts with.
     scene.toys.clear();
     Pet starter = pet;
-    starter.supplies.toys = {Toy{0, 100}};
+    starter.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}};
     std::get<Playing>(starter.activity).toy = 0;
     expected = filled_canvas(0);
     draw_dog(expected, starter, 0, true, 320.0f, 255.0f);
@@ -467,7 +469,7 @@ TEST(SceneDetails, BothLeashesOnJobZeroRedThenBlue) {
         along(384.8f, 160.0f, f.visitor_leash_end->x, f.visitor_leash_end->y, 0.7f);
     EXPECT_EQ(pixel(c, bx, by), blue_leash);
 
-    pet.activity = OnWalk{60, 0, 0, 0};
+    pet.activity = OnWalk{60, 0, 0, PetPose::standing};
     const Canvas walk = scene_of(pet);
     EXPECT_GT(count_colour(walk, red_leash), 0u);
     EXPECT_EQ(count_colour(walk, blue_leash), 0u);
@@ -492,7 +494,7 @@ TEST(SceneDetails, AwardAboveTheHeadAfterTheShow) {
                  {1, 1, 0, 0}};
     for (const auto& k : cases) {
         Pet pet = dog();
-        pet.activity = Away{44, 6, 0, 0, k.level};
+        pet.activity = Away{44, 6, AwayPlace::show, 0, k.level};
         pet.show_done = k.done;
         pet.show_place = k.place;
         const ShownFigure f = figure_of(pet);
@@ -568,7 +570,7 @@ TEST(SceneDetails, DirtAndEventPropsOnlyAtHome) {
     EXPECT_EQ(pixel(scene_of(pet), hx, hy), rgb(230, 60, 90));
     // Not away, at work or in the bath.
     pet.grooming[2] = 5;
-    pet.activity = Away{10, 0, away_at_vet, 0, 0};
+    pet.activity = Away{10, 0, AwayPlace::vet, 0, 0};
     Pet clean = pet;
     clean.grooming[2] = 90;
     clean.event.kind = EventKind::none;
@@ -610,13 +612,13 @@ TEST(NightShading, WhichPicturesAreOutdoors) {
         ActivityState activity;
         Room room;
         bool outdoors;
-    } cases[] = {{OnWalk{60, 0, 0, 0}, Room::kitchen, true},
+    } cases[] = {{OnWalk{60, 0, 0, PetPose::standing}, Room::kitchen, true},
                  {OnOddJob{0, 30, 1}, Room::kitchen, true},
                  {OnOddJob{3, 30, 1}, Room::kitchen, true},
                  {OnOddJob{1, 30, 1}, Room::back_yard, false},
-                 {Away{10, 1, 0, 0, 0}, Room::back_yard, false},
-                 {Idle{3}, Room::back_yard, true},
-                 {Idle{3}, Room::living_room, false}};
+                 {Away{10, 1, AwayPlace::show, 0, 0}, Room::back_yard, false},
+                 {Idle{PetPose::sitting}, Room::back_yard, true},
+                 {Idle{PetPose::sitting}, Room::living_room, false}};
     for (const auto& k : cases) {
         Pet pet = dog();
         pet.activity = k.activity;
@@ -666,11 +668,11 @@ TEST(PaintedScene, FrameAfterFrameItPaintsWhatDrawSceneDoes) {
     frames.push_back(f);
     f.pet.room = Room::living_room;
     frames.push_back(f);
-    f.pet.activity = OnWalk{60, 0, 0, 0};
+    f.pet.activity = OnWalk{60, 0, 0, PetPose::standing};
     frames.push_back(f);
-    f.pet.activity = Away{10, 0, away_at_vet, 0, 0};
+    f.pet.activity = Away{10, 0, AwayPlace::vet, 0, 0};
     frames.push_back(f);
-    f.pet.activity = Idle{3};
+    f.pet.activity = Idle{PetPose::sitting};
     f.others = {&misty};
     frames.push_back(f);
     f.pet.x = 0.2;
@@ -696,14 +698,14 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
     scene.anim_time = std::numeric_limits<double>::infinity();
     scene.walk_scroll = -std::numeric_limits<double>::infinity();
     scene.night = 1;
-    scene.toys = {Toy{1000, 0}};
+    scene.toys = {Toy{static_cast<ToyKind>(1000), 0}};
     for (double x : {1e30, -1e30, std::nan("")}) {
         pet.x = x;
         for (const ActivityState& a :
-             {ActivityState{Idle{3}}, ActivityState{OnWalk{}}, ActivityState{Playing{1, 999, 1, 0}},
-              ActivityState{BeingPetted{1, ComfortKind{250}}},
+             {ActivityState{Idle{PetPose::sitting}}, ActivityState{OnWalk{}},
+              ActivityState{Playing{1, 999, 1, 0}}, ActivityState{BeingPetted{1, ComfortKind{250}}},
               ActivityState{Grooming{1, GroomKind{9}}}, ActivityState{OnOddJob{~0ull, 0, 255}},
-              ActivityState{Away{0, 255, 255, 255, 255}}}) {
+              ActivityState{Away{0, 255, static_cast<AwayPlace>(255), 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;
             scene_of(pet, scene, others);

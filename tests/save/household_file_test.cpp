@@ -28,7 +28,7 @@ Household full_household() {
     supplies.debt = 56;
     supplies.food = {{2, 13.5}, {15, 0.25}};
     supplies.treats = {{4, 20}};
-    supplies.toys = {{3, 99.5}};
+    supplies.toys = {{ToyKind::chew_bone, 99.5}};
     supplies.litter = 15.5;
     supplies.cans = {{21, 259200}};
     household.door_open = 0;
@@ -211,7 +211,7 @@ TEST(HouseholdFile, DamagedValuesTakeTheirDefaults) {
              ASSERT_EQ(h.supplies.treats.size(), 1u);
              EXPECT_EQ(h.supplies.treats[0].item, 5u);
              ASSERT_EQ(h.supplies.toys.size(), 1u);
-             EXPECT_EQ(h.supplies.toys[0].kind, 9u);
+             EXPECT_EQ(h.supplies.toys[0].kind, ToyKind::crinkle_ball);
              ASSERT_EQ(h.supplies.cans.size(), 1u);
              EXPECT_EQ(h.supplies.cans[0].item, 22u);
          }},

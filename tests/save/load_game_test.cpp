@@ -248,7 +248,7 @@ TEST_F(LoadGameTest, ASavedGameLoadsAndSavesByteForByte) {
     rex.sick = Illness::cough;
     rex.sick_for = 3600;
     rex.dying = 1234.5;
-    rex.activity = Idle{static_cast<uint8_t>(PetPose::lying_down)};
+    rex.activity = Idle{PetPose::lying_down};
     rex.mess_room = 2;
     rex.mess_x = 0.75;
     rex.crate_kind = 2;

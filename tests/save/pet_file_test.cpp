@@ -29,7 +29,7 @@ Pet full_pet() {
     pet.health = 97.5;
     pet.room = Room::bathroom;
     pet.x = 0.333;
-    pet.activity = Idle{4};  // a dying pet lies down
+    pet.activity = Idle{PetPose::lying_down};  // a dying pet lies down
     pet.mess_room = 2;
     pet.mess_x = 0.75;
     pet.warned = {0, 2, 3, 0, 0, 2, 0};
@@ -40,7 +40,7 @@ Pet full_pet() {
     pet.supplies.debt = 340;
     pet.supplies.food = {{17, 13.5}, {15, 0.25}};
     pet.supplies.treats = {{19, 20}, {20, 3}};
-    pet.supplies.toys = {{9, 99.5}, {6, 12.34}};
+    pet.supplies.toys = {{ToyKind::crinkle_ball, 99.5}, {ToyKind::laser_pointer, 12.34}};
     pet.supplies.litter = 15.5;
     pet.supplies.cans = {{21, 259200}, {22, 1001}};
     pet.earned = 12.3457;
@@ -421,7 +421,7 @@ TEST(PetFile, WhatThePetIsDoing) {
         EXPECT_EQ(pet.x, c.x);
         EXPECT_EQ(activity_code(pet.activity), c.code);
         if (c.idle_pose) {
-            EXPECT_EQ(std::get<Idle>(pet.activity).pose, *c.idle_pose);
+            EXPECT_EQ(std::get<Idle>(pet.activity).pose, static_cast<PetPose>(*c.idle_pose));
         }
     }
     const InYard yard =
@@ -429,7 +429,7 @@ TEST(PetFile, WhatThePetIsDoing) {
     EXPECT_EQ(yard.elapsed, 0);
     EXPECT_EQ(yard.next_in, 1.0);
     EXPECT_EQ(yard.target_x, 0.4);
-    EXPECT_EQ(yard.pose, 10);
+    EXPECT_EQ(yard.pose, PetPose::sniffing);
     EXPECT_EQ(yard.potty_done, 0);
 }
 
@@ -516,7 +516,7 @@ TEST(PetFile, SuppliesFromTheFileOrAStarterKit) {
     ASSERT_EQ(pet.supplies.treats.size(), 1u);
     EXPECT_EQ(pet.supplies.treats[0].item, 5u);
     ASSERT_EQ(pet.supplies.toys.size(), 1u);
-    EXPECT_EQ(pet.supplies.toys[0].kind, 1u);
+    EXPECT_EQ(pet.supplies.toys[0].kind, ToyKind::tennis_ball);
     EXPECT_EQ(pet.supplies.litter, 0);
     ASSERT_EQ(pet.supplies.cans.size(), 1u);
     EXPECT_EQ(pet.starter_kit_notice, 0);

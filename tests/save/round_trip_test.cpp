@@ -77,7 +77,7 @@ Supplies random_supplies(Draw& draw) {
         supplies.food.push_back({foods[draw.below(std::size(foods))], draw.within(0, 30)});
         supplies.treats.push_back({treats[draw.below(std::size(treats))],
                                    static_cast<uint32_t>(1 + draw.below(0xFFFFFFFEu))});
-        supplies.toys.push_back({draw.below(10), draw.within(0, 100)});
+        supplies.toys.push_back({static_cast<ToyKind>(draw.below(10)), draw.within(0, 100)});
         supplies.cans.push_back(
             {static_cast<ItemKind>(21 + draw.below(2)), draw.within(0, 259200)});
     }
@@ -106,7 +106,7 @@ Pet random_pet(Draw& draw) {
     } while (pet.room == Room::back_yard);
     switch (draw.below(3)) {
         case 0:
-            pet.activity = Idle{0};
+            pet.activity = Idle{PetPose::standing};
             break;
         case 1:
             pet.activity = Sleeping{};
@@ -175,7 +175,7 @@ Pet random_pet(Draw& draw) {
     if (draw.below(4) == 0) {
         // A dying pet lies down, or stays out in the back yard.
         pet.dying = draw.within(0, 3600);
-        if (!std::holds_alternative<InYard>(pet.activity)) pet.activity = Idle{4};
+        if (!std::holds_alternative<InYard>(pet.activity)) pet.activity = Idle{PetPose::lying_down};
         if (pet.sick == Illness::none) pet.sick = Illness::weak;
     }
     return pet;
@@ -285,12 +285,12 @@ TEST(RoundTrip, ADyingPetStaysWhereTheGameLeftIt) {
 
     // Carried out there and lying down: it stays in the yard, save after save.
     Pet lying = out;
-    lying.activity = Idle{4};
+    lying.activity = Idle{PetPose::lying_down};
     Pet again = lying;
     for (int round = 0; round < 2; ++round)
         again = parse_pet_file(write_pet_file(again)).value.value();
     EXPECT_EQ(again.room, Room::back_yard);
-    EXPECT_EQ(std::get<Idle>(again.activity).pose, 4);
+    EXPECT_EQ(std::get<Idle>(again.activity).pose, PetPose::lying_down);
 
     // A pet that isn't dying still comes in from the yard it can't have been left in.
     lying.dying.reset();

@@ -317,7 +317,7 @@ TEST(SaveText, SupplyElementLists) {
     std::vector<Toy> toys = read_toy_list("0:100;9:12.5;10:50;12:1");
     keep_toy_kinds(toys);
     ASSERT_EQ(toys.size(), 2u);
-    EXPECT_EQ(toys[1].kind, 9u);
+    EXPECT_EQ(toys[1].kind, ToyKind::crinkle_ball);
     EXPECT_EQ(toys[1].condition, 12.5);
 }
 
@@ -441,7 +441,7 @@ TEST(SaveText, ElementFormattersReadBack) {
     EXPECT_EQ(format_food_entries(food), "0:14.000;17:2.346");
     const std::vector<TreatStock> treats{{4, 20}, {20, 4294967295u}};
     EXPECT_EQ(format_treat_entries(treats), "4:20;20:4294967295");
-    EXPECT_EQ(format_toy_entries(std::vector<Toy>{{9, 99.999}}), "9:100.00");
+    EXPECT_EQ(format_toy_entries(std::vector<Toy>{{ToyKind::crinkle_ball, 99.999}}), "9:100.00");
     EXPECT_EQ(format_can_entries(std::vector<Can>{{21, 259199.6}, {22, -1}}), "21:259200;22:-1");
     EXPECT_EQ(format_food_entries({}), "");
 

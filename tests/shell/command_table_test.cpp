@@ -42,7 +42,7 @@ TEST(CommandTable, ThePetActionsOfAllOfThem) {
     const std::string belly = "Rex rolls over for a belly rub. His back leg kicks happily.";
     EXPECT_EQ(run(h, Command::belly_rub)[0].text, belly);
     EXPECT_EQ(h.pets[0].needs[static_cast<size_t>(Need::attention)], 50);
-    h.pets[0].activity = Idle{3};
+    h.pets[0].activity = Idle{PetPose::sitting};
     EXPECT_EQ(run(h, Command::cuddle)[0].text, "Rex snuggles up against you and sighs happily.");
     EXPECT_FALSE(run(h, Command::feed).empty());  // feeding
     EXPECT_FALSE(run(h, Command::water).empty());  // water

@@ -12,10 +12,10 @@ TEST(PictureCaption, PlaceForEveryWhereabouts) {
         const char* place;
     } cases[] = {
         {OnWalk{}, Room::kitchen, "Out on a walk"},
-        {Away{0, 0, away_at_store, 0, 0}, Room::kitchen, "The pet store"},
-        {Away{0, 0, away_at_vet, 0, 0}, Room::kitchen, "The vet"},
-        {Away{0, 0, 0, 0, 1}, Room::kitchen, "Town dog show"},
-        {Away{0, 0, 1, 2, 9}, Room::kitchen, "National cat show"},
+        {Away{0, 0, AwayPlace::store, 0, 0}, Room::kitchen, "The pet store"},
+        {Away{0, 0, AwayPlace::vet, 0, 0}, Room::kitchen, "The vet"},
+        {Away{0, 0, AwayPlace::show, 0, 1}, Room::kitchen, "Town dog show"},
+        {Away{0, 0, AwayPlace::special_show, 2, 9}, Room::kitchen, "National cat show"},
         {OnOddJob{3, 1, 0}, Room::kitchen, "The park"},
         {OnOddJob{4, 1, 0}, Room::kitchen, "The park"},
         {OnOddJob{0, 1, 0}, Room::kitchen, "Out on a walk"},
@@ -73,12 +73,12 @@ TEST(PictureCaption, TheHouseholdsToysGoToTheScene) {
     // whenever the picture is painted.
     Household household;
     household.pets.resize(1);
-    household.supplies.toys = {Toy{5, 40}, Toy{1, 100}};
+    household.supplies.toys = {Toy{ToyKind::flying_disc, 40}, Toy{ToyKind::tennis_ball, 100}};
     Scene scene;
     set_scene_house(scene, household);
     ASSERT_EQ(scene.toys.size(), 2u);
-    EXPECT_EQ(scene.toys[0].kind, 5u);
-    EXPECT_EQ(scene.toys[1].kind, 1u);
+    EXPECT_EQ(scene.toys[0].kind, ToyKind::flying_disc);
+    EXPECT_EQ(scene.toys[1].kind, ToyKind::tennis_ball);
     household.supplies.toys.clear();
     set_scene_house(scene, household);
     EXPECT_TRUE(scene.toys.empty());

@@ -47,7 +47,7 @@ Lines help_cat_down(Pet& pet) {
     pet.event.kind = EventKind::none;
     add_need(pet, Need::attention, 15);
     add_bond(pet, 2);
-    pet.activity = Idle{3};
+    pet.activity = Idle{PetPose::sitting};
     pet.idle_timer = 30;
     return {say(fill("You get the step stool and lift {} down. {} purrs and rubs against your "
                      "chin, all is forgiven.",

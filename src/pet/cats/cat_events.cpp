@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "base/random.h"
 #include "base/text.h"
@@ -21,10 +22,6 @@
 namespace tw {
 
 namespace {
-
-void busy(Pet& pet, double time_left, PetPose pose) {
-    pet.activity = Busy{time_left, static_cast<uint8_t>(pose)};
-}
 
 // A cat event puts the cat at its spot at once, without walking, so a shut
 // door or the gate would be no obstacle; a cat that can't get to the room
@@ -51,6 +48,14 @@ void move_to(Pet& pet, const Spot& spot) {
     pet.room = spot.room;
 }
 
+// Says the line at the spot, puts the cat there and keeps it busy a while.
+void stay_at(Pet& pet, const Spot& spot, std::string text, SoundId sound, double seconds,
+             PetPose pose, Lines& lines) {
+    lines.push_back(say(std::move(text), sound, spot_pan(pet, spot)));
+    move_to(pet, spot);
+    pet.activity = Busy{seconds, pose};
+}
+
 constexpr std::array<std::string_view, 5> shelf_objects = {"a pen", "a cup", "a picture frame",
                                                            "the TV remote", "a little plant"};
 
@@ -68,13 +73,13 @@ constexpr std::array<HidingSpot, 6> hiding_spots = {{
 }};
 
 // Cats bring only toys they can carry: not the laser pointer or the catnip.
-std::optional<uint64_t> toy_to_bring(const Pet& pet) {
+std::optional<ToyKind> toy_to_bring(const Pet& pet) {
     std::vector<size_t> toys = items_of_kind_class(pet);
     std::stable_sort(toys.begin(), toys.end(),
                      [&](size_t a, size_t b) { return compare_toy_preference(pet, a, b); });
     for (const size_t position : toys) {
-        const uint64_t kind = std::min<uint64_t>(pet.supplies.toys[position].kind, 9);
-        if (kind != 6 && kind != 8) return kind;
+        const ToyKind kind = known_toy_kind(pet.supplies.toys[position].kind);
+        if (kind != ToyKind::laser_pointer && kind != ToyKind::catnip) return kind;
     }
     return std::nullopt;
 }
@@ -101,9 +106,9 @@ std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
                              {name, her_his(sex), toy_look(*toy).name, she_he(sex)}),
                         SoundId::meow, pet_pan(pet)));
     Goal goal{GoalKind::pose};
-    goal.pose = 3;
+    goal.pose = PetPose::sitting;
     set_activity_goal(pet, 0.42, Room::living_room, goal, 0, lines);
-    pet.event = PetEvent{EventKind::brings_toy, *toy, 60};
+    pet.event = PetEvent{EventKind::brings_toy, static_cast<uint64_t>(*toy), 60};
     return std::nullopt;
 }
 
@@ -111,11 +116,12 @@ std::optional<double> start_knocks_off_shelf(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const std::string_view object = shelf_objects[random_below(pet.seed, 5)];
-    lines.push_back(say(fill("Crash! {} pushes {} off the shelf, watches it fall, and "
-                             "looks at you, very proud of {}self.",
-                             {name, object, her_him(sex)}),
-                        SoundId::crash, pet_pan(pet)));
-    busy(pet, 8, PetPose::sitting);
+    tell_and_stay(pet,
+                  say(fill("Crash! {} pushes {} off the shelf, watches it fall, and "
+                           "looks at you, very proud of {}self.",
+                           {name, object, her_him(sex)}),
+                      SoundId::crash, pet_pan(pet)),
+                  8, PetPose::sitting, lines);
     return 20;
 }
 
@@ -137,33 +143,29 @@ std::optional<double> start_hairball(Pet& pet, Lines& lines) {
         lines.push_back(
             say(fill("{}'s a long-haired cat.{}", {she_he_cap(sex), " Brushing helps."})));
     }
-    busy(pet, 5, PetPose::standing);
+    pet.activity = Busy{5, PetPose::standing};
     return 10;
 }
 
 std::optional<double> start_sunbeam(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::energy, 10);
-    const Spot spot = spot_for(pet, 0.75, Room::living_room);
-    lines.push_back(say(fill("{} finds a warm patch of sunshine on the living room floor, "
-                             "stretches out in it, and dozes off.",
-                             {name}),
-                        SoundId::purr, spot_pan(pet, spot)));
-    move_to(pet, spot);
-    busy(pet, 60, PetPose::lying_down);
+    stay_at(pet, spot_for(pet, 0.75, Room::living_room),
+            fill("{} finds a warm patch of sunshine on the living room floor, "
+                 "stretches out in it, and dozes off.",
+                 {name}),
+            SoundId::purr, 60, PetPose::lying_down, lines);
     return 60;
 }
 
 std::optional<double> start_keyboard(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    const Spot spot = spot_for(pet, 0.42, Room::living_room);
-    lines.push_back(say(fill("{} walks across your keyboard and sits right down on it. "
-                             "Hjkhjkhjk. {} won't move.",
-                             {name, she_he_cap(sex)}),
-                        SoundId::purr, spot_pan(pet, spot)));
-    move_to(pet, spot);
-    busy(pet, 40, PetPose::sitting);
+    stay_at(pet, spot_for(pet, 0.42, Room::living_room),
+            fill("{} walks across your keyboard and sits right down on it. "
+                 "Hjkhjkhjk. {} won't move.",
+                 {name, she_he_cap(sex)}),
+            SoundId::purr, 40, PetPose::sitting, lines);
     return 40;
 }
 
@@ -172,24 +174,23 @@ std::optional<double> start_kneading(Pet& pet, Lines& lines) {
     const Sex sex = pet.sex;
     add_need(pet, Need::attention, 10);
     add_bond(pet, 1);
-    const Spot spot = spot_for(pet, 0.42, Room::living_room);
-    lines.push_back(say(fill("{} climbs into your lap, kneads it with {} front paws like "
-                             "making bread, and purrs loudly.",
-                             {name, her_his(sex)}),
-                        SoundId::purr, spot_pan(pet, spot)));
-    move_to(pet, spot);
-    busy(pet, 25, PetPose::lying_down);
+    stay_at(pet, spot_for(pet, 0.42, Room::living_room),
+            fill("{} climbs into your lap, kneads it with {} front paws like "
+                 "making bread, and purrs loudly.",
+                 {name, her_his(sex)}),
+            SoundId::purr, 25, PetPose::lying_down, lines);
     return 25;
 }
 
 std::optional<double> start_box(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    lines.push_back(say(fill("{} finds an empty box from a delivery, climbs in, and won't "
-                             "come out. Only {} ears stick up over the edge.",
-                             {name, her_his(sex)}),
-                        SoundId::tags_jingle, pet_pan(pet)));
-    busy(pet, 60, PetPose::sitting);
+    tell_and_stay(pet,
+                  say(fill("{} finds an empty box from a delivery, climbs in, and won't "
+                           "come out. Only {} ears stick up over the edge.",
+                           {name, her_his(sex)}),
+                      SoundId::tags_jingle, pet_pan(pet)),
+                  60, PetPose::sitting, lines);
     return 60;
 }
 
@@ -197,25 +198,21 @@ std::optional<double> start_present(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const std::string_view present = random_fraction(pet.seed) < 0.6f ? "a mouse" : "a bird";
-    const Spot spot = spot_for(pet, 0.42, Room::living_room);
-    lines.push_back(say(fill("{} trots up and drops {} at your feet: a present, just for "
-                             "you! You thank {}, and quietly take it back outside.",
-                             {name, present, her_him(sex)}),
-                        SoundId::meow, spot_pan(pet, spot)));
-    move_to(pet, spot);
-    busy(pet, 8, PetPose::sitting);
+    stay_at(pet, spot_for(pet, 0.42, Room::living_room),
+            fill("{} trots up and drops {} at your feet: a present, just for "
+                 "you! You thank {}, and quietly take it back outside.",
+                 {name, present, her_him(sex)}),
+            SoundId::meow, 8, PetPose::sitting, lines);
     return 10;
 }
 
 std::optional<double> start_bird_chatter(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    const Spot spot = spot_for(pet, 0.84, Room::living_room);
-    lines.push_back(say(fill("{} sits at the front window, staring at the birds outside "
-                             "and chattering at them: ek-ek-ek-ek.",
-                             {name}),
-                        SoundId::chatter, spot_pan(pet, spot)));
-    move_to(pet, spot);
-    busy(pet, 20, PetPose::sitting);
+    stay_at(pet, spot_for(pet, 0.84, Room::living_room),
+            fill("{} sits at the front window, staring at the birds outside "
+                 "and chattering at them: ek-ek-ek-ek.",
+                 {name}),
+            SoundId::chatter, 20, PetPose::sitting, lines);
     return 20;
 }
 
@@ -226,7 +223,7 @@ std::optional<double> start_hiding(Pet& pet, Lines& lines) {
     if (can_reach_room(pet, hide.room)) pet.room = hide.room;
     pet.x = 0.5;
     pet.hiding_spot = std::string(hide.text);
-    pet.activity = Idle{4};
+    pet.activity = Idle{PetPose::lying_down};
     pet.idle_timer = 600;
     lines.push_back(
         say(fill("Where did {} go? {}'s found a new hiding spot. Can you find "
@@ -237,13 +234,11 @@ std::optional<double> start_hiding(Pet& pet, Lines& lines) {
 
 std::optional<double> start_dinner_rub(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    const Spot spot = spot_for(pet, 0.42, Room::living_room);
-    lines.push_back(say(fill("It's dinner time. {} winds around your legs, rubbing "
-                             "against them and meowing. Mrrrow?",
-                             {name}),
-                        SoundId::meow, spot_pan(pet, spot)));
-    move_to(pet, spot);
-    busy(pet, 15, PetPose::standing);
+    stay_at(pet, spot_for(pet, 0.42, Room::living_room),
+            fill("It's dinner time. {} winds around your legs, rubbing "
+                 "against them and meowing. Mrrrow?",
+                 {name}),
+            SoundId::meow, 15, PetPose::standing, lines);
     return 15;
 }
 
@@ -254,12 +249,13 @@ std::optional<double> start_stuck_up_high(Pet& pet, Lines& lines) {
     const Spot spot =
         curtains ? spot_for(pet, 0.84, Room::living_room) : spot_for(pet, 0.15, Room::kitchen);
     move_to(pet, spot);
-    lines.push_back(say(fill("{} climbed {} and now {} can't get down! {} is crying for "
-                             "help. Help {} down (in the Things to do list).",
-                             {name, curtains ? "up the curtains" : "on top of the fridge",
-                              she_he(sex), she_he_cap(sex), her_him(sex)}),
-                        SoundId::meow, pet_pan(pet), true));
-    busy(pet, 300, PetPose::sitting);
+    tell_and_stay(pet,
+                  say(fill("{} climbed {} and now {} can't get down! {} is crying for "
+                           "help. Help {} down (in the Things to do list).",
+                           {name, curtains ? "up the curtains" : "on top of the fridge",
+                            she_he(sex), she_he_cap(sex), her_him(sex)}),
+                      SoundId::meow, pet_pan(pet), true),
+                  300, PetPose::sitting, lines);
     pet.cry_in = 45;
     // The argument is left as it was.
     pet.event.kind = EventKind::stuck_up_high;
@@ -271,12 +267,13 @@ std::optional<double> start_pounce_on_dog(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const std::string dog = pet.companion.value_or("the dog");
     add_need(pet, Need::fun, 15);
-    lines.push_back(say(fill("{} crouches behind the couch, wiggles, and pounces on {}! "
-                             "{1} jumps and barks, then they chase each other around the "
-                             "room.",
-                             {name, dog}),
-                        SoundId::bark, pet_pan(pet)));
-    busy(pet, 8, PetPose::playing);
+    tell_and_stay(pet,
+                  say(fill("{} crouches behind the couch, wiggles, and pounces on {}! "
+                           "{1} jumps and barks, then they chase each other around the "
+                           "room.",
+                           {name, dog}),
+                      SoundId::bark, pet_pan(pet)),
+                  8, PetPose::playing, lines);
     return 10;
 }
 
@@ -297,17 +294,18 @@ std::optional<double> start_cupboard(Pet& pet, Lines& lines) {
                             SoundId::sniff, spot_pan(pet, spot)));
     }
     move_to(pet, spot);
-    busy(pet, 10, PetPose::sniffing);
+    pet.activity = Busy{10, PetPose::sniffing};
     return 15;
 }
 
 std::optional<double> start_belly_trap(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    lines.push_back(say(
-        fill("{} flops over and shows you {} fuzzy belly. So tempting...", {name, her_his(sex)}),
-        SoundId::purr, pet_pan(pet)));
-    busy(pet, 30, PetPose::on_back);
+    tell_and_stay(pet,
+                  say(fill("{} flops over and shows you {} fuzzy belly. So tempting...",
+                           {name, her_his(sex)}),
+                      SoundId::purr, pet_pan(pet)),
+                  30, PetPose::on_back, lines);
     return 30;
 }
 

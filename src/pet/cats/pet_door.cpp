@@ -25,7 +25,7 @@ void cat_uses_pet_door(Pet& pet, Lines& lines) {
                         back_door_pan));
     pet.room = Room::kitchen;
     pet.x = 0.9;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
 }
 

@@ -73,12 +73,11 @@ Lines answer(Pet& pet, EventKind kind, bool second) {
                                          : kind == EventKind::trash_can
                                              ? " You clean up the trash."
                                              : " You fill the hole back in.";
-        const uint64_t toy_kind = std::min<uint64_t>(pet.supplies.toys[*toy].kind, 9);
-        return {
-            say(fill("You trade {} for {} {}. {} happily chews on that instead. That teaches "
-                     "{} what's OK.{}",
-                     {what, her_his(sex), toy_look(toy_kind).name, name, her_him(sex), closing}),
-                SoundId::squeaky_toy, pan)};
+        return {say(fill("You trade {} for {} {}. {} happily chews on that instead. That teaches "
+                         "{} what's OK.{}",
+                         {what, her_his(sex), toy_look(pet.supplies.toys[*toy].kind).name, name,
+                          her_him(sex), closing}),
+                    SoundId::squeaky_toy, pan)};
     }
     add_manners(pet, 0.03);
     if (kind == EventKind::shoe) report_issue_progress(pet, IssueKind::chews, 0.06);
@@ -114,7 +113,7 @@ Lines respond_to_event(Pet& pet, uint8_t choice) {
     pet.event.kind = EventKind::none;
     Lines lines = answer(pet, kind, choice != 0);
     if (std::holds_alternative<Idle>(pet.activity) || std::holds_alternative<Busy>(pet.activity)) {
-        pet.activity = Idle{0};
+        pet.activity = Idle{PetPose::standing};
         pet.idle_timer = 20;
     }
     return lines;

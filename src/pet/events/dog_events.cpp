@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/money.h"
 #include "base/random.h"
@@ -23,15 +24,15 @@ namespace tw {
 
 namespace {
 
-// Sends the dog to a place to stand, sit or lie there.
-void go_pose(Pet& pet, double x, Room room, uint8_t pose, bool running, Lines& lines) {
+enum class Pace : uint8_t { walks = 0, runs = 1 };
+
+// Says the line and sends the dog to a place to stand, sit or lie there.
+void tell_and_go(Pet& pet, NarrationLine line, double x, Room room, PetPose pose, Pace pace,
+                 Lines& lines) {
+    lines.push_back(std::move(line));
     Goal goal{GoalKind::pose};
     goal.pose = pose;
-    set_activity_goal(pet, x, room, goal, running ? 1 : 0, lines);
-}
-
-void busy(Pet& pet, double time_left, PetPose pose) {
-    pet.activity = Busy{time_left, static_cast<uint8_t>(pose)};
+    set_activity_goal(pet, x, room, goal, static_cast<uint8_t>(pace), lines);
 }
 
 // The yard events only change what a dog does out there while it is there.
@@ -39,21 +40,16 @@ InYard* in_yard(Pet& pet) {
     return std::get_if<InYard>(&pet.activity);
 }
 
-constexpr uint8_t stand = 0;
-constexpr uint8_t sit = 3;
-constexpr uint8_t lie = 4;
-constexpr uint8_t belly_up = 9;
-constexpr uint8_t nose_down = 10;
-
 std::optional<double> start_mailman(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::fun, 3);
-    lines.push_back(say(fill("The mailman comes up the walk. {} races to the front "
-                             "window, barking like crazy! A bit of mail drops through "
-                             "the slot.",
-                             {name}),
-                        SoundId::bark, place_pan(0.84)));
-    go_pose(pet, 0.84, Room::living_room, stand, true, lines);
+    tell_and_go(pet,
+                say(fill("The mailman comes up the walk. {} races to the front "
+                         "window, barking like crazy! A bit of mail drops through "
+                         "the slot.",
+                         {name}),
+                    SoundId::bark, place_pan(0.84)),
+                0.84, Room::living_room, PetPose::standing, Pace::runs, lines);
     return 40;
 }
 
@@ -62,13 +58,14 @@ std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
     const Sex sex = pet.sex;
     const auto toy = favourite_toy(pet);
     if (!toy) return std::nullopt;
-    const uint64_t toy_kind = std::min<uint64_t>(pet.supplies.toys[*toy].kind, 9);
-    lines.push_back(say(fill("{} trots over with {} {} and drops it at your feet, tail "
-                             "wagging. Play now (P) and {} will be extra happy.",
-                             {name, her_his(sex), toy_look(toy_kind).name, she_he(sex)}),
-                        SoundId::tags_jingle, pet_pan(pet)));
-    go_pose(pet, 0.42, Room::living_room, sit, false, lines);
-    pet.event = PetEvent{EventKind::brings_toy, toy_kind, 60};
+    const ToyKind toy_kind = known_toy_kind(pet.supplies.toys[*toy].kind);
+    tell_and_go(pet,
+                say(fill("{} trots over with {} {} and drops it at your feet, tail "
+                         "wagging. Play now (P) and {} will be extra happy.",
+                         {name, her_his(sex), toy_look(toy_kind).name, she_he(sex)}),
+                    SoundId::tags_jingle, pet_pan(pet)),
+                0.42, Room::living_room, PetPose::sitting, Pace::walks, lines);
+    pet.event = PetEvent{EventKind::brings_toy, static_cast<uint64_t>(toy_kind), 60};
     return std::nullopt;
 }
 
@@ -76,32 +73,35 @@ std::optional<double> start_loose_change(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const int64_t amount = 1 + static_cast<int64_t>(random_below(pet.seed, 3));
     earn_money(pet.supplies, amount);
-    lines.push_back(say(fill("{} sniffs under the couch and noses out some loose change! "
-                             "You find {}.",
-                             {name, money_text(amount)}),
-                        SoundId::tags_jingle, place_pan(0.38)));
-    go_pose(pet, 0.38, Room::living_room, nose_down, false, lines);
+    tell_and_go(pet,
+                say(fill("{} sniffs under the couch and noses out some loose change! "
+                         "You find {}.",
+                         {name, money_text(amount)}),
+                    SoundId::tags_jingle, place_pan(0.38)),
+                0.38, Room::living_room, PetPose::sniffing, Pace::walks, lines);
     return 20;
 }
 
 std::optional<double> start_leans_and_sighs(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::attention, 10);
-    lines.push_back(
+    tell_and_go(
+        pet,
         say(fill("{} comes over, leans against your legs, and lets out a big, happy sigh.", {name}),
-            SoundId::panting, pet_pan(pet)));
-    go_pose(pet, 0.42, Room::living_room, sit, false, lines);
+            SoundId::panting, pet_pan(pet)),
+        0.42, Room::living_room, PetPose::sitting, Pace::walks, lines);
     return 15;
 }
 
 std::optional<double> start_belly_rub(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    lines.push_back(say(fill("{} flops over on {} back by your feet and looks up at you. "
-                             "{} wants a belly rub!",
-                             {name, her_his(sex), she_he_cap(sex)}),
-                        SoundId::tags_jingle, pet_pan(pet)));
-    go_pose(pet, 0.42, Room::living_room, belly_up, false, lines);
+    tell_and_go(pet,
+                say(fill("{} flops over on {} back by your feet and looks up at you. "
+                         "{} wants a belly rub!",
+                         {name, her_his(sex), she_he_cap(sex)}),
+                    SoundId::tags_jingle, pet_pan(pet)),
+                0.42, Room::living_room, PetPose::on_back, Pace::walks, lines);
     pet.idle_timer = 60;
     return 45;
 }
@@ -127,42 +127,45 @@ std::optional<double> start_tail_chase(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     add_need(pet, Need::fun, 5);
-    lines.push_back(say(
-        fill("{} spots {} own tail and spins around and around, chasing it!", {name, her_his(sex)}),
-        SoundId::happy_yip, pet_pan(pet)));
-    busy(pet, 6, PetPose::playing);
+    tell_and_stay(pet,
+                  say(fill("{} spots {} own tail and spins around and around, chasing it!",
+                           {name, her_his(sex)}),
+                      SoundId::happy_yip, pet_pan(pet)),
+                  6, PetPose::playing, lines);
     return 6;
 }
 
 std::optional<double> start_shoe(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    lines.push_back(say(fill("{} found one of your shoes and is chewing on it! {}",
-                             {name, event_prompt(pet, EventKind::shoe)}),
-                        SoundId::squeaky_toy, pet_pan(pet)));
-    busy(pet, 90, PetPose::lying_down);
+    tell_and_stay(pet,
+                  say(fill("{} found one of your shoes and is chewing on it! {}",
+                           {name, event_prompt(pet, EventKind::shoe)}),
+                      SoundId::squeaky_toy, pet_pan(pet)),
+                  90, PetPose::lying_down, lines);
     reveal_issue(pet, IssueKind::chews);
     return 90;
 }
 
 std::optional<double> start_trash_can(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    lines.push_back(say(fill("Crash! {} tipped over the kitchen trash can and is nosing "
-                             "through it. {}",
-                             {name, event_prompt(pet, EventKind::trash_can)}),
-                        SoundId::sniff, place_pan(0.15)));
-    go_pose(pet, 0.15, Room::kitchen, nose_down, false, lines);
+    tell_and_go(pet,
+                say(fill("Crash! {} tipped over the kitchen trash can and is nosing "
+                         "through it. {}",
+                         {name, event_prompt(pet, EventKind::trash_can)}),
+                    SoundId::sniff, place_pan(0.15)),
+                0.15, Room::kitchen, PetPose::sniffing, Pace::walks, lines);
     return 90;
 }
 
 std::optional<double> start_sock(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    lines.push_back(
-        say(fill("{} runs past with one of your socks in {} mouth, "
-                 "play-bowing and waiting for you to chase {}! {}",
-                 {name, her_his(sex), her_him(sex), event_prompt(pet, EventKind::sock)}),
-            SoundId::happy_yip, pet_pan(pet)));
-    busy(pet, 90, PetPose::playing);
+    tell_and_stay(pet,
+                  say(fill("{} runs past with one of your socks in {} mouth, "
+                           "play-bowing and waiting for you to chase {}! {}",
+                           {name, her_his(sex), her_him(sex), event_prompt(pet, EventKind::sock)}),
+                      SoundId::happy_yip, pet_pan(pet)),
+                  90, PetPose::playing, lines);
     return 90;
 }
 
@@ -173,18 +176,19 @@ std::optional<double> start_digging(Pet& pet, Lines& lines) {
                         SoundId::scratch_door, pet_pan(pet)));
     if (InYard* yard = in_yard(pet)) {
         yard->next_in = 90;
-        yard->pose = nose_down;
+        yard->pose = PetPose::sniffing;
     }
     return 90;
 }
 
 std::optional<double> start_begging(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    lines.push_back(say(fill("It's your dinner time, and {} sits by the table with big, "
-                             "begging eyes. {}",
-                             {name, event_prompt(pet, EventKind::begging)}),
-                        SoundId::whine, place_pan(0.6)));
-    go_pose(pet, 0.55, Room::kitchen, sit, false, lines);
+    tell_and_go(pet,
+                say(fill("It's your dinner time, and {} sits by the table with big, "
+                         "begging eyes. {}",
+                         {name, event_prompt(pet, EventKind::begging)}),
+                    SoundId::whine, place_pan(0.6)),
+                0.55, Room::kitchen, PetPose::sitting, Pace::walks, lines);
     return 90;
 }
 
@@ -198,16 +202,17 @@ std::optional<double> start_squirrel(Pet& pet, Lines& lines) {
     if (InYard* yard = in_yard(pet)) {
         yard->next_in = std::max(yard->next_in, 6.0);
         yard->target_x = 0.85;
-        yard->pose = stand;
+        yard->pose = PetPose::standing;
     }
     return 15;
 }
 
 std::optional<double> start_cat_outside(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    lines.push_back(say(fill("{} spots a cat outside the front window and barks at it!", {name}),
-                        SoundId::bark, place_pan(0.84)));
-    go_pose(pet, 0.84, Room::living_room, stand, true, lines);
+    tell_and_go(pet,
+                say(fill("{} spots a cat outside the front window and barks at it!", {name}),
+                    SoundId::bark, place_pan(0.84)),
+                0.84, Room::living_room, PetPose::standing, Pace::runs, lines);
     return 20;
 }
 
@@ -226,12 +231,13 @@ std::optional<double> start_neighbor_dog(Pet& pet, Lines& lines) {
 std::optional<double> start_thunderstorm(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    lines.push_back(say(fill("Thunder rumbles outside, and rain pounds on the roof. {} "
-                             "is scared and hides under the kitchen table, shaking. Pet "
-                             "or cuddle {} to comfort {1}.",
-                             {name, her_him(sex)}),
-                        SoundId::whine, pet_pan(pet)));
-    go_pose(pet, 0.6, Room::kitchen, lie, true, lines);
+    tell_and_go(pet,
+                say(fill("Thunder rumbles outside, and rain pounds on the roof. {} "
+                         "is scared and hides under the kitchen table, shaking. Pet "
+                         "or cuddle {} to comfort {1}.",
+                         {name, her_him(sex)}),
+                    SoundId::whine, pet_pan(pet)),
+                0.6, Room::kitchen, PetPose::lying_down, Pace::runs, lines);
     return 90;
 }
 
@@ -250,7 +256,7 @@ std::optional<double> start_smelly_roll(Pet& pet, Lines& lines) {
                         SoundId::sniff, pet_pan(pet)));
     if (InYard* yard = in_yard(pet)) {
         yard->next_in = 6;
-        yard->pose = belly_up;
+        yard->pose = PetPose::on_back;
     }
     return 30;
 }
@@ -280,8 +286,7 @@ constexpr std::array<EventRow, 18> dog_events = {{
 
 bool compare_toy_preference(const Pet& pet, size_t a, size_t b) {
     const auto like = [&](size_t position) {
-        const uint64_t kind = std::min<uint64_t>(pet.supplies.toys[position].kind, 9);
-        return pet.toy_likes[kind];
+        return pet.toy_likes[toy_slot(pet.supplies.toys[position].kind)];
     };
     return like(a) > like(b);
 }

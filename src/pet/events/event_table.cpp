@@ -1,8 +1,15 @@
 #include "pet/events/event_table.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace tw {
+
+void tell_and_stay(Pet& pet, NarrationLine line, double seconds, PetPose pose, Lines& lines) {
+    lines.push_back(std::move(line));
+    pet.activity = Busy{seconds, pose};
+}
 
 EventStarter find_event_starter(std::span<const EventRow> rows, EventKind kind) {
     const auto row =

@@ -20,6 +20,10 @@ struct EventRow {
     EventStarter start;
 };
 
+// Says the line and keeps the pet busy in a pose for a while: the shape of
+// most events that happen where the pet is.
+void tell_and_stay(Pet& pet, NarrationLine line, double seconds, PetPose pose, Lines& lines);
+
 // The starter of `kind` among `rows`; null when none has it.
 EventStarter find_event_starter(std::span<const EventRow> rows, EventKind kind);
 

@@ -175,7 +175,7 @@ Lines adopt_pet(Household& household, Pet pet, int64_t fee) {
     pet.clock = household.pets.empty() ? -1 : household.pets.front().clock;
     pet.x = 0.3;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
 
     std::vector<std::string> meetings;
     for (const Pet& other : household.pets) {

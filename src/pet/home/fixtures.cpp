@@ -24,15 +24,6 @@ constexpr float pet_gate_pan = -0.96f;
 constexpr ItemKind cat_litter_row = 23;
 constexpr ItemKind first_house_row = 28;
 
-// What a house item's row puts in the house.
-enum class FixtureKind : uint8_t {
-    litter_box = 0,
-    scratching_post = 1,
-    pet_gate = 2,
-    dog_crate = 3,
-    cat_carrier = 4
-};
-
 bool has_gate(const Household& household) {
     return household.gate_kind != GateKind::none;
 }
@@ -127,7 +118,7 @@ Lines buy_house_item(Household& household, ItemKind item) {
     if (supplies.money < price) return {too_dear(price, supplies.money)};
 
     std::string text;
-    switch (static_cast<FixtureKind>(row.sub_kind)) {
+    switch (row.fixture) {
         case FixtureKind::litter_box:
             if (household.litter_box) return {say("You already have a litter box.")};
             household.litter_box = 1;
@@ -153,7 +144,7 @@ Lines buy_house_item(Household& household, ItemKind item) {
             break;
         case FixtureKind::dog_crate:
         case FixtureKind::cat_carrier: {
-            const bool crate = static_cast<FixtureKind>(row.sub_kind) == FixtureKind::dog_crate;
+            const bool crate = row.fixture == FixtureKind::dog_crate;
             const std::optional<size_t> chosen =
                 pick_pet_for_crate(household, crate ? Species::dog : Species::cat, row.grade);
             if (!chosen) {
@@ -287,7 +278,7 @@ std::optional<NarrationLine> move_thing_to_room(Household& household, const Mova
         }
         household.box_room = room;
         for (Pet& pet : household.pets) {
-            if (moving_to(pet, GoalKind::litter_box)) pet.activity = Idle{0};
+            if (moving_to(pet, GoalKind::litter_box)) pet.activity = Idle{PetPose::standing};
         }
         return say(
             fill("You move the litter box to {}.{}",
@@ -319,7 +310,7 @@ std::optional<NarrationLine> move_thing_to_room(Household& household, const Mova
         }
     }
     pet->crate_room = room;
-    if (moving_to(*pet, GoalKind::crate)) pet->activity = Idle{0};
+    if (moving_to(*pet, GoalKind::crate)) pet->activity = Idle{PetPose::standing};
     return say(fill("You move {}'s {} to {}.", {pet->name, crate_word(*pet), room_name(room)}),
                SoundId::crate, crate_pan(room));
 }
@@ -357,7 +348,7 @@ std::vector<ItemKind> store_rows_for_species(bool has_dog, bool has_cat) {
         if (item < first_house_row) {
             shown = row.species == Species::dog ? has_dog : has_cat;
         } else {
-            switch (static_cast<FixtureKind>(row.sub_kind)) {
+            switch (row.fixture) {
                 case FixtureKind::pet_gate:
                     shown = true;
                     break;

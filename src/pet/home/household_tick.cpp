@@ -156,7 +156,7 @@ std::string run_off(Household& household, size_t index) {
         if (room == pet.room || !can_reach_room(pet, room)) continue;
         pet.room = room;
         pet.x = x;
-        pet.activity = Idle{4};
+        pet.activity = Idle{PetPose::lying_down};
         pet.idle_timer = 120;
         return fill("runs off to {}", {room_name(room)});
     }

@@ -125,7 +125,7 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
         pet.x = 0.84;
         pet.room = Room::living_room;
     }
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
 }
 

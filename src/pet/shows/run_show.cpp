@@ -296,9 +296,9 @@ void sort_show_scores(std::vector<ShowScore>& scores) {
     }
 }
 
-void advance_show(Pet& pet, uint8_t special, uint8_t kind, uint8_t level, double time_left,
-                  uint8_t step, uint16_t year, uint16_t month, uint16_t day, Lines& lines) {
-    const Show show = checked_show(Show{special, static_cast<ShowKind>(kind), level});
+void advance_show(Pet& pet, const Show& at, double time_left, uint8_t step, uint16_t year,
+                  uint16_t month, uint16_t day, Lines& lines) {
+    const Show show = checked_show(at);
     // The rivals are not saved; a show without its four gets new ones rather
     // than naming rivals that aren't there.
     if (pet.show_rivals.size() < 4) roll_show_rivals(pet, show.level);
@@ -337,13 +337,12 @@ void advance_show(Pet& pet, uint8_t special, uint8_t kind, uint8_t level, double
         }
     }
     if (time_left > 0) {
-        pet.activity =
-            Away{time_left, step, show.special, static_cast<uint8_t>(show.kind), show.level};
+        pet.activity = away_for_show(show, time_left, step);
         return;
     }
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Idle{0};
+    pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
     pet.show_done = 0;
     lines.push_back(

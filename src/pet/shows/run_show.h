@@ -25,7 +25,7 @@ void sort_show_scores(std::vector<ShowScore>& scores);
 // Runs one tick of the show under way: `time_left` is the time left after
 // this tick, `step` the steps run so far. Stores the away state back itself
 // and brings the pet home at the end. The date goes into any award won.
-void advance_show(Pet& pet, uint8_t special, uint8_t kind, uint8_t level, double time_left,
-                  uint8_t step, uint16_t year, uint16_t month, uint16_t day, Lines& lines);
+void advance_show(Pet& pet, const Show& show, double time_left, uint8_t step, uint16_t year,
+                  uint16_t month, uint16_t day, Lines& lines);
 
 }  // namespace tw

@@ -119,7 +119,7 @@ Lines enter_show(Pet& pet, const Show& asked) {
                         SoundId::door, front_door_pan));
     pet.x = 0.84;
     pet.room = Room::living_room;
-    pet.activity = Away{45, 0, show.special, static_cast<uint8_t>(show.kind), show.level};
+    pet.activity = away_for_show(show, 45, 0);
     return lines;
 }
 

@@ -88,7 +88,7 @@ TEST(CatEvents, EachStartsWithItsLineSoundPanAndTime) {
         const auto* busy = std::get_if<Busy>(&misty.activity);
         ASSERT_TRUE(busy);
         EXPECT_EQ(busy->time_left, c.busy_for);
-        EXPECT_EQ(busy->pose, c.pose);
+        EXPECT_EQ(busy->pose, static_cast<PetPose>(c.pose));
         EXPECT_EQ(misty.x, c.x);
     }
 }
@@ -237,7 +237,7 @@ TEST(CatEvents, KneadingAndPouncing) {
     EXPECT_EQ(lines[0].sound, SoundId::bark);
     EXPECT_EQ(need_of(misty, Need::fun), 65);
     EXPECT_EQ(misty.event.left, 10);
-    EXPECT_EQ(std::get<Busy>(misty.activity).pose, 8);
+    EXPECT_EQ(std::get<Busy>(misty.activity).pose, PetPose::playing);
 }
 
 TEST(CatEvents, TheCupboardTakesThreeOfTheFirstCatTreats) {
@@ -265,11 +265,11 @@ TEST(CatEvents, BringsACarryableToy) {
     misty.toy_likes = {};
     misty.toy_likes[8] = 0.9;  // catnip, best liked
     misty.toy_likes[9] = 0.2;
-    misty.supplies.toys = {Toy{6, 100}, Toy{8, 100}};
+    misty.supplies.toys = {Toy{ToyKind::laser_pointer, 100}, Toy{ToyKind::catnip, 100}};
     EXPECT_TRUE(start(misty, EventKind::brings_toy).empty());
     EXPECT_EQ(misty.event.kind, EventKind::none);
 
-    misty.supplies.toys.push_back(Toy{9, 50});
+    misty.supplies.toys.push_back(Toy{ToyKind::crinkle_ball, 50});
     const Lines lines = start(misty, EventKind::brings_toy, 4);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
@@ -317,7 +317,7 @@ TEST(Hiding, SheHidesAndIsFound) {
     EXPECT_EQ(misty.x, 0.5);
     EXPECT_EQ(misty.event.left, 600);
     EXPECT_EQ(misty.idle_timer, 600);
-    EXPECT_EQ(std::get<Idle>(misty.activity).pose, 4);
+    EXPECT_EQ(std::get<Idle>(misty.activity).pose, PetPose::lying_down);
 
     const auto found = find_hiding_cat(misty);
     ASSERT_TRUE(found);
@@ -390,7 +390,7 @@ TEST(CatCommands, HelpingAStuckCatDown) {
     EXPECT_EQ(misty.event.kind, EventKind::none);
     EXPECT_EQ(need_of(misty, Need::attention), 65);
     EXPECT_EQ(misty.bond, 42);
-    EXPECT_EQ(std::get<Idle>(misty.activity).pose, 3);
+    EXPECT_EQ(std::get<Idle>(misty.activity).pose, PetPose::sitting);
     EXPECT_EQ(misty.idle_timer, 30);
     EXPECT_EQ(misty.x, x);
 }

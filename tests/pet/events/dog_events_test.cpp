@@ -119,7 +119,7 @@ TEST(DogEvents, WhereTheyTakeTheDogAndWhatTheyChange) {
     EXPECT_EQ(moving->target_room, Room::living_room);
     EXPECT_EQ(moving->running, 1);
     EXPECT_EQ(moving->goal.kind, GoalKind::pose);
-    EXPECT_EQ(moving->goal.pose, 0);
+    EXPECT_EQ(moving->goal.pose, PetPose::standing);
     EXPECT_EQ(need_of(rex, Need::fun), 53);
 
     rex = make_dog();
@@ -129,7 +129,7 @@ TEST(DogEvents, WhereTheyTakeTheDogAndWhatTheyChange) {
     auto* busy = std::get_if<Busy>(&rex.activity);
     ASSERT_TRUE(busy);
     EXPECT_EQ(busy->time_left, 6);
-    EXPECT_EQ(busy->pose, 8);
+    EXPECT_EQ(busy->pose, PetPose::playing);
 
     rex = make_dog();
     start(rex, EventKind::thunderstorm);
@@ -137,7 +137,7 @@ TEST(DogEvents, WhereTheyTakeTheDogAndWhatTheyChange) {
     ASSERT_TRUE(moving);
     EXPECT_EQ(moving->target_room, Room::kitchen);
     EXPECT_EQ(moving->target_x, 0.6);
-    EXPECT_EQ(moving->goal.pose, 4);
+    EXPECT_EQ(moving->goal.pose, PetPose::lying_down);
 
     rex = make_dog();
     rex.needs[6] = 50;
@@ -157,7 +157,7 @@ TEST(DogEvents, TheShoeBringsOutAHiddenChewingHabit) {
     auto* busy = std::get_if<Busy>(&rex.activity);
     ASSERT_TRUE(busy);
     EXPECT_EQ(busy->time_left, 90);
-    EXPECT_EQ(busy->pose, 4);
+    EXPECT_EQ(busy->pose, PetPose::lying_down);
 }
 
 TEST(DogEvents, LooseChangePaysTheVetDebtFirstButNamesTheWholeAmount) {
@@ -199,30 +199,30 @@ TEST(DogEvents, TheNeighboursDogBarksFromTheFarSideOfTheRoom) {
 TEST(DogEvents, YardEventsChangeOnlyADogThatIsInTheYard) {
     Pet rex = make_dog();
     rex.room = Room::back_yard;
-    rex.activity = InYard{10, 2, 0.3, 0, 0};
+    rex.activity = InYard{10, 2, 0.3, PetPose::standing, 0};
     start(rex, EventKind::squirrel);
     auto yard = std::get<InYard>(rex.activity);
     EXPECT_EQ(yard.next_in, 6);
     EXPECT_EQ(yard.target_x, 0.85);
-    EXPECT_EQ(yard.pose, 0);
+    EXPECT_EQ(yard.pose, PetPose::standing);
     start(rex, EventKind::digging);
     yard = std::get<InYard>(rex.activity);
     EXPECT_EQ(yard.next_in, 90);
-    EXPECT_EQ(yard.pose, 10);
+    EXPECT_EQ(yard.pose, PetPose::sniffing);
     start(rex, EventKind::squirrel);
     EXPECT_EQ(std::get<InYard>(rex.activity).next_in, 90);  // the larger stays
     start(rex, EventKind::smelly_roll);
     yard = std::get<InYard>(rex.activity);
     EXPECT_EQ(yard.next_in, 6);
-    EXPECT_EQ(yard.pose, 9);
+    EXPECT_EQ(yard.pose, PetPose::on_back);
 
     // Indoors the same events leave what the dog does alone.
     Pet inside = make_dog();
-    inside.activity = Idle{3};
+    inside.activity = Idle{PetPose::sitting};
     for (const EventKind kind : {EventKind::digging, EventKind::squirrel, EventKind::smelly_roll}) {
         start(inside, kind);
         ASSERT_TRUE(std::holds_alternative<Idle>(inside.activity));
-        EXPECT_EQ(std::get<Idle>(inside.activity).pose, 3);
+        EXPECT_EQ(std::get<Idle>(inside.activity).pose, PetPose::sitting);
         EXPECT_EQ(inside.event.kind, kind);
     }
 }
@@ -241,7 +241,7 @@ TEST(DogEvents, ASmellyRollCountsAsTheBathWarning) {
 
 TEST(DogEvents, NoToyNoBroughtToy) {
     Pet rex = make_dog();
-    rex.supplies.toys = {Toy{9, 100}};  // a cat's crinkle ball only
+    rex.supplies.toys = {Toy{ToyKind::crinkle_ball, 100}};  // a cat's crinkle ball only
     rex.event = PetEvent{EventKind::mailman, 0, 12};
     const Lines lines = start(rex, EventKind::brings_toy);
     EXPECT_TRUE(lines.empty());
@@ -276,11 +276,12 @@ TEST(FavouriteToy, BestLikedOfTheSpeciesToysEarlierOnATie) {
     rex.toy_likes[1] = 0.5;
     rex.toy_likes[2] = 0.5;
     rex.toy_likes[9] = 0.9;  // a cat toy: not for Rex
-    rex.supplies.toys = {Toy{0, 100}, Toy{9, 100}, Toy{2, 100}, Toy{1, 100}};
+    rex.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}, Toy{ToyKind::crinkle_ball, 100},
+                         Toy{ToyKind::rope_toy, 100}, Toy{ToyKind::tennis_ball, 100}};
     EXPECT_EQ(favourite_toy(rex), 2u);
     EXPECT_TRUE(compare_toy_preference(rex, 2, 0));
     EXPECT_FALSE(compare_toy_preference(rex, 2, 3));
-    rex.supplies.toys = {Toy{9, 100}};
+    rex.supplies.toys = {Toy{ToyKind::crinkle_ball, 100}};
     EXPECT_EQ(favourite_toy(rex), std::nullopt);
 }
 
@@ -384,10 +385,10 @@ TEST(EventAnswers, MannersStayWithinOne) {
 TEST(EventAnswers, ABusyDogStandsIdleAWalkingOneWalksOn) {
     Pet rex = make_dog();
     rex.event = PetEvent{EventKind::sock, 0, 40};
-    rex.activity = Busy{80, 8};
+    rex.activity = Busy{80, PetPose::playing};
     respond_to_event(rex, 0);
     ASSERT_TRUE(std::holds_alternative<Idle>(rex.activity));
-    EXPECT_EQ(std::get<Idle>(rex.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(rex.activity).pose, PetPose::standing);
     EXPECT_EQ(rex.idle_timer, 20);
 
     start(rex, EventKind::trash_can);
@@ -400,7 +401,7 @@ TEST(EventAnswers, NothingToAnswerIsAllOver) {
     for (const EventKind kind : {EventKind::none, EventKind::mailman, EventKind::hiding}) {
         Pet rex = make_dog();
         rex.event = PetEvent{kind, 0, 40};
-        rex.activity = Busy{80, 8};
+        rex.activity = Busy{80, PetPose::playing};
         const Lines lines = respond_to_event(rex, 1);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, "That's all over now.");

@@ -107,7 +107,7 @@ TEST(AdoptPet, FirstCatInADogHouseholdBringsTheBoxAndThePost) {
     ASSERT_EQ(household.supplies.food.size(), 2u);
     EXPECT_EQ(store_items[household.supplies.food[1].item].species, Species::cat);
     ASSERT_EQ(household.supplies.toys.size(), 2u);
-    EXPECT_EQ(household.supplies.toys[1].kind, 9u);
+    EXPECT_EQ(household.supplies.toys[1].kind, ToyKind::crinkle_ball);
     EXPECT_EQ(household.supplies.litter, 15);
 
     ASSERT_EQ(household.pets.size(), 2u);
@@ -117,7 +117,7 @@ TEST(AdoptPet, FirstCatInADogHouseholdBringsTheBoxAndThePost) {
     EXPECT_EQ(joined.room, Room::living_room);
     EXPECT_EQ(joined.x, 0.3);
     ASSERT_TRUE(std::holds_alternative<Idle>(joined.activity));
-    EXPECT_EQ(std::get<Idle>(joined.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(joined.activity).pose, PetPose::standing);
     EXPECT_EQ(joined.clock, 30000);
     EXPECT_EQ(joined.crate_room, Room::bedroom);
     EXPECT_EQ(joined.facts_fresh, 1);

@@ -22,8 +22,8 @@ Household dog_and_cat() {
     rex.sex = Sex::boy;
     rex.toy_likes[2] = 0.5;
     rex.supplies = test::starter_block();
-    rex.supplies.toys.push_back({9, 30});
-    rex.supplies.toys.push_back({2, 50});
+    rex.supplies.toys.push_back({ToyKind::crinkle_ball, 30});
+    rex.supplies.toys.push_back({ToyKind::rope_toy, 50});
     Household h = new_household(rex);
     Pet tom = make_pet(Species::cat, "Tom", 2);
     tom.sex = Sex::boy;

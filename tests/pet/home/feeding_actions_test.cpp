@@ -69,7 +69,7 @@ TEST(FeedingActions, TheTreatMenuOffersACatItsTreatsAndWetFood) {
     EXPECT_TRUE(with_pet_treat_menu(h, 1).blocked);
     h.pets[1].activity = Practicing{};
     EXPECT_TRUE(with_pet_treat_menu(h, 1).blocked);
-    h.pets[1].activity = Idle{4};
+    h.pets[1].activity = Idle{PetPose::lying_down};
     h.pets[1].dying = 100.0;
     EXPECT_FALSE(with_pet_treat_menu(h, 1).blocked);
 

@@ -36,7 +36,7 @@ Pet in_room(Pet pet, Room room, ActivityState activity = Sleeping{}) {
 }
 
 Pet shopping(Pet pet) {
-    pet.activity = Away{0, 0, away_at_store, 0, 0};
+    pet.activity = Away{0, 0, AwayPlace::store, 0, 0};
     return pet;
 }
 
@@ -78,8 +78,9 @@ TEST(Doors, TheSentenceAndTheRows) {
 TEST(Doors, ClosingNamesThePetsInside) {
     Household household = with_pets({
         in_room(make_pet(Species::dog, "Rex", 1), Room::bedroom),
-        in_room(make_pet(Species::dog, "Scout", 2), Room::bedroom,
-                OnWalk{60, 8, 0, 1, WalkKind::normal, 0}),  // out on a walk: not named
+        in_room(
+            make_pet(Species::dog, "Scout", 2), Room::bedroom,
+            OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0}),  // out on a walk: not named
         in_room(make_pet(Species::cat, "Misty", 3), Room::bathroom),
     });
     NarrationLine line = toggle_door_or_gate(household, DoorChoice::bedroom_door);
@@ -88,7 +89,7 @@ TEST(Doors, ClosingNamesThePetsInside) {
     EXPECT_FLOAT_EQ(line.pan, -0.9f);
     EXPECT_EQ(household.door_open, 0);
 
-    household.pets[1].activity = Idle{3};
+    household.pets[1].activity = Idle{PetPose::sitting};
     line = toggle_door_or_gate(household, DoorChoice::bedroom_door);
     EXPECT_EQ(line.text, "You open the bedroom door. Rex and Scout are in the bedroom.");
     EXPECT_EQ(household.door_open, 1);
@@ -178,7 +179,7 @@ TEST(WhereThingsGo, TheLitterBox) {
     EXPECT_FLOAT_EQ(line->pan, litter_box_pan(Room::bathroom));
     EXPECT_EQ(household.box_room, Room::bathroom);
     ASSERT_TRUE(std::holds_alternative<Idle>(household.pets[2].activity));
-    EXPECT_EQ(std::get<Idle>(household.pets[2].activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(household.pets[2].activity).pose, PetPose::standing);
 
     // A room past the table is the last room.
     move_thing_to_room(household, box, static_cast<Room>(40));
@@ -472,7 +473,7 @@ TEST(PetActionsShows, TheFeeAndThePayAreTheHouseholds) {
               std::vector<std::string>{"You're at the neighborhood dog show with Rex. It's almost "
                                        "over."});
 
-    household.pets[0].activity = Idle{0};
+    household.pets[0].activity = Idle{PetPose::standing};
     EXPECT_EQ(texts_of(with_pet(household, 0, [](Pet& p) { return start_odd_job(p, odd_jobs_for(p).front()); })),
               std::vector<std::string>{"Mrs. Parker next door asks you to walk her beagle, Daisy. "
                                        "You clip on both leashes and head out with Rex and "
@@ -486,7 +487,7 @@ TEST(PetActionsShows, TheFeeAndThePayAreTheHouseholds) {
     EXPECT_EQ(household.supplies.money, 12);
 
     const Show cat_show{0, ShowKind::cat_show, 0};
-    household.pets[0].activity = Idle{0};
+    household.pets[0].activity = Idle{PetPose::standing};
     with_pet(household, 0, [&](Pet& p) { return enter_show(p, cat_show); });
     EXPECT_EQ(std::get<Away>(household.pets[0].activity).kind, 2);
 }

@@ -14,7 +14,7 @@ Pet rex() {
     Pet pet = new_pet(Species::dog, "Rex", Sex::boy, 0, false, 0, "black", 1, 12345);
     pet.supplies = {};
     pet.supplies.food = {{0, 14}};
-    pet.supplies.toys = {{0, 100}};
+    pet.supplies.toys = {{ToyKind::squeaky_toy, 100}};
     pet.supplies.money = 210;
     return pet;
 }
@@ -56,7 +56,7 @@ TEST(MoneyAndSupplies, DogAndCatWithEverything) {
     s.food.push_back({17, 14});
     s.cans = {{21, 100}, {22, 100}};
     s.treats = {{6, 1}, {4, 12}};
-    s.toys = {{0, 79.9}, {8, 5}, {1, 34.9}};
+    s.toys = {{ToyKind::squeaky_toy, 79.9}, {ToyKind::catnip, 5}, {ToyKind::tennis_ball, 34.9}};
 
     EXPECT_EQ(money_and_supplies_report(household),
               "You have $210. You owe the vet $12; it's paid off from your daily pay. Dog food: "
@@ -122,7 +122,10 @@ TEST(ItemCountPhrase, OneAndMany) {
 
 TEST(CollectItemNames, ARangeOfTheLentToys) {
     Pet pet = rex();
-    pet.supplies.toys = {{0, 100}, {9, 80}, {8, 100}, {4, 35}};
+    pet.supplies.toys = {{ToyKind::squeaky_toy, 100},
+                         {ToyKind::crinkle_ball, 80},
+                         {ToyKind::catnip, 100},
+                         {ToyKind::plush_duck, 35}};
     EXPECT_EQ(collect_item_names(pet, 1, 3),
               (std::vector<std::string>{"crinkle ball (like new)", "catnip (10 sprinkles left)"}));
     EXPECT_EQ(collect_item_names(pet, 3, 9), (std::vector<std::string>{"plush duck (used)"}));

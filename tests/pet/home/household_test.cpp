@@ -331,7 +331,7 @@ TEST(AddSupplies, AddsEveryListMergesTreatsAndLeavesTheDebtBehind) {
     kept.debt = 90;
     kept.food = {{1, 14}};
     kept.treats = {{21, 1}, {20, 5}};
-    kept.toys = {{3, 40}};
+    kept.toys = {{ToyKind::chew_bone, 40}};
     kept.cans = {{30, 100}};
     kept.litter = 7;
 
@@ -372,7 +372,7 @@ TEST(Lending, MovesTheWholeBlockInAndBack) {
     EXPECT_EQ(h.pets[1].supplies.money, 210);
     h.pets[1].supplies.money -= 30;
     h.pets[1].supplies.debt = 7;
-    h.pets[1].supplies.toys.push_back({4, 100});
+    h.pets[1].supplies.toys.push_back({ToyKind::plush_duck, 100});
     return_supplies(h, 1);
 
     EXPECT_TRUE(is_empty(h.pets[1].supplies));

@@ -494,7 +494,7 @@ TEST(Friendships, InTheCatAndDogScuffleTheCatRunsOff) {
     EXPECT_EQ(cat.room, Room::bedroom);
     EXPECT_FLOAT_EQ(static_cast<float>(cat.x), 0.45f);
     ASSERT_TRUE(std::holds_alternative<Idle>(cat.activity));
-    EXPECT_EQ(std::get<Idle>(cat.activity).pose, 4);
+    EXPECT_EQ(std::get<Idle>(cat.activity).pose, PetPose::lying_down);
     EXPECT_EQ(cat.idle_timer, 120);
     EXPECT_NEAR(cat.needs[static_cast<size_t>(Need::attention)], 50, 0.1);
     EXPECT_NEAR(p.h.pets[0].needs[static_cast<size_t>(Need::attention)], 50, 0.1);
@@ -551,7 +551,7 @@ TEST(Friendships, NoMomentsInTheBackYard) {
     Pet rex = calm_pet(Species::dog, "Rex", 1);
     Pet lady = calm_pet(Species::dog, "Lady", 2);
     rex.room = lady.room = Room::back_yard;
-    rex.activity = lady.activity = Idle{0};
+    rex.activity = lady.activity = Idle{PetPose::standing};
     Household h = household_of({rex, lady});
     h.rels[0].score = 60;
     h.rels[0].next_moment = 0.01;
@@ -570,7 +570,7 @@ TEST(Friendships, ASleepingPetPutsTheMomentOffUntilItWakes) {
     household_tick(h, 0.05, quiet_context());
     household_tick(h, 0.05, quiet_context());
     EXPECT_LE(h.rels[0].next_moment, 0);
-    h.pets[0].activity = Idle{3};
+    h.pets[0].activity = Idle{PetPose::sitting};
     household_tick(h, 0.05, quiet_context());
     EXPECT_GE(h.rels[0].next_moment, 240);
 }

@@ -28,7 +28,7 @@ TEST(EventActions, AnswersUseTheHouseholdsToysAndGiveThemBack) {
 TEST(EventActions, HelpDownAndIndoorOrOutActOnTheirPet) {
     Household h = test::rex_and_tom();
     h.pets[1].event = PetEvent{EventKind::stuck_up_high, 0, 200};
-    h.pets[1].activity = Busy{200, 3};
+    h.pets[1].activity = Busy{200, PetPose::sitting};
     // Past the end: the cat.
     EXPECT_EQ(with_pet(h, 5, [](Pet& p) { return help_cat_down(p); })[0].text,
               "You get the step stool and lift Tom down. He purrs and rubs against your chin, all "

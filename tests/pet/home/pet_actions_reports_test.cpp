@@ -49,7 +49,7 @@ TEST(WithPetReport, WhereStatusAndHealthOfThePickedPet) {
 TEST(WithPetReport, AHidingCatIsFoundFirst) {
     Household household = two_pets();
     Pet& misty = household.pets[1];
-    misty.activity = Idle{3};
+    misty.activity = Idle{PetPose::sitting};
     misty.hiding_spot = "under the bed";
     EXPECT_EQ(with_pet_report(household, 1, PetReport::where),
               "You look all over the house... and find Misty hiding under the bed in the bedroom! "

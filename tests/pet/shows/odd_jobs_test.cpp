@@ -80,7 +80,7 @@ TEST(StartOddJob, RefusalsInOrderChangeNothing) {
     };
     const Case cases[] = {
         {"busy", Species::dog, 0,
-         [](Pet& p) { p.activity = OnWalk{60, 8, 0, 1, WalkKind::normal, 0}; },
+         [](Pet& p) { p.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0}; },
          "You're out on a walk with Rex right now."},
         {"dying", Species::dog, 0,
          [](Pet& p) {
@@ -169,7 +169,7 @@ TEST_P(EveryOddJob, FromStartToPay) {
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_DOUBLE_EQ(pet.x, c.comes_home ? 0.84 : 0.3);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
 }
 

@@ -45,15 +45,14 @@ void set_cat_rivals(Pet& pet, double score) {
 Pet at_judging(Pet pet, uint8_t special, ShowKind kind, uint8_t level) {
     pet.supplies.money = 100;
     pet.seed = seed_drawing({{0.5f, 0.5001f}});
-    pet.activity = Away{5.9, 5, special, static_cast<uint8_t>(kind), level};
+    pet.activity = Away{5.9, 5, static_cast<AwayPlace>(special), static_cast<uint8_t>(kind), level};
     return pet;
 }
 
 Lines judge(Pet& pet) {
     const Away away = std::get<Away>(pet.activity);
     Lines lines;
-    advance_show(pet, away.away_place, away.kind, away.level, away.away_time, away.step, year,
-                 month, day, lines);
+    advance_show(pet, *show_of(away), away.away_time, away.step, year, month, day, lines);
     return lines;
 }
 
@@ -142,7 +141,7 @@ TEST(EnterShow, PaysTheFeeAndLeaves) {
     ASSERT_NE(away, nullptr);
     EXPECT_EQ(away->away_time, 45);
     EXPECT_EQ(away->step, 0);
-    EXPECT_EQ(away->away_place, 1);
+    EXPECT_EQ(away->place, AwayPlace::special_show);
     EXPECT_EQ(away->kind, 0);
     EXPECT_EQ(away->level, 1);
     EXPECT_EQ(pet.show_rivals.size(), 4u);
@@ -246,7 +245,7 @@ TEST(EnterShow, ALargeSpecialFlagStillMeansAShow) {
     pet.supplies.money = 100;
     enter_show(pet, Show{2, static_cast<ShowKind>(9), 8});
     const Away away = std::get<Away>(pet.activity);
-    EXPECT_EQ(away.away_place, 1);
+    EXPECT_EQ(away.place, AwayPlace::special_show);
     EXPECT_EQ(away.kind, 2);
     EXPECT_EQ(away.level, 3);
     EXPECT_EQ(pet.supplies.money, 60);
@@ -355,14 +354,14 @@ TEST(RunShow, ADogShowStepByStep) {
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_DOUBLE_EQ(pet.x, 0.84);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
-    EXPECT_EQ(std::get<Idle>(pet.activity).pose, 0);
+    EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::standing);
     EXPECT_EQ(pet.idle_timer, 20);
 }
 
 TEST(RunShow, PlacingsAreInAndShownBeforeThePetComesHome) {
     Pet pet = at_judging(dog(), 0, ShowKind::dog_show, 0);
     set_rivals(pet, 5, 5, 5, 5);
-    pet.activity = Away{10, 4, 0, 0, 0};
+    pet.activity = Away{10, 4, AwayPlace::show, 0, 0};
     Lines lines;
     advance_activity(pet, 4, 12, year, month, day, lines);  // 41 s: judged
     EXPECT_EQ(pet.show_done, 1);
@@ -376,7 +375,7 @@ TEST(RunShow, OneLongTickRunsEverythingInOrder) {
     Pet pet = dog();
     set_rivals(pet, 5, 5, 5, 5);
     Lines lines;
-    advance_show(pet, 0, 0, 0, -3, 0, year, month, day, lines);
+    advance_show(pet, Show{0, ShowKind::dog_show, 0}, -3, 0, year, month, day, lines);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines.back().text, "You bring Rex back home.");
 }
@@ -384,7 +383,7 @@ TEST(RunShow, OneLongTickRunsEverythingInOrder) {
 TEST(RunShow, AShowWithoutItsRivalsGetsNewOnes) {
     Pet pet = cat();
     Lines lines;
-    advance_show(pet, 0, 2, 1, 40, 0, year, month, day, lines);
+    advance_show(pet, Show{0, ShowKind::cat_show, 1}, 40, 0, year, month, day, lines);
     ASSERT_EQ(pet.show_rivals.size(), 4u);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].text.find("First up: " + rival_label(pet.show_rivals[0]) + "."),
@@ -428,7 +427,7 @@ TEST(RunShow, TheLookOverByGrooming) {
         set_rivals(pet, 5, 5, 5, 5);
         Lines lines;
         const uint8_t kind = c.species == Species::dog ? 0 : 2;
-        advance_show(pet, 0, kind, 0, 34, 1, year, month, day, lines);
+        advance_show(pet, Show{0, static_cast<ShowKind>(kind), 0}, 34, 1, year, month, day, lines);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, c.text);
         EXPECT_EQ(lines[0].sound, c.species == Species::dog ? SoundId::sniff : SoundId::purr);
@@ -471,7 +470,9 @@ TEST(RunShow, TheRingWalkAndTheHandling) {
         pet.crate_kind = c.crate_kind;
         set_rivals(pet, 5, 5, 5, 5);
         Lines lines;
-        advance_show(pet, 0, c.species == Species::dog ? 0 : 2, 0, 27, 2, year, month, day, lines);
+        advance_show(
+            pet, Show{0, c.species == Species::dog ? ShowKind::dog_show : ShowKind::cat_show, 0},
+            27, 2, year, month, day, lines);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, c.text);
         EXPECT_EQ(lines[0].sound, c.sound);
@@ -501,7 +502,8 @@ TEST(RunShow, TheHealthCheck) {
         pet.health = c.health;
         set_rivals(pet, 5, 5, 5, 5);
         Lines lines;
-        advance_show(pet, 0, c.kind, 0, 20, 3, year, month, day, lines);
+        advance_show(pet, Show{0, static_cast<ShowKind>(c.kind), 0}, 20, 3, year, month, day,
+                     lines);
         EXPECT_EQ(texts(lines), std::vector<std::string>{c.text});
     }
 }
@@ -579,7 +581,8 @@ TEST(RunShow, TheBestThreeTricksInTurnWithTheirSounds) {
     set_rivals(pet, 5, 5, 5, 5);
     pet.seed = seed_drawing({{0.0f, 0.05f}, {0.0f, 0.05f}, {0.0f, 0.05f}});
     Lines lines;
-    advance_show(pet, 0, 1, 0, 19, 1, year, month, day, lines);  // 26 s: the three turns
+    advance_show(pet, Show{0, ShowKind::trick_contest, 0}, 19, 1, year, month, day,
+                 lines);  // 26 s: the three turns
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "You say \"Speak!\" " + trick_performance_line(pet, Trick::speak) +
                                  " The crowd claps and cheers!");
