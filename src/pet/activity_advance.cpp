@@ -541,10 +541,10 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
         pet.activity = Idle{4};
         return;
     }
-    if (pet.species == Species::cat && need(pet, Need::potty) < 35 && pet.litter_box_usable &&
-        can_reach_room(pet, pet.litter_box_room)) {
-        set_activity_goal(pet, pet.litter_box_x, pet.litter_box_room, Goal{GoalKind::litter_box}, 0,
-                          lines);
+    if (pet.species == Species::cat && need(pet, Need::potty) < 35 && pet.house.litter_box_usable &&
+        can_reach_room(pet, pet.house.litter_box_room)) {
+        set_activity_goal(pet, pet.house.litter_box_x, pet.house.litter_box_room,
+                          Goal{GoalKind::litter_box}, 0, lines);
         return;
     }
     if (!is_daytime(hour) || need(pet, Need::energy) < 20) {

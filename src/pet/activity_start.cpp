@@ -256,7 +256,7 @@ void begin_zoomies(Pet& pet, uint8_t laps, Lines& lines) {
 }
 
 void begin_litter_box(Pet& pet, Lines& lines) {
-    if (!pet.litter_box_usable) {
+    if (!pet.house.litter_box_usable) {
         lines.push_back(
             say(fill("{} sniffs the litter box and walks away. It's empty or too dirty to "
                      "use.",
@@ -268,8 +268,8 @@ void begin_litter_box(Pet& pet, Lines& lines) {
     const double potty = issue_severity(pet, IssueKind::potty);
     if (potty > 0 && random_fraction(pet.seed) < potty * 0.35) {
         need(pet, Need::potty) = 100;
-        pet.x = pet.litter_box_x;
-        pet.room = pet.litter_box_room;
+        pet.x = pet.house.litter_box_x;
+        pet.room = pet.house.litter_box_room;
         if (pet.mess_room == no_room) {
             pet.mess_room = static_cast<uint8_t>(pet.room);
             pet.mess_x = pet.x;
@@ -284,7 +284,7 @@ void begin_litter_box(Pet& pet, Lines& lines) {
         set_idle(pet, PetPose::standing, 30);
         return;
     }
-    if (pet.box_needs_scooping && random_fraction(pet.seed) < 0.3f) {
+    if (pet.house.box_needs_scooping && random_fraction(pet.seed) < 0.3f) {
         need(pet, Need::potty) = 100;
         if (pet.mess_room == no_room) {
             pet.mess_room = static_cast<uint8_t>(pet.room);

@@ -19,6 +19,23 @@ struct Death {
     std::string cause;  // as the past-pets list records it
 };
 
+// What the household tells a pet about the house, copied in whole before
+// each action and tick; the pet's own code never changes them.
+struct HouseFacts {
+    // The barriers keep the household's stored flags: 1 is open (or, for the
+    // gate, passable) and any other value counts as shut.
+    uint8_t bedroom_door_open = 1;
+    uint8_t can_pass_gate = 1;
+    uint8_t bathroom_door_open = 1;
+    double litter_box_x = 0.88;
+    Room litter_box_room = Room::laundry_room;
+    bool litter_box_usable = true;
+    bool box_needs_scooping = false;
+    bool has_scratching_post = false;
+    std::optional<std::string> companion;  // a friendly dog in the same room
+    bool fresh = false;                    // set each time the household copies them in
+};
+
 struct Pet {
     // ---- Stored in the pet file, in the order of its keys.
     std::string name;
@@ -88,13 +105,10 @@ struct Pet {
     std::vector<ShowRival> show_rivals;
     Lines pending_lines;         // raised outside a command, handed out next tick
     std::optional<Death> death;  // set when the pet dies
-    std::optional<std::string> companion;
     std::optional<double> next_event_in;
     std::optional<double> next_special_in;
     ShowKind special_show = ShowKind::none;
     double special_show_left = 0;
-    double litter_box_x = 0.88;
-    Room litter_box_room = Room::laundry_room;
     std::array<double, need_count> alert_timers{};
     double idle_timer = 60;
     std::optional<std::string> hiding_spot;
@@ -117,14 +131,7 @@ struct Pet {
     uint8_t show_done = 0;
     uint8_t show_place = 0;
     uint8_t sped_up_days = 0;
-    // House facts, copied in by the household before each action and tick.
-    uint8_t bedroom_door_open = 1;
-    uint8_t can_pass_gate = 1;
-    uint8_t bathroom_door_open = 1;
-    uint8_t litter_box_usable = 1;
-    uint8_t has_scratching_post = 0;
-    uint8_t facts_fresh = 0;
-    uint8_t box_needs_scooping = 0;
+    HouseFacts house;
     uint8_t all_rooms_reachable = 0;  // carried or called: every room counts as reachable
     uint8_t moved_to_room = no_room;
     uint8_t starter_kit_notice = 0;

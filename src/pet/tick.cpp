@@ -181,11 +181,11 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
         case Need::potty:
             if (pet.species == Species::cat) {
                 const std::string reason =
-                    !pet.litter_box_usable
+                    !pet.house.litter_box_usable
                         ? std::string(
                               "The litter box is empty or missing. The pet store has litter (U).")
                         : fill("{} can't get to it: {}.",
-                               {she_he_cap(pet.sex), room_barrier(pet, pet.litter_box_room)});
+                               {she_he_cap(pet.sex), room_barrier(pet, pet.house.litter_box_room)});
                 return fill("{} needs the litter box{} {}",
                             {name, strong ? " badly!" : ".", reason});
             }
@@ -229,8 +229,8 @@ void need_alerts(Pet& pet, const TickStep& step, Lines& lines) {
             continue;
         }
         if (cat && which == Need::walk) continue;
-        if (cat && which == Need::potty && pet.litter_box_usable &&
-            can_reach_room(pet, pet.litter_box_room)) {
+        if (cat && which == Need::potty && pet.house.litter_box_usable &&
+            can_reach_room(pet, pet.house.litter_box_room)) {
             continue;
         }
         pet.alert_timers[n] -= step.dt;

@@ -123,7 +123,7 @@ void scratching(Pet& pet, const TickStep& step, Lines& lines) {
     if (!doing<Idle>(pet) || !step.daytime) return;
     const bool habit = chews > 0 && random_fraction(pet.seed) < 0.5 * chews;
     std::string why;
-    if (!pet.has_scratching_post) {
+    if (!pet.house.has_scratching_post) {
         why = " A scratching post from the pet store (U) would save the couch.";
     } else if (need(pet, Need::fun) < 40) {
         if (random_fraction(pet.seed) >= 0.6f) {
@@ -260,11 +260,11 @@ void potty_accidents(Pet& pet, const TickStep&, Lines& lines) {
         return;
     }
     std::string reason;
-    if (!pet.litter_box_usable) {
+    if (!pet.house.litter_box_usable) {
         reason = "The litter box is empty or missing.";
-    } else if (!can_reach_room(pet, pet.litter_box_room)) {
+    } else if (!can_reach_room(pet, pet.house.litter_box_room)) {
         reason = fill("{} couldn't get to the litter box: {}.",
-                      {she_he_cap(pet.sex), room_barrier(pet, pet.litter_box_room)});
+                      {she_he_cap(pet.sex), room_barrier(pet, pet.house.litter_box_room)});
     }
     lines.push_back(
         say(single_spaced(fill("Oh no! {} went potty {}. {} You'll need to clean it up.",

@@ -142,7 +142,7 @@ void start_cat_behaviour(Pet& pet, Lines& lines) {
             {EventKind::hiding, 0.7 + 2.5 * issue_severity(pet, IssueKind::shy)},
             {EventKind::dinner_rub, hour >= 17 && hour <= 19 ? 2 : 0},
             {EventKind::stuck_up_high, 0.4},
-            {EventKind::pounce_on_dog, pet.companion ? 1 : 0},
+            {EventKind::pounce_on_dog, pet.house.companion ? 1 : 0},
             {EventKind::brings_toy, has_toy_of_kind(pet, 7) || has_toy_of_kind(pet, 9) ? 0.8 : 0},
             {EventKind::cupboard, 0.5},
             {EventKind::belly_trap, 0.8},

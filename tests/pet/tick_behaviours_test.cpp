@@ -133,8 +133,8 @@ TEST(Accidents, ACatSaysWhyWhenThereIsAReason) {
     const TickContext noon = at_hour(12);
     for (const Case& c : cases) {
         Pet misty = make_cat();
-        misty.litter_box_usable = c.usable;
-        misty.can_pass_gate = c.gate;
+        misty.house.litter_box_usable = c.usable;
+        misty.house.can_pass_gate = c.gate;
         misty.needs[4] = 0;
         Lines lines;
         potty_accidents(misty, step_of(noon, 3, 3), lines);
@@ -546,7 +546,7 @@ TEST(EventTimers, WhichCatBehavioursStartWhen) {
     const auto outgoing = [] {
         Pet misty = make_cat();
         misty.outdoor = 1;
-        misty.companion = "Rex";
+        misty.house.companion = "Rex";
         misty.supplies.toys.clear();
         return misty;
     };
@@ -869,7 +869,7 @@ TEST(CatSteps, AnInAndOutCatGoesOutThroughThePetDoor) {
         if (which == 1) cat.sick = Illness::cough;
         if (which == 2) {
             cat.room = Room::bedroom;
-            cat.bedroom_door_open = 0;
+            cat.house.bedroom_door_open = 0;
         }
         cat.outing_in = 2;
         cat.chew_in = 1e9;
@@ -910,7 +910,7 @@ TEST(CatSteps, ScratchingTheCouchOrThePost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Pet misty = make_cat();
-        misty.has_scratching_post = c.post;
+        misty.house.has_scratching_post = c.post;
         misty.needs[2] = c.fun;
         misty.grooming[1] = 50;
         if (c.chews > 0) misty.issues.push_back(Issue{c.chews, 0, IssueKind::chews, 0});
