@@ -36,6 +36,23 @@ struct HouseFacts {
     bool fresh = false;                    // set each time the household copies them in
 };
 
+// The show the pet is at. None of it is saved: a show resumed after loading
+// draws new rivals.
+struct ShowDay {
+    std::vector<ShowRival> rivals;
+    uint8_t contest_hits = 0;  // a trick contest's tricks done right, of those tried
+    uint8_t contest_tries = 0;
+    bool done = false;  // the winners are called
+    uint8_t place = 0;  // the pet's place, once done
+};
+
+// The special show on offer today, if any, and when the next is drawn.
+struct SpecialShow {
+    ShowKind kind = ShowKind::none;
+    double left = 0;  // seconds it stays open
+    std::optional<double> next_in;
+};
+
 struct Pet {
     // ---- Stored in the pet file, in the order of its keys.
     std::string name;
@@ -102,13 +119,10 @@ struct Pet {
     // pet's name would give the same file name. Empty until then.
     std::string file_name;
     PetEvent event;
-    std::vector<ShowRival> show_rivals;
     Lines pending_lines;         // raised outside a command, handed out next tick
     std::optional<Death> death;  // set when the pet dies
     std::optional<double> next_event_in;
-    std::optional<double> next_special_in;
-    ShowKind special_show = ShowKind::none;
-    double special_show_left = 0;
+    SpecialShow special_show;
     std::array<double, need_count> alert_timers{};
     double idle_timer = 60;
     std::optional<std::string> hiding_spot;
@@ -128,16 +142,13 @@ struct Pet {
     double crate_time_left = 600;
     double noisy_in = 600;
     double alone_in = 900;
-    uint8_t show_done = 0;
-    uint8_t show_place = 0;
     uint8_t sped_up_days = 0;
+    ShowDay show_day;
     HouseFacts house;
     uint8_t all_rooms_reachable = 0;  // carried or called: every room counts as reachable
     uint8_t moved_to_room = no_room;
     uint8_t starter_kit_notice = 0;
     uint8_t free_crate_notice = 0;
-    uint8_t contest_hits = 0;
-    uint8_t contest_tries = 0;
 };
 
 // How long the pet's countdowns run from the moment they are set, in game

@@ -298,8 +298,8 @@ void draw_scene_details(Canvas& canvas, const Pet& shown, const Scene& scene, Pl
         draw_grooming_tool(canvas, *grooming, fr, figure);
     if (const auto* away = std::get_if<Away>(&shown.activity);
         away && away->away_place != away_at_store && away->away_place != away_at_vet &&
-        shown.show_done && shown.show_place >= 1 && shown.show_place <= 3)
-        draw_award(canvas, *away, shown.show_place, fr);
+        shown.show_day.done && shown.show_day.place >= 1 && shown.show_day.place <= 3)
+        draw_award(canvas, *away, shown.show_day.place, fr);
     draw_hand(canvas, shown, fr);
 }
 

@@ -50,7 +50,7 @@ std::string out_of_range(const Pet& pet) {
     }
     if (pet.event.kind != EventKind::none && !within(pet.event.left, -10, 600)) return "event";
     if (pet.next_event_in && !within(*pet.next_event_in, -10, 1e7)) return "event timer";
-    if (!within(pet.special_show_left, -10, 3600)) return "special show";
+    if (!within(pet.special_show.left, -10, 3600)) return "special show";
     for (const double timer :
          {pet.chew_in, pet.outing_in, pet.noisy_in, pet.alone_in, pet.crate_line_in, pet.cry_in}) {
         if (!within(timer, -1e6, 1e6)) return "behaviour timer";

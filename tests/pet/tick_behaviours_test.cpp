@@ -351,7 +351,7 @@ TEST(SpecialShow, OpensForAnHourAndCloses) {
         Pet pet = c.species == Species::dog ? make_dog() : make_cat();
         if (c.knows_a_trick) pet.skills[0] = 80;
         pet.show_level[static_cast<size_t>(c.kind)] = c.level;
-        pet.next_special_in = 2;
+        pet.special_show.next_in = 2;
         pet.next_event_in = 1e9;
         if (c.species == Species::dog) {
             pet.seed = seed_where([&](uint64_t& s) {
@@ -367,9 +367,9 @@ TEST(SpecialShow, OpensForAnHourAndCloses) {
                                      "open for the next hour.");
         EXPECT_EQ(lines[0].sound, SoundId::tags_jingle);
         EXPECT_EQ(lines[0].pan, 0);
-        EXPECT_EQ(pet.special_show, c.kind);
-        EXPECT_EQ(pet.special_show_left, 3600);
-        EXPECT_GT(*pet.next_special_in, 0);
+        EXPECT_EQ(pet.special_show.kind, c.kind);
+        EXPECT_EQ(pet.special_show.left, 3600);
+        EXPECT_GT(*pet.special_show.next_in, 0);
 
         lines.clear();
         event_timers(pet, step_of(noon, 3598, 3598), lines);
@@ -382,8 +382,8 @@ TEST(SpecialShow, OpensForAnHourAndCloses) {
                                   : c.kind == ShowKind::trick_contest ? "trick contest"
                                                                       : "cat show") +
                       " is over for today.");
-        EXPECT_EQ(pet.special_show, ShowKind::none);
-        EXPECT_EQ(pet.special_show_left, 0);
+        EXPECT_EQ(pet.special_show.kind, ShowKind::none);
+        EXPECT_EQ(pet.special_show.left, 0);
     }
 }
 
@@ -393,17 +393,17 @@ TEST(SpecialShow, TheFirstComesAfterThreeHoursAndNoneInTheTray) {
     rex.next_event_in = 1e9;
     Lines lines;
     event_timers(rex, step_of(noon, 3, 3), lines);
-    EXPECT_EQ(rex.next_special_in, 10797);
+    EXPECT_EQ(rex.special_show.next_in, 10797);
 
     // In the tray nothing opens, and one that ends ends silently.
     noon.in_tray = 1;
-    rex.next_special_in = 1;
-    rex.special_show = ShowKind::dog_show;
-    rex.special_show_left = 1;
+    rex.special_show.next_in = 1;
+    rex.special_show.kind = ShowKind::dog_show;
+    rex.special_show.left = 1;
     event_timers(rex, step_of(noon, 3, 3), lines);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(rex.special_show, ShowKind::none);
-    EXPECT_EQ(rex.next_special_in, 1);
+    EXPECT_EQ(rex.special_show.kind, ShowKind::none);
+    EXPECT_EQ(rex.special_show.next_in, 1);
 }
 
 // ---------------------------------------------------------------- event timers
@@ -412,7 +412,7 @@ TEST(EventTimers, DrawnFromTheSettingAndRetriedWhileBusy) {
     TickContext noon = at_hour(12);
     noon.events_factor = 3;
     Pet rex = make_dog();
-    rex.next_special_in = 1e9;
+    rex.special_show.next_in = 1e9;
     uint64_t copy = rex.seed;
     const double expected = -std::log(static_cast<double>(random_fraction(copy))) * 3600 / 3;
     Lines lines;
@@ -436,7 +436,7 @@ TEST(EventTimers, NothingStartsInTheTrayWhileDyingOrWithEventsOff) {
         TickContext noon = at_hour(12);
         Pet rex = make_dog();
         rex.next_event_in = 1;
-        rex.next_special_in = 1;
+        rex.special_show.next_in = 1;
         if (which == 0) noon.in_tray = 1;
         if (which == 1) rex.dying = 1000;
         if (which == 2) noon.events_factor = 0;
@@ -465,7 +465,7 @@ std::multiset<int32_t> kinds_started(const std::function<Pet()>& make, uint32_t 
         pet.seed = 1000 + 7919 * static_cast<uint64_t>(s);
         pet.hour = hour;
         pet.next_event_in = 1;
-        pet.next_special_in = 1e9;
+        pet.special_show.next_in = 1e9;
         Lines lines;
         event_timers(pet, step_of(context, 3, 3), lines);
         if (pet.event.kind != EventKind::none) {
@@ -575,7 +575,7 @@ TEST(EventTimers, WhichCatBehavioursStartWhen) {
         return r >= before + 0.1 && r < before + 3.1;
     });
     misty.next_event_in = 1;
-    misty.next_special_in = 1e9;
+    misty.special_show.next_in = 1e9;
     Lines lines;
     event_timers(misty, step_of(at_hour(21), 3, 3), lines);
     EXPECT_EQ(misty.event.kind, EventKind::hiding);
@@ -588,7 +588,7 @@ TEST(EventTimers, ACatInTheYardWatchesAButterflyAndAsleepDoesNothing) {
     misty.x = 0.5;
     misty.activity = InYard{10, 5, 0.5, 10, 1};
     misty.next_event_in = 1;
-    misty.next_special_in = 1e9;
+    misty.special_show.next_in = 1e9;
     Lines lines;
     event_timers(misty, step_of(at_hour(12), 3, 3), lines);
     ASSERT_EQ(lines.size(), 1u);
