@@ -53,6 +53,14 @@ struct SpecialShow {
     std::optional<double> next_in;
 };
 
+// How long until a warning that still holds is said again.
+struct NagTimers {
+    std::array<double, need_count> needs{};  // by Need
+    std::array<double, 3> grooming{};        // coat, nails, bath
+    double checkup = 0;                      // an overdue checkup
+    double dying = 0;
+};
+
 struct Pet {
     // ---- Stored in the pet file, in the order of its keys.
     std::string name;
@@ -123,14 +131,11 @@ struct Pet {
     std::optional<Death> death;  // set when the pet dies
     std::optional<double> next_event_in;
     SpecialShow special_show;
-    std::array<double, need_count> alert_timers{};
     double idle_timer = 60;
     std::optional<std::string> hiding_spot;
     double meal_stop = 100;
     uint8_t new_food_meal = 0;
-    double dying_nag_in = 0;
-    double overdue_nag_in = 0;
-    std::array<double, 3> groom_nag_in{};
+    NagTimers nag_in;
     double speed_factor = 1.0;
     uint32_t hour = 12;
     uint32_t litter_uses = 0;

@@ -286,7 +286,7 @@ void grooming_step(Pet& pet, const TickStep& step, Lines& lines) {
         !pet.dying && (doing<Idle>(pet) || doing<Moving>(pet) || doing<InYard>(pet) ||
                        (doing<Busy>(pet) && pet.event.kind != EventKind::none));
     for (size_t which = 0; which < 3; ++which) {
-        pet.groom_nag_in[which] -= step.dt;
+        pet.nag_in.grooming[which] -= step.dt;
         const double value = g[which];
         if (value >= 40) {
             if (value >= 50) pet.groom_warned[which] = 0;
@@ -294,10 +294,10 @@ void grooming_step(Pet& pet, const TickStep& step, Lines& lines) {
         }
         const uint64_t level = value < 15 ? 3 : 2;
         if (!can_warn) continue;
-        if (!(level > pet.groom_warned[which] || (value < 15 && pet.groom_nag_in[which] <= 0)))
+        if (!(level > pet.groom_warned[which] || (value < 15 && pet.nag_in.grooming[which] <= 0)))
             continue;
         pet.groom_warned[which] = level;
-        pet.groom_nag_in[which] = 7200;
+        pet.nag_in.grooming[which] = 7200;
         const bool coat = which == 0;
         lines.push_back(say(groom_warning_text(pet, which, level == 3),
                             coat ? SoundId::scratch_door : SoundId::none,

@@ -450,7 +450,7 @@ TEST(Illness, HourlyChancesOfACoughOrSomethingSerious) {
         pet.activity = held_still();
         pet.checkup_in = -1;
         pet.reminded = 2;
-        pet.overdue_nag_in = 1e9;
+        pet.nag_in.checkup = 1e9;
         pet.seed = seed_for_hourly_draw(c.not_below, c.below);
         pet.hour_clock = 3599.5;
         const Lines lines = tick_once(pet);
@@ -528,7 +528,7 @@ TEST(Illness, TheDyingCountdownRunsAtAQuarterInTheTrayAndStopsAway) {
     pet.activity = held_still();
     pet.sick = Illness::serious;
     pet.dying = 3600.0;
-    pet.dying_nag_in = 1e9;
+    pet.nag_in.dying = 1e9;
     TickContext tray = at_hour(12);
     tray.in_tray = 1;
     run(pet, 400, 1, tray);
