@@ -94,7 +94,7 @@ void end_eating(Pet& pet, Lines& lines) {
         fall_ill(pet, Illness::tummy, "the food that didn't agree with", lines);
     }
     pet.meal_stop = 100;
-    pet.new_food_meal = 0;
+    pet.new_food_meal = false;
     set_idle(pet, PetPose::standing, 20);
 }
 

@@ -95,7 +95,7 @@ void begin_eating(Pet& pet, Lines& lines) {
     const std::string_view flavor_word = flavor_names[flavor];
     pet.better_food = (item == 2 || item == 3 || item == 17 || item == 18) ? 1 : 0;
     pet.meal_stop = 100;
-    pet.new_food_meal = 0;
+    pet.new_food_meal = false;
 
     double share = 1;
     double eating_time = 8;
@@ -122,7 +122,7 @@ void begin_eating(Pet& pet, Lines& lines) {
             lines.push_back(say(fill("{} eats the {} food, but grumbles about it the whole time.",
                                      {pet.name, flavor_word}),
                                 SoundId::whine, pet_pan(pet)));
-            pet.new_food_meal = 1;
+            pet.new_food_meal = true;
         }
     } else if (like > 0.3) {
         lines.push_back(say(fill("{} digs in happily. {} loves {}!",
@@ -434,7 +434,7 @@ void set_activity_goal(Pet& pet, double target_x, Room target_room, const Goal& 
 }
 
 void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
-    pet.all_rooms_reachable = 0;
+    pet.all_rooms_reachable = false;
     switch (goal.kind) {
         case GoalKind::pose:
             pet.activity = Idle{goal.pose};

@@ -134,7 +134,7 @@ struct Pet {
     double idle_timer = 60;
     std::optional<std::string> hiding_spot;
     double meal_stop = 100;
-    uint8_t new_food_meal = 0;
+    bool new_food_meal = false;
     NagTimers nag_in;
     double speed_factor = 1.0;
     uint32_t hour = 12;
@@ -147,13 +147,14 @@ struct Pet {
     double crate_time_left = 600;
     double noisy_in = 600;
     double alone_in = 900;
-    uint8_t sped_up_days = 0;
+    bool sped_up_days = false;
     ShowDay show_day;
     HouseFacts house;
-    uint8_t all_rooms_reachable = 0;  // carried or called: every room counts as reachable
+    bool all_rooms_reachable = false;  // carried or called: every room counts as reachable
     uint8_t moved_to_room = no_room;
-    uint8_t starter_kit_notice = 0;
-    uint8_t free_crate_notice = 0;
+    // Set when loading gave the pet something it lacked; said once at startup.
+    bool starter_kit_notice = false;
+    bool free_crate_notice = false;
 };
 
 // How long the pet's countdowns run from the moment they are set, in game

@@ -405,7 +405,7 @@ Lines tick_pet(Pet& pet, double dt, const TickContext& context) {
     step.speed0 = context.speed_factor >= 0.1 ? context.speed_factor : 0.1;
     step.day_night = context.day_night != 0;
     pet.speed_factor = step.speed0;
-    pet.sped_up_days = context.day_night ? 1 : 0;
+    pet.sped_up_days = context.day_night != 0;
     advance_clock(pet, step, context);
     step.daytime = is_daytime(pet.hour);
 
