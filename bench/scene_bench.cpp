@@ -74,7 +74,7 @@ BENCHMARK(BM_scene_street_night)->Unit(benchmark::kMicrosecond);
 void BM_scene_ring_rival_night(benchmark::State& state) {
     tw::Pet shown =
         pet_of(tw::Species::dog, 0, "black", 0.5, tw::Away{10, 1, tw::AwayPlace::show, 0, 3});
-    shown.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog}};
+    shown.show_day.rivals = {{"Bo", "golden", 1, 50, tw::Species::dog}};
     tw::Scene scene;
     scene.night = 1;
     run(state, shown, {}, scene);

@@ -107,11 +107,11 @@ std::vector<Shot> shots() {
                                     : dog(Room::kitchen);
             const uint8_t step = level % 2 == 0 ? 1 : 6;  // a rival, or the placings in
             pet.activity = tw::Away{40, step, tw::AwayPlace::show, kind, level};
-            pet.show_rivals = {{"Bo", "golden", 1, 50, tw::Species::dog},
+            pet.show_day.rivals = {{"Bo", "golden", 1, 50, tw::Species::dog},
                                {"Kit", "calico", 3, 50, tw::Species::cat}};
-            if (kind == 2) pet.show_rivals[0] = {"Tom", "black", 5, 50, tw::Species::cat};
-            pet.show_done = step == 6 ? 1 : 0;
-            pet.show_place = static_cast<uint8_t>(level == 3 ? 1 : 2);
+            if (kind == 2) pet.show_day.rivals[0] = {"Tom", "black", 5, 50, tw::Species::cat};
+            pet.show_day.done = step == 6 ? 1 : 0;
+            pet.show_day.place = static_cast<uint8_t>(level == 3 ? 1 : 2);
             all.push_back({std::string("ring_") + kinds[kind] + "_" + std::to_string(level),
                            pet,
                            {},

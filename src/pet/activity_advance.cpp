@@ -95,7 +95,7 @@ void end_eating(Pet& pet, Lines& lines) {
         fall_ill(pet, Illness::tummy, "the food that didn't agree with", lines);
     }
     pet.meal_stop = 100;
-    pet.new_food_meal = 0;
+    pet.new_food_meal = false;
     set_idle(pet, PetPose::standing, 20);
 }
 
@@ -544,10 +544,10 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
         pet.activity = Idle{PetPose::lying_down};
         return;
     }
-    if (pet.species == Species::cat && need(pet, Need::potty) < 35 && pet.litter_box_usable &&
-        can_reach_room(pet, pet.litter_box_room)) {
-        set_activity_goal(pet, pet.litter_box_x, pet.litter_box_room, Goal{GoalKind::litter_box}, 0,
-                          lines);
+    if (pet.species == Species::cat && need(pet, Need::potty) < 35 && pet.house.litter_box_usable &&
+        can_reach_room(pet, pet.house.litter_box_room)) {
+        set_activity_goal(pet, pet.house.litter_box_x, pet.house.litter_box_room,
+                          Goal{GoalKind::litter_box}, 0, lines);
         return;
     }
     if (!is_daytime(hour) || need(pet, Need::energy) < 20) {

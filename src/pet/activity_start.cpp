@@ -91,7 +91,7 @@ void begin_eating(Pet& pet, Lines& lines) {
     const std::string_view flavor_word = flavor_names[flavor];
     pet.better_food = (item == 2 || item == 3 || item == 17 || item == 18) ? 1 : 0;
     pet.meal_stop = 100;
-    pet.new_food_meal = 0;
+    pet.new_food_meal = false;
 
     double share = 1;
     double eating_time = 8;
@@ -118,7 +118,7 @@ void begin_eating(Pet& pet, Lines& lines) {
             lines.push_back(say(fill("{} eats the {} food, but grumbles about it the whole time.",
                                      {pet.name, flavor_word}),
                                 SoundId::whine, pet_pan(pet)));
-            pet.new_food_meal = 1;
+            pet.new_food_meal = true;
         }
     } else if (like > 0.3) {
         lines.push_back(say(fill("{} digs in happily. {} loves {}!",
@@ -252,7 +252,7 @@ void begin_zoomies(Pet& pet, uint8_t laps, Lines& lines) {
 }
 
 void begin_litter_box(Pet& pet, Lines& lines) {
-    if (!pet.litter_box_usable) {
+    if (!pet.house.litter_box_usable) {
         lines.push_back(
             say(fill("{} sniffs the litter box and walks away. It's empty or too dirty to "
                      "use.",
@@ -264,8 +264,8 @@ void begin_litter_box(Pet& pet, Lines& lines) {
     const double potty = issue_severity(pet, IssueKind::potty);
     if (potty > 0 && random_fraction(pet.seed) < potty * 0.35) {
         need(pet, Need::potty) = 100;
-        pet.x = pet.litter_box_x;
-        pet.room = pet.litter_box_room;
+        pet.x = pet.house.litter_box_x;
+        pet.room = pet.house.litter_box_room;
         if (pet.mess_room == no_room) {
             pet.mess_room = static_cast<uint8_t>(pet.room);
             pet.mess_x = pet.x;
@@ -280,7 +280,7 @@ void begin_litter_box(Pet& pet, Lines& lines) {
         set_idle(pet, PetPose::standing, 30);
         return;
     }
-    if (pet.box_needs_scooping && random_fraction(pet.seed) < 0.3f) {
+    if (pet.house.box_needs_scooping && random_fraction(pet.seed) < 0.3f) {
         need(pet, Need::potty) = 100;
         if (pet.mess_room == no_room) {
             pet.mess_room = static_cast<uint8_t>(pet.room);
@@ -428,7 +428,7 @@ void set_activity_goal(Pet& pet, double target_x, Room target_room, const Goal& 
 }
 
 void begin_activity(Pet& pet, const Goal& goal, Lines& lines) {
-    pet.all_rooms_reachable = 0;
+    pet.all_rooms_reachable = false;
     switch (goal.kind) {
         case GoalKind::pose:
             pet.activity = Idle{goal.pose};

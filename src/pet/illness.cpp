@@ -105,7 +105,7 @@ void start_dying(Pet& pet, Lines& lines) {
     if (pet.dying) return;
     if (pet.sick == Illness::none) pet.sick = Illness::weak;
     pet.dying = dying_time;
-    pet.dying_nag_in = 300;
+    pet.nag_in.dying = 300;
 
     auto& activity = pet.activity;
     if (std::holds_alternative<Exploring>(activity)) {

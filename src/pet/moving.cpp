@@ -32,7 +32,7 @@ void leaves_high_spot(Pet& pet) {
 void comes_to_player(Pet& pet, uint8_t running, Lines& lines) {
     leaves_high_spot(pet);
     // Called by the player, the pet gets through doors and the gate.
-    pet.all_rooms_reachable = 1;
+    pet.all_rooms_reachable = true;
     Goal goal{GoalKind::pose};
     goal.pose = PetPose::sitting;
     set_activity_goal(pet, player_x, Room::living_room, goal, running, lines);
@@ -74,7 +74,7 @@ Lines lead_dog(Pet& pet, Room room, Lines lines) {
         lines.push_back(say(fill("You call {} and walk to {}. {} follows right along.",
                                  {pet.name, room_name(room), she_he_cap(pet.sex)}),
                             SoundId::tags_jingle, pet_pan(pet)));
-        pet.all_rooms_reachable = 1;
+        pet.all_rooms_reachable = true;
         Goal goal{GoalKind::pose};
         goal.pose = PetPose::sitting;
         set_activity_goal(pet, move_spot(room), room, goal, 0, lines);

@@ -19,6 +19,48 @@ struct Death {
     std::string cause;  // as the past-pets list records it
 };
 
+// What the household tells a pet about the house, copied in whole before
+// each action and tick; the pet's own code never changes them.
+struct HouseFacts {
+    // The barriers keep the household's stored flags: 1 is open (or, for the
+    // gate, passable) and any other value counts as shut.
+    uint8_t bedroom_door_open = 1;
+    uint8_t can_pass_gate = 1;
+    uint8_t bathroom_door_open = 1;
+    double litter_box_x = 0.88;
+    Room litter_box_room = Room::laundry_room;
+    bool litter_box_usable = true;
+    bool box_needs_scooping = false;
+    bool has_scratching_post = false;
+    std::optional<std::string> companion;  // a friendly dog in the same room
+    bool fresh = false;                    // set each time the household copies them in
+};
+
+// The show the pet is at. None of it is saved: a show resumed after loading
+// draws new rivals.
+struct ShowDay {
+    std::vector<ShowRival> rivals;
+    uint8_t contest_hits = 0;  // a trick contest's tricks done right, of those tried
+    uint8_t contest_tries = 0;
+    bool done = false;  // the winners are called
+    uint8_t place = 0;  // the pet's place, once done
+};
+
+// The special show on offer today, if any, and when the next is drawn.
+struct SpecialShow {
+    ShowKind kind = ShowKind::none;
+    double left = 0;  // seconds it stays open
+    std::optional<double> next_in;
+};
+
+// How long until a warning that still holds is said again.
+struct NagTimers {
+    std::array<double, need_count> needs{};  // by Need
+    std::array<double, 3> grooming{};        // coat, nails, bath
+    double checkup = 0;                      // an overdue checkup
+    double dying = 0;
+};
+
 struct Pet {
     // ---- Stored in the pet file, in the order of its keys.
     std::string name;
@@ -85,24 +127,15 @@ struct Pet {
     // pet's name would give the same file name. Empty until then.
     std::string file_name;
     PetEvent event;
-    std::vector<ShowRival> show_rivals;
     Lines pending_lines;         // raised outside a command, handed out next tick
     std::optional<Death> death;  // set when the pet dies
-    std::optional<std::string> companion;
     std::optional<double> next_event_in;
-    std::optional<double> next_special_in;
-    ShowKind special_show = ShowKind::none;
-    double special_show_left = 0;
-    double litter_box_x = 0.88;
-    Room litter_box_room = Room::laundry_room;
-    std::array<double, need_count> alert_timers{};
+    SpecialShow special_show;
     double idle_timer = 60;
     std::optional<std::string> hiding_spot;
     double meal_stop = 100;
-    uint8_t new_food_meal = 0;
-    double dying_nag_in = 0;
-    double overdue_nag_in = 0;
-    std::array<double, 3> groom_nag_in{};
+    bool new_food_meal = false;
+    NagTimers nag_in;
     double speed_factor = 1.0;
     uint32_t hour = 12;
     uint32_t litter_uses = 0;
@@ -114,23 +147,14 @@ struct Pet {
     double crate_time_left = 600;
     double noisy_in = 600;
     double alone_in = 900;
-    uint8_t show_done = 0;
-    uint8_t show_place = 0;
-    uint8_t sped_up_days = 0;
-    // House facts, copied in by the household before each action and tick.
-    uint8_t bedroom_door_open = 1;
-    uint8_t can_pass_gate = 1;
-    uint8_t bathroom_door_open = 1;
-    uint8_t litter_box_usable = 1;
-    uint8_t has_scratching_post = 0;
-    uint8_t facts_fresh = 0;
-    uint8_t box_needs_scooping = 0;
-    uint8_t all_rooms_reachable = 0;  // carried or called: every room counts as reachable
+    bool sped_up_days = false;
+    ShowDay show_day;
+    HouseFacts house;
+    bool all_rooms_reachable = false;  // carried or called: every room counts as reachable
     uint8_t moved_to_room = no_room;
-    uint8_t starter_kit_notice = 0;
-    uint8_t free_crate_notice = 0;
-    uint8_t contest_hits = 0;
-    uint8_t contest_tries = 0;
+    // Set when loading gave the pet something it lacked; said once at startup.
+    bool starter_kit_notice = false;
+    bool free_crate_notice = false;
 };
 
 // How long the pet's countdowns run from the moment they are set, in game

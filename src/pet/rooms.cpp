@@ -51,11 +51,11 @@ std::string_view barrier_text(Barrier barrier) {
 bool barrier_passable(const Pet& pet, Barrier barrier) {
     switch (barrier) {
         case Barrier::bedroom_door:
-            return pet.bedroom_door_open == 1;
+            return pet.house.bedroom_door_open == 1;
         case Barrier::pet_gate:
-            return pet.can_pass_gate == 1;
+            return pet.house.can_pass_gate == 1;
         case Barrier::bathroom_door:
-            return pet.bathroom_door_open == 1;
+            return pet.house.bathroom_door_open == 1;
     }
     return false;
 }

@@ -226,10 +226,10 @@ std::string pet_summary(const Pet& pet) {
     if (const std::string_view event = waiting_event_text(pet.event.kind); !event.empty()) {
         text += fill(" {} {}", {fill(event, {pet.name}), event_prompt(pet, pet.event.kind)});
     }
-    if (pet.special_show != ShowKind::none) {
+    if (pet.special_show.kind != ShowKind::none) {
         const auto kind =
-            std::min<size_t>(static_cast<size_t>(pet.special_show), show_kind_count - 1);
-        const Show show{1, pet.special_show, pet.show_level[kind]};
+            std::min<size_t>(static_cast<size_t>(pet.special_show.kind), show_kind_count - 1);
+        const Show show{1, pet.special_show.kind, pet.show_level[kind]};
         text += fill(" A special {} is on today, with double prizes: press E.", {show_title(show)});
     }
     if (pet.sped_up_days) text += fill(" It's {} in dog time.", {dog_time(pet.hour)});

@@ -182,11 +182,11 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
         case Need::potty:
             if (pet.species == Species::cat) {
                 const std::string reason =
-                    !pet.litter_box_usable
+                    !pet.house.litter_box_usable
                         ? std::string(
                               "The litter box is empty or missing. The pet store has litter (U).")
                         : fill("{} can't get to it: {}.",
-                               {she_he_cap(pet.sex), room_barrier(pet, pet.litter_box_room)});
+                               {she_he_cap(pet.sex), room_barrier(pet, pet.house.litter_box_room)});
                 return fill("{} needs the litter box{} {}",
                             {name, strong ? " badly!" : ".", reason});
             }
@@ -230,14 +230,14 @@ void need_alerts(Pet& pet, const TickStep& step, Lines& lines) {
             continue;
         }
         if (cat && which == Need::walk) continue;
-        if (cat && which == Need::potty && pet.litter_box_usable &&
-            can_reach_room(pet, pet.litter_box_room)) {
+        if (cat && which == Need::potty && pet.house.litter_box_usable &&
+            can_reach_room(pet, pet.house.litter_box_room)) {
             continue;
         }
-        pet.alert_timers[n] -= step.dt;
-        if (!(alert > pet.warned[n] || (level < 15 && pet.alert_timers[n] <= 0))) continue;
+        pet.nag_in.needs[n] -= step.dt;
+        if (!(alert > pet.warned[n] || (level < 15 && pet.nag_in.needs[n] <= 0))) continue;
         pet.warned[n] = alert;
-        pet.alert_timers[n] = 600;
+        pet.nag_in.needs[n] = 600;
         if (which == Need::potty && !cat && !pet.dying &&
             (std::holds_alternative<Idle>(pet.activity) || sleeping)) {
             Lines dropped;
@@ -256,11 +256,11 @@ void checkup_countdown(Pet& pet, double passed, Lines& lines) {
     for (double& wait : pet.job_wait)
         wait = std::max(wait - passed, 0.0);
     pet.checkup_in -= passed;
-    pet.overdue_nag_in -= passed;
+    pet.nag_in.checkup -= passed;
     if (pet.dying) return;
-    if (pet.checkup_in <= 0 && (pet.reminded < 2 || pet.overdue_nag_in <= 0)) {
+    if (pet.checkup_in <= 0 && (pet.reminded < 2 || pet.nag_in.checkup <= 0)) {
         pet.reminded = 2;
-        pet.overdue_nag_in = day_seconds;
+        pet.nag_in.checkup = day_seconds;
         lines.push_back(
             say(fill("{}'s checkup and shots are overdue. Press V to go to the vet.", {pet.name}),
                 SoundId::tags_jingle, pet_pan(pet), true));
@@ -315,13 +315,13 @@ void illness_onset(Pet& pet, double pet_time, Lines& lines) {
 void dying_countdown(Pet& pet, const TickStep& step, Lines& lines) {
     if (!pet.dying || std::holds_alternative<Away>(pet.activity)) return;
     *pet.dying -= step.away * step.dt;
-    pet.dying_nag_in -= step.dt;
+    pet.nag_in.dying -= step.dt;
     if (*pet.dying <= 0) {
         pass_away(pet, pet.sick == Illness::none ? Illness::weak : pet.sick, false, lines);
         return;
     }
-    if (pet.dying_nag_in <= 0) {
-        pet.dying_nag_in = 300;
+    if (pet.nag_in.dying <= 0) {
+        pet.nag_in.dying = 300;
         const double minutes = std::ceil(*pet.dying / 60);
         const auto m = static_cast<int64_t>(std::min(minutes, 1e9));
         lines.push_back(
@@ -406,7 +406,7 @@ Lines tick_pet(Pet& pet, double dt, const TickContext& context) {
     step.speed0 = context.speed_factor >= 0.1 ? context.speed_factor : 0.1;
     step.day_night = context.day_night != 0;
     pet.speed_factor = step.speed0;
-    pet.sped_up_days = context.day_night ? 1 : 0;
+    pet.sped_up_days = context.day_night != 0;
     advance_clock(pet, step, context);
     step.daytime = is_daytime(pet.hour);
 

@@ -122,7 +122,7 @@ void scratching(Pet& pet, const TickStep& step, Lines& lines) {
     if (!doing<Idle>(pet) || !step.daytime) return;
     const bool habit = chews > 0 && random_fraction(pet.seed) < 0.5 * chews;
     std::string why;
-    if (!pet.has_scratching_post) {
+    if (!pet.house.has_scratching_post) {
         why = " A scratching post from the pet store (U) would save the couch.";
     } else if (need(pet, Need::fun) < 40) {
         if (random_fraction(pet.seed) >= 0.6f) {
@@ -259,11 +259,11 @@ void potty_accidents(Pet& pet, const TickStep&, Lines& lines) {
         return;
     }
     std::string reason;
-    if (!pet.litter_box_usable) {
+    if (!pet.house.litter_box_usable) {
         reason = "The litter box is empty or missing.";
-    } else if (!can_reach_room(pet, pet.litter_box_room)) {
+    } else if (!can_reach_room(pet, pet.house.litter_box_room)) {
         reason = fill("{} couldn't get to the litter box: {}.",
-                      {she_he_cap(pet.sex), room_barrier(pet, pet.litter_box_room)});
+                      {she_he_cap(pet.sex), room_barrier(pet, pet.house.litter_box_room)});
     }
     lines.push_back(
         say(single_spaced(fill("Oh no! {} went potty {}. {} You'll need to clean it up.",
@@ -285,7 +285,7 @@ void grooming_step(Pet& pet, const TickStep& step, Lines& lines) {
         !pet.dying && (doing<Idle>(pet) || doing<Moving>(pet) || doing<InYard>(pet) ||
                        (doing<Busy>(pet) && pet.event.kind != EventKind::none));
     for (size_t which = 0; which < 3; ++which) {
-        pet.groom_nag_in[which] -= step.dt;
+        pet.nag_in.grooming[which] -= step.dt;
         const double value = g[which];
         if (value >= 40) {
             if (value >= 50) pet.groom_warned[which] = 0;
@@ -293,10 +293,10 @@ void grooming_step(Pet& pet, const TickStep& step, Lines& lines) {
         }
         const uint64_t level = value < 15 ? 3 : 2;
         if (!can_warn) continue;
-        if (!(level > pet.groom_warned[which] || (value < 15 && pet.groom_nag_in[which] <= 0)))
+        if (!(level > pet.groom_warned[which] || (value < 15 && pet.nag_in.grooming[which] <= 0)))
             continue;
         pet.groom_warned[which] = level;
-        pet.groom_nag_in[which] = 7200;
+        pet.nag_in.grooming[which] = 7200;
         const bool coat = which == 0;
         lines.push_back(say(groom_warning_text(pet, which, level == 3),
                             coat ? SoundId::scratch_door : SoundId::none,

@@ -141,7 +141,7 @@ void start_cat_behaviour(Pet& pet, Lines& lines) {
                       {EventKind::hiding, 0.7 + 2.5 * issue_severity(pet, IssueKind::shy)},
                       {EventKind::dinner_rub, hour >= 17 && hour <= 19 ? 2 : 0},
                       {EventKind::stuck_up_high, 0.4},
-                      {EventKind::pounce_on_dog, pet.companion ? 1 : 0},
+                      {EventKind::pounce_on_dog, pet.house.companion ? 1 : 0},
                       {EventKind::brings_toy, has_toy_of_kind(pet, ToyKind::feather_wand) ||
                                                       has_toy_of_kind(pet, ToyKind::crinkle_ball)
                                                   ? 0.8
@@ -154,19 +154,19 @@ void start_cat_behaviour(Pet& pet, Lines& lines) {
 }
 
 void special_show_draw(Pet& pet, double dt, Lines& lines) {
-    if (!pet.next_special_in) pet.next_special_in = 10800;
-    *pet.next_special_in -= dt;
-    if (*pet.next_special_in > 0) return;
-    pet.next_special_in = -std::log(std::max(random_fraction(pet.seed), 0.000001f)) * 21600;
-    if (pet.special_show != ShowKind::none) return;
+    if (!pet.special_show.next_in) pet.special_show.next_in = 10800;
+    *pet.special_show.next_in -= dt;
+    if (*pet.special_show.next_in > 0) return;
+    pet.special_show.next_in = -std::log(std::max(random_fraction(pet.seed), 0.000001f)) * 21600;
+    if (pet.special_show.kind != ShowKind::none) return;
     ShowKind kind = ShowKind::cat_show;
     if (pet.species == Species::dog) {
         kind = random_fraction(pet.seed) < 0.5f ? ShowKind::dog_show
                : !known_tricks(pet).empty()     ? ShowKind::trick_contest
                                                 : ShowKind::dog_show;
     }
-    pet.special_show = kind;
-    pet.special_show_left = 3600;
+    pet.special_show.kind = kind;
+    pet.special_show.left = 3600;
     const Show show{1, kind, pet.show_level[static_cast<size_t>(kind)]};
     lines.push_back(say(fill("Good news! A special {} is on today, with double prizes. Press E to "
                              "enter. It's open for the next hour.",
@@ -237,12 +237,12 @@ void event_timeout(Pet& pet, const TickStep& step, Lines& lines) {
 
 void event_timers(Pet& pet, const TickStep& step, Lines& lines) {
     const TickContext& context = *step.context;
-    if (pet.special_show != ShowKind::none) {
-        pet.special_show_left -= step.dt;
-        if (pet.special_show_left <= 0) {
-            const ShowKind kind = pet.special_show;
-            pet.special_show = ShowKind::none;
-            pet.special_show_left = 0;
+    if (pet.special_show.kind != ShowKind::none) {
+        pet.special_show.left -= step.dt;
+        if (pet.special_show.left <= 0) {
+            const ShowKind kind = pet.special_show.kind;
+            pet.special_show.kind = ShowKind::none;
+            pet.special_show.left = 0;
             if (!context.in_tray) {
                 lines.push_back(
                     say(fill("The special {} is over for today.", {show_kind_text(kind)})));

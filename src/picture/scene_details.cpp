@@ -300,8 +300,9 @@ void draw_scene_details(Canvas& canvas, const Pet& shown, const Scene& scene, Pl
     if (const auto* grooming = std::get_if<Grooming>(&shown.activity))
         draw_grooming_tool(canvas, *grooming, fr, figure);
     if (const auto* away = std::get_if<Away>(&shown.activity);
-        away && show_of(*away) && shown.show_done && shown.show_place >= 1 && shown.show_place <= 3)
-        draw_award(canvas, *away, shown.show_place, fr);
+        away && show_of(*away) && shown.show_day.done && shown.show_day.place >= 1 &&
+        shown.show_day.place <= 3)
+        draw_award(canvas, *away, shown.show_day.place, fr);
     draw_hand(canvas, shown, fr);
 }
 

@@ -150,7 +150,7 @@ std::optional<ScenePoint> draw_visitors(Canvas& canvas, const OnOddJob& job, dou
 
 // The rival entering the ring at the show's first and fifth steps.
 void draw_show_rival(Canvas& canvas, const Pet& shown, const Away& away, double t, float ground) {
-    const std::vector<ShowRival>& rivals = shown.show_rivals;
+    const std::vector<ShowRival>& rivals = shown.show_day.rivals;
     if (rivals.empty()) return;
     const ShowRival* rival = nullptr;
     if (away.step == 1) rival = &rivals[0];

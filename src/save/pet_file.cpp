@@ -333,7 +333,7 @@ void read_money(Pet& pet, const KeyRead& read) {
         pet.supplies.money = *money;
     } else {
         give_starter_supplies(pet);
-        pet.starter_kit_notice = 1;
+        pet.starter_kit_notice = true;
     }
 }
 
@@ -528,7 +528,7 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     if (species_word) {
         read_keys(pet, text, species_keys);
     } else {
-        pet.free_crate_notice = 1;
+        pet.free_crate_notice = true;
         pet.bond = 80;
         pet.easygoing = 0.5;
     }

@@ -54,11 +54,11 @@ std::string startup_notes(GameState& game) {
     }
     for (Pet& pet : household.pets) {
         if (pet.starter_kit_notice) {
-            pet.starter_kit_notice = 0;
+            pet.starter_kit_notice = false;
             notes += fill(starter_kit_note, {pet.name, int_text(starter_kit_dollars)});
         }
         if (pet.free_crate_notice) {
-            pet.free_crate_notice = 0;
+            pet.free_crate_notice = false;
             const std::string_view her = her_him(pet.sex);
             notes += fill(free_crate_note, {pet.name, her, her});
         }

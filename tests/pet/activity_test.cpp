@@ -184,7 +184,7 @@ TEST(Moving, ASeniorRunsSlowerAndAShutDoorStopsThePet) {
     Pet walker = make_dog();
     walker.room = Room::living_room;
     walker.activity = Moving{Goal{GoalKind::sleep}, 0.3, Room::bedroom, 0};
-    walker.bedroom_door_open = 0;
+    walker.house.bedroom_door_open = 0;
     walker.idle_timer = 99;
     advance(walker, 0.05);
     EXPECT_TRUE(std::holds_alternative<Idle>(walker.activity));
@@ -196,7 +196,7 @@ TEST(SetActivityGoal, UnreachableRoomsAreHandledByGoal) {
     Pet pet = make_dog();
     pet.room = Room::bedroom;
     pet.x = 0.9;
-    pet.bedroom_door_open = 0;
+    pet.house.bedroom_door_open = 0;
     Lines lines;
     set_activity_goal(pet, 0.32, Room::kitchen, Goal{GoalKind::drink}, 1, lines);
     const auto* moving = std::get_if<Moving>(&pet.activity);
@@ -551,7 +551,7 @@ TEST(Idle, BedtimeAtNightAndANapWhenTired) {
     }
     // A shut bedroom door: asleep where it is, still with the line.
     Pet pet = make_dog();
-    pet.bedroom_door_open = 0;
+    pet.house.bedroom_door_open = 0;
     const Lines lines = advance(pet, 0.05, 0.05, 23);
     EXPECT_EQ(texts(lines), std::vector<std::string>{"Rex yawns and heads off to bed."});
     EXPECT_TRUE(std::holds_alternative<Sleeping>(pet.activity));
@@ -714,7 +714,7 @@ TEST(Water, FillingTheBowlWhereverThePetIs) {
     shut_in.needs[1] = 50;
     shut_in.room = Room::bedroom;
     shut_in.x = 0.1;
-    shut_in.can_pass_gate = 0;
+    shut_in.house.can_pass_gate = 0;
     lines = give_water(shut_in);
     EXPECT_EQ(texts(lines), std::vector<std::string>{
                                 "You fill Rex's water bowl and bring it to him in the bedroom."});
@@ -757,7 +757,7 @@ TEST(Endings, GroomingExploringAndTheLitterBox) {
                                 "Misty uses the litter box and scratches around to cover it up."});
     EXPECT_EQ(box.litter_uses, 1u);
     EXPECT_EQ(std::get<Busy>(box.activity).pose, PetPose::potty);
-    box.litter_box_usable = 0;
+    box.house.litter_box_usable = 0;
     lines.clear();
     begin_activity(box, Goal{GoalKind::litter_box}, lines);
     EXPECT_EQ(texts(lines),

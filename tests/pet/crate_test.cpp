@@ -229,7 +229,7 @@ TEST(CrateByItself, OnlyAWellDogWithAnOpenReachableCrate) {
         {"out of reach",
          [](Pet& p) {
              p.crate_room = Room::bedroom;
-             p.bedroom_door_open = 0;
+             p.house.bedroom_door_open = 0;
          }},
     };
     for (const Case& c : refused) {
@@ -266,7 +266,7 @@ TEST(Move, ToTheRoomThePetIsInOrADyingPet) {
 
     // Carried past the shut bedroom door.
     dog.dying = 100;
-    dog.bedroom_door_open = 0;
+    dog.house.bedroom_door_open = 0;
     lines = move_to_room(dog, Room::bedroom);
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "You gently carry Rex to the bedroom. He needs the vet: press V.");
@@ -291,8 +291,8 @@ TEST(Move, ADogFollowsThroughAShutDoorAndTheGate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Pet dog = make_dog();
-        dog.bedroom_door_open = 0;
-        dog.can_pass_gate = 0;
+        dog.house.bedroom_door_open = 0;
+        dog.house.can_pass_gate = 0;
         dog.activity = Sleeping{};
         steer_draws(dog, 2, [&](const std::vector<float>& u) { return u[0] < come_chance(dog); });
         const Lines lines = move_to_room(dog, c.to);
@@ -334,7 +334,7 @@ TEST(Move, ADogThatStaysPutShowsItsShyness) {
 
 TEST(Move, ACatIsCarried) {
     Pet cat = make_cat();
-    cat.can_pass_gate = 0;
+    cat.house.can_pass_gate = 0;
     const float pan = pet_pan(cat);
     const double bond = cat.bond;
     steer_draws(cat, 2,
@@ -544,7 +544,7 @@ TEST(Call, ComesByTheComeChance) {
         SCOPED_TRACE(c.text);
         Pet pet = c.species == Species::dog ? make_dog() : make_cat();
         pet.room = Room::bedroom;
-        pet.bedroom_door_open = 0;
+        pet.house.bedroom_door_open = 0;
         give_hidden_shyness(pet);
         const double chance = come_chance(pet);
         const double second = chance + (1 - chance) * 0.5;

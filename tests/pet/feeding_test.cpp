@@ -91,7 +91,7 @@ TEST(FeedPet, ASleepingPetWakesFirstAndTheBowlNamesTheOpenBag) {
 TEST(FeedPet, APetShutAwayFromTheKitchenGetsItsBowlBrought) {
     Pet pet = hungry_dog(30);
     pet.room = Room::bedroom;
-    pet.bedroom_door_open = 0;
+    pet.house.bedroom_door_open = 0;
     EXPECT_EQ(texts(feed_pet(pet)),
               std::vector<std::string>{"You fill Rex's food bowl with cheap chicken dog food and "
                                        "bring it to him in the bedroom."});

@@ -87,7 +87,7 @@ TEST(StartDying, SomeActivitiesStopAndOthersGoOn) {
         start_dying(pet, lines);
         EXPECT_EQ(pet.sick, Illness::weak);
         EXPECT_EQ(*pet.dying, 3600);
-        EXPECT_EQ(pet.dying_nag_in, 300);
+        EXPECT_EQ(pet.nag_in.dying, 300);
         if (c.lies_down) {
             ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity)) << int(code);
             EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::lying_down);

@@ -38,7 +38,7 @@ std::string out_of_range(const Pet& pet) {
     if (!within(pet.hour_clock, 0, 3600)) return "hour_clock";
     if (!within(pet.age_days, 0, 1e6)) return "age";
     if (!within(pet.starving, 0, 1e12) || !within(pet.sick_for, 0, 1e12)) return "illness timers";
-    if (!within(pet.checkup_in, -1e12, 2592000) || !std::isfinite(pet.overdue_nag_in))
+    if (!within(pet.checkup_in, -1e12, 2592000) || !std::isfinite(pet.nag_in.checkup))
         return "checkup";
     if (!within(pet.treats_recent, 0, 1e6) || !within(pet.hairballs, 0, 1e6)) return "fading";
     if (!within(pet.bond, 0, 100)) return "bond";
@@ -50,7 +50,7 @@ std::string out_of_range(const Pet& pet) {
     }
     if (pet.event.kind != EventKind::none && !within(pet.event.left, -10, 600)) return "event";
     if (pet.next_event_in && !within(*pet.next_event_in, -10, 1e7)) return "event timer";
-    if (!within(pet.special_show_left, -10, 3600)) return "special show";
+    if (!within(pet.special_show.left, -10, 3600)) return "special show";
     for (const double timer :
          {pet.chew_in, pet.outing_in, pet.noisy_in, pet.alone_in, pet.crate_line_in, pet.cry_in}) {
         if (!within(timer, -1e6, 1e6)) return "behaviour timer";
@@ -67,7 +67,7 @@ std::string out_of_range(const Pet& pet) {
     for (const double wait : pet.job_wait) {
         if (!within(wait, 0, 86400)) return "job wait";
     }
-    for (const double timer : pet.alert_timers) {
+    for (const double timer : pet.nag_in.needs) {
         if (!within(timer, -1e9, 600)) return "alert timer";
     }
     if (pet.dying && !within(*pet.dying, -10, 3600)) return "dying";

@@ -56,33 +56,33 @@ TEST(RoomPath, SameRoomIsEmptyAndOutOfRangeRoomsAreClamped) {
 
 TEST(Reach, ShutDoorsAndTheGateStopAPetAndAreNamed) {
     Pet pet = pet_in(Room::bedroom);
-    pet.bedroom_door_open = 0;
-    pet.can_pass_gate = 0;
+    pet.house.bedroom_door_open = 0;
+    pet.house.can_pass_gate = 0;
     EXPECT_FALSE(can_reach_room(pet, Room::kitchen));
     EXPECT_EQ(room_barrier(pet, Room::kitchen),
               "the bedroom door is closed and the pet gate is up");
 
-    pet.bedroom_door_open = 1;
+    pet.house.bedroom_door_open = 1;
     EXPECT_FALSE(can_reach_room(pet, Room::kitchen));
     EXPECT_EQ(room_barrier(pet, Room::kitchen), "the pet gate is up");
     EXPECT_TRUE(can_reach_room(pet, Room::living_room));
     EXPECT_EQ(room_barrier(pet, Room::living_room), "");
 
     Pet lounging = pet_in(Room::living_room);
-    lounging.bedroom_door_open = 0;
-    lounging.can_pass_gate = 0;
+    lounging.house.bedroom_door_open = 0;
+    lounging.house.can_pass_gate = 0;
     EXPECT_EQ(room_barrier(lounging, Room::back_yard), "the pet gate is up");
 
     Pet bathing = pet_in(Room::bathroom);
-    bathing.bathroom_door_open = 0;
-    bathing.bedroom_door_open = 0;
+    bathing.house.bathroom_door_open = 0;
+    bathing.house.bedroom_door_open = 0;
     EXPECT_EQ(room_barrier(bathing, Room::bedroom),
               "the bathroom door is closed and the bedroom door is closed");
 }
 
 TEST(Reach, OwnRoomAndOpenArchwaysAreAlwaysReachable) {
     Pet pet = pet_in(Room::kitchen);
-    pet.bedroom_door_open = pet.can_pass_gate = pet.bathroom_door_open = 0;
+    pet.house.bedroom_door_open = pet.house.can_pass_gate = pet.house.bathroom_door_open = 0;
     for (Room r : {Room::kitchen, Room::back_yard, Room::laundry_room}) {
         EXPECT_TRUE(can_reach_room(pet, r));
         EXPECT_EQ(room_barrier(pet, r), "");
@@ -91,7 +91,7 @@ TEST(Reach, OwnRoomAndOpenArchwaysAreAlwaysReachable) {
 
 TEST(Reach, CarriedPetGoesAnywhereButShutBarriersAreStillNamed) {
     Pet pet = pet_in(Room::bathroom);
-    pet.bedroom_door_open = pet.can_pass_gate = pet.bathroom_door_open = 0;
+    pet.house.bedroom_door_open = pet.house.can_pass_gate = pet.house.bathroom_door_open = 0;
     pet.all_rooms_reachable = 1;
     for (int r = 0; r < room_count; ++r)
         EXPECT_TRUE(can_reach_room(pet, Room(r)));
@@ -101,7 +101,7 @@ TEST(Reach, CarriedPetGoesAnywhereButShutBarriersAreStillNamed) {
 
 TEST(Reach, AFactOtherThanOneBlocksAndIsNamed) {
     Pet pet = pet_in(Room::living_room);
-    pet.can_pass_gate = 2;
+    pet.house.can_pass_gate = 2;
     EXPECT_FALSE(can_reach_room(pet, Room::kitchen));
     EXPECT_EQ(room_barrier(pet, Room::kitchen), "the pet gate is up");
 }

@@ -112,7 +112,7 @@ TEST(PetSummary, DyingPetWithEverythingToSay) {
     pet.supplies.food.clear();
     pet.checkup_in = 0;
     pet.grooming = {69, 70, 10};
-    pet.special_show = ShowKind::trick_contest;
+    pet.special_show.kind = ShowKind::trick_contest;
     pet.show_level = {0, 2, 0};
     pet.sped_up_days = 1;
     pet.hour = 0;

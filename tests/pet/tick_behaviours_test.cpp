@@ -132,8 +132,8 @@ TEST(Accidents, ACatSaysWhyWhenThereIsAReason) {
     const TickContext noon = at_hour(12);
     for (const Case& c : cases) {
         Pet misty = make_cat();
-        misty.litter_box_usable = c.usable;
-        misty.can_pass_gate = c.gate;
+        misty.house.litter_box_usable = c.usable;
+        misty.house.can_pass_gate = c.gate;
         misty.needs[4] = 0;
         Lines lines;
         potty_accidents(misty, step_of(noon, 3, 3), lines);
@@ -350,7 +350,7 @@ TEST(SpecialShow, OpensForAnHourAndCloses) {
         Pet pet = c.species == Species::dog ? make_dog() : make_cat();
         if (c.knows_a_trick) pet.skills[0] = 80;
         pet.show_level[static_cast<size_t>(c.kind)] = c.level;
-        pet.next_special_in = 2;
+        pet.special_show.next_in = 2;
         pet.next_event_in = 1e9;
         if (c.species == Species::dog) {
             pet.seed = seed_where([&](uint64_t& s) {
@@ -366,9 +366,9 @@ TEST(SpecialShow, OpensForAnHourAndCloses) {
                                      "open for the next hour.");
         EXPECT_EQ(lines[0].sound, SoundId::tags_jingle);
         EXPECT_EQ(lines[0].pan, 0);
-        EXPECT_EQ(pet.special_show, c.kind);
-        EXPECT_EQ(pet.special_show_left, 3600);
-        EXPECT_GT(*pet.next_special_in, 0);
+        EXPECT_EQ(pet.special_show.kind, c.kind);
+        EXPECT_EQ(pet.special_show.left, 3600);
+        EXPECT_GT(*pet.special_show.next_in, 0);
 
         lines.clear();
         event_timers(pet, step_of(noon, 3598, 3598), lines);
@@ -381,8 +381,8 @@ TEST(SpecialShow, OpensForAnHourAndCloses) {
                                   : c.kind == ShowKind::trick_contest ? "trick contest"
                                                                       : "cat show") +
                       " is over for today.");
-        EXPECT_EQ(pet.special_show, ShowKind::none);
-        EXPECT_EQ(pet.special_show_left, 0);
+        EXPECT_EQ(pet.special_show.kind, ShowKind::none);
+        EXPECT_EQ(pet.special_show.left, 0);
     }
 }
 
@@ -392,17 +392,17 @@ TEST(SpecialShow, TheFirstComesAfterThreeHoursAndNoneInTheTray) {
     rex.next_event_in = 1e9;
     Lines lines;
     event_timers(rex, step_of(noon, 3, 3), lines);
-    EXPECT_EQ(rex.next_special_in, 10797);
+    EXPECT_EQ(rex.special_show.next_in, 10797);
 
     // In the tray nothing opens, and one that ends ends silently.
     noon.in_tray = 1;
-    rex.next_special_in = 1;
-    rex.special_show = ShowKind::dog_show;
-    rex.special_show_left = 1;
+    rex.special_show.next_in = 1;
+    rex.special_show.kind = ShowKind::dog_show;
+    rex.special_show.left = 1;
     event_timers(rex, step_of(noon, 3, 3), lines);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(rex.special_show, ShowKind::none);
-    EXPECT_EQ(rex.next_special_in, 1);
+    EXPECT_EQ(rex.special_show.kind, ShowKind::none);
+    EXPECT_EQ(rex.special_show.next_in, 1);
 }
 
 // ---------------------------------------------------------------- event timers
@@ -411,7 +411,7 @@ TEST(EventTimers, DrawnFromTheSettingAndRetriedWhileBusy) {
     TickContext noon = at_hour(12);
     noon.events_factor = 3;
     Pet rex = make_dog();
-    rex.next_special_in = 1e9;
+    rex.special_show.next_in = 1e9;
     uint64_t copy = rex.seed;
     const double expected = -std::log(static_cast<double>(random_fraction(copy))) * 3600 / 3;
     Lines lines;
@@ -435,7 +435,7 @@ TEST(EventTimers, NothingStartsInTheTrayWhileDyingOrWithEventsOff) {
         TickContext noon = at_hour(12);
         Pet rex = make_dog();
         rex.next_event_in = 1;
-        rex.next_special_in = 1;
+        rex.special_show.next_in = 1;
         if (which == 0) noon.in_tray = 1;
         if (which == 1) rex.dying = 1000;
         if (which == 2) noon.events_factor = 0;
@@ -464,7 +464,7 @@ std::multiset<int32_t> kinds_started(const std::function<Pet()>& make, uint32_t 
         pet.seed = 1000 + 7919 * static_cast<uint64_t>(s);
         pet.hour = hour;
         pet.next_event_in = 1;
-        pet.next_special_in = 1e9;
+        pet.special_show.next_in = 1e9;
         Lines lines;
         event_timers(pet, step_of(context, 3, 3), lines);
         if (pet.event.kind != EventKind::none) {
@@ -545,7 +545,7 @@ TEST(EventTimers, WhichCatBehavioursStartWhen) {
     const auto outgoing = [] {
         Pet misty = make_cat();
         misty.outdoor = 1;
-        misty.companion = "Rex";
+        misty.house.companion = "Rex";
         misty.supplies.toys.clear();
         return misty;
     };
@@ -574,7 +574,7 @@ TEST(EventTimers, WhichCatBehavioursStartWhen) {
         return r >= before + 0.1 && r < before + 3.1;
     });
     misty.next_event_in = 1;
-    misty.next_special_in = 1e9;
+    misty.special_show.next_in = 1e9;
     Lines lines;
     event_timers(misty, step_of(at_hour(21), 3, 3), lines);
     EXPECT_EQ(misty.event.kind, EventKind::hiding);
@@ -587,7 +587,7 @@ TEST(EventTimers, ACatInTheYardWatchesAButterflyAndAsleepDoesNothing) {
     misty.x = 0.5;
     misty.activity = InYard{10, 5, 0.5, PetPose::sniffing, 1};
     misty.next_event_in = 1;
-    misty.next_special_in = 1e9;
+    misty.special_show.next_in = 1e9;
     Lines lines;
     event_timers(misty, step_of(at_hour(12), 3, 3), lines);
     ASSERT_EQ(lines.size(), 1u);
@@ -868,7 +868,7 @@ TEST(CatSteps, AnInAndOutCatGoesOutThroughThePetDoor) {
         if (which == 1) cat.sick = Illness::cough;
         if (which == 2) {
             cat.room = Room::bedroom;
-            cat.bedroom_door_open = 0;
+            cat.house.bedroom_door_open = 0;
         }
         cat.outing_in = 2;
         cat.chew_in = 1e9;
@@ -909,7 +909,7 @@ TEST(CatSteps, ScratchingTheCouchOrThePost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Pet misty = make_cat();
-        misty.has_scratching_post = c.post;
+        misty.house.has_scratching_post = c.post;
         misty.needs[2] = c.fun;
         misty.grooming[1] = 50;
         if (c.chews > 0) misty.issues.push_back(Issue{c.chews, 0, IssueKind::chews, 0});

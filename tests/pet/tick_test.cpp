@@ -301,12 +301,12 @@ TEST(Alerts, ACatThatCannotReachItsLitterBoxNamesWhatStopsHer) {
     Pet cat = make_cat();
     cat.activity = held_still();
     cat.room = Room::bedroom;
-    cat.bedroom_door_open = 0;
+    cat.house.bedroom_door_open = 0;
     cat.needs[4] = 30;
     EXPECT_EQ(texts(tick_once(cat)),
               std::vector<std::string>{
                   "Misty needs the litter box. She can't get to it: the bedroom door is closed."});
-    cat.can_pass_gate = 0;
+    cat.house.can_pass_gate = 0;
     cat.needs[4] = 10;
     const Lines lines = tick_once(cat);
     ASSERT_EQ(lines.size(), 1u);
@@ -318,7 +318,7 @@ TEST(Alerts, ACatThatCannotReachItsLitterBoxNamesWhatStopsHer) {
 
     Pet empty_box = make_cat();
     empty_box.activity = held_still();
-    empty_box.litter_box_usable = 0;
+    empty_box.house.litter_box_usable = 0;
     empty_box.needs[4] = 30;
     EXPECT_EQ(
         texts(tick_once(empty_box)),
@@ -450,7 +450,7 @@ TEST(Illness, HourlyChancesOfACoughOrSomethingSerious) {
         pet.activity = held_still();
         pet.checkup_in = -1;
         pet.reminded = 2;
-        pet.overdue_nag_in = 1e9;
+        pet.nag_in.checkup = 1e9;
         pet.seed = seed_for_hourly_draw(c.not_below, c.below);
         pet.hour_clock = 3599.5;
         const Lines lines = tick_once(pet);
@@ -528,7 +528,7 @@ TEST(Illness, TheDyingCountdownRunsAtAQuarterInTheTrayAndStopsAway) {
     pet.activity = held_still();
     pet.sick = Illness::serious;
     pet.dying = 3600.0;
-    pet.dying_nag_in = 1e9;
+    pet.nag_in.dying = 1e9;
     TickContext tray = at_hour(12);
     tray.in_tray = 1;
     run(pet, 400, 1, tray);

@@ -419,7 +419,7 @@ TEST(SceneFigures, RivalEntersAtTheFirstAndFifthSteps) {
     for (const auto& k : cases) {
         Pet pet = dog();
         pet.activity = Away{10, k.step, AwayPlace::show, 0, 1};
-        pet.show_rivals = k.rivals;
+        pet.show_day.rivals = k.rivals;
         Canvas expected = filled_canvas(0);
         if (k.drawn) draw_any(expected, *k.drawn, 0, false, 512.0f, 255.0f);
         draw_dog(expected, pet, 0, true, 288.0f, 255.0f);
@@ -495,8 +495,8 @@ TEST(SceneDetails, AwardAboveTheHeadAfterTheShow) {
     for (const auto& k : cases) {
         Pet pet = dog();
         pet.activity = Away{44, 6, AwayPlace::show, 0, k.level};
-        pet.show_done = k.done;
-        pet.show_place = k.place;
+        pet.show_day.done = k.done;
+        pet.show_day.place = k.place;
         const ShownFigure f = figure_of(pet);
         const Canvas c = scene_of(pet);
         const int32_t cx = static_cast<int32_t>(f.anchors.head_x + 30.0f);
@@ -505,7 +505,7 @@ TEST(SceneDetails, AwardAboveTheHeadAfterTheShow) {
             EXPECT_EQ(pixel(c, cx, cy), k.colour) << int{k.level} << " " << int{k.place};
         } else {
             Pet none = pet;
-            none.show_place = 0;
+            none.show_day.place = 0;
             EXPECT_EQ(c.pixels, scene_of(none).pixels) << int{k.level} << " " << int{k.place};
         }
     }

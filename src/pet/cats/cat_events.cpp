@@ -265,7 +265,7 @@ std::optional<double> start_stuck_up_high(Pet& pet, Lines& lines) {
 
 std::optional<double> start_pounce_on_dog(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
-    const std::string dog = pet.companion.value_or("the dog");
+    const std::string dog = pet.house.companion.value_or("the dog");
     add_need(pet, Need::fun, 15);
     tell_and_stay(pet,
                   say(fill("{} crouches behind the couch, wiggles, and pounces on {}! "

@@ -248,7 +248,7 @@ std::optional<double> start_smelly_roll(Pet& pet, Lines& lines) {
     pet.grooming[bath] = std::min(pet.grooming[bath], 10.0);
     // The bath warning counts as given.
     pet.groom_warned[bath] = 3;
-    pet.groom_nag_in[bath] = 7200;
+    pet.nag_in.grooming[bath] = 7200;
     lines.push_back(say(fill("{} finds something smelly in the yard and rolls around in "
                              "it. Phew! {} needs a bath (Give {0} a bath, in the Things to "
                              "do list).",

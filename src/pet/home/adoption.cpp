@@ -170,7 +170,7 @@ Lines adopt_pet(Household& household, Pet pet, int64_t fee) {
     }
     came_with.push_back(fill("a {}", {crate_name(pet)}));
 
-    pet.facts_fresh = 1;
+    pet.house.fresh = true;
     pet.crate_room = choose_crate_room(household.pets, pet.species);
     pet.clock = household.pets.empty() ? -1 : household.pets.front().clock;
     pet.x = 0.3;

@@ -54,7 +54,7 @@ Household new_household(Pet first) {
         household.post = 1;
     }
     first.supplies = Supplies{};
-    first.facts_fresh = 1;
+    first.house.fresh = true;
     household.pets.push_back(std::move(first));
     return household;
 }
@@ -89,7 +89,7 @@ const Relationship* find_relationship(const Household& household, uint64_t a, ui
 
 void add_pet(Household& household, Pet pet) {
     pet.supplies = Supplies{};
-    pet.facts_fresh = 1;
+    pet.house.fresh = true;
 
     const bool clash = std::any_of(household.pets.begin(), household.pets.end(), [&](const Pet& p) {
         return p.id != pet.id && p.species != pet.species && p.crate_room == pet.crate_room;
@@ -171,45 +171,54 @@ void add_supplies(Supplies& target, const Supplies& added) {
     target.cans.insert(target.cans.end(), added.cans.begin(), added.cans.end());
 }
 
-void prepare_pet_for_action(Household& household, size_t index) {
-    Pet& pet = household.pets[index];
+namespace {
 
-    pet.companion.reset();
+// The name of a dog in the same room of the house that gets along with the pet.
+std::optional<std::string> companion_of(const Household& household, const Pet& pet) {
     for (const Pet& other : household.pets) {
         if (other.id == pet.id || other.species != Species::dog || other.death) continue;
         if (other.room != pet.room || other.room == Room::back_yard) continue;
         if (is_out_of_house(other.activity)) continue;
         const Relationship* rel = find_relationship(household, pet.id, other.id);
         if (rel && rel->score < 50) continue;
-        pet.companion = other.name;
-        break;
+        return other.name;
     }
+    return std::nullopt;
+}
 
-    pet.bedroom_door_open = household.door_open;
-    if (!household.gate_up) {
-        pet.can_pass_gate = 1;
-    } else {
-        switch (household.gate_kind) {
-            case GateKind::none:
-                pet.can_pass_gate = 1;
-                break;
-            case GateKind::pet_gate:
-                pet.can_pass_gate = pet.species == Species::cat;
-                break;
-            default:
-                pet.can_pass_gate = 0;
-                break;
-        }
+uint8_t can_pass_gate(const Household& household, Species species) {
+    if (!household.gate_up) return 1;
+    switch (household.gate_kind) {
+        case GateKind::none:
+            return 1;
+        case GateKind::pet_gate:
+            return species == Species::cat;
+        default:
+            return 0;
     }
-    pet.bathroom_door_open = household.bath_door;
-    pet.litter_box_x = litter_box_spot(household.box_room);
-    pet.litter_box_room = household.box_room;
-    pet.litter_box_usable =
+}
+
+HouseFacts house_facts(const Household& household, const Pet& pet) {
+    HouseFacts facts;
+    facts.bedroom_door_open = household.door_open;
+    facts.can_pass_gate = can_pass_gate(household, pet.species);
+    facts.bathroom_door_open = household.bath_door;
+    facts.litter_box_x = litter_box_spot(household.box_room);
+    facts.litter_box_room = household.box_room;
+    facts.litter_box_usable =
         household.litter_box == 1 && household.supplies.litter >= 1 && household.box_dirt < 8;
-    pet.box_needs_scooping = household.box_dirt >= 4;
-    pet.has_scratching_post = household.post;
-    pet.facts_fresh = 1;
+    facts.box_needs_scooping = household.box_dirt >= 4;
+    facts.has_scratching_post = household.post;
+    facts.companion = companion_of(household, pet);
+    facts.fresh = true;
+    return facts;
+}
 
+}  // namespace
+
+void prepare_pet_for_action(Household& household, size_t index) {
+    Pet& pet = household.pets[index];
+    pet.house = house_facts(household, pet);
     pet.supplies = std::move(household.supplies);
     household.supplies = Supplies{};
 }

@@ -67,17 +67,18 @@ double contest_score(const Pet& pet) {
     for (Trick t : known)
         sum += pet.skills[static_cast<size_t>(clamp_trick(t))];
     const double n = static_cast<double>(known.size());
-    const double c = pet.contest_tries == 0
-                         ? 0.1
-                         : 0.2 * pet.contest_hits / static_cast<double>(pet.contest_tries);
+    const double c =
+        pet.show_day.contest_tries == 0
+            ? 0.1
+            : 0.2 * pet.show_day.contest_hits / static_cast<double>(pet.show_day.contest_tries);
     return (0.35 * (sum / n) / 100 + 0.45 * n / 9 + c) * 100;
 }
 
 void arrival(const Pet& pet, const Show& show, Lines& lines) {
-    lines.push_back(
-        say(fill("You're at the {}. {} {} are entered today, and the crowd is "
-                 "cheering. First up: {}.",
-                 {show_title(show), "5", species_plural(pet), rival_label(pet.show_rivals[0])})));
+    lines.push_back(say(
+        fill("You're at the {}. {} {} are entered today, and the crowd is "
+             "cheering. First up: {}.",
+             {show_title(show), "5", species_plural(pet), rival_label(pet.show_day.rivals[0])})));
 }
 
 void contest_turn(Pet& pet, size_t k, Lines& lines) {
@@ -85,14 +86,14 @@ void contest_turn(Pet& pet, size_t k, Lines& lines) {
     if (k <= best.size()) {
         const Trick t = clamp_trick(best[k - 1]);
         const auto i = static_cast<size_t>(t);
-        if (pet.contest_tries < 255) ++pet.contest_tries;
+        if (pet.show_day.contest_tries < 255) ++pet.show_day.contest_tries;
         pet.unpracticed[i] = 0;
         const double u = random_fraction(pet.seed);
         const double p = std::min(pet.skills[i] * 0.7 / 100 + 0.3, 0.98);
         // The judge's commands are the same for every entrant.
         const std::string command(trick_command(Species::dog, t));
         if (u < p) {
-            if (pet.contest_hits < 255) ++pet.contest_hits;
+            if (pet.show_day.contest_hits < 255) ++pet.show_day.contest_hits;
             const SoundId sound = t == Trick::fetch   ? SoundId::pawsteps
                                   : t == Trick::speak ? SoundId::bark
                                                       : SoundId::happy_yip;
@@ -209,9 +210,9 @@ void health_check(const Pet& pet, ShowKind kind, Lines& lines) {
 }
 
 void others_turns(const Pet& pet, Lines& lines) {
-    const std::string others =
-        fill("{}, {} and {}", {rival_label(pet.show_rivals[1]), rival_label(pet.show_rivals[2]),
-                               rival_label(pet.show_rivals[3])});
+    const std::string others = fill(
+        "{}, {} and {}", {rival_label(pet.show_day.rivals[1]), rival_label(pet.show_day.rivals[2]),
+                          rival_label(pet.show_day.rivals[3])});
     lines.push_back(say(fill("The other {} take their turns: {}. The crowd claps for each one.",
                              {species_plural(pet), others})));
 }
@@ -230,11 +231,11 @@ void judging(Pet& pet, const Show& show, uint16_t year, uint16_t month, uint16_t
 
     std::vector<ShowScore> entries;
     for (size_t i = 0; i < 4; ++i)
-        entries.push_back({false, i, pet.show_rivals[i].score});
+        entries.push_back({false, i, pet.show_day.rivals[i].score});
     entries.push_back({true, 0, score});
     sort_show_scores(entries);
     const auto label = [&](const ShowScore& entry) {
-        return entry.is_pet ? pet.name : rival_label(pet.show_rivals[entry.rival]);
+        return entry.is_pet ? pet.name : rival_label(pet.show_day.rivals[entry.rival]);
     };
     uint8_t place = 1;
     while (!entries[place - 1].is_pet)
@@ -244,8 +245,8 @@ void judging(Pet& pet, const Show& show, uint16_t year, uint16_t month, uint16_t
                  "first place goes to... {}!",
                  {label(entries[2]), label(entries[1]), label(entries[0])})));
 
-    pet.show_done = 1;
-    pet.show_place = place;
+    pet.show_day.done = true;
+    pet.show_day.place = place;
     add_need(pet, Need::fun, 10);
     add_need(pet, Need::energy, -10);
     add_need(pet, Need::attention, 10);
@@ -301,7 +302,7 @@ void advance_show(Pet& pet, const Show& at, double time_left, uint8_t step, uint
     const Show show = checked_show(at);
     // The rivals are not saved; a show without its four gets new ones rather
     // than naming rivals that aren't there.
-    if (pet.show_rivals.size() < 4) roll_show_rivals(pet, show.level);
+    if (pet.show_day.rivals.size() < 4) roll_show_rivals(pet, show.level);
 
     const double elapsed = show_length - time_left;
     if (step > 6) step = 6;
@@ -344,7 +345,7 @@ void advance_show(Pet& pet, const Show& at, double time_left, uint8_t step, uint
     pet.room = Room::living_room;
     pet.activity = Idle{PetPose::standing};
     pet.idle_timer = 20;
-    pet.show_done = 0;
+    pet.show_day.done = false;
     lines.push_back(
         say(fill("You bring {} back home.", {pet.name}), SoundId::door, front_door_pan));
 }

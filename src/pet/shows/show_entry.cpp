@@ -63,7 +63,8 @@ std::vector<ShowChoice> show_choices(const Pet& pet) {
         choices.push_back({show, show_catalogue_line(show)});
     };
     // Any value that names no kind means there is no special show today.
-    if (static_cast<uint8_t>(pet.special_show) < show_kind_count) add(1, pet.special_show);
+    if (static_cast<uint8_t>(pet.special_show.kind) < show_kind_count)
+        add(1, pet.special_show.kind);
     if (pet.species == Species::dog) {
         add(0, ShowKind::dog_show);
         add(0, ShowKind::trick_contest);
@@ -103,13 +104,13 @@ Lines enter_show(Pet& pet, const Show& asked) {
     wake_pet(pet, lines);
     pet.supplies.money = saturating_sub(pet.supplies.money, fee);
     if (show.special) {
-        pet.special_show = ShowKind::none;
-        pet.special_show_left = 0;
+        pet.special_show.kind = ShowKind::none;
+        pet.special_show.left = 0;
     }
     roll_show_rivals(pet, show.level);
-    pet.contest_hits = 0;
-    pet.contest_tries = 0;
-    pet.show_done = 0;
+    pet.show_day.contest_hits = 0;
+    pet.show_day.contest_tries = 0;
+    pet.show_day.done = false;
     const std::string carrier =
         pet.species == Species::cat ? put_in_carrier(pet) + " " : std::string();
     lines.push_back(say(fill("{}You and {} head off to the {}{}. You pay the {} entry fee; you "
@@ -124,17 +125,17 @@ Lines enter_show(Pet& pet, const Show& asked) {
 }
 
 void roll_show_rivals(Pet& pet, ShowLevel level) {
-    pet.show_rivals.clear();
+    pet.show_day.rivals.clear();
     const double base = rival_base_scores[show_level_index(level)];
     const auto& names = pet.species == Species::dog ? dog_rival_names : cat_rival_names;
     const std::span<const BreedTraits> breeds = breed_table(pet.species);
-    while (pet.show_rivals.size() < 4) {
+    while (pet.show_day.rivals.size() < 4) {
         std::string_view name;
         for (;;) {
             name = names[random_below(pet.seed, names.size())];
             const bool taken =
                 name == pet.name ||
-                std::any_of(pet.show_rivals.begin(), pet.show_rivals.end(),
+                std::any_of(pet.show_day.rivals.begin(), pet.show_day.rivals.end(),
                             [&](const ShowRival& rival) { return rival.name == name; });
             if (!taken) break;
         }
@@ -146,7 +147,7 @@ void roll_show_rivals(Pet& pet, ShowLevel level) {
         const double u = random_fraction(pet.seed);
         rival.score = std::clamp(base + 24.0 * u - 12.0, 5.0, 99.0);
         rival.species = pet.species;
-        pet.show_rivals.push_back(std::move(rival));
+        pet.show_day.rivals.push_back(std::move(rival));
     }
 }
 

@@ -174,7 +174,7 @@ TEST(CatEvents, ACatBehindAShutDoorStaysWhereSheIs) {
         Pet misty = make_cat();
         misty.room = Room::bedroom;
         misty.x = 0.3;
-        misty.bedroom_door_open = 0;
+        misty.house.bedroom_door_open = 0;
         const Lines lines = start(misty, kind);
         EXPECT_EQ(misty.room, Room::bedroom);
         EXPECT_EQ(misty.x, 0.3);
@@ -183,7 +183,7 @@ TEST(CatEvents, ACatBehindAShutDoorStaysWhereSheIs) {
     Pet misty = make_cat();
     misty.room = Room::bedroom;
     misty.x = 0.3;
-    misty.bedroom_door_open = 0;
+    misty.house.bedroom_door_open = 0;
     misty.seed = 5;
     const Lines lines = start(misty, EventKind::stuck_up_high);
     EXPECT_EQ(misty.room, Room::bedroom);
@@ -191,7 +191,7 @@ TEST(CatEvents, ACatBehindAShutDoorStaysWhereSheIs) {
 
     // The gate keeps her out of the kitchen's cupboard too.
     Pet gated = make_cat();
-    gated.can_pass_gate = 0;
+    gated.house.can_pass_gate = 0;
     start(gated, EventKind::cupboard);
     EXPECT_EQ(gated.room, Room::living_room);
 }
@@ -228,7 +228,7 @@ TEST(CatEvents, KneadingAndPouncing) {
     EXPECT_EQ(need_of(misty, Need::attention), 60);
     EXPECT_EQ(misty.bond, 100);
 
-    misty.companion = "Rex";
+    misty.house.companion = "Rex";
     const Lines lines = start(misty, EventKind::pounce_on_dog);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
@@ -340,7 +340,7 @@ TEST(Hiding, ASpotBehindTheGateNamesTheRoomSheStayedIn) {
     }
     Pet misty = make_cat();
     misty.seed = seed;
-    misty.can_pass_gate = 0;
+    misty.house.can_pass_gate = 0;
     start(misty, EventKind::hiding);
     EXPECT_EQ(misty.room, Room::living_room);
     EXPECT_EQ(find_hiding_cat(misty),

@@ -233,7 +233,7 @@ TEST(DogEvents, ASmellyRollCountsAsTheBathWarning) {
     start(rex, EventKind::smelly_roll);
     EXPECT_EQ(rex.grooming[2], 10);
     EXPECT_EQ(rex.groom_warned[2], 3u);
-    EXPECT_EQ(rex.groom_nag_in[2], 7200);
+    EXPECT_EQ(rex.nag_in.grooming[2], 7200);
     rex.grooming[2] = 4;
     start(rex, EventKind::smelly_roll);
     EXPECT_EQ(rex.grooming[2], 4);

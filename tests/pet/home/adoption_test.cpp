@@ -120,7 +120,7 @@ TEST(AdoptPet, FirstCatInADogHouseholdBringsTheBoxAndThePost) {
     EXPECT_EQ(std::get<Idle>(joined.activity).pose, PetPose::standing);
     EXPECT_EQ(joined.clock, 30000);
     EXPECT_EQ(joined.crate_room, Room::bedroom);
-    EXPECT_EQ(joined.facts_fresh, 1);
+    EXPECT_EQ(joined.house.fresh, 1);
 }
 
 TEST(AdoptPet, ASecondCatBringsOnlyLitter) {

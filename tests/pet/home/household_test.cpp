@@ -34,7 +34,7 @@ TEST(NewHousehold, TakesOverSeedPayAndSupplies) {
     EXPECT_EQ(h.payday_in, 5000);
     ASSERT_EQ(h.pets.size(), 1u);
     EXPECT_TRUE(is_empty(h.pets[0].supplies));
-    EXPECT_EQ(h.pets[0].facts_fresh, 1);
+    EXPECT_EQ(h.pets[0].house.fresh, 1);
     EXPECT_TRUE(h.rels.empty());
     EXPECT_EQ(h.door_open, 1);
     EXPECT_EQ(h.bath_door, 1);
@@ -65,7 +65,7 @@ TEST(AddPet, EmptiesTheNewPetsSuppliesAndMeetsEveryPet) {
 
     ASSERT_EQ(h.pets.size(), 3u);
     EXPECT_TRUE(is_empty(h.pets[2].supplies));
-    EXPECT_EQ(h.pets[2].facts_fresh, 1);
+    EXPECT_EQ(h.pets[2].house.fresh, 1);
     ASSERT_EQ(h.rels.size(), 3u);
     // The new pet is always pet_a.
     EXPECT_EQ(h.rels[0].pet_a, 20u);
@@ -410,7 +410,7 @@ TEST(HouseFacts, DoorsGateLitterBoxAndPost) {
         h.gate_up = c.gate_up;
         h.gate_kind = c.kind;
         prepare_pet_for_action(h, 0);
-        EXPECT_EQ(h.pets[0].can_pass_gate, c.can_pass)
+        EXPECT_EQ(h.pets[0].house.can_pass_gate, c.can_pass)
             << int(c.gate_up) << " " << int(c.kind) << " " << int(c.species);
         return_supplies(h, 0);
     }
@@ -423,14 +423,14 @@ TEST(HouseFacts, DoorsGateLitterBoxAndPost) {
     h.box_dirt = 5;
     prepare_pet_for_action(h, 0);
     const Pet& tom = h.pets[0];
-    EXPECT_EQ(tom.bedroom_door_open, 0);
-    EXPECT_EQ(tom.bathroom_door_open, 0);
-    EXPECT_EQ(tom.litter_box_room, Room::bathroom);
-    EXPECT_FLOAT_EQ(static_cast<float>(tom.litter_box_x), 0.15f);
-    EXPECT_EQ(tom.litter_box_usable, 1);
-    EXPECT_EQ(tom.box_needs_scooping, 1);
-    EXPECT_EQ(tom.has_scratching_post, 1);
-    EXPECT_EQ(tom.facts_fresh, 1);
+    EXPECT_EQ(tom.house.bedroom_door_open, 0);
+    EXPECT_EQ(tom.house.bathroom_door_open, 0);
+    EXPECT_EQ(tom.house.litter_box_room, Room::bathroom);
+    EXPECT_FLOAT_EQ(static_cast<float>(tom.house.litter_box_x), 0.15f);
+    EXPECT_EQ(tom.house.litter_box_usable, 1);
+    EXPECT_EQ(tom.house.box_needs_scooping, 1);
+    EXPECT_EQ(tom.house.has_scratching_post, 1);
+    EXPECT_EQ(tom.house.fresh, 1);
     return_supplies(h, 0);
 }
 
@@ -448,8 +448,8 @@ TEST(HouseFacts, LitterBoxUsableNeedsABoxLitterAndLessThanEightUses) {
         h.supplies.litter = c.litter;
         h.box_dirt = c.dirt;
         prepare_pet_for_action(h, 0);
-        EXPECT_EQ(h.pets[0].litter_box_usable, c.usable) << c.litter << " " << c.dirt;
-        EXPECT_EQ(h.pets[0].box_needs_scooping, c.dirt >= 4 ? 1 : 0);
+        EXPECT_EQ(h.pets[0].house.litter_box_usable, c.usable) << c.litter << " " << c.dirt;
+        EXPECT_EQ(h.pets[0].house.box_needs_scooping, c.dirt >= 4 ? 1 : 0);
         return_supplies(h, 0);
     }
 }
@@ -462,10 +462,10 @@ TEST(HouseFacts, CompanionIsAFriendlyDogInTheSameRoom) {
         h.rels.clear();
         for (Pet& p : h.pets)
             p.room = Room::kitchen;
-        h.pets[0].companion = "stale";
+        h.pets[0].house.companion = "stale";
         arrange(h);
         prepare_pet_for_action(h, 0);
-        const std::optional<std::string> companion = h.pets[0].companion;
+        const std::optional<std::string> companion = h.pets[0].house.companion;
         return_supplies(h, 0);
         return companion;
     };
@@ -500,12 +500,12 @@ TEST(HouseFacts, CompanionIsAFriendlyDogInTheSameRoom) {
 TEST(HouseFacts, ADogCanHaveADogCompanionButNotItself) {
     Household h = new_household(make_pet(Species::dog, "Rex", 1));
     prepare_pet_for_action(h, 0);
-    EXPECT_FALSE(h.pets[0].companion);
+    EXPECT_FALSE(h.pets[0].house.companion);
     return_supplies(h, 0);
     add_pet(h, make_pet(Species::dog, "Lady", 2));
     h.rels[0].score = 80;
     prepare_pet_for_action(h, 0);
-    EXPECT_EQ(h.pets[0].companion, std::optional<std::string>("Lady"));
+    EXPECT_EQ(h.pets[0].house.companion, std::optional<std::string>("Lady"));
     return_supplies(h, 0);
 }
 

@@ -191,7 +191,7 @@ TEST(HouseholdTick, DrivesEveryPetWithTheHouseFactsCopiedIn) {
     h.gate_kind = GateKind::pet_gate;
     std::vector<double> ages;
     for (Pet& pet : h.pets) {
-        pet.facts_fresh = 0;
+        pet.house.fresh = 0;
         ages.push_back(pet.age_days);
     }
     h.pets[1].clock = 70000;
@@ -204,9 +204,9 @@ TEST(HouseholdTick, DrivesEveryPetWithTheHouseFactsCopiedIn) {
         const Pet& pet = h.pets[i];
         SCOPED_TRACE(pet.name);
         EXPECT_GT(pet.age_days, ages[i]);
-        EXPECT_EQ(pet.facts_fresh, 1);
-        EXPECT_EQ(pet.bedroom_door_open, 0);
-        EXPECT_EQ(pet.can_pass_gate, pet.species == Species::cat ? 1 : 0);
+        EXPECT_EQ(pet.house.fresh, 1);
+        EXPECT_EQ(pet.house.bedroom_door_open, 0);
+        EXPECT_EQ(pet.house.can_pass_gate, pet.species == Species::cat ? 1 : 0);
         EXPECT_TRUE(is_empty(pet.supplies));
         EXPECT_GE(pet.clock, 3600);  // set from the first pet's clock
         EXPECT_LT(pet.clock, 3610);

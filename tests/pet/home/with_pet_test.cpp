@@ -48,8 +48,9 @@ TEST(WithPet, WhatThePetSpendsAndBuysIsTheHouseholdsAfterwards) {
 TEST(WithPet, TheActionSeesTheHouseholdsBlockAndHouseFacts) {
     Household h = three_dogs();
     h.door_open = 0;
-    const auto seen = with_pet(
-        h, 2, [](Pet& pet) { return std::make_pair(pet.supplies.money, pet.bedroom_door_open); });
+    const auto seen = with_pet(h, 2, [](Pet& pet) {
+        return std::make_pair(pet.supplies.money, pet.house.bedroom_door_open);
+    });
     EXPECT_EQ(seen.first, 210);
     EXPECT_EQ(seen.second, 0);
 }

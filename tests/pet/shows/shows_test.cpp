@@ -27,17 +27,17 @@ std::vector<std::string> choice_lines(const Pet& pet) {
 // Four rivals with known scores: Bella the Beagle, Max the Poodle, Lucy the
 // Boxer and Duke the Bulldog.
 void set_rivals(Pet& pet, double a, double b, double c, double d) {
-    pet.show_rivals = {{"Bella", "tricolor", 4, a, Species::dog},
-                       {"Max", "white", 6, b, Species::dog},
-                       {"Lucy", "fawn", 7, c, Species::dog},
-                       {"Duke", "brindle", 5, d, Species::dog}};
+    pet.show_day.rivals = {{"Bella", "tricolor", 4, a, Species::dog},
+                           {"Max", "white", 6, b, Species::dog},
+                           {"Lucy", "fawn", 7, c, Species::dog},
+                           {"Duke", "brindle", 5, d, Species::dog}};
 }
 
 void set_cat_rivals(Pet& pet, double score) {
-    pet.show_rivals = {{"Luna", "black", 0, score, Species::cat},
-                       {"Cleo", "white", 4, score, Species::cat},
-                       {"Felix", "gray", 9, score, Species::cat},
-                       {"Oreo", "black", 5, score, Species::cat}};
+    pet.show_day.rivals = {{"Luna", "black", 0, score, Species::cat},
+                           {"Cleo", "white", 4, score, Species::cat},
+                           {"Felix", "gray", 9, score, Species::cat},
+                           {"Oreo", "black", 5, score, Species::cat}};
 }
 
 // The pet at the show, the judging still to come, with a noise draw in the
@@ -84,7 +84,7 @@ TEST(ShowChooser, ANewDogAndANewCat) {
 TEST(ShowChooser, TodaysSpecialShowComesFirstAtThePetsLevel) {
     Pet pet = dog();
     pet.show_level = {1, 0, 0};
-    pet.special_show = ShowKind::dog_show;
+    pet.special_show.kind = ShowKind::dog_show;
     EXPECT_EQ(choice_lines(pet),
               (std::vector<std::string>{
                   "Special town dog show: entry $10, first prize $160 (double prizes, today only)",
@@ -96,7 +96,7 @@ TEST(ShowChooser, TodaysSpecialShowComesFirstAtThePetsLevel) {
 TEST(ShowChooser, LevelsAboveNationalShowAsNational) {
     Pet pet = cat();
     pet.show_level = {0, 0, 9};
-    pet.special_show = ShowKind::cat_show;
+    pet.special_show.kind = ShowKind::cat_show;
     EXPECT_EQ(choice_lines(pet),
               (std::vector<std::string>{
                   "Special national cat show: entry $40, first prize $640 (double prizes, today "
@@ -108,7 +108,7 @@ TEST(ShowChooser, LevelsAboveNationalShowAsNational) {
 
 TEST(ShowChooser, AnUnknownSpecialKindIsNoSpecialShow) {
     Pet pet = dog();
-    pet.special_show = static_cast<ShowKind>(7);
+    pet.special_show.kind = static_cast<ShowKind>(7);
     EXPECT_EQ(show_choices(pet).size(), 2u);
 }
 
@@ -117,11 +117,11 @@ TEST(ShowChooser, AnUnknownSpecialKindIsNoSpecialShow) {
 TEST(EnterShow, PaysTheFeeAndLeaves) {
     Pet pet = dog();
     pet.supplies.money = 100;
-    pet.special_show = ShowKind::dog_show;
-    pet.special_show_left = 500;
-    pet.contest_hits = 2;
-    pet.contest_tries = 3;
-    pet.show_done = 1;
+    pet.special_show.kind = ShowKind::dog_show;
+    pet.special_show.left = 500;
+    pet.show_day.contest_hits = 2;
+    pet.show_day.contest_tries = 3;
+    pet.show_day.done = 1;
     const Lines lines = enter_show(pet, Show{1, ShowKind::dog_show, 1});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
@@ -130,11 +130,11 @@ TEST(EnterShow, PaysTheFeeAndLeaves) {
     EXPECT_EQ(lines[0].sound, SoundId::door);
     EXPECT_FLOAT_EQ(lines[0].pan, 0.68f);
     EXPECT_EQ(pet.supplies.money, 90);
-    EXPECT_EQ(pet.special_show, ShowKind::none);
-    EXPECT_EQ(pet.special_show_left, 0);
-    EXPECT_EQ(pet.contest_hits, 0);
-    EXPECT_EQ(pet.contest_tries, 0);
-    EXPECT_EQ(pet.show_done, 0);
+    EXPECT_EQ(pet.special_show.kind, ShowKind::none);
+    EXPECT_EQ(pet.special_show.left, 0);
+    EXPECT_EQ(pet.show_day.contest_hits, 0);
+    EXPECT_EQ(pet.show_day.contest_tries, 0);
+    EXPECT_EQ(pet.show_day.done, 0);
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_DOUBLE_EQ(pet.x, 0.84);
     const Away* away = std::get_if<Away>(&pet.activity);
@@ -144,7 +144,7 @@ TEST(EnterShow, PaysTheFeeAndLeaves) {
     EXPECT_EQ(away->place, AwayPlace::special_show);
     EXPECT_EQ(away->kind, 0);
     EXPECT_EQ(away->level, 1);
-    EXPECT_EQ(pet.show_rivals.size(), 4u);
+    EXPECT_EQ(pet.show_day.rivals.size(), 4u);
 }
 
 TEST(EnterShow, ASleepingCatWakesAndGoesInItsCarrier) {
@@ -202,7 +202,7 @@ TEST(EnterShow, RefusalsInOrderChangeNothing) {
         EXPECT_EQ(pet.seed, seed);
         EXPECT_EQ(pet.supplies.money, money);
         EXPECT_FALSE(std::holds_alternative<Away>(pet.activity));
-        EXPECT_TRUE(pet.show_rivals.empty());
+        EXPECT_TRUE(pet.show_day.rivals.empty());
     }
 }
 
@@ -259,9 +259,9 @@ TEST(ShowRivals, FourDifferentNamesNeverThePetsOwn) {
     for (uint64_t seed = 1; seed < 400; ++seed) {
         pet.seed = seed * 0x9E3779B97F4A7C15ULL | 1;
         roll_show_rivals(pet, 2);
-        ASSERT_EQ(pet.show_rivals.size(), 4u);
+        ASSERT_EQ(pet.show_day.rivals.size(), 4u);
         std::set<std::string> names;
-        for (const ShowRival& rival : pet.show_rivals) {
+        for (const ShowRival& rival : pet.show_day.rivals) {
             names.insert(rival.name);
             EXPECT_NE(rival.name, "Max");
             EXPECT_LT(rival.breed, 11u);
@@ -278,7 +278,7 @@ TEST(ShowRivals, ScoresKeepWithinFiveAndNinetyNine) {
     for (uint64_t seed = 1; seed < 200; ++seed) {
         pet.seed = seed * 0x9E3779B97F4A7C15ULL | 1;
         roll_show_rivals(pet, 3);
-        for (const ShowRival& rival : pet.show_rivals) {
+        for (const ShowRival& rival : pet.show_day.rivals) {
             EXPECT_LE(rival.score, 92);
             EXPECT_GE(rival.score, 68);
             EXPECT_LT(rival.breed, 10u);
@@ -346,8 +346,8 @@ TEST(RunShow, ADogShowStepByStep) {
     EXPECT_EQ(award.place, 1);
     EXPECT_EQ(award.kind, ShowKind::dog_show);
     EXPECT_EQ(award.special, 0);
-    EXPECT_EQ(pet.show_place, 1);
-    EXPECT_EQ(pet.show_done, 0);  // cleared on the way home
+    EXPECT_EQ(pet.show_day.place, 1);
+    EXPECT_EQ(pet.show_day.done, 0);  // cleared on the way home
     EXPECT_DOUBLE_EQ(need_of(pet, Need::fun), 60);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::energy), 70);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::attention), 60);
@@ -364,8 +364,8 @@ TEST(RunShow, PlacingsAreInAndShownBeforeThePetComesHome) {
     pet.activity = Away{10, 4, AwayPlace::show, 0, 0};
     Lines lines;
     advance_activity(pet, 4, 12, year, month, day, lines);  // 41 s: judged
-    EXPECT_EQ(pet.show_done, 1);
-    EXPECT_EQ(pet.show_place, 1);
+    EXPECT_EQ(pet.show_day.done, 1);
+    EXPECT_EQ(pet.show_day.place, 1);
     const Away away = std::get<Away>(pet.activity);
     EXPECT_EQ(away.step, 6);
     EXPECT_DOUBLE_EQ(away.away_time, 6);
@@ -384,9 +384,9 @@ TEST(RunShow, AShowWithoutItsRivalsGetsNewOnes) {
     Pet pet = cat();
     Lines lines;
     advance_show(pet, Show{0, ShowKind::cat_show, 1}, 40, 0, year, month, day, lines);
-    ASSERT_EQ(pet.show_rivals.size(), 4u);
+    ASSERT_EQ(pet.show_day.rivals.size(), 4u);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].text.find("First up: " + rival_label(pet.show_rivals[0]) + "."),
+    EXPECT_NE(lines[0].text.find("First up: " + rival_label(pet.show_day.rivals[0]) + "."),
               std::string::npos);
     EXPECT_EQ(std::get<Away>(pet.activity).step, 1);
 }
@@ -539,8 +539,8 @@ TEST(RunShow, ATrickContestWithOneKnownTrick) {
               "Third place for Rex! You win $10 and a yellow ribbon. You have $105. The trophy "
               "list has it (Trophies and ribbons, in the Things to do list).");
     EXPECT_EQ(said[6], "You bring Rex back home.");
-    EXPECT_EQ(pet.contest_hits, 1);
-    EXPECT_EQ(pet.contest_tries, 1);
+    EXPECT_EQ(pet.show_day.contest_hits, 1);
+    EXPECT_EQ(pet.show_day.contest_tries, 1);
     EXPECT_EQ(pet.unpracticed[static_cast<size_t>(Trick::sit)], 0);
     EXPECT_EQ(pet.show_level[1], 0);  // only first place moves up
     ASSERT_EQ(pet.awards.size(), 1u);
@@ -565,11 +565,11 @@ TEST(RunShow, AForgottenTrickAndNoRibbon) {
     EXPECT_EQ(said[5],
               "Rex came in fifth place. No ribbon this time, but he had fun. Learning more "
               "tricks, and practicing them, will help.");
-    EXPECT_EQ(pet.contest_hits, 0);
-    EXPECT_EQ(pet.contest_tries, 1);
+    EXPECT_EQ(pet.show_day.contest_hits, 0);
+    EXPECT_EQ(pet.show_day.contest_tries, 1);
     EXPECT_TRUE(pet.awards.empty());
     EXPECT_EQ(pet.supplies.money, 95);
-    EXPECT_EQ(pet.show_place, 5);
+    EXPECT_EQ(pet.show_day.place, 5);
 }
 
 TEST(RunShow, TheBestThreeTricksInTurnWithTheirSounds) {
@@ -591,15 +591,15 @@ TEST(RunShow, TheBestThreeTricksInTurnWithTheirSounds) {
     EXPECT_EQ(lines[1].sound, SoundId::pawsteps);
     EXPECT_EQ(lines[2].text.rfind("You say \"Sit!\"", 0), 0u);
     EXPECT_EQ(lines[2].sound, SoundId::happy_yip);
-    EXPECT_EQ(pet.contest_hits, 3);
-    EXPECT_EQ(pet.contest_tries, 3);
+    EXPECT_EQ(pet.show_day.contest_hits, 3);
+    EXPECT_EQ(pet.show_day.contest_tries, 3);
 }
 
 TEST(RunShow, ACatShowToAPlacing) {
     Pet pet = at_judging(cat(), 0, ShowKind::cat_show, 1);
     pet.bond = 60;
     set_cat_rivals(pet, 5);
-    pet.show_rivals[0].score = 99;
+    pet.show_day.rivals[0].score = 99;
     const Lines lines = judge(pet);
     // Grooming 0.9, health 1, handling 0.6: (0.36 + 0.35 + 0.15) x 100 = 86.
     EXPECT_EQ(texts(lines),
@@ -620,7 +620,7 @@ TEST(RunShow, AnIllnessCountsAgainstTheHealthShare) {
         // 91 when well; 80.5 with 0.3 off the health share.
         set_rivals(pet, 90, 5, 5, 5);
         judge(pet);
-        EXPECT_EQ(pet.show_place, ill ? 2 : 1);
+        EXPECT_EQ(pet.show_day.place, ill ? 2 : 1);
         EXPECT_EQ(pet.health, 100);
     }
 }
