@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pet/shows/odd_job_table.h"
 #include "picture/scene.h"
 
 #include "output_folder.h"
@@ -83,12 +84,13 @@ std::vector<Shot> shots() {
     all.push_back({"petting", dog(Room::living_room, tw::BeingPetted{5, tw::ComfortKind::cuddle}), {}, a_scene()});
     all.push_back({"street_moving", dog(Room::kitchen, tw::OnWalk{60, 0, 0, 0}), {}, a_scene()});
     all.push_back({"street_stop", dog(Room::kitchen, tw::OnWalk{60, 0, 4, 12}), {}, a_scene()});
-    for (tw::OddJob job = 0; job < tw::odd_job_count; ++job) {
-        const bool for_cats = job >= 5;
+    for (int i = 0; i < tw::odd_job_count; ++i) {
+        const auto job = static_cast<tw::OddJob>(i);
+        const bool for_cats = tw::odd_job_info(job).species == tw::Species::cat;
         tw::Pet pet = for_cats ? make(tw::Species::cat, 0, "gray", Room::kitchen, 0.5, tw::Idle{3})
                                : dog(Room::kitchen);
         pet.activity = tw::OnOddJob{job, 20, 2};
-        all.push_back({"job_" + std::to_string(job), pet, {}, a_scene()});
+        all.push_back({"job_" + std::to_string(i), pet, {}, a_scene()});
     }
     static constexpr const char* kinds[] = {"dog_show", "trick_contest", "cat_show"};
     for (uint8_t kind = 0; kind < 3; ++kind)

@@ -97,31 +97,33 @@ NarrationLine puppy_class_trick(Pet& pet) {
 }
 
 NarrationLine course_line(Pet& pet, OddJob job, uint8_t step) {
-    if (job == 3 && step == 2) return puppy_class_trick(pet);
-    const CourseLine& line = course_lines[job][step - 1];
-    return say(fill(line.text, {pet.name, job == 4 ? she_he_cap(pet.sex) : her_his(pet.sex),
+    if (job == OddJob::puppy_class && step == 2) return puppy_class_trick(pet);
+    const CourseLine& line = course_lines[job_index(job)][step - 1];
+    // The flyers' second line opens a sentence with the pet's pronoun.
+    const bool opens = job == OddJob::hand_out_flyers;
+    return say(fill(line.text, {pet.name, opens ? she_he_cap(pet.sex) : her_his(pet.sex),
                                 her_his(pet.sex)}),
                line.sound, pet_pan(pet));
 }
 
 void end_job(Pet& pet, OddJob job, Lines& lines) {
-    const JobEnd& end = job_ends[job];
+    const JobEnd& end = job_ends[job_index(job)];
     int64_t pay = odd_job_info(job).pay;
     std::string bonus;
-    if (job == 3 && !known_tricks(pet).empty()) {
+    if (job == OddJob::puppy_class && !known_tricks(pet).empty()) {
         pay += trick_bonus;
         bonus = fill(", plus a {} bonus for {}'s trick", {money_text(trick_bonus), pet.name});
     }
     for (size_t n = 0; n < need_count; ++n)
         pet.needs[n] = std::clamp(pet.needs[n] + end.needs[n], 0.0, 100.0);
     earn_money(pet.supplies, pay);
-    pet.job_wait[job] = odd_job_rest;
+    pet.job_wait[job_index(job)] = odd_job_rest;
     lines.push_back(say(
         fill("{}{} {} you {}{}. You have {}.", {end.closing, end.payer, end.verb, money_text(pay),
                                                 bonus, money_text(pet.supplies.money)}),
         SoundId::tags_jingle));
     // The pet stayed home for the visiting dog and for the Nguyens' cat.
-    if (job != 1 && job != 2 && job != 5) {
+    if (job != OddJob::pet_sit_dog && job != OddJob::bathe_dog && job != OddJob::feed_cat) {
         pet.x = 0.84;
         pet.room = Room::living_room;
     }
@@ -132,7 +134,7 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
 }  // namespace
 
 void advance_odd_job(Pet& pet, OddJob job, double time_left, uint8_t step, Lines& lines) {
-    job = std::min<OddJob>(job, odd_job_count - 1);
+    job = clamped_job(job);
     if (step > 3) step = 3;
     const double elapsed = job_length - time_left;
     while (step < 3 && elapsed >= line_times[step]) {

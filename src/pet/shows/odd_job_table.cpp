@@ -21,7 +21,7 @@ const std::array<OddJobInfo, odd_job_count> odd_jobs{{
 }  // namespace
 
 const OddJobInfo& odd_job_info(OddJob job) {
-    return odd_jobs[job >= odd_jobs.size() ? odd_jobs.size() - 1 : job];
+    return odd_jobs[job_index(job)];
 }
 
 std::string odd_job_name_lower(OddJob job) {

@@ -1,8 +1,9 @@
 #pragma once
-// The odd jobs' table: each job's name, pay and species. A job number may come
+// The odd jobs' table: each job's name, pay and species. A job may come
 // from anywhere (a chooser row, the activity); every lookup takes a number
 // above 6 as 6.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ struct OddJobInfo {
     Species species = Species::dog;
     OddJobPlace place = OddJobPlace::living_room;
 };
+
+// A job above 6 reads as 6.
+constexpr OddJob clamped_job(OddJob job) {
+    return job > OddJob::shelter_cat_room ? OddJob::shelter_cat_room : job;
+}
+
+// The job's place in the arrays kept by job, such as the pet's waits; a job
+// above 6 reads as 6.
+constexpr size_t job_index(OddJob job) {
+    return static_cast<size_t>(clamped_job(job));
+}
 
 // The row of a job; a job above 6 reads as 6.
 const OddJobInfo& odd_job_info(OddJob job);
