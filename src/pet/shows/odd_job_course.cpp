@@ -77,8 +77,6 @@ constexpr std::array<JobEnd, odd_job_count> job_ends{{
     {"You head back home. ", "The animal shelter", "pays", {0, 0, 10, 0, 0, 0, 10}},
 }};
 
-constexpr int64_t trick_bonus = 5;
-
 NarrationLine puppy_class_trick(Pet& pet) {
     const std::vector<Trick> best = best_tricks(pet);
     if (best.empty()) {
@@ -108,11 +106,12 @@ NarrationLine course_line(Pet& pet, OddJob job, uint8_t step) {
 
 void end_job(Pet& pet, OddJob job, Lines& lines) {
     const JobEnd& end = job_ends[job_index(job)];
-    int64_t pay = odd_job_info(job).pay;
+    const OddJobInfo& info = odd_job_info(job);
+    int64_t pay = info.pay;
     std::string bonus;
-    if (job == OddJob::puppy_class && !known_tricks(pet).empty()) {
-        pay += trick_bonus;
-        bonus = fill(", plus a {} bonus for {}'s trick", {money_text(trick_bonus), pet.name});
+    if (info.trick_bonus > 0 && !known_tricks(pet).empty()) {
+        pay += info.trick_bonus;
+        bonus = fill(", plus a {} bonus for {}'s trick", {money_text(info.trick_bonus), pet.name});
     }
     for (size_t n = 0; n < need_count; ++n)
         pet.needs[n] = std::clamp(pet.needs[n] + end.needs[n], 0.0, 100.0);
@@ -122,8 +121,8 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
         fill("{}{} {} you {}{}. You have {}.", {end.closing, end.payer, end.verb, money_text(pay),
                                                 bonus, money_text(pet.supplies.money)}),
         SoundId::tags_jingle));
-    // The pet stayed home for the visiting dog and for the Nguyens' cat.
-    if (job != OddJob::pet_sit_dog && job != OddJob::bathe_dog && job != OddJob::feed_cat) {
+    // A pet that went along comes back in at the front door.
+    if (info.trip == OddJobTrip::with_pet) {
         pet.x = 0.84;
         pet.room = Room::living_room;
     }

@@ -15,10 +15,12 @@
 namespace tw {
 
 std::vector<OddJob> odd_jobs_for(const Pet& pet) {
-    using J = OddJob;
-    if (pet.species == Species::dog)
-        return {J::walk_dog, J::pet_sit_dog, J::bathe_dog, J::puppy_class, J::hand_out_flyers};
-    return {J::feed_cat, J::shelter_cat_room};
+    std::vector<OddJob> jobs;
+    for (int i = 0; i < odd_job_count; ++i) {
+        const auto job = static_cast<OddJob>(i);
+        if (odd_job_info(job).species == pet.species) jobs.push_back(job);
+    }
+    return jobs;
 }
 
 std::string time_until_text(const Pet& pet, OddJob job) {
@@ -35,9 +37,9 @@ std::string odd_job_menu_line(const Pet& pet, OddJob job) {
     const OddJobInfo& info = odd_job_info(job);
     return fill("{}: {}{}{}",
                 {info.name, money_text(info.pay),
-                 job == OddJob::puppy_class
-                     ? fill(" (plus {} if {} shows the puppies a trick)", {money_text(5), pet.name})
-                     : std::string(),
+                 info.trick_bonus > 0 ? fill(" (plus {} if {} shows the puppies a trick)",
+                                             {money_text(info.trick_bonus), pet.name})
+                                      : std::string(),
                  pet.job_wait[job_index(job)] > 0 ? ", not again until " + time_until_text(pet, job)
                                                   : std::string()});
 }
@@ -79,8 +81,8 @@ Lines start_odd_job(Pet& pet, OddJob asked) {
         "You put {} in the {}, and the two of you head to the animal shelter to help in the cat "
         "room.",
     };
-    // The visiting dog comes to the house for these two.
-    const bool at_home = job == OddJob::pet_sit_dog || job == OddJob::bathe_dog;
+    // The visiting dog comes in at the front door; otherwise somebody goes out.
+    const bool at_home = odd_job_info(job).trip == OddJobTrip::none;
     lines.push_back(say(fill(start_lines[job_index(job)], {pet.name, crate_name(pet)}),
                         at_home ? SoundId::tags_jingle : SoundId::door, front_door_pan));
     pet.activity = OnOddJob{job, 40, 0};

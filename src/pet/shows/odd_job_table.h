@@ -1,7 +1,7 @@
 #pragma once
-// The odd jobs' table: each job's name, pay and species. A job may come
-// from anywhere (a chooser row, the activity); every lookup takes a number
-// above 6 as 6.
+// The odd jobs' table: each job's name, pay, species, place, trip and trick
+// bonus. A job may come from anywhere (a chooser row, the activity); every
+// lookup takes a number above 6 as 6.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +17,21 @@ namespace tw {
 // sounds around it.
 enum class OddJobPlace : uint8_t { street, living_room, bath, park };
 
+// Who leaves the house: where the pet waits when the job starts and whether
+// it comes back in through the front door.
+enum class OddJobTrip : uint8_t {
+    with_pet,     // you and the pet go out together
+    without_pet,  // you go next door; the pet stays home
+    none,         // the neighbor's dog comes over
+};
+
 struct OddJobInfo {
     std::string_view name;  // as the job menu shows it
     int64_t pay = 0;        // dollars
     Species species = Species::dog;
     OddJobPlace place = OddJobPlace::living_room;
+    OddJobTrip trip = OddJobTrip::with_pet;
+    int64_t trick_bonus = 0;  // dollars more if the pet knows a trick
 };
 
 // A job above 6 reads as 6.
