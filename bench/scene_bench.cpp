@@ -66,7 +66,7 @@ void BM_scene_street_night(benchmark::State& state) {
     tw::Scene scene;
     scene.night = 1;
     scene.walk_scroll = 345;
-    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::OnOddJob{0, 30, 1}), {}, scene);
+    run(state, pet_of(tw::Species::dog, 0, "black", 0.5, tw::OnOddJob{tw::OddJob::walk_dog, 30, 1}), {}, scene);
 }
 BENCHMARK(BM_scene_street_night)->Unit(benchmark::kMicrosecond);
 

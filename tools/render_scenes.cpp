@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pet/shows/odd_job_table.h"
 #include "picture/scene.h"
 
 #include "output_folder.h"
@@ -78,11 +79,15 @@ std::vector<Shot> shots() {
         eight.others.push_back(
             make(p.species, p.breed, p.colour, Room::living_room, p.x, p.activity));
     all.push_back(eight);
-    all.push_back({"bath", dog(Room::bathroom, tw::Grooming{10, tw::GroomKind::bath}), {}, a_scene()});
+    all.push_back(
+        {"bath", dog(Room::bathroom, tw::Grooming{10, tw::GroomKind::bath}), {}, a_scene()});
     all.push_back({"crate", dog(Room::bedroom, tw::InCrate{}), {}, a_scene()});
     Shot eating{"eating", dog(Room::kitchen, tw::Eating{5}), {}, a_scene()};
     all.push_back(eating);
-    all.push_back({"petting", dog(Room::living_room, tw::BeingPetted{5, tw::ComfortKind::cuddle}), {}, a_scene()});
+    all.push_back({"petting",
+                   dog(Room::living_room, tw::BeingPetted{5, tw::ComfortKind::cuddle}),
+                   {},
+                   a_scene()});
     all.push_back({"street_moving",
                    dog(Room::kitchen, tw::OnWalk{60, 0, 0, tw::PetPose::standing}),
                    {},
@@ -91,13 +96,14 @@ std::vector<Shot> shots() {
                    dog(Room::kitchen, tw::OnWalk{60, 0, 4, tw::PetPose::potty}),
                    {},
                    a_scene()});
-    for (tw::OddJob job = 0; job < tw::odd_job_count; ++job) {
-        const bool for_cats = job >= 5;
+    for (int i = 0; i < tw::odd_job_count; ++i) {
+        const auto job = static_cast<tw::OddJob>(i);
+        const bool for_cats = tw::odd_job_info(job).species == tw::Species::cat;
         tw::Pet pet = for_cats ? make(tw::Species::cat, 0, "gray", Room::kitchen, 0.5,
                                       tw::Idle{tw::PetPose::sitting})
                                : dog(Room::kitchen);
         pet.activity = tw::OnOddJob{job, 20, 2};
-        all.push_back({"job_" + std::to_string(job), pet, {}, a_scene()});
+        all.push_back({"job_" + std::to_string(i), pet, {}, a_scene()});
     }
     static constexpr const char* kinds[] = {"dog_show", "trick_contest", "cat_show"};
     for (uint8_t kind = 0; kind < 3; ++kind)
@@ -108,7 +114,7 @@ std::vector<Shot> shots() {
             const uint8_t step = level % 2 == 0 ? 1 : 6;  // a rival, or the placings in
             pet.activity = tw::Away{40, step, tw::AwayPlace::show, kind, level};
             pet.show_day.rivals = {{"Bo", "golden", 1, 50, tw::Species::dog},
-                               {"Kit", "calico", 3, 50, tw::Species::cat}};
+                                   {"Kit", "calico", 3, 50, tw::Species::cat}};
             if (kind == 2) pet.show_day.rivals[0] = {"Tom", "black", 5, 50, tw::Species::cat};
             pet.show_day.done = step == 6 ? 1 : 0;
             pet.show_day.place = static_cast<uint8_t>(level == 3 ? 1 : 2);

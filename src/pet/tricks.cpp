@@ -286,19 +286,19 @@ namespace {
 
 PetPose odd_job_pose(const OnOddJob& job) {
     switch (job.job) {
-        case 0:
+        case OddJob::walk_dog:
             return PetPose::walking;
-        case 1:
+        case OddJob::pet_sit_dog:
             if (job.step == 2) return PetPose::playing;
             if (job.step == 3) return PetPose::lying_down;
             return PetPose::standing;
-        case 3:
+        case OddJob::puppy_class:
             return job.step == 2 ? PetPose::sitting : PetPose::standing;
-        case 4:
+        case OddJob::hand_out_flyers:
             return job.step == 0 ? PetPose::walking : PetPose::standing;
-        case 2:
-        case 5:
-        case 6:
+        case OddJob::bathe_dog:
+        case OddJob::feed_cat:
+        case OddJob::shelter_cat_room:
             return PetPose::sitting;
         default:
             return PetPose::standing;

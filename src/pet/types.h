@@ -191,8 +191,17 @@ struct Award {
     uint8_t special = 0;
 };
 
-// 0..4 for dogs, 5 and 6 for cats.
-using OddJob = uint64_t;
+// The numbers are the jobs' place in the odd jobs' table: 0..4 for dogs, 5
+// and 6 for cats.
+enum class OddJob : uint8_t {
+    walk_dog = 0,
+    pet_sit_dog = 1,
+    bathe_dog = 2,
+    puppy_class = 3,
+    hand_out_flyers = 4,
+    feed_cat = 5,
+    shelter_cat_room = 6,
+};
 inline constexpr int odd_job_count = 7;
 
 // ---------------------------------------------------------------- activities
@@ -300,7 +309,7 @@ struct Grooming {
     GroomKind kind = GroomKind::brush;
 };
 struct OnOddJob {
-    OddJob job = 0;
+    OddJob job = OddJob::walk_dog;
     double time_left = 40;
     uint8_t step = 0;  // lines told so far, 0..3
 };

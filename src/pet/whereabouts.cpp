@@ -13,6 +13,7 @@
 #include "pet/illness.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
+#include "pet/shows/odd_job_table.h"
 #include "pet/shows/show_title.h"
 #include "pet/status.h"
 #include "pet/store.h"
@@ -54,7 +55,8 @@ std::string_view odd_job_phrase(OddJob job) {
         "in the carrier at the animal shelter's cat room",
     };
     // An unknown job reads as the flyers: a job every dog can do.
-    return job < phrases.size() ? phrases[job] : phrases[4];
+    if (job > OddJob::shelter_cat_room) job = OddJob::hand_out_flyers;
+    return phrases[job_index(job)];
 }
 
 std::string where_by_activity(const Pet& pet) {

@@ -38,12 +38,8 @@ struct Scene {
     std::vector<Toy> toys;
 };
 
-// Odd jobs, show kinds and show levels past their tables count as the last
-// row (the cat room, the cat show, the national level), as the game's own
-// show and job code reads them.
-inline OddJob clamped_job(OddJob job) {
-    return std::min<OddJob>(job, odd_job_count - 1);
-}
+// Show kinds and show levels past their tables count as the last row (the
+// cat show, the national level), as the game's own show code reads them.
 inline uint8_t clamped_show_kind(uint8_t kind) {
     return std::min<uint8_t>(kind, show_kind_count - 1);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "pet/shows/odd_job_table.h"
 #include "picture/cat_figure.h"
 #include "picture/coat.h"
 #include "picture/dog_figure.h"
@@ -106,31 +107,31 @@ void draw_puppy_class(Canvas& canvas, double t, float ground) {
 std::optional<ScenePoint> draw_visitors(Canvas& canvas, const OnOddJob& job, double t,
                                         float ground) {
     switch (clamped_job(job.job)) {
-        case 0: {
+        case OddJob::walk_dog: {
             const Pet dog = made_up_pet(Species::dog, beagle, "tricolor", adult, PetPose::walking);
             const FigureAnchors a = draw_figure(canvas, dog, t, true, 179.2f, ground);
             return ScenePoint{a.head_x + -6.0f, a.head_y + 8.0f};
         }
-        case 1: {
+        case OddJob::pet_sit_dog: {
             const Pet dog =
                 made_up_pet(Species::dog, poodle, "white", adult, pet_sitting_pose(job.step));
             draw_figure(canvas, dog, t, false, 460.8f, ground);
             return std::nullopt;
         }
-        case 2: {
+        case OddJob::bathe_dog: {
             const Pet dog =
                 made_up_pet(Species::dog, golden_retriever, "golden", adult, PetPose::standing);
             draw_figure(canvas, dog, t, false, 396.8f, 240.0f);
             draw_bathtub(canvas, 396.8f, 240.0f, t);
             return std::nullopt;
         }
-        case 3:
+        case OddJob::puppy_class:
             draw_puppy_class(canvas, t, ground);
             return std::nullopt;
-        case 4:
+        case OddJob::hand_out_flyers:
             draw_flyer_person(canvas);
             return std::nullopt;
-        case 5: {
+        case OddJob::feed_cat: {
             const Pet cat =
                 made_up_pet(Species::cat, domestic_shorthair, "black", adult, PetPose::sitting);
             draw_figure(canvas, cat, t, false, 448.0f, ground);
@@ -167,10 +168,10 @@ bool away_at_show(const Away& away) {
 }
 
 float job_x(OddJob job) {
-    switch (clamped_job(job)) {
-        case 1:
+    switch (job) {
+        case OddJob::pet_sit_dog:
             return 268.8f;
-        case 2:
+        case OddJob::bathe_dog:
             return 140.8f;
         default:
             return 288.0f;

@@ -263,7 +263,7 @@ ShellStep choose_show_to_enter(const Chosen& chosen) {
 }
 
 ShellStep choose_odd_job_to_take(const Chosen& chosen) {
-    const OddJob job = entry(chosen.choice.jobs, chosen.row).value_or(OddJob{0});
+    const OddJob job = entry(chosen.choice.jobs, chosen.row).value_or(OddJob::walk_dog);
     return chosen_pet_does(chosen, [job](Pet& pet) { return start_odd_job(pet, job); });
 }
 

@@ -67,7 +67,7 @@ TEST(BusyReason, EachBusyStateRefusesWithItsOwnWords) {
         {Away{10, 0, AwayPlace::special_show, 1, 2}, ActionWord::walk,
          "You're at the state trick contest with Rex. It's almost over."},
         {Grooming{5, GroomKind::nails}, ActionWord::walk, "Rex is in the middle of being groomed."},
-        {OnOddJob{1, 40, 0}, ActionWord::walk,
+        {OnOddJob{OddJob::pet_sit_dog, 40, 0}, ActionWord::walk,
          "You're in the middle of an odd job: pet-sit a neighbor's dog at your house. It's almost "
          "done."},
         {InCrate{}, ActionWord::crate, nullptr},
@@ -127,7 +127,7 @@ TEST(ActivityPhrase, NamesEachState) {
         {Away{10, 0, AwayPlace::special_show, 0, 9}, "Rex is at the national dog show"},
         {Busy{5, PetPose::standing}, "Rex is being silly"},
         {Grooming{5, GroomKind::bath}, "Rex is having a bath"},
-        {OnOddJob{3, 40, 0}, "Odd job: help at a puppy training class"},
+        {OnOddJob{OddJob::puppy_class, 40, 0}, "Odd job: help at a puppy training class"},
         {InCrate{}, "Rex is in his crate"},
     };
     for (const auto& c : cases) {

@@ -171,11 +171,11 @@ TEST(ShowTitle, LevelAndKind) {
 }
 
 TEST(OddJobTable, NamesPayAndSpecies) {
-    EXPECT_EQ(odd_job_info(0).name, "Walk the neighbor's dog");
-    EXPECT_EQ(odd_job_info(3).pay, 15);
-    EXPECT_EQ(odd_job_info(5).species, Species::cat);
-    EXPECT_EQ(odd_job_info(99).name, "Help in the animal shelter's cat room");
-    EXPECT_EQ(odd_job_name_lower(1), "pet-sit a neighbor's dog at your house");
+    EXPECT_EQ(odd_job_info(OddJob::walk_dog).name, "Walk the neighbor's dog");
+    EXPECT_EQ(odd_job_info(OddJob::puppy_class).pay, 15);
+    EXPECT_EQ(odd_job_info(OddJob::feed_cat).species, Species::cat);
+    EXPECT_EQ(odd_job_info(OddJob{99}).name, "Help in the animal shelter's cat room");
+    EXPECT_EQ(odd_job_name_lower(OddJob::pet_sit_dog), "pet-sit a neighbor's dog at your house");
 }
 
 // ---------------------------------------------------------------- meals

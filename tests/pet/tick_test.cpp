@@ -118,7 +118,7 @@ TEST(NeedRates, AnOddJobFreezesNeedsButNotAge) {
     Pet pet = make_dog();
     const auto needs = pet.needs;
     const double age = pet.age_days;
-    pet.activity = OnOddJob{0, 1e9, 0};
+    pet.activity = OnOddJob{OddJob::walk_dog, 1e9, 0};
     TickContext context = at_hour(12);
     context.growth_factor = 30;
     run(pet, 3600, 3, context);
@@ -169,12 +169,12 @@ TEST(Health, FallsFromUnmetNeedsAndIllnessAndMendsWhenAllIsWell) {
         {"on a job: no illness loss",
          [](Pet& p) {
              p.sick = Illness::cough;
-             p.activity = OnOddJob{0, 1e9, 0};
+             p.activity = OnOddJob{OddJob::walk_dog, 1e9, 0};
          },
          50, 53},
         {"on a job: mends",
          [](Pet& p) {
-             p.activity = OnOddJob{0, 1e9, 0};
+             p.activity = OnOddJob{OddJob::walk_dog, 1e9, 0};
          },
          50, 53},
     };

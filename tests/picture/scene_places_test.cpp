@@ -176,22 +176,22 @@ TEST(OddJobPlace, EachJobsBackdrop) {
     draw_living_room(living, 0);
     Canvas bath = filled_canvas(rgb(1, 2, 3));
     draw_bath_backdrop(bath);
-    for (OddJob job : {OddJob{1}, OddJob{5}, OddJob{6}, OddJob{7}, OddJob{99}}) {
+    for (OddJob job : {OddJob::pet_sit_dog, OddJob::feed_cat, OddJob::shelter_cat_room, OddJob{7}, OddJob{99}}) {
         Canvas c = filled_canvas(rgb(1, 2, 3));
         draw_odd_job_place(c, scene, job);
-        EXPECT_EQ(c.pixels, living.pixels) << "job " << job;
+        EXPECT_EQ(c.pixels, living.pixels) << "job " << static_cast<int>(job);
     }
     Canvas c = filled_canvas(rgb(1, 2, 3));
-    draw_odd_job_place(c, scene, 2);
+    draw_odd_job_place(c, scene, OddJob::bathe_dog);
     EXPECT_EQ(c.pixels, bath.pixels);
-    for (OddJob job : {OddJob{3}, OddJob{4}}) {
+    for (OddJob job : {OddJob::puppy_class, OddJob::hand_out_flyers}) {
         draw_odd_job_place(c, scene, job);
-        EXPECT_EQ(c.pixels, park(0).pixels) << "job " << job;
+        EXPECT_EQ(c.pixels, park(0).pixels) << "job " << static_cast<int>(job);
         EXPECT_TRUE(job_in_park(job));
     }
-    draw_odd_job_place(c, scene, 0);
+    draw_odd_job_place(c, scene, OddJob::walk_dog);
     EXPECT_EQ(c.pixels, street(0, 0, true).pixels);
-    EXPECT_FALSE(job_in_park(99));
+    EXPECT_FALSE(job_in_park(OddJob{99}));
 }
 
 // --- The show ring --------------------------------------------------------

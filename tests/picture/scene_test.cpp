@@ -104,20 +104,20 @@ const PlaceCase place_cases[] = {
      rgb(60, 130, 90), 0xadee116a3a663febull},
     {"walk at a stop", OnWalk{60, 0, 4, PetPose::potty}, Room::kitchen, ScenePlace::walk, 400, 100,
      rgb(60, 130, 90), 0x9eda489dc6cf6bf8ull},
-    {"job 0", OnOddJob{0, 30, 1}, Room::kitchen, ScenePlace::job_street, 400, 100, rgb(60, 130, 90),
-     0x56da88f831ba1941ull},
-    {"job 1", OnOddJob{1, 30, 2}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
-     0x8d1bb313b1db62beull},
-    {"job 2", OnOddJob{2, 30, 1}, Room::kitchen, ScenePlace::job_room, 5, 5, 0,
+    {"job 0", OnOddJob{OddJob::walk_dog, 30, 1}, Room::kitchen, ScenePlace::job_street, 400, 100,
+     rgb(60, 130, 90), 0x56da88f831ba1941ull},
+    {"job 1", OnOddJob{OddJob::pet_sit_dog, 30, 2}, Room::kitchen, ScenePlace::job_room, 300, 20,
+     rgb(225, 210, 180), 0x8d1bb313b1db62beull},
+    {"job 2", OnOddJob{OddJob::bathe_dog, 30, 1}, Room::kitchen, ScenePlace::job_room, 5, 5, 0,
      0xe7a4678e55c5bc5dull},
-    {"job 3", OnOddJob{3, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173, rgb(140, 95, 55),
-     0xdbbf578aec819d46ull},
-    {"job 4", OnOddJob{4, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173, rgb(140, 95, 55),
-     0x0f7180d0f33fc33cull},
-    {"job 5", OnOddJob{5, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
-     0xc114eadb989f08cdull},
-    {"job 6", OnOddJob{6, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20, rgb(225, 210, 180),
-     0xf2c6d6ad0c3ce879ull},
+    {"job 3", OnOddJob{OddJob::puppy_class, 30, 1}, Room::kitchen, ScenePlace::job_park, 485, 173,
+     rgb(140, 95, 55), 0xdbbf578aec819d46ull},
+    {"job 4", OnOddJob{OddJob::hand_out_flyers, 30, 1}, Room::kitchen, ScenePlace::job_park, 485,
+     173, rgb(140, 95, 55), 0x0f7180d0f33fc33cull},
+    {"job 5", OnOddJob{OddJob::feed_cat, 30, 1}, Room::kitchen, ScenePlace::job_room, 300, 20,
+     rgb(225, 210, 180), 0xc114eadb989f08cdull},
+    {"job 6", OnOddJob{OddJob::shelter_cat_room, 30, 1}, Room::kitchen, ScenePlace::job_room, 300,
+     20, rgb(225, 210, 180), 0xf2c6d6ad0c3ce879ull},
     {"dog show", Away{10, 1, AwayPlace::show, 0, 1}, Room::kitchen, ScenePlace::show_ring, 200, 25,
      rgb(60, 90, 200), 0xebb90e99e9c7acd0ull},
     {"store", Away{10, 0, AwayPlace::store, 0, 0}, Room::kitchen, ScenePlace::pet_store, 545, 115,
@@ -174,9 +174,9 @@ TEST(SceneDispatch, WholePictureOfEveryPlace) {
 TEST(SceneDispatch, JobsPastTheTableCountAsTheLast) {
     // The show ring clamps its kind and level itself (ShowRing tests).
     Pet pet = dog();
-    pet.activity = OnOddJob{99, 30, 1};
+    pet.activity = OnOddJob{OddJob{99}, 30, 1};
     Pet last = dog();
-    last.activity = OnOddJob{6, 30, 1};
+    last.activity = OnOddJob{OddJob::shelter_cat_room, 30, 1};
     // The pet's own pose is the job code's; the place and the shelter's cats
     // (right of x 380) are the last job's.
     const Canvas c = scene_of(pet);
@@ -237,14 +237,11 @@ TEST(SceneFigures, OtherPetsStandBehindAndLookAtTheShownPet) {
 TEST(SceneFigures, OthersAreNeverDrawnAwayOnAJobOnAWalkOrInTheBath) {
     const Pet other = dog("white");
     const std::vector<const Pet*> others{&other};
-    const ActivityState alone[] = {OnWalk{60, 0, 0, PetPose::standing},
-                                   OnOddJob{0, 30, 1},
-                                   OnOddJob{1, 30, 1},
-                                   OnOddJob{3, 30, 1},
-                                   Away{10, 1, AwayPlace::show, 0, 0},
-                                   Away{10, 0, AwayPlace::store, 0, 0},
-                                   Away{10, 0, AwayPlace::vet, 0, 0},
-                                   Grooming{10, GroomKind::bath}};
+    const ActivityState alone[] = {
+        OnWalk{60, 0, 0, PetPose::standing},  OnOddJob{OddJob::walk_dog, 30, 1},
+        OnOddJob{OddJob::pet_sit_dog, 30, 1}, OnOddJob{OddJob::puppy_class, 30, 1},
+        Away{10, 1, AwayPlace::show, 0, 0},   Away{10, 0, AwayPlace::store, 0, 0},
+        Away{10, 0, AwayPlace::vet, 0, 0},    Grooming{10, GroomKind::bath}};
     for (const ActivityState& a : alone) {
         Pet shown = dog();
         shown.activity = a;
@@ -260,9 +257,9 @@ TEST(SceneFigures, ShownPetsPlaceByActivity) {
     } cases[] = {{OnWalk{60, 0, 0, PetPose::standing}, 288.0f},
                  {Away{10, 1, AwayPlace::show, 0, 0}, 288.0f},
                  {Away{10, 0, AwayPlace::vet, 0, 0}, 288.0f},
-                 {OnOddJob{2, 30, 1}, 140.8f},
-                 {OnOddJob{1, 30, 1}, 268.8f},
-                 {OnOddJob{4, 30, 1}, 288.0f},
+                 {OnOddJob{OddJob::bathe_dog, 30, 1}, 140.8f},
+                 {OnOddJob{OddJob::pet_sit_dog, 30, 1}, 268.8f},
+                 {OnOddJob{OddJob::hand_out_flyers, 30, 1}, 288.0f},
                  {Grooming{10, GroomKind::bath}, 352.0f},
                  {Grooming{10, GroomKind::brush}, 320.0f}};
     for (const auto& k : cases) {
@@ -312,7 +309,7 @@ TEST(SceneFigures, VisitorsOfEachJob) {
     // beside its head.
     {
         Pet pet = dog();
-        pet.activity = OnOddJob{0, 30, 1};
+        pet.activity = OnOddJob{OddJob::walk_dog, 30, 1};
         Canvas expected = filled_canvas(0);
         const FigureAnchors a = draw_dog(
             expected, made_up(S::dog, 4, "tricolor", 1, PetPose::walking), 0, true, 179.2f, 260.0f);
@@ -326,7 +323,7 @@ TEST(SceneFigures, VisitorsOfEachJob) {
     // Job 1: the Poodle takes the pet's own job pose by stage.
     for (uint8_t stage : {0, 2, 3}) {
         Pet pet = dog();
-        pet.activity = OnOddJob{1, 30, stage};
+        pet.activity = OnOddJob{OddJob::pet_sit_dog, 30, stage};
         const PetPose pose = stage == 2   ? PetPose::playing
                              : stage == 3 ? PetPose::lying_down
                                           : PetPose::standing;
@@ -339,7 +336,7 @@ TEST(SceneFigures, VisitorsOfEachJob) {
     // Job 2: the Golden Retriever in the tub.
     {
         Pet pet = dog();
-        pet.activity = OnOddJob{2, 30, 1};
+        pet.activity = OnOddJob{OddJob::bathe_dog, 30, 1};
         Canvas expected = filled_canvas(0);
         draw_dog(expected, made_up(S::dog, 1, "golden", 1, PetPose::standing), 0, false, 396.8f,
                  240.0f);
@@ -350,13 +347,13 @@ TEST(SceneFigures, VisitorsOfEachJob) {
     // Job 5 and 6: the neighbor's cat; the shelter's two cats.
     {
         Pet pet = cat();
-        pet.activity = OnOddJob{5, 30, 1};
+        pet.activity = OnOddJob{OddJob::feed_cat, 30, 1};
         Canvas expected = filled_canvas(0);
         draw_cat(expected, made_up(S::cat, 0, "black", 1, PetPose::sitting), 0, false, 448.0f,
                  255.0f);
         draw_cat(expected, pet, 0, true, 288.0f, 255.0f);
         EXPECT_EQ(figures_of(pet, room).pixels, expected.pixels);
-        pet.activity = OnOddJob{6, 30, 1};
+        pet.activity = OnOddJob{OddJob::shelter_cat_room, 30, 1};
         expected = filled_canvas(0);
         draw_cat(expected, made_up(S::cat, 1, "orange tabby", 1, PetPose::lying_down), 0, false,
                  422.4f, 255.0f);
@@ -368,7 +365,7 @@ TEST(SceneFigures, VisitorsOfEachJob) {
     // Job 4: the flyer person, and no animal.
     {
         Pet pet = dog();
-        pet.activity = OnOddJob{4, 30, 1};
+        pet.activity = OnOddJob{OddJob::hand_out_flyers, 30, 1};
         const Canvas c = figures_of(pet, park);
         EXPECT_EQ(pixel(c, 390, 110), rgb(250, 250, 250));  // flyer
         EXPECT_EQ(pixel(c, 390, 114), rgb(60, 90, 200));    // its heading
@@ -390,7 +387,7 @@ TEST(SceneFigures, PuppiesTakeTurnsPlaying) {
     } puppies[] = {{4, "tricolor", 422.4f}, {6, "apricot", 492.8f}, {0, "yellow", 563.2f}};
     for (const auto& k : cases) {
         Pet pet = dog();
-        pet.activity = OnOddJob{3, 30, 1};
+        pet.activity = OnOddJob{OddJob::puppy_class, 30, 1};
         Scene scene;
         scene.anim_time = k.t;
         Canvas expected = filled_canvas(0);
@@ -453,7 +450,7 @@ TEST(SceneFigures, PlayingPetHoldsTheHouseholdsToy) {
 
 TEST(SceneDetails, BothLeashesOnJobZeroRedThenBlue) {
     Pet pet = dog();
-    pet.activity = OnOddJob{0, 30, 1};
+    pet.activity = OnOddJob{OddJob::walk_dog, 30, 1};
     const ShownFigure f = figure_of(pet, PlaceFlags{true, true, true});
     const Canvas c = scene_of(pet);
     // Both start at the walker's hand; the blue one, drawn last, lies on top.
@@ -473,7 +470,7 @@ TEST(SceneDetails, BothLeashesOnJobZeroRedThenBlue) {
     const Canvas walk = scene_of(pet);
     EXPECT_GT(count_colour(walk, red_leash), 0u);
     EXPECT_EQ(count_colour(walk, blue_leash), 0u);
-    for (OddJob park_job : {OddJob{3}, OddJob{4}}) {
+    for (OddJob park_job : {OddJob::puppy_class, OddJob::hand_out_flyers}) {
         pet.activity = OnOddJob{park_job, 30, 1};
         const Canvas park = scene_of(pet);
         EXPECT_EQ(count_colour(park, red_leash), 0u);
@@ -521,7 +518,7 @@ TEST(SceneDetails, HandsWhilePettedGivenATreatOrCued) {
               skin);
     EXPECT_EQ(pixel(c, static_cast<int32_t>(f.anchors.body_x),
                     static_cast<int32_t>(f.anchors.body_y - 50.0f)),
-              rgb(70, 100, 160));      // sleeve
+              rgb(70, 100, 160));                              // sleeve
     pet.activity = BeingPetted{5, ComfortKind::scratch_ears};  // behind the ears: at the head
     f = figure_of(pet);
     c = scene_of(pet);
@@ -575,7 +572,7 @@ TEST(SceneDetails, DirtAndEventPropsOnlyAtHome) {
     clean.grooming[2] = 90;
     clean.event.kind = EventKind::none;
     EXPECT_EQ(scene_of(pet).pixels, scene_of(clean).pixels);
-    pet.activity = clean.activity = OnOddJob{5, 30, 1};
+    pet.activity = clean.activity = OnOddJob{OddJob::feed_cat, 30, 1};
     EXPECT_EQ(scene_of(pet).pixels, scene_of(clean).pixels);
 }
 
@@ -613,9 +610,9 @@ TEST(NightShading, WhichPicturesAreOutdoors) {
         Room room;
         bool outdoors;
     } cases[] = {{OnWalk{60, 0, 0, PetPose::standing}, Room::kitchen, true},
-                 {OnOddJob{0, 30, 1}, Room::kitchen, true},
-                 {OnOddJob{3, 30, 1}, Room::kitchen, true},
-                 {OnOddJob{1, 30, 1}, Room::back_yard, false},
+                 {OnOddJob{OddJob::walk_dog, 30, 1}, Room::kitchen, true},
+                 {OnOddJob{OddJob::puppy_class, 30, 1}, Room::kitchen, true},
+                 {OnOddJob{OddJob::pet_sit_dog, 30, 1}, Room::back_yard, false},
                  {Away{10, 1, AwayPlace::show, 0, 0}, Room::back_yard, false},
                  {Idle{PetPose::sitting}, Room::back_yard, true},
                  {Idle{PetPose::sitting}, Room::living_room, false}};
@@ -704,7 +701,8 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
         for (const ActivityState& a :
              {ActivityState{Idle{PetPose::sitting}}, ActivityState{OnWalk{}},
               ActivityState{Playing{1, 999, 1, 0}}, ActivityState{BeingPetted{1, ComfortKind{250}}},
-              ActivityState{Grooming{1, GroomKind{9}}}, ActivityState{OnOddJob{~0ull, 0, 255}},
+              ActivityState{Grooming{1, GroomKind{9}}},
+              ActivityState{OnOddJob{OddJob{255}, 0, 255}},
               ActivityState{Away{0, 255, static_cast<AwayPlace>(255), 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;

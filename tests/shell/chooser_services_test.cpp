@@ -103,7 +103,7 @@ TEST(OddJobsChooser, RowsFollowTheSpeciesAndOkStartsTheJob) {
     EXPECT_EQ(step.chooser->rows,
               (std::vector<std::string>{"Feed a neighbor's cat while they're away: $8",
                                         "Help in the animal shelter's cat room: $10"}));
-    EXPECT_EQ(step.chooser->pending.jobs, (std::vector<OddJob>{5, 6}));
+    EXPECT_EQ(step.chooser->pending.jobs, (std::vector<OddJob>{OddJob::feed_cat, OddJob::shelter_cat_room}));
 
     step = game.for_pet(Command::odd_jobs, 0);
     ASSERT_TRUE(step.chooser);
@@ -116,14 +116,14 @@ TEST(OddJobsChooser, RowsFollowTheSpeciesAndOkStartsTheJob) {
                   "Hand out flyers at the park with your dog: $6"}));
     EXPECT_EQ(step.chooser->ok, "Do it");
     const PendingChoice pending = step.chooser->pending;
-    EXPECT_EQ(pending.jobs, (std::vector<OddJob>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(pending.jobs, (std::vector<OddJob>{OddJob::walk_dog, OddJob::pet_sit_dog, OddJob::bathe_dog, OddJob::puppy_class, OddJob::hand_out_flyers}));
 
     const ShellStep taken = game.ok(pending, 2);
     EXPECT_TRUE(taken.close_chooser);
     EXPECT_FALSE(taken.lines.empty());
     const OnOddJob* job = std::get_if<OnOddJob>(&game.household.pets[0].activity);
     ASSERT_NE(job, nullptr);
-    EXPECT_EQ(job->job, 2u);
+    EXPECT_EQ(job->job, OddJob::bathe_dog);
 }
 
 TEST(OddJobsChooser, ARowPastTheListTakesTheFirstJob) {
@@ -132,7 +132,7 @@ TEST(OddJobsChooser, ARowPastTheListTakesTheFirstJob) {
     game.ok(pending, 9);
     const OnOddJob* job = std::get_if<OnOddJob>(&game.household.pets[0].activity);
     ASSERT_NE(job, nullptr);
-    EXPECT_EQ(job->job, 0u);
+    EXPECT_EQ(job->job, OddJob::walk_dog);
 }
 
 TEST(StoreChooser, ShelvesBuyingAndLeaving) {

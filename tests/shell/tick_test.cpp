@@ -187,7 +187,7 @@ TEST(LoopingSounds, FollowWhatThePetsDo) {
     stop.pose_for = 4;
     a.activity = stop;
     OnOddJob park;
-    park.job = 3;
+    park.job = OddJob::puppy_class;
     b.activity = park;
     loops = looping_requests({b, a}, false);
     ASSERT_EQ(loops.size(), 1u);

@@ -77,8 +77,6 @@ constexpr std::array<JobEnd, odd_job_count> job_ends{{
     {"You head back home. ", "The animal shelter", "pays", {0, 0, 10, 0, 0, 0, 10}},
 }};
 
-constexpr int64_t trick_bonus = 5;
-
 NarrationLine puppy_class_trick(Pet& pet) {
     const std::vector<Trick> best = best_tricks(pet);
     if (best.empty()) {
@@ -97,31 +95,34 @@ NarrationLine puppy_class_trick(Pet& pet) {
 }
 
 NarrationLine course_line(Pet& pet, OddJob job, uint8_t step) {
-    if (job == 3 && step == 2) return puppy_class_trick(pet);
-    const CourseLine& line = course_lines[job][step - 1];
-    return say(fill(line.text, {pet.name, job == 4 ? she_he_cap(pet.sex) : her_his(pet.sex),
+    if (job == OddJob::puppy_class && step == 2) return puppy_class_trick(pet);
+    const CourseLine& line = course_lines[job_index(job)][step - 1];
+    // The flyers' second line opens a sentence with the pet's pronoun.
+    const bool opens = job == OddJob::hand_out_flyers;
+    return say(fill(line.text, {pet.name, opens ? she_he_cap(pet.sex) : her_his(pet.sex),
                                 her_his(pet.sex)}),
                line.sound, pet_pan(pet));
 }
 
 void end_job(Pet& pet, OddJob job, Lines& lines) {
-    const JobEnd& end = job_ends[job];
-    int64_t pay = odd_job_info(job).pay;
+    const JobEnd& end = job_ends[job_index(job)];
+    const OddJobInfo& info = odd_job_info(job);
+    int64_t pay = info.pay;
     std::string bonus;
-    if (job == 3 && !known_tricks(pet).empty()) {
-        pay += trick_bonus;
-        bonus = fill(", plus a {} bonus for {}'s trick", {money_text(trick_bonus), pet.name});
+    if (info.trick_bonus > 0 && !known_tricks(pet).empty()) {
+        pay += info.trick_bonus;
+        bonus = fill(", plus a {} bonus for {}'s trick", {money_text(info.trick_bonus), pet.name});
     }
     for (size_t n = 0; n < need_count; ++n)
         pet.needs[n] = std::clamp(pet.needs[n] + end.needs[n], 0.0, 100.0);
     earn_money(pet.supplies, pay);
-    pet.job_wait[job] = odd_job_rest;
+    pet.job_wait[job_index(job)] = odd_job_rest;
     lines.push_back(say(
         fill("{}{} {} you {}{}. You have {}.", {end.closing, end.payer, end.verb, money_text(pay),
                                                 bonus, money_text(pet.supplies.money)}),
         SoundId::tags_jingle));
-    // The pet stayed home for the visiting dog and for the Nguyens' cat.
-    if (job != 1 && job != 2 && job != 5) {
+    // A pet that went along comes back in at the front door.
+    if (info.trip == OddJobTrip::with_pet) {
         pet.x = 0.84;
         pet.room = Room::living_room;
     }
@@ -132,7 +133,7 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
 }  // namespace
 
 void advance_odd_job(Pet& pet, OddJob job, double time_left, uint8_t step, Lines& lines) {
-    job = std::min<OddJob>(job, odd_job_count - 1);
+    job = clamped_job(job);
     if (step > 3) step = 3;
     const double elapsed = job_length - time_left;
     while (step < 3 && elapsed >= line_times[step]) {

@@ -14,23 +14,17 @@
 
 namespace tw {
 
-namespace {
-
-constexpr OddJob last_job = odd_job_count - 1;
-
-OddJob checked_job(OddJob job) {
-    return std::min(job, last_job);
-}
-
-}  // namespace
-
 std::vector<OddJob> odd_jobs_for(const Pet& pet) {
-    if (pet.species == Species::dog) return {0, 1, 2, 3, 4};
-    return {5, 6};
+    std::vector<OddJob> jobs;
+    for (int i = 0; i < odd_job_count; ++i) {
+        const auto job = static_cast<OddJob>(i);
+        if (odd_job_info(job).species == pet.species) jobs.push_back(job);
+    }
+    return jobs;
 }
 
 std::string time_until_text(const Pet& pet, OddJob job) {
-    const double real = pet.job_wait[checked_job(job)] / std::max(pet.speed_factor, 0.1);
+    const double real = pet.job_wait[job_index(job)] / std::max(pet.speed_factor, 0.1);
     if (real < 3600) {
         const int64_t n = std::max<int64_t>(round_dollars(std::ceil(real / 60)), 1);
         return fill("about {} {} from now", {int_text(n), n == 1 ? "minute" : "minutes"});
@@ -40,14 +34,14 @@ std::string time_until_text(const Pet& pet, OddJob job) {
 }
 
 std::string odd_job_menu_line(const Pet& pet, OddJob job) {
-    job = checked_job(job);
     const OddJobInfo& info = odd_job_info(job);
-    return fill(
-        "{}: {}{}{}",
-        {info.name, money_text(info.pay),
-         job == 3 ? fill(" (plus {} if {} shows the puppies a trick)", {money_text(5), pet.name})
-                  : std::string(),
-         pet.job_wait[job] > 0 ? ", not again until " + time_until_text(pet, job) : std::string()});
+    return fill("{}: {}{}{}",
+                {info.name, money_text(info.pay),
+                 info.trick_bonus > 0 ? fill(" (plus {} if {} shows the puppies a trick)",
+                                             {money_text(info.trick_bonus), pet.name})
+                                      : std::string(),
+                 pet.job_wait[job_index(job)] > 0 ? ", not again until " + time_until_text(pet, job)
+                                                  : std::string()});
 }
 
 std::vector<std::string> odd_job_menu(const Pet& pet) {
@@ -58,14 +52,14 @@ std::vector<std::string> odd_job_menu(const Pet& pet) {
 }
 
 Lines start_odd_job(Pet& pet, OddJob asked) {
-    const OddJob job = checked_job(asked);
+    const OddJob job = clamped_job(asked);
     if (auto refusal = busy_reason(pet, ActionWord::job)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     if (odd_job_info(job).species != pet.species) {
         return {say(
             fill("That job isn't one for a {}.", {pet.species == Species::dog ? "dog" : "cat"}))};
     }
-    if (pet.job_wait[job] > 0) {
+    if (pet.job_wait[job_index(job)] > 0) {
         return {
             say(fill("Nobody needs that job done again until {}. Skipping a job never costs "
                      "you anything.",
@@ -87,9 +81,9 @@ Lines start_odd_job(Pet& pet, OddJob asked) {
         "You put {} in the {}, and the two of you head to the animal shelter to help in the cat "
         "room.",
     };
-    // The visiting dog comes to the house for these two.
-    const bool at_home = job == 1 || job == 2;
-    lines.push_back(say(fill(start_lines[job], {pet.name, crate_name(pet)}),
+    // The visiting dog comes in at the front door; otherwise somebody goes out.
+    const bool at_home = odd_job_info(job).trip == OddJobTrip::none;
+    lines.push_back(say(fill(start_lines[job_index(job)], {pet.name, crate_name(pet)}),
                         at_home ? SoundId::tags_jingle : SoundId::door, front_door_pan));
     pet.activity = OnOddJob{job, 40, 0};
     pet.room = Room::living_room;

@@ -7,21 +7,22 @@ namespace tw {
 namespace {
 
 using P = OddJobPlace;
+using T = OddJobTrip;
 
 const std::array<OddJobInfo, odd_job_count> odd_jobs{{
-    {"Walk the neighbor's dog", 8, Species::dog, P::street},
-    {"Pet-sit a neighbor's dog at your house", 12, Species::dog, P::living_room},
-    {"Bathe a neighbor's dog", 10, Species::dog, P::bath},
-    {"Help at a puppy training class", 15, Species::dog, P::park},
-    {"Hand out flyers at the park with your dog", 6, Species::dog, P::park},
-    {"Feed a neighbor's cat while they're away", 8, Species::cat, P::living_room},
-    {"Help in the animal shelter's cat room", 10, Species::cat, P::living_room},
+    {"Walk the neighbor's dog", 8, Species::dog, P::street, T::with_pet},
+    {"Pet-sit a neighbor's dog at your house", 12, Species::dog, P::living_room, T::none},
+    {"Bathe a neighbor's dog", 10, Species::dog, P::bath, T::none},
+    {"Help at a puppy training class", 15, Species::dog, P::park, T::with_pet, 5},
+    {"Hand out flyers at the park with your dog", 6, Species::dog, P::park, T::with_pet},
+    {"Feed a neighbor's cat while they're away", 8, Species::cat, P::living_room, T::without_pet},
+    {"Help in the animal shelter's cat room", 10, Species::cat, P::living_room, T::with_pet},
 }};
 
 }  // namespace
 
 const OddJobInfo& odd_job_info(OddJob job) {
-    return odd_jobs[job >= odd_jobs.size() ? odd_jobs.size() - 1 : job];
+    return odd_jobs[job_index(job)];
 }
 
 std::string odd_job_name_lower(OddJob job) {

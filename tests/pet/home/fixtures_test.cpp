@@ -469,7 +469,7 @@ TEST(PetActionsShows, TheFeeAndThePayAreTheHouseholds) {
     EXPECT_EQ(household.supplies.money, 7);
     EXPECT_TRUE(test::is_empty(household.pets[0].supplies));
     // While it is away the job is refused.
-    EXPECT_EQ(texts_of(with_pet(household, 0, [&](Pet& p) { return start_odd_job(p, 4); })),
+    EXPECT_EQ(texts_of(with_pet(household, 0, [&](Pet& p) { return start_odd_job(p, OddJob::hand_out_flyers); })),
               std::vector<std::string>{"You're at the neighborhood dog show with Rex. It's almost "
                                        "over."});
 
@@ -480,7 +480,7 @@ TEST(PetActionsShows, TheFeeAndThePayAreTheHouseholds) {
                                        "Daisy."});
     with_pet(household, 0, [](Pet& pet) {
         Lines lines;
-        advance_odd_job(pet, 0, 0, 3, lines);
+        advance_odd_job(pet, OddJob::walk_dog, 0, 3, lines);
         return lines;
     });
     EXPECT_EQ(household.supplies.debt, 0);

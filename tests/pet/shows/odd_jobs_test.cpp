@@ -5,6 +5,7 @@
 
 #include "pet/activity_advance.h"
 #include "pet/care_pets.h"
+#include "pet/shows/odd_job_table.h"
 #include "pet/tricks.h"
 
 namespace tw {
@@ -35,12 +36,15 @@ TEST(OddJobMenu, ForADogAndACat) {
                   "Help at a puppy training class: $15 (plus $5 if Rex shows the puppies a trick)",
                   "Hand out flyers at the park with your dog: $6",
               }));
-    EXPECT_EQ(odd_jobs_for(dog()), (std::vector<OddJob>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(odd_jobs_for(dog()),
+              (std::vector<OddJob>{OddJob::walk_dog, OddJob::pet_sit_dog, OddJob::bathe_dog,
+                                   OddJob::puppy_class, OddJob::hand_out_flyers}));
     EXPECT_EQ(odd_job_menu(cat()), (std::vector<std::string>{
                                        "Feed a neighbor's cat while they're away: $8",
                                        "Help in the animal shelter's cat room: $10",
                                    }));
-    EXPECT_EQ(odd_jobs_for(cat()), (std::vector<OddJob>{5, 6}));
+    EXPECT_EQ(odd_jobs_for(cat()),
+              (std::vector<OddJob>{OddJob::feed_cat, OddJob::shelter_cat_room}));
 }
 
 TEST(OddJobMenu, TheWaitInRealTime) {
@@ -60,12 +64,12 @@ TEST(OddJobMenu, TheWaitInRealTime) {
         Pet pet = dog();
         pet.job_wait[2] = c.wait;
         pet.speed_factor = c.speed;
-        EXPECT_EQ(time_until_text(pet, 2), c.text) << c.wait << " at " << c.speed;
+        EXPECT_EQ(time_until_text(pet, OddJob::bathe_dog), c.text) << c.wait << " at " << c.speed;
     }
     Pet pet = dog();
     pet.job_wait[3] = 86400;
     pet.speed_factor = 10;
-    EXPECT_EQ(odd_job_menu_line(pet, 3),
+    EXPECT_EQ(odd_job_menu_line(pet, OddJob::puppy_class),
               "Help at a puppy training class: $15 (plus $5 if Rex shows the puppies a trick), "
               "not again until about 3 hours from now");
 }
@@ -79,20 +83,22 @@ TEST(StartOddJob, RefusalsInOrderChangeNothing) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"busy", Species::dog, 0,
+        {"busy", Species::dog, OddJob::walk_dog,
          [](Pet& p) { p.activity = OnWalk{60, 8, 0, PetPose::walking, WalkKind::normal, 0}; },
          "You're out on a walk with Rex right now."},
-        {"dying", Species::dog, 0,
+        {"dying", Species::dog, OddJob::walk_dog,
          [](Pet& p) {
              p.dying = 100;
              p.sick = Illness::serious;
          },
          "Rex is far too sick for that. He needs the vet right now: press V."},
-        {"a cat's job for a dog", Species::dog, 5, [](Pet&) {}, "That job isn't one for a dog."},
-        {"past the table: the last job", Species::dog, 99, [](Pet&) {},
+        {"a cat's job for a dog", Species::dog, OddJob::feed_cat, [](Pet&) {},
          "That job isn't one for a dog."},
-        {"a dog's job for a cat", Species::cat, 0, [](Pet&) {}, "That job isn't one for a cat."},
-        {"done today", Species::dog, 4, [](Pet& p) { p.job_wait[4] = 30; },
+        {"past the table: the last job", Species::dog, OddJob{99}, [](Pet&) {},
+         "That job isn't one for a dog."},
+        {"a dog's job for a cat", Species::cat, OddJob::walk_dog, [](Pet&) {},
+         "That job isn't one for a cat."},
+        {"done today", Species::dog, OddJob::hand_out_flyers, [](Pet& p) { p.job_wait[4] = 30; },
          "Nobody needs that job done again until about 1 minute from now. Skipping a job never "
          "costs you anything."},
     };
@@ -114,7 +120,7 @@ TEST(StartOddJob, RefusalsInOrderChangeNothing) {
 TEST(StartOddJob, ASleepingPetWakesFirst) {
     Pet pet = ready(dog());
     pet.activity = Sleeping{};
-    const Lines lines = start_odd_job(pet, 4);
+    const Lines lines = start_odd_job(pet, OddJob::hand_out_flyers);
     EXPECT_EQ(texts(lines),
               (std::vector<std::string>{
                   "Rex wakes up and yawns.",
@@ -165,7 +171,7 @@ TEST_P(EveryOddJob, FromStartToPay) {
 
     EXPECT_EQ(pet.needs, c.needs);
     EXPECT_EQ(pet.supplies.money, c.money);
-    EXPECT_EQ(pet.job_wait[c.job], 86400);
+    EXPECT_EQ(pet.job_wait[job_index(c.job)], 86400);
     EXPECT_EQ(pet.room, Room::living_room);
     EXPECT_DOUBLE_EQ(pet.x, c.comes_home ? 0.84 : 0.3);
     ASSERT_TRUE(std::holds_alternative<Idle>(pet.activity));
@@ -179,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JobCase{
             Species::dog,
-            0,
+            OddJob::walk_dog,
             {"Mrs. Parker next door asks you to walk her beagle, Daisy. You clip on both leashes "
              "and head out with Rex and Daisy.",
              "Daisy and Rex sniff noses, then trot along side by side.",
@@ -192,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             108},
         JobCase{Species::dog,
-                1,
+                OddJob::pet_sit_dog,
                 {"The Garcias drop off their poodle, Coco, for the afternoon. Rex comes to say "
                  "hello.",
                  "Coco and Rex sniff each other and wag. They're going to be friends.",
@@ -205,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 112},
         JobCase{Species::dog,
-                2,
+                OddJob::bathe_dog,
                 {"Mr. Lee brings over his muddy golden retriever, Rusty, for a bath. Rex sits "
                  "nearby to watch.",
                  "You lather Rusty up with dog shampoo. Bubbles everywhere!",
@@ -218,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 110},
         JobCase{Species::dog,
-                3,
+                OddJob::puppy_class,
                 {"You and Rex head to the park to help at the puppy training class.",
                  "A bunch of wiggly puppies tumble around on the grass. Rex sniffs each one "
                  "gently.",
@@ -231,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 115},
         JobCase{Species::dog,
-                4,
+                OddJob::hand_out_flyers,
                 {"You and Rex head to the park to hand out flyers for the animal shelter.",
                  "People stop to read your flyers, and to pet Rex.",
                  "A little girl asks if she can pet Rex. He wags his whole body.",
@@ -244,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                 106},
         JobCase{
             Species::cat,
-            5,
+            OddJob::feed_cat,
             {"The Nguyens are away for the weekend, and they ask you to feed their cat, Pepper. "
              "Misty watches from the window as you head next door.",
              "You let yourself into the Nguyens' house. Pepper meows hello and rubs against "
@@ -259,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
             108},
         JobCase{
             Species::cat,
-            6,
+            OddJob::shelter_cat_room,
             {"You put Misty in the basic plastic carrier, and the two of you head to the animal "
              "shelter to help in the cat room.",
              "The shelter's cat room is full of cats waiting for homes. Misty watches them "
@@ -278,7 +284,7 @@ TEST(OddJobCourse, ThePuppyClassWithAKnownTrick) {
     Pet pet = ready(dog());
     pet.skills[static_cast<size_t>(Trick::sit)] = 80;
     pet.unpracticed[static_cast<size_t>(Trick::sit)] = 900;
-    start_odd_job(pet, 3);
+    start_odd_job(pet, OddJob::puppy_class);
     const std::vector<std::string> said = texts(run_job(pet));
     ASSERT_EQ(said.size(), 4u);
     EXPECT_EQ(said[1],
@@ -294,7 +300,7 @@ TEST(OddJobCourse, ThePuppyClassWithAKnownTrick) {
 TEST(OddJobCourse, PayClearsTheVetDebtFirst) {
     Pet pet = ready(cat());
     pet.supplies.debt = 5;
-    start_odd_job(pet, 5);
+    start_odd_job(pet, OddJob::feed_cat);
     const std::vector<std::string> said = texts(run_job(pet));
     EXPECT_EQ(said.back(), "You're back home. The Nguyens pay you $8. You have $103.");
     EXPECT_EQ(pet.supplies.debt, 0);
@@ -304,7 +310,7 @@ TEST(OddJobCourse, PayClearsTheVetDebtFirst) {
 TEST(OddJobCourse, OneLongTickTellsEverythingInOrder) {
     Pet pet = ready(dog());
     Lines lines;
-    advance_odd_job(pet, 0, -2, 0, lines);
+    advance_odd_job(pet, OddJob::walk_dog, -2, 0, lines);
     EXPECT_EQ(texts(lines),
               (std::vector<std::string>{
                   "Daisy and Rex sniff noses, then trot along side by side.",
@@ -317,9 +323,9 @@ TEST(OddJobCourse, OneLongTickTellsEverythingInOrder) {
 TEST(OddJobCourse, AJobNumberPastTheTableIsTheLastJob) {
     Pet pet = ready(cat());
     Lines lines;
-    advance_odd_job(pet, 77, 1, 3, lines);
-    EXPECT_EQ(std::get<OnOddJob>(pet.activity).job, 6u);
-    advance_odd_job(pet, 77, 0, 3, lines);
+    advance_odd_job(pet, OddJob{77}, 1, 3, lines);
+    EXPECT_EQ(std::get<OnOddJob>(pet.activity).job, OddJob::shelter_cat_room);
+    advance_odd_job(pet, OddJob{77}, 0, 3, lines);
     EXPECT_EQ(texts(lines), std::vector<std::string>{
                                 "You head back home. The animal shelter pays you $10. You have "
                                 "$110."});
@@ -328,18 +334,19 @@ TEST(OddJobCourse, AJobNumberPastTheTableIsTheLastJob) {
 
 TEST(OddJobCourse, TheWaitAfterAJob) {
     Pet pet = ready(dog());
-    start_odd_job(pet, 0);
+    start_odd_job(pet, OddJob::walk_dog);
     run_job(pet);
-    EXPECT_EQ(odd_job_menu_line(pet, 0),
+    EXPECT_EQ(odd_job_menu_line(pet, OddJob::walk_dog),
               "Walk the neighbor's dog: $8, not again until about 24 hours from now");
-    EXPECT_EQ(texts(start_odd_job(pet, 0)),
+    EXPECT_EQ(texts(start_odd_job(pet, OddJob::walk_dog)),
               std::vector<std::string>{"Nobody needs that job done again until about 24 hours "
                                        "from now. Skipping a job never costs you anything."});
     pet.speed_factor = 10;
-    EXPECT_EQ(odd_job_menu_line(pet, 0),
+    EXPECT_EQ(odd_job_menu_line(pet, OddJob::walk_dog),
               "Walk the neighbor's dog: $8, not again until about 3 hours from now");
     // Another job has its own wait.
-    EXPECT_EQ(odd_job_menu_line(pet, 4), "Hand out flyers at the park with your dog: $6");
+    EXPECT_EQ(odd_job_menu_line(pet, OddJob::hand_out_flyers),
+              "Hand out flyers at the park with your dog: $6");
 }
 
 }  // namespace
