@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sha256/sha256.h"
 #include "update/process.h"
 

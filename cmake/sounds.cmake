@@ -16,7 +16,7 @@ if(CMAKE_CROSSCOMPILING)
   find_program(TAILWICK_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
   set(host_dir ${CMAKE_BINARY_DIR}/host-tools)
   set(host_flags -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR}/src)
-  set(file_sources ${CMAKE_SOURCE_DIR}/src/save/files.cpp ${CMAKE_SOURCE_DIR}/src/save/files_posix.cpp)
+  set(file_sources ${CMAKE_SOURCE_DIR}/src/base/files.cpp ${CMAKE_SOURCE_DIR}/src/base/files_posix.cpp)
   set(make_sources ${CMAKE_SOURCE_DIR}/tools/make_sounds.cpp ${file_sources})
   set(pack_sources ${CMAKE_SOURCE_DIR}/tools/pack_sounds.cpp ${CMAKE_SOURCE_DIR}/src/sound/archive.cpp
                    ${CMAKE_SOURCE_DIR}/src/base/random.cpp ${file_sources})

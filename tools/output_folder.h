@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "picture/png.h"
-#include "save/files.h"
 
 namespace tools {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sound/archive.h"
 
 int main(int argc, char** argv) {

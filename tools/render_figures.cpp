@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "pet/pet.h"
 #include "pet/store.h"
 #include "picture/cat_figure.h"
 #include "picture/dog_figure.h"
 #include "picture/png.h"
 #include "picture/props.h"
-#include "save/files.h"
 
 #include "output_folder.h"
 

@@ -1,10 +1,10 @@
 #include <windows.h>
 
+#include "base/files.h"
+#include "base/utf16_win32.h"
 #include "main/app.h"
 #include "main/first_opening.h"
 #include "main/updates.h"
-#include "save/files.h"
-#include "base/utf16_win32.h"
 #include "shell/startup_notes.h"
 #include "update/apply.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/household_file.h"
 #include "save/paths.h"
 #include "save/save_text.h"

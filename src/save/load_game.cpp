@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/files.h"
 #include "base/text.h"
-#include "save/files.h"
 #include "save/finish_save.h"
 #include "save/household_file.h"
 #include "save/past_pets.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "pet/pet.h"
 #include "pet/shows/awards.h"
-#include "save/files.h"
 #include "save/paths.h"
 #include "save/save_text.h"
 

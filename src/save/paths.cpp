@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/save_text.h"
 
 namespace tw {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "base/unicode.h"
-#include "save/files.h"
 #include "save/household_file.h"
 #include "save/pet_file.h"
 

@@ -1,7 +1,7 @@
 #include "save/settings.h"
 
+#include "base/files.h"
 #include "base/text.h"
-#include "save/files.h"
 #include "save/paths.h"
 #include "save/save_text.h"
 

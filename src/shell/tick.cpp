@@ -5,10 +5,10 @@
 #include <cmath>
 #include <variant>
 
+#include "base/files.h"
 #include "pet/home/household_reports.h"
 #include "pet/home/household_tick.h"
 #include "pet/shows/odd_job_table.h"
-#include "save/files.h"
 #include "save/paths.h"
 #include "shell/saving.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sound/archive.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #include "speech/speech.h"
 
-#include "update/update_info.h"
+#include "base/unicode.h"
 
 namespace tw {
 

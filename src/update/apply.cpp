@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "update/process.h"
 
 namespace tw {

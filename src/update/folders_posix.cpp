@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "update/folders.h"
 
 namespace tw {

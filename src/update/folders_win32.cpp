@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "base/utf16_win32.h"
 #include "update/folders.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sound/archive.h"
 #include "update/apply.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "../save/edited_file.h"
+#include "base/files.h"
 #include "pet/pet.h"
-#include "save/files.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
 

@@ -26,10 +26,10 @@
 #include "../save/temp_folder.h"
 #include "../source_tree.h"
 
+#include "base/files.h"
 #include "pet/home/adoption.h"
 #include "pet/home/household.h"
 #include "pet/pet.h"
-#include "save/files.h"
 #include "save/paths.h"
 #include "save/save_game.h"
 #include "shell/commands.h"

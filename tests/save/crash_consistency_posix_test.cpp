@@ -19,8 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/files.h"
 #include "pet/home/adoption.h"
-#include "save/files.h"
 #include "save/load_game.h"
 #include "save/past_pets.h"
 #include "save/paths.h"

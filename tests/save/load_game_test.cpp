@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <variant>
 
+#include "base/files.h"
 #include "edited_file.h"
 #include "pet/home/adoption.h"
-#include "save/files.h"
 #include "save/household_file.h"
 #include "save/paths.h"
 #include "save/pet_file.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/paths.h"
 #include "temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "temp_folder.h"
 
 namespace tw {

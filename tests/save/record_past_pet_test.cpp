@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "pet/pet.h"
-#include "save/files.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
 #include "temp_folder.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/household_file.h"
 #include "save/paths.h"
 #include "save/pet_file.h"

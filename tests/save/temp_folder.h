@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "save/files.h"
+#include "base/files.h"
 
 namespace tw {
 

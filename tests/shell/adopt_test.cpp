@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../save/temp_folder.h"
+#include "base/files.h"
 #include "breeds/breeds.h"
-#include "save/files.h"
 
 namespace tw {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "pet/home/home_fixtures.h"
-#include "save/files.h"
 #include "shell/commands.h"
 #include "source_tree.h"
 

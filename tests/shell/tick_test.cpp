@@ -8,8 +8,8 @@
 
 #include "../save/temp_folder.h"
 
+#include "base/files.h"
 #include "pet/pet.h"
-#include "save/files.h"
 #include "save/paths.h"
 #include "save/save_game.h"
 #include "shell/saving.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sound/sound_system.h"
 
 namespace tw {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sound/archive.h"
 
 namespace tw {

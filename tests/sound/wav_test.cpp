@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "save/files.h"
+#include "base/files.h"
 
 namespace tw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/temp_folder.h"
 #include "update/apply.h"
 #include "update/process.h"

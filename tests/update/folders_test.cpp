@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/temp_folder.h"
 
 namespace tw {

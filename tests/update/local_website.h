@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "save/temp_folder.h"
 #include "source_tree.h"
 #include "update/process.h"

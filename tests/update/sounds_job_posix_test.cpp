@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "save/files.h"
+#include "base/files.h"
 #include "sound/archive.h"
 #include "update/apply.h"
 #include "update/local_website.h"

@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "base/files.h"
 #include "base/utf16_win32.h"
-#include "save/files.h"
 
 namespace tw {
 

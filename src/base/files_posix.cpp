@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "save/files.h"
+#include "base/files.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "save/files.h"
+#include "base/files.h"
 
 #include <gtest/gtest.h>
 
