@@ -11,11 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -74,6 +73,7 @@ void take_step(Household& household, uint64_t step, const std::string& folder) {
 int stop_at_call = 0;  // 0: never
 int calls_made = 0;
 int log_fd = -1;
+int report_fd = -1;  // told "ready", then "C" before each file call and the number of each step saved
 
 void write_all(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -85,6 +85,7 @@ void write_all(int fd, std::string_view text) {
 
 void on_file_call(FileCall call, const std::string& path) {
     if (++calls_made == stop_at_call) ::_exit(0);
+    if (report_fd >= 0) write_all(report_fd, "C\n");
     if (log_fd >= 0)
         write_all(log_fd, "C " + std::to_string(static_cast<int>(call)) + " " + path + "\n");
 }
@@ -92,7 +93,7 @@ void on_file_call(FileCall call, const std::string& path) {
 // Loads what is there (as a start of the game would) and saves step after
 // step, telling `report_fd` of each step whose save has finished; ends after
 // `last_step`, or never when it is 0.
-[[noreturn]] void run_saver(const std::string& folder, uint64_t last_step, int report_fd) {
+[[noreturn]] void run_saver(const std::string& folder, uint64_t last_step) {
     set_file_call_hook_for_test(on_file_call);
     Household household = new_household(pet_with_id("Ada", 1));
     add_pet(household, pet_with_id("Bea", 2));
@@ -115,13 +116,14 @@ void on_file_call(FileCall call, const std::string& path) {
     ::_exit(0);
 }
 
-pid_t start_saver(const std::string& folder, uint64_t last_step, int stop_at, int report_fd,
+pid_t start_saver(const std::string& folder, uint64_t last_step, int stop_at, int report,
                   int log) {
     const pid_t child = ::fork();
     if (child == 0) {
         stop_at_call = stop_at;
         log_fd = log;
-        run_saver(folder, last_step, report_fd);
+        report_fd = report;
+        run_saver(folder, last_step);
     }
     return child;
 }
@@ -238,9 +240,23 @@ TEST_F(CrashConsistencyTest, StoppedBeforeAnyFileCallLoadsTheLatestOrTheSaveBefo
     }
 }
 
+// One line the child reported, or nothing once it has gone.
+std::optional<std::string> read_report_line(int fd) {
+    std::string line;
+    char c = 0;
+    while (::read(fd, &c, 1) == 1) {
+        if (c == '\n') return line;
+        line += c;
+    }
+    return std::nullopt;
+}
+
 TEST_F(CrashConsistencyTest, KilledAtRandomMomentsLoadsTheLatestOrTheSaveBefore) {
+    // Each kill is aimed by the saver's own progress, a random number of
+    // file calls into its run (a few steps' worth), never by the clock: a
+    // busy machine moves the kill no earlier in the game.
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<int> delay_us(0, 6000);
+    std::uniform_int_distribution<int> calls_before_kill(0, 60);
     uint64_t highest = 0;
     for (int kill = 0; kill < 300; ++kill) {
         // Each start goes on from what the last one left.
@@ -249,24 +265,27 @@ TEST_F(CrashConsistencyTest, KilledAtRandomMomentsLoadsTheLatestOrTheSaveBefore)
         ASSERT_EQ(::pipe(report), 0);
         const pid_t child = start_saver(folder(), 0, 0, report[1], -1);
         ::close(report[1]);
-        // The kill lands once the child is saving, not while it starts.
-        std::string told;
-        char c = 0;
-        while (!told.ends_with("ready\n") && ::read(report[0], &c, 1) == 1)
-            told += c;
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        // The count starts once the child is saving, not while it loads.
+        uint64_t finished = before;
+        bool ready = false;
+        int calls = 0;
+        const int aim = calls_before_kill(random);
+        while (!ready || calls < aim) {
+            const std::optional<std::string> line = read_report_line(report[0]);
+            if (!line) break;
+            if (*line == "ready") {
+                ready = true;
+            } else if (*line == "C") {
+                calls += ready ? 1 : 0;
+            } else {
+                finished = std::stoull(*line);
+            }
+        }
         ::kill(child, SIGKILL);
         wait_for(child);
-        char buffer[256];
-        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-            told.append(buffer, static_cast<size_t>(n));
+        while (const std::optional<std::string> line = read_report_line(report[0]))
+            if (*line != "C" && *line != "ready") finished = std::stoull(*line);
         ::close(report[0]);
-        uint64_t finished = before;
-        for (size_t start = 0, end; (end = told.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            const std::string line = told.substr(start, end - start);
-            if (line != "ready") finished = std::stoull(line);
-        }
         const uint64_t step = load_whole_save();
         EXPECT_TRUE(step == finished || step == finished + 1)
             << "loaded step " << step << ", last finished " << finished;
