@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -122,10 +122,7 @@ TEST(Updates, JobHandsBackItsOneResult) {
     auto receiver = start_job<int>([] { return 42; });
     ASSERT_TRUE(receiver);
     std::optional<int> result;
-    for (int i = 0; i < 500 && !result; ++i) {
-        result = receiver->take();
-        if (!result) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EXPECT_TRUE(test::wait_until([&] { return (result = receiver->take()).has_value(); }));
     EXPECT_EQ(result, 42);
     EXPECT_EQ(receiver->take(), std::nullopt);
 }

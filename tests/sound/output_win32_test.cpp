@@ -15,6 +15,7 @@
 
 #include "base/files.h"
 #include "sound/sound_system.h"
+#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -102,13 +103,10 @@ TEST(SoundOutput, DISABLED_PlaysABarkIntoTheConfiguredDevice) {
     EXPECT_EQ(system.output_rate, 48000u);
     play_sound(system, SoundId::bark, -1.0f, 0.85f);
     // The render thread takes the one-shot off the list once it has played.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool played = false;
-    while (!played && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool played = test::wait_until([&] {
         std::lock_guard<std::mutex> hold(system.mixer->lock);
-        played = system.mixer->voices.empty();
-    }
+        return system.mixer->voices.empty();
+    });
     EXPECT_TRUE(played) << "the bark never finished playing";
 }
 
@@ -174,8 +172,7 @@ Child run_under_wine_with(const std::string& test, const std::wstring& extra_var
     CloseHandle(process.hProcess);
 
     // A generous limit: a first start of Wine's services can take seconds.
-    for (int waited_ms = 0; waited_ms < 120000 && !file_exists(done); waited_ms += 50)
-        Sleep(50);
+    (void)test::wait_until([&] { return file_exists(done); });
     if (ReadFileResult code = read_file(done); code.bytes) {
         child.exit_code = std::atoi(std::string(code.bytes->begin(), code.bytes->end()).c_str());
     }

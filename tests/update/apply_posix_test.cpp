@@ -9,6 +9,7 @@
 #include "update/apply.h"
 #include "update/process.h"
 #include "update/zip_writer.h"
+#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -195,10 +196,7 @@ TEST_F(ApplyPosix, NextStartRemovesTheWorkFolderAndTheOldProgram) {
     write(join_path(join_path(own_.folder, work_folder_name), "unpacked/x"), "left over");
     clean_up_after_update_at(own_);
     EXPECT_TRUE(work_folder_gone());
-    for (int i = 0; i < 100 && file_exists(old_file_path(own_.program)); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_FALSE(file_exists(old_file_path(own_.program)));
+    EXPECT_TRUE(test::wait_until([&] { return !file_exists(old_file_path(own_.program)); }));
     EXPECT_EQ(game("Tailwick.exe"), "old program");
 }
 

@@ -9,8 +9,6 @@
 namespace tw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 class FetchPosix : public LocalWebsiteTest {};
 
 TEST_F(FetchPosix, RunCurlFetchesOverHttpsWithTheUserAgent) {
@@ -50,16 +48,15 @@ TEST_F(FetchPosix, RunCurlRefusesPlainHttpAndUntrustedCertificates) {
     setenv("HOME", saved_home.c_str(), 1);
 }
 
+// The body ends after 128 MB, long before the time limit: only the size
+// limit stands between it and the caller.
 TEST_F(FetchPosix, BodyWithoutLengthIsCutOffAtTheLimit) {
-    const auto start = Clock::now();
-    EXPECT_EQ(run_curl(base_ + "/endless", 100000, 20), std::nullopt);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(run_curl(base_ + "/endless", 100000, 600), std::nullopt);
 }
 
+// The server answers well, but only after two minutes.
 TEST_F(FetchPosix, ServerThatNeverAnswersIsLeftAtTheTimeLimit) {
-    const auto start = Clock::now();
     EXPECT_EQ(run_curl(base_ + "/hang", 1000, 1), std::nullopt);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(FetchPosix, CheckComparesTheListedVersion) {

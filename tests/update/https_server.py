@@ -43,7 +43,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             log.write(self.path + "\t" + self.headers.get("User-Agent", "") + "\n")
         url = urllib.parse.urlsplit(self.path)
         if url.path == "/hang":
+            # A good answer, but two minutes late.
             time.sleep(120)
+            self.send_response(200)
+            self.send_header("Content-Length", "4")
+            self.end_headers()
+            self.wfile.write(b"late")
         elif url.path.startswith("/status/"):
             self.send_error(int(url.path[len("/status/"):]))
         elif url.path == "/endless":

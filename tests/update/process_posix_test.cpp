@@ -6,7 +6,6 @@ namespace tw {
 namespace {
 
 using std::chrono::milliseconds;
-using Clock = std::chrono::steady_clock;
 
 TEST(ProcessPosix, OutputLargerThanThePipeIsReadWhileTheChildRuns) {
     const ProgramRun run = run_program("/usr/bin/head", {"-c", "1000000", "/dev/zero"}, 2000000,
@@ -17,18 +16,17 @@ TEST(ProcessPosix, OutputLargerThanThePipeIsReadWhileTheChildRuns) {
 }
 
 TEST(ProcessPosix, EndlessOutputIsEndedPastTheLimit) {
-    const auto start = Clock::now();
-    const ProgramRun run = run_program("/usr/bin/yes", {}, 100000, std::chrono::seconds(20));
+    const ProgramRun run = run_program("/usr/bin/yes", {}, 100000, std::chrono::seconds(600));
     EXPECT_EQ(run.end, ProgramEnd::output_too_long);
     EXPECT_EQ(run.output.size(), 100000u);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(ProcessPosix, HangingChildIsEndedAtTheTimeLimit) {
-    const auto start = Clock::now();
-    const ProgramRun run = run_program("/bin/sleep", {"30"}, 100, milliseconds(300));
+    // Left alone, the child would end well and say so, long after the limit.
+    const ProgramRun run =
+        run_program("/bin/sh", {"-c", "sleep 120; echo late"}, 100, milliseconds(300));
     EXPECT_EQ(run.end, ProgramEnd::timed_out);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(run.output, "");
 }
 
 TEST(ProcessPosix, ExitCodeAndArgumentsPassUnchanged) {
