@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 
-#include "base/files.h"
 #include "sha256/sha256.h"
-#include "update/process.h"
+
+#ifdef TAILWICK_BENCH_LIBCRYPTO
+#include <openssl/sha.h>
+#endif
 
 namespace {
 
@@ -25,25 +26,35 @@ std::string sample_data() {
     return data;
 }
 
-// The best of three runs of a command-line tool over the file, in seconds;
-// 0 when it isn't there.
-double tool_seconds(const std::string& program, const std::vector<std::string>& arguments) {
+// The best of a few runs of `hash` over the bytes, in seconds.
+template <class Hash>
+double best_seconds(Hash hash) {
     double best = 0;
     for (int run = 0; run < 3; ++run) {
         const auto start = Clock::now();
-        const tw::ProgramRun done = tw::run_program(program, arguments, 4096, std::chrono::seconds(60));
+        hash();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (done.end != tw::ProgramEnd::exited || done.exit_code != 0) return 0;
         best = run == 0 ? seconds : std::min(best, seconds);
     }
     return best;
 }
 
+#ifdef TAILWICK_BENCH_LIBCRYPTO
+std::string libcrypto_sha256(const std::string& data) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest);
+    std::string hex;
+    tw::hex_bytes(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest), hex);
+    return hex;
+}
+#endif
+
 }  // namespace
 
-// Throughput over one 64 MiB buffer, the order of an update archive, with
-// how many times faster it is than sha256sum and openssl over the same bytes
-// in a file (their times include starting the tool and reading the file).
+// Throughput over one 64 MiB buffer, the order of an update archive. Where
+// the build has libcrypto, `times_libcrypto` says how many times faster this
+// is than libcrypto's SHA256 over the same bytes in memory: both timed alike,
+// without starting a program or reading a file.
 static void BM_sha256_64MiB(benchmark::State& state) {
     const auto code = static_cast<tw::Sha256Code>(state.range(0));
     if (code == tw::Sha256Code::cpu_instructions && !tw::cpu_has_sha_instructions()) {
@@ -60,14 +71,15 @@ static void BM_sha256_64MiB(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(data.size()));
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "tailwick-sha256-bench.bin").string();
-    if (tw::write_and_flush(file, data)) return;
-    const double sha256sum = tool_seconds("/usr/bin/sha256sum", {file});
-    const double openssl = tool_seconds("/usr/bin/openssl", {"dgst", "-sha256", file});
-    (void)tw::remove_file(file);
-    if (sha256sum > 0) state.counters["times_sha256sum"] = sha256sum / ours;
-    if (openssl > 0) state.counters["times_openssl"] = openssl / ours;
+#ifdef TAILWICK_BENCH_LIBCRYPTO
+    if (libcrypto_sha256(data) != tw::sha256_using(code, data)) {
+        state.SkipWithError("libcrypto's digest differs from ours");
+        return;
+    }
+    const double libcrypto =
+        best_seconds([&] { benchmark::DoNotOptimize(libcrypto_sha256(data)); });
+    state.counters["times_libcrypto"] = libcrypto / ours;
+#endif
 }
 BENCHMARK(BM_sha256_64MiB)
     ->Arg(static_cast<int>(tw::Sha256Code::portable))
