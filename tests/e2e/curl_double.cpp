@@ -1,8 +1,9 @@
 // Stands in for the system's curl.exe in the end-to-end tests: answers the
 // game's website addresses from the files in C:\tailwick-site, with curl's
 // exit codes, and writes its arguments to curl.log there (one line per run,
-// tab-separated). A file "slow" there makes every answer wait 4 seconds; a
-// file "download.php.off" makes the download page fail.
+// tab-separated). A file "slow" there holds every answer back until the test
+// removes it (or the game gives up on curl); a file "download.php.off" makes
+// the download page fail.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -76,7 +77,9 @@ int serve(const std::wstring& name) {
 int wmain(int count, wchar_t** arguments) {
     log_arguments(count, arguments);
     if (count < 2) return 2;
-    if (exists(site + L"slow")) Sleep(4000);
+    // The test takes the file away once it has seen what it waits for, however
+    // long that takes on a busy machine; ten minutes is only a backstop.
+    for (int waited = 0; waited < 6000 && exists(site + L"slow"); ++waited) Sleep(100);
     const std::wstring address = arguments[count - 1];
     if (address.rfind(base, 0) != 0) return 6;  // couldn't resolve the host
     const std::wstring path = address.substr(base.size());

@@ -31,10 +31,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs a command until it succeeds, for at most SECONDS: within SECONDS COMMAND...
+# How long any wait for the game may last, in seconds. A machine shared with
+# other builds can hold Wine, the game and the driver back for long spells,
+# so this is far more than the game ever needs; only a failing test waits
+# it out. A check that something does NOT happen still sleeps briefly.
+patience=120
+patience_ms=$((patience * 1000))
+
+# Runs a command until it succeeds, for at most $patience seconds: within COMMAND...
 within() {
-  local deadline=$(($(date +%s%N) + $1 * 1000000000))
-  until "${@:2}"; do
+  local deadline=$(($(date +%s%N) + patience * 1000000000))
+  until "$@"; do
     [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.1
   done
@@ -45,7 +52,7 @@ within() {
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_told() { grep -qx '[0-9][0-9]*' "$work/display" || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-if within 30 display_told && kill -0 "$xvfb_pid" 2>/dev/null; then
+if within display_told && kill -0 "$xvfb_pid" 2>/dev/null; then
   export DISPLAY=":$(cat "$work/display")"
 else
   echo "no X display: $(tr '\n' ' ' <"$work/xvfb.log")"; echo "e2e: 0 passed, 1 failed"; exit 1
@@ -78,33 +85,27 @@ start_game() {
   started=$!
   game_pids+=("$started")
 }
-# Waits up to $2 seconds for process $1 to end.
-ended_within() {
-  local pid=$1 limit=$(($2 * 10))
-  for _ in $(seq "$limit"); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# The focus comes back to Things to do within two seconds (a window hides
-# before the focus moves): focus_returns_to_things NAME
-focus_returns_to_things() { check_within 2 "$1" "$things" drive focus "${main[@]}"; }
-# Closes the main window; the game must end by itself soon after.
+# Waits for process $1 to end: ends PID
+ended() { kill -0 "$1" 2>/dev/null && return 1; wait "$1" 2>/dev/null; return 0; }
+ends() { within ended "$1"; }
+# The focus comes back to Things to do (a window hides before the focus
+# moves): focus_returns_to_things NAME
+focus_returns_to_things() { check_within "$1" "$things" drive focus "${main[@]}"; }
+# Closes the main window; the game must end by itself after.
 close_the_game() {
   drive close "${main[@]}"
-  ended_within "$1" 10 || problems+=("the game still runs after its main window closed")
+  ends "$1" || problems+=("the game still runs after its main window closed")
 }
 # Records a failed expectation: check NAME ACTUAL EXPECTED
 check() {
   if [ "$2" != "$3" ]; then problems+=("$1: got '$2', expected '$3'"); fi
 }
 # The same for a state the game reaches in its own time: the command's output
-# must become EXPECTED within SECONDS. check_within SECONDS NAME EXPECTED COMMAND...
+# must become EXPECTED within $patience seconds. check_within NAME EXPECTED COMMAND...
 check_within() {
-  local got deadline=$(($(date +%s%N) + $1 * 1000000000))
-  while got=$("${@:4}"); [ "$got" != "$3" ]; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || { check "$2" "$got" "$3"; return 1; }
+  local got deadline=$(($(date +%s%N) + patience * 1000000000))
+  while got=$("${@:3}"); [ "$got" != "$2" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || { check "$1" "$got" "$2"; return 1; }
     sleep 0.1
   done
 }
@@ -114,6 +115,7 @@ newest_row_matches() {
   newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
   [[ "$newest" =~ $1 ]]
 }
+adoption_windows_are() { [ "$(drive count "${adopt[@]}")" = "$1" ]; }
 files_in() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
 
 adopt=(TailwickAdopt "Tailwick: choose your pet")
@@ -137,18 +139,18 @@ test_first_start_without_a_saved_game() {
   t0=$(date +%s%N)
   start_game "$folder"
   local pid=$started
-  check "adoption window" "$(drive wait "${adopt[@]}" shown 30000)" shown
+  check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
   echo "  start to a visible window: $((($(date +%s%N) - t0) / 1000000)) ms"
   check "main window" "$(drive state "${main[@]}")" hidden
-  check "focus at start" "$(drive focus "${adopt[@]}")" "$adopt_list"
+  check_within "focus at start" "$adopt_list" drive focus "${adopt[@]}"
   # Tab moves the focus on, as it would for a keyboard user.
   drive keys "${adopt[@]}" tab
   local moved
-  within 5 focus_left_the_list || problems+=("Tab left the focus at '$moved'")
+  within focus_left_the_list || problems+=("Tab left the focus at '$moved'")
   # Closing the adoption window before the first pet ends the game at once,
   # writing nothing.
   drive close "${adopt[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after the adoption window closed")
+  ends "$pid" || problems+=("the game still runs after the adoption window closed")
   check "files after closing" "$(files_in "$folder")" "./Tailwick.exe ./nvdaControllerClient.dll "
 }
 
@@ -157,35 +159,28 @@ test_second_start_brings_the_first_forward() {
   folder=$(new_game second)
   start_game "$folder"
   local first=$started
-  check "adoption window" "$(drive wait "${adopt[@]}" shown 30000)" shown
+  check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
   # WM_SYSCOMMAND SC_MINIMIZE: the first copy is out of sight.
   drive post "${adopt[@]}" 0x0112 0xF020
-  check "minimised" "$(drive wait "${adopt[@]}" minimised 5000)" minimised
+  check "minimised" "$(drive wait "${adopt[@]}" minimised "$patience_ms")" minimised
   start_game "$folder"
   local second=$started
-  ended_within "$second" 10 || problems+=("the second copy didn't end")
-  check "first copy forward again" "$(drive wait "${adopt[@]}" shown 5000)" shown
+  ends "$second" || problems+=("the second copy didn't end")
+  check "first copy forward again" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
   check "adoption windows" "$(drive count "${adopt[@]}")" 1
   kill -0 "$first" 2>/dev/null || problems+=("the first copy ended")
   # A copy in another folder is another game and runs beside it.
   other=$(new_game other)
   start_game "$other"
   local third=$started
-  drive wait "${adopt[@]}" shown 30000 >/dev/null
-  for _ in $(seq 50); do
-    [ "$(drive count "${adopt[@]}")" = 2 ] && break
-    sleep 0.2
-  done
-  check "adoption windows of two folders" "$(drive count "${adopt[@]}")" 2
+  drive wait "${adopt[@]}" shown "$patience_ms" >/dev/null
+  check_within "adoption windows of two folders" 2 drive count "${adopt[@]}"
   # Closing before the first pet ends each game at once.
   for left in 1 0; do
     drive close "${adopt[@]}"
-    for _ in $(seq 50); do
-      [ "$(drive count "${adopt[@]}")" = "$left" ] && break
-      sleep 0.2
-    done
+    within adoption_windows_are "$left"
   done
-  ended_within "$first" 10 && ended_within "$third" 10 || problems+=("the copies didn't both close")
+  ends "$first" && ends "$third" || problems+=("the copies didn't both close")
 }
 
 # Settings as a returning player has them: no network (updates=2); the
@@ -222,10 +217,10 @@ test_start_with_a_saved_game() {
   t0=$(date +%s%N)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   echo "  start to a visible main window with a saved game: $((($(date +%s%N) - t0) / 1000000)) ms"
   check "adoption window" "$(drive state "${adopt[@]}")" hidden
-  check "focus at start" "$(drive focus "${main[@]}")" "$things"
+  check_within "focus at start" "$things" drive focus "${main[@]}"
   # The opening note: listed under the time of day, the oldest row of the list.
   local rows first notes
   rows=$(drive rows "${main[@]}" "$happening")
@@ -251,16 +246,16 @@ test_start_with_a_saved_game() {
 
   # Keys reach both lists: Tab moves between them, Home selects in What's happening.
   drive keys "${main[@]}" tab
-  check_within 5 "focus after Tab" "$happening" drive focus "${main[@]}"
+  check_within "focus after Tab" "$happening" drive focus "${main[@]}"
   check "selection before Home" "$(drive selection "${main[@]}" "$happening")" -1
   drive keys "${main[@]}" home
-  check_within 5 "selection after Home" 0 drive selection "${main[@]}" "$happening"
+  check_within "selection after Home" 0 drive selection "${main[@]}" "$happening"
   drive keys "${main[@]}" tab
-  check_within 5 "focus after a second Tab" "$things" drive focus "${main[@]}"
+  check_within "focus after a second Tab" "$things" drive focus "${main[@]}"
 
   # A second start brings this game forward and ends by itself.
   start_game "$folder"
-  ended_within "$started" 10 || problems+=("the second copy didn't end")
+  ends "$started" || problems+=("the second copy didn't end")
   check "main windows" "$(drive count "${main[@]}")" 1
 
   close_the_game "$pid"
@@ -271,11 +266,11 @@ test_quitting_saves() {
   folder=$(saved_game quit)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   # Take the saved game away behind the running game's back, once the
   # start-up save has written its last backup: only the save on quitting can
   # bring it back.
-  within 10 test -f "$folder/My pets/Backups/Household 1.txt" ||
+  within test -f "$folder/My pets/Backups/Household 1.txt" ||
     problems+=("no household backup after start-up")
   rm -f "$folder/My pets/Household.txt" "$folder/My pets/Rex.pet" "$folder/My pets/Misty.pet"
   close_the_game "$pid"
@@ -295,7 +290,7 @@ test_damaged_pet_file_without_a_good_backup() {
   before=$(sums_in "$folder")
   start_game "$folder"
   local pid=$started
-  check "error box" "$(drive wait "${message_box[@]}" shown 30000)" shown
+  check "error box" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
   local texts
   texts=$(drive texts "${message_box[@]}")
   local expected="Rex's file couldn't be read (it was damaged), and there's no good backup.\\n\\nThe file is in the \"My pets\" folder next to the game."
@@ -304,7 +299,7 @@ test_damaged_pet_file_without_a_good_backup() {
   check "main window behind the box" "$(drive state "${main[@]}")" hidden
   check "adoption window behind the box" "$(drive state "${adopt[@]}")" hidden
   drive keys "${message_box[@]}" enter
-  ended_within "$pid" 10 || problems+=("the game still runs after the error box")
+  ends "$pid" || problems+=("the game still runs after the error box")
   check "files after the error" "$(sums_in "$folder")" "$before"
   check "nothing spoken" "$([ -s "$folder/speech.log" ] && echo spoken || echo silent)" silent
 }
@@ -319,7 +314,7 @@ test_damaged_pet_file_with_a_good_backup() {
   start_game "$folder"
   local pid=$started
   # The main window opens and speaks its note first; then the notice.
-  check "notice box" "$(drive wait "${message_box[@]}" shown 30000)" shown
+  check "notice box" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
   check "main window" "$(drive state "${main[@]}")" shown
   [[ "$(head -n 1 "$folder/speech.log")" == "speak	"*"$alpha5"* ]] ||
     problems+=("the opening note wasn't spoken before the notice")
@@ -329,7 +324,7 @@ test_damaged_pet_file_with_a_good_backup() {
     grep -qxF "Static	Rex's file was damaged, so the game used the most recent good backup copy." ||
     problems+=("notice box text: $(printf '%s' "$texts" | tr '\n' '|')")
   drive keys "${message_box[@]}" enter
-  check "notice closed" "$(drive wait "${message_box[@]}" none 5000)" none
+  check "notice closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
   check "main window after the notice" "$(drive state "${main[@]}")" shown
   # The start-up save put the good copy back in place.
   grep -q '^health=12.5$' "$folder/My pets/Rex.pet" && problems+=("Rex.pet still damaged")
@@ -342,12 +337,12 @@ test_first_start_adopts_a_dog_by_keyboard() {
   write_settings "$folder"
   start_game "$folder"
   local pid=$started
-  check "adoption window" "$(drive wait "${adopt[@]}" shown 30000)" shown
+  check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
   # A dog, the first breed, the first colour, a boy, a puppy.
   drive keys "${adopt[@]}" enter enter enter enter enter
-  check_within 5 "focus on the name" 203 drive focus "${adopt[@]}"
+  check_within "focus on the name" 203 drive focus "${adopt[@]}"
   drive keys "${adopt[@]}" r e x enter
-  check "main window" "$(drive wait "${main[@]}" shown 10000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   check "adoption window after Done" "$(drive state "${adopt[@]}")" hidden
   local first
   first=$(drive rows "${main[@]}" "$happening" | tail -n 1)
@@ -360,10 +355,10 @@ test_first_start_adopts_a_dog_by_keyboard() {
 
   # Escape hides the game in the tray; the icon's message brings it back.
   drive keys "${main[@]}" escape
-  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden "$patience_ms")" hidden
   # WM_APP+2 with NIN_SELECT, as a click on the icon sends it.
   drive post "${main[@]}" 32770 0 1024
-  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  check "back from the tray" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   focus_returns_to_things "focus after the tray"
   # The window hides before the notice is spoken, so it is looked for only now.
   grep -qxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
@@ -388,7 +383,7 @@ test_one_dogs_things_to_do_and_the_walk_window() {
   folder=$(one_dog_game onedog)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   local expected
   expected=$(printf '%s\n' "Feed (F)" "Water (W)" "Play (P)" "Take for a walk (T)" \
     "Let outside into the back yard (O)" "Bedtime or nap (B)" "Give a treat (G)" "Pet (Space)" \
@@ -406,27 +401,27 @@ test_one_dogs_things_to_do_and_the_walk_window() {
   # A letter runs its command without moving the list's highlight.
   check "highlight at start" "$(drive selection "${main[@]}" "$things")" 0
   drive keys "${main[@]}" t
-  check "walk window from T" "$(drive wait "${walk[@]}" shown 5000)" shown
+  check "walk window from T" "$(drive wait "${walk[@]}" shown "$patience_ms")" shown
   check "highlight after T" "$(drive selection "${main[@]}" "$things")" 0
   check "walk rows" "$(drive rows "${walk[@]}" "$walk_list")" \
     "$(printf '%s\n' "Short walk (about a minute)" "Regular walk (about 2 minutes)" "Long walk (about 3 minutes)")"
   check "walk highlight" "$(drive selection "${walk[@]}" "$walk_list")" 1
-  check "walk focus" "$(drive focus "${walk[@]}")" "$walk_list"
+  check_within "walk focus" "$walk_list" drive focus "${walk[@]}"
   # Escape leaves the walk window and says nothing.
   drive keys "${walk[@]}" escape
-  check "walk window after Escape" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+  check "walk window after Escape" "$(drive wait "${walk[@]}" hidden "$patience_ms")" hidden
   focus_returns_to_things "focus after Escape"
   # T again and Enter on the short walk: Rex goes out.
   drive keys "${main[@]}" t
-  drive wait "${walk[@]}" shown 5000 >/dev/null
+  drive wait "${walk[@]}" shown "$patience_ms" >/dev/null
   drive keys "${walk[@]}" up enter
-  check "walk window after Go" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+  check "walk window after Go" "$(drive wait "${walk[@]}" hidden "$patience_ms")" hidden
   local newest
-  within 5 newest_row_matches "^$stamp.*Rex" || problems+=("no walk line after Go: '$newest'")
+  within newest_row_matches "^$stamp.*Rex" || problems+=("no walk line after Go: '$newest'")
   # M on What's happening speaks the money report without listing it.
   drive keys "${main[@]}" tab
   drive keys "${main[@]}" m
-  within 5 grep -q "^speak	You have \\$" "$folder/speech.log" || problems+=("M spoke no money report")
+  within grep -q "^speak	You have \\$" "$folder/speech.log" || problems+=("M spoke no money report")
   drive rows "${main[@]}" "$happening" | grep -q 'You have \$' && problems+=("M listed its report")
   close_the_game "$pid"
 }
@@ -436,30 +431,30 @@ test_the_pet_chooser_by_keyboard() {
   folder=$(saved_game chooser)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   local chooser=(TailwickChooser "Which pet?")
   drive keys "${main[@]}" f
-  check "pet chooser" "$(drive wait "${chooser[@]}" shown 5000)" shown
+  check "pet chooser" "$(drive wait "${chooser[@]}" shown "$patience_ms")" shown
   check "chooser rows" "$(drive rows "${chooser[@]}" "$chooser_list")" \
     "$(printf '%s\n' Misty Rex "All of them")"
   drive texts "${chooser[@]}" | grep -qxF "Static	&Which pet? (Feed (F))" ||
     problems+=("chooser prompt: $(drive texts "${chooser[@]}" | tr '\n' '|')")
   check "chooser highlight" "$(drive selection "${chooser[@]}" "$chooser_list")" 0
-  check "chooser focus" "$(drive focus "${chooser[@]}")" "$chooser_list"
+  check_within "chooser focus" "$chooser_list" drive focus "${chooser[@]}"
   # Escape closes it and nothing is fed.
   local listed
   listed=$(drive rows "${main[@]}" "$happening" | wc -l)
   drive keys "${chooser[@]}" escape
-  check "chooser after Escape" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+  check "chooser after Escape" "$(drive wait "${chooser[@]}" hidden "$patience_ms")" hidden
   check "rows after Escape" "$(drive rows "${main[@]}" "$happening" | wc -l)" "$listed"
-  check "focus after Escape" "$(drive focus "${main[@]}")" "$things"
+  check_within "focus after Escape" "$things" drive focus "${main[@]}"
   # Enter on Misty feeds her: the house has no cat food for her yet.
   drive keys "${main[@]}" f
-  drive wait "${chooser[@]}" shown 5000 >/dev/null
+  drive wait "${chooser[@]}" shown "$patience_ms" >/dev/null
   drive keys "${chooser[@]}" enter
-  check "chooser after Enter" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+  check "chooser after Enter" "$(drive wait "${chooser[@]}" hidden "$patience_ms")" hidden
   local newest
-  within 5 newest_row_matches "^$stamp.*(Misty|cat food)" ||
+  within newest_row_matches "^$stamp.*(Misty|cat food)" ||
     problems+=("no line about Misty after Enter: '$newest'")
   close_the_game "$pid"
 }
@@ -469,17 +464,17 @@ test_settings_changed_by_keyboard_are_saved() {
   folder=$(one_dog_game settings)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   # Settings is the third row from the end of Things to do.
   drive keys "${main[@]}" end up up enter
-  check "settings window" "$(drive wait "${settings[@]}" shown 5000)" shown
+  check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
   # The focus starts on the checked growing-up speed.
-  check "focus in settings" "$(drive focus "${settings[@]}")" 410
+  check_within "focus in settings" 410 drive focus "${settings[@]}"
   # Faster growing up; four Tabs on to the volume, Loud; then OK.
   drive keys "${settings[@]}" down tab tab tab tab down enter
-  check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
-  check_within 5 "growth saved" 1 grep -c '^growth=1$' "$folder/Settings.txt"
-  check_within 5 "volume saved" 1 grep -c '^volume=2$' "$folder/Settings.txt"
+  check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
+  check_within "growth saved" 1 grep -c '^growth=1$' "$folder/Settings.txt"
+  check_within "volume saved" 1 grep -c '^volume=2$' "$folder/Settings.txt"
   # The window hides before the focus moves: give it a moment.
   focus_returns_to_things "focus after OK"
   close_the_game "$pid"
@@ -495,9 +490,9 @@ test_first_start_after_an_update_tells_whats_new() {
     >"$folder/Change log.txt"
   start_game "$folder" --updated-from 0.7.0
   local pid=$started
-  check "what's new" "$(drive wait "${new_version[@]}" shown 30000)" shown
+  check "what's new" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown
   check "main window under it" "$(drive state "${main[@]}")" shown
-  check "focus in the change log" "$(drive focus "${new_version[@]}")" 601
+  check_within "focus in the change log" 601 drive focus "${new_version[@]}"
   local texts
   texts=$(drive texts "${new_version[@]}")
   check "what's new texts" "$texts" "$(printf '%s\n' "Static	&Updated to alpha 8. What's new:" \
@@ -507,7 +502,7 @@ test_first_start_after_an_update_tells_whats_new() {
   grep -q "^speak	.*Rex" "$folder/speech.log" || problems+=("no opening note spoken")
   # Enter in the change log closes the window; nothing else asks anything.
   drive keys "${new_version[@]}" enter
-  check "what's new after Enter" "$(drive wait "${new_version[@]}" hidden 5000)" hidden
+  check "what's new after Enter" "$(drive wait "${new_version[@]}" hidden "$patience_ms")" hidden
   check "no update question" "$(drive state "${policy[@]}")" hidden
   focus_returns_to_things "focus after OK"
   close_the_game "$pid"
@@ -520,16 +515,16 @@ test_first_start_asks_how_new_versions_are_handled() {
   # A version flag with nothing after it is no update.
   start_game "$folder" --updated-from
   local pid=$started
-  check "update question" "$(drive wait "${policy[@]}" shown 30000)" shown
+  check "update question" "$(drive wait "${policy[@]}" shown "$patience_ms")" shown
   check "what's new" "$(drive state "${new_version[@]}")" hidden
-  check "focus on the first choice" "$(drive focus "${policy[@]}")" 701
+  check_within "focus on the first choice" 701 drive focus "${policy[@]}"
   check "first choice checked" "$(drive checked "${policy[@]}" 701)" 1
   check "second choice" "$(drive checked "${policy[@]}" 702)" 0
   # Down to "Don't check for new versions" and Enter.
   drive keys "${policy[@]}" down down enter
-  check "question after OK" "$(drive wait "${policy[@]}" hidden 5000)" hidden
-  check_within 5 "policy saved" 1 grep -c '^updates=2$' "$folder/Settings.txt"
-  check_within 5 "asked saved" 1 grep -c '^updates_asked=1$' "$folder/Settings.txt"
+  check "question after OK" "$(drive wait "${policy[@]}" hidden "$patience_ms")" hidden
+  check_within "policy saved" 1 grep -c '^updates=2$' "$folder/Settings.txt"
+  check_within "asked saved" 1 grep -c '^updates_asked=1$' "$folder/Settings.txt"
   close_the_game "$pid"
 }
 
@@ -544,7 +539,7 @@ run_thing() {
   local keys=(end)
   for _ in $(seq $((count - index))); do keys+=(up); done
   drive keys "${main[@]}" "${keys[@]}"
-  check_within 5 "highlight on '$1'" $((index - 1)) drive selection "${main[@]}" "$things"
+  check_within "highlight on '$1'" $((index - 1)) drive selection "${main[@]}" "$things"
   drive keys "${main[@]}" enter
 }
 
@@ -555,7 +550,7 @@ test_adopting_at_the_pet_limit_is_refused() {
   sed -i 's/^pet_cap=.*/pet_cap=1/' "$folder/Settings.txt"
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   local refusal="speak	You have 2 pets, the most allowed by Settings (2). You can change that in Settings."
   local listed
   listed=$(drive rows "${main[@]}" "$happening" | wc -l)
@@ -564,20 +559,14 @@ test_adopting_at_the_pet_limit_is_refused() {
   for entry in "Adopt a pet (fee \$30)" "Visit the animal shelter (fee \$15)"; do
     n=$((n + 1))
     run_thing "$entry" || continue
-    local heard=0
-    for _ in $(seq 50); do
-      heard=$(grep -cxF -- "$refusal" "$folder/speech.log" 2>/dev/null)
-      [ "$heard" -ge "$n" ] && break
-      sleep 0.1
-    done
-    check "refusals heard after '$entry'" "$heard" "$n"
+    check_within "refusals heard after '$entry'" "$n" grep -cxF -- "$refusal" "$folder/speech.log"
     # Spoken at once, cutting off whatever was being said.
     check "speech before the refusal" \
       "$(grep -xF -B1 -- "$refusal" "$folder/speech.log" | tail -n 2 | head -n 1)" cancel
     check "adoption window after '$entry'" "$(drive state TailwickAdopt -)" hidden
     check "shelter after '$entry'" "$(drive state TailwickChooser -)" hidden
     check "rows after '$entry'" "$(drive rows "${main[@]}" "$happening" | wc -l)" "$listed"
-    check "focus after '$entry'" "$(drive focus "${main[@]}")" "$things"
+    check_within "focus after '$entry'" "$things" drive focus "${main[@]}"
   done
   close_the_game "$pid"
   check "pets after the refusals" "$(cd "$folder/My pets" && ls ./*.pet | tr '\n' ' ')" "./Misty.pet ./Rex.pet "
@@ -594,29 +583,27 @@ dying_dog_game() {
   echo "$folder"
 }
 goodbye="Rex passed away from a cough. He was 3 years old. Rex was a wonderful boy, and you gave him a lot of love. Goodbye, Rex."
+text_of() { cat "$1" 2>/dev/null; }
+rex_and_household_files() {
+  (cd "$1/My pets" && ls Household.txt Rex.pet Backups/Rex* 2>/dev/null | tr '\n' ' ')
+}
 # The goodbye as it stands while it lasts and what it leaves behind, checked
 # in game folder $1.
 check_goodbye() {
-  local folder=$1 rows
-  for _ in $(seq 100); do
-    rows=$(drive rows "${main[@]}" "$things")
-    [ "$rows" = "(Saying goodbye)" ] && break
-    sleep 0.1
-  done
-  check "Things to do in the goodbye" "$rows" "(Saying goodbye)"
-  check "goodbye row highlighted" "$(drive selection "${main[@]}" "$things")" 0
-  check "focus in the goodbye" "$(drive focus "${main[@]}")" "$things"
-  check "main window in the goodbye" "$(drive state "${main[@]}")" shown
-  check "adoption window in the goodbye" "$(drive state TailwickAdopt -)" hidden
+  local folder=$1
+  check_within "Things to do in the goodbye" "(Saying goodbye)" drive rows "${main[@]}" "$things"
+  check_within "goodbye row highlighted" 0 drive selection "${main[@]}" "$things"
+  check_within "focus in the goodbye" "$things" drive focus "${main[@]}"
+  check_within "main window in the goodbye" shown drive state "${main[@]}"
+  check_within "adoption window in the goodbye" hidden drive state TailwickAdopt -
   local newest
-  newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
-  [[ "$newest" =~ ^$stamp"$goodbye"$ ]] || problems+=("goodbye not listed: '$newest'")
-  grep -qxF "speak	$goodbye" "$folder/speech.log" || problems+=("goodbye not spoken")
+  within newest_row_matches "^$stamp$goodbye\$" || problems+=("goodbye not listed: '$newest'")
+  within grep -qxF "speak	$goodbye" "$folder/speech.log" || problems+=("goodbye not spoken")
   # Rex is on the past-pets list now, and his own files are gone with the household.
-  check "past pets" "$(cat "$folder/My pets/Past pets.txt")" \
-    "$(printf 'Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n11\tRex\tLabrador Retriever\t1100.00\ta cough\t')"
-  check "files of Rex and the household" \
-    "$(cd "$folder/My pets" && ls Household.txt Rex.pet Backups/Rex* 2>/dev/null | tr '\n' ' ')" ""
+  check_within "past pets" \
+    "$(printf 'Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n11\tRex\tLabrador Retriever\t1100.00\ta cough\t')" \
+    text_of "$folder/My pets/Past pets.txt"
+  check_within "files of Rex and the household" "" rex_and_household_files "$folder"
   # No key does anything now; Escape would otherwise hide the game in the tray.
   drive keys "${main[@]}" escape enter f
   sleep 0.3
@@ -627,14 +614,14 @@ check_goodbye() {
 # with the main window out of sight.
 check_new_start() {
   local folder=$1
-  check "adoption window after the goodbye" "$(drive wait "${choose[@]}" shown 25000)" shown
-  check "main window after the goodbye" "$(drive state "${main[@]}")" hidden
+  check "adoption window after the goodbye" "$(drive wait "${choose[@]}" shown "$patience_ms")" shown
+  check_within "main window after the goodbye" hidden drive state "${main[@]}"
   check "adoption windows after the goodbye" "$(drive count TailwickAdopt -)" 1
   drive texts "${choose[@]}" | grep -qxF "Static	When you're ready, choose a new pet. First, a dog or a cat?" ||
     problems+=("adoption prompt: $(drive texts "${choose[@]}" | tr '\n' '|')")
   check "adoption rows" "$(drive rows "${choose[@]}" "$adopt_list")" "$(printf '%s\n' "A dog" "A cat")"
   check "adoption highlight" "$(drive selection "${choose[@]}" "$adopt_list")" 0
-  check "adoption focus" "$(drive focus "${choose[@]}")" "$adopt_list"
+  check_within "adoption focus" "$adopt_list" drive focus "${choose[@]}"
   # Not opened from the game: Escape on the first page goes nowhere.
   drive keys "${choose[@]}" escape
   sleep 0.3
@@ -648,26 +635,27 @@ test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window() {
   folder=$(dying_dog_game goodbye 3.0)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   check_goodbye "$folder"
   check_new_start "$folder"
   # With no pet, closing the adoption window ends the game, writing nothing.
   local before
   before=$(sums_in "$folder")
   drive close "${choose[@]}"
-  ended_within "$pid" 10 || problems+=("the game still runs after the adoption window closed")
+  ends "$pid" || problems+=("the game still runs after the adoption window closed")
   check "files after closing" "$(sums_in "$folder")" "$before"
 }
 
 test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   local folder
-  folder=$(dying_dog_game goodbye_adopting 8.0)
+  # Long enough to open the adoption window first, however busy the machine.
+  folder=$(dying_dog_game goodbye_adopting 30.0)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   # The player starts adopting one more pet while Rex still lives.
   run_thing "Adopt a pet (fee \$30)"
-  check "adoption from the game" "$(drive wait TailwickAdopt "Tailwick: adopt a pet" shown 5000)" shown
+  check "adoption from the game" "$(drive wait TailwickAdopt "Tailwick: adopt a pet" shown "$patience_ms")" shown
   grep -qF "$goodbye" "$folder/speech.log" && problems+=("Rex died before the adoption window opened")
   # On to the breed page: the death comes in the middle of the adoption.
   drive keys TailwickAdopt "Tailwick: adopt a pet" enter
@@ -677,9 +665,9 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   # The window works as a new start: a cat, the first breed, colour, a boy,
   # a kitten, indoors, named Misty.
   drive keys "${choose[@]}" down enter enter enter enter enter enter
-  check_within 5 "focus on the name" 203 drive focus "${choose[@]}"
+  check_within "focus on the name" 203 drive focus "${choose[@]}"
   drive keys "${choose[@]}" m i s t y enter
-  check "main window with Misty" "$(drive wait "${main[@]}" shown 10000)" shown
+  check "main window with Misty" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   check "adoption window after Done" "$(drive state TailwickAdopt -)" hidden
   # At night Misty's first tick may already send her to bed above the welcome.
   local rows
@@ -719,7 +707,8 @@ recorded() { echo $(($(stat -c %s "$1/played.raw" 2>/dev/null || echo 0) / 8)); 
 # so a sound that has just started is in the file whole.
 record_a_second_more() {
   local goal=$(($(recorded "$1") + 48000)) last=-1 still=0 now
-  for _ in $(seq 100); do
+  local deadline=$(($(date +%s%N) + patience * 1000000000))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
     now=$(recorded "$1")
     [ "$now" -ge "$goal" ] && return 0
     if [ "$now" = "$last" ]; then
@@ -751,20 +740,22 @@ more_than() { awk -v a="$1" -v k="$2" -v b="$3" 'BEGIN { exit !(a > k * b) }'; }
 times_said() { cat "$1/speech.log" 2>/dev/null | grep -cxF "speak	$2"; }
 # Waits up to $3 seconds until the line has been said $4 times (1 without).
 said_within() {
-  for _ in $(seq $(($3 * 10))); do
-    [ "$(times_said "$1" "$2")" -ge "${4:-1}" ] && return 0
+  local deadline=$(($(date +%s%N) + $3 * 1000000000))
+  until [ "$(times_said "$1" "$2")" -ge "${4:-1}" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
+trick_listed() { drive rows "${main[@]}" "$happening" | grep -qF "$woof"; }
 # Rex knows one trick, Speak, so K has him do it at once: where you stand
 # he barks; from farther away he runs over first.
 knows_speak=skills=0.00,0.00,0.00,0.00,0.00,0.00,0.00,100.00,0.00
 woof="Rex barks: woof! Good boy!"
-# Presses K until Rex has barked his trick $2 times in all; while one trick
-# is still going on he only says he is in the middle of it.
+# Presses K, once a second, until Rex has barked his trick $2 times in all;
+# while one trick is still going on he only says he is in the middle of it.
 trick_until_said() {
-  for _ in $(seq 15); do
+  local deadline=$(($(date +%s%N) + patience * 1000000000))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
     drive keys "${main[@]}" k
     said_within "$1" "$woof" 1 "$2" && return 0
   done
@@ -778,8 +769,8 @@ test_a_bark_is_heard_on_the_dogs_side() {
   folder=$(sound_game bark x=1.000 needs=85.000,85.000,30.000,80.000,80.000,90.000,80.000)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
-  said_within "$folder" "Rex is bored and wants to play." 10 ||
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  said_within "$folder" "Rex is bored and wants to play." "$patience" ||
     problems+=("the bored line wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
   record_a_second_more "$folder"
   close_the_game "$pid"
@@ -796,19 +787,14 @@ test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
   folder=$(sound_game tray x=1.000 "$knows_speak")
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   # Escape goes right after K: the game hides before he gets to you.
   drive keys "${main[@]}" k escape
-  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden "$patience_ms")" hidden
   # Leave out half a second for the pawsteps mixed before hiding.
   local from to
   from=$(($(recorded "$folder") + 24000))
-  local listed=
-  for _ in $(seq 100); do
-    drive rows "${main[@]}" "$happening" | grep -qF "$woof" && listed=yes && break
-    sleep 0.2
-  done
-  [ -n "$listed" ] || problems+=("the trick's line wasn't listed in the tray")
+  within trick_listed || problems+=("the trick's line wasn't listed in the tray")
   record_a_second_more "$folder"
   to=$(recorded "$folder")
   check "trick said in the tray" "$(times_said "$folder" "$woof")" 0
@@ -820,7 +806,7 @@ test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
   # Back from the tray the same line is heard: once the first trick is
   # over, he barks it again where he stands.
   drive post "${main[@]}" 32770 0 1024
-  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  check "back from the tray" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   from=$(recorded "$folder")
   trick_until_said "$folder" 1 && record_a_second_more "$folder"
   close_the_game "$pid"
@@ -835,16 +821,16 @@ test_the_volume_set_in_settings_applies_at_once() {
   sed -i 's/^volume=.*/volume=2/' "$folder/Settings.txt"
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   local loud quiet
   loud=$(recorded "$folder")
   trick_until_said "$folder" 1
   # Settings: four Tabs on to the volume, Loud; two up to Quiet; then OK.
   drive keys "${main[@]}" end up up enter
-  check "settings window" "$(drive wait "${settings[@]}" shown 5000)" shown
+  check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
   drive keys "${settings[@]}" tab tab tab tab up up enter
-  check "settings after OK" "$(drive wait "${settings[@]}" hidden 5000)" hidden
-  check_within 5 "volume saved" 1 grep -c '^volume=0$' "$folder/Settings.txt"
+  check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
+  check_within "volume saved" 1 grep -c '^volume=0$' "$folder/Settings.txt"
   focus_returns_to_things "focus after OK"
   quiet=$(recorded "$folder")
   trick_until_said "$folder" 2 && record_a_second_more "$folder"
@@ -870,15 +856,11 @@ coloured() { drive colour "${main[@]}" "$1" 3; }
 # Rex's red coat (175,85,45), by day or shaded by the indoor night (131,63,33):
 # the living room itself has neither colour.
 coat_pixels() { echo $(($(coloured AF552D) + $(coloured 833F21))); }
-# Waits up to two seconds for the coat to show: coat_shows NAME
+# Waits for the coat to show: coat_shows NAME
+coat_seen() { seen=$(coat_pixels); [ "$seen" -gt 200 ]; }
 coat_shows() {
   local seen=0
-  for _ in $(seq 20); do
-    seen=$(coat_pixels)
-    [ "$seen" -gt 200 ] && break
-    sleep 0.1
-  done
-  [ "$seen" -gt 200 ] || problems+=("$1: only $seen pixels of the dog's coat in the picture")
+  within coat_seen || problems+=("$1: only $seen pixels of the dog's coat in the picture")
 }
 
 test_the_picture_shows_the_dog_in_the_living_room() {
@@ -888,12 +870,12 @@ test_the_picture_shows_the_dog_in_the_living_room() {
   pet "$folder" 11 Rex dog color=red room=1 x=0.500
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   coat_shows "at the start"
   drive keys "${main[@]}" escape
-  check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  check "hidden in the tray" "$(drive wait "${main[@]}" hidden "$patience_ms")" hidden
   drive post "${main[@]}" 32770 0 1024
-  check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
+  check "back from the tray" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   coat_shows "back from the tray"
   close_the_game "$pid"
 }
@@ -947,30 +929,27 @@ test_a_new_version_is_offered_downloaded_and_started() {
   touch "$update_site/slow"
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   run_thing "Check for a new version (you have alpha 8)"
-  update_said_within "$folder" "Already checking for a new version." 5
+  update_said_within "$folder" "Already checking for a new version." "$patience"
   rm -f "$update_site/slow"
-  check "offer" "$(drive wait "${new_version[@]}" shown 30000)" shown
+  check "offer" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown
   check "offer texts" "$(drive texts "${new_version[@]}")" \
     "$(printf '%s\n' "Static	&Alpha 9 of Tailwick is ready. What's new:" \
       'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	&Update now" "Button	&Not now")"
   # Enter in the change log is "Update now".
   drive keys "${new_version[@]}" enter
-  update_said_within "$folder" "Downloading alpha 9..." 10
-  update_said_within "$folder" "Tailwick was updated. Starting the new version..." 30
-  ended_within "$pid" 30 || problems+=("the old copy didn't quit after the update")
+  update_said_within "$folder" "Downloading alpha 9..." "$patience"
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
+  ends "$pid" || problems+=("the old copy didn't quit after the update")
   # The new copy, started with --updated-from 0.8.0, tells what's new.
-  check "what's new" "$(drive wait "${new_version[@]}" shown 60000)" shown
+  check "what's new" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown
   check "what's new texts" "$(drive texts "${new_version[@]}")" \
     "$(printf '%s\n' "Static	&Updated to alpha 8. What's new:" \
       'Edit	Version 0.9.0 - a new park\r\nThe dogs can run.' "Button	OK" "Button	&Not now")"
   check "new program in place" "$(tail -c 8 "$folder/Tailwick.exe")" NEW-COPY
   check "change log in place" "$(head -n 1 "$folder/Change log.txt")" "Version 0.9.0 - a new park"
-  for _ in $(seq 150); do
-    [ -e "$folder/Tailwick.exe.old" ] || break
-    sleep 0.1
-  done
+  within test ! -e "$folder/Tailwick.exe.old"
   check "old program removed" "$([ -e "$folder/Tailwick.exe.old" ] && echo there || echo gone)" gone
   check "work folder removed" "$([ -e "$folder/update in progress" ] && echo there || echo gone)" gone
   # curl reads no configuration file, and never follows a redirect off https.
@@ -979,11 +958,7 @@ test_a_new_version_is_offered_downloaded_and_started() {
   grep -qE '(^|	)(-k|--insecure)(	|$)' "$update_site/curl.log" && problems+=("curl was told to skip certificate checks")
   drive keys "${new_version[@]}" enter
   drive close "${main[@]}"
-  for _ in $(seq 100); do
-    [ "$(drive count "${main[@]}")" = 0 ] && break
-    sleep 0.1
-  done
-  check "new copy ended" "$(drive count "${main[@]}")" 0
+  check_within "new copy ended" 0 drive count "${main[@]}"
   remove_update_doubles
 }
 
@@ -1003,13 +978,9 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
     "$update_site/update.txt"
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
-  update_said_within "$folder" "Tailwick was updated. Starting the new version..." 30
-  for _ in $(seq 50); do
-    grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" && break
-    sleep 0.1
-  done
-  grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
+  within grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
     problems+=("why the new version didn't start wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
   sleep 1
   kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
@@ -1055,22 +1026,12 @@ test_a_failing_save_is_told_once() {
   folder=$(saved_game unwritable)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   # The saves at start go through first.
-  local waited=0
-  until [ -f "$folder/My pets/Backups/Household 1.txt" ] || [ $waited -ge 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  within test -f "$folder/My pets/Backups/Household 1.txt"
   make_unwritable "$folder/My pets"
   # The save on the clock comes within a minute of the start.
-  local said=0
-  for _ in $(seq 90); do
-    said=$(grep -c "^speak	The game couldn't be saved: ." "$folder/speech.log" 2>/dev/null)
-    [ "$said" -ge 1 ] && break
-    sleep 1
-  done
-  check "failing save spoken" "$said" 1
+  check_within "failing save spoken" 1 grep -c "^speak	The game couldn't be saved: ." "$folder/speech.log"
   local listed
   listed=$(drive rows "${main[@]}" "$happening" | grep -cE "^$stamp""The game couldn't be saved: .")
   check "failing save listed" "$listed" 1

@@ -143,6 +143,15 @@ bool post_key(HWND window, UINT key) {
     return PostMessageW(target, WM_KEYDOWN, key, down) && PostMessageW(target, WM_KEYUP, key, up);
 }
 
+// Returns once the game has taken the messages posted to it so far (a key
+// and what it leads to), however slow the machine: a message sent to the
+// window is handled only when its thread next asks for a message, and the
+// thread asks once for each posted message it handles.
+void let_the_game_take_its_messages(HWND window) {
+    for (int i = 0; i < 4; ++i)
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 120000, nullptr);
+}
+
 BOOL CALLBACK print_child(HWND child, LPARAM) {
     std::string text;
     for (char c : narrow(text_of(child))) {
@@ -320,9 +329,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             if (!post_key(window, key)) return 1;
-            // Let the game take each key before the next, so focus moves
-            // (Tab) reach the control the next key should go to.
-            Sleep(100);
+            // Each key goes to the control the last one left the focus on.
+            let_the_game_take_its_messages(window);
         }
         return 0;
     }
