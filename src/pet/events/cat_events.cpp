@@ -1,4 +1,4 @@
-#include "pet/cats/cat_events.h"
+#include "pet/events/cat_events.h"
 
 #include <algorithm>
 #include <array>
