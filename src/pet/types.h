@@ -201,8 +201,9 @@ enum class OddJob : uint8_t {
     hand_out_flyers = 4,
     feed_cat = 5,
     shelter_cat_room = 6,
+    count,  // not a job: how many there are, so a new job raises it
 };
-inline constexpr int odd_job_count = 7;
+inline constexpr int odd_job_count = static_cast<int>(OddJob::count);
 
 // ---------------------------------------------------------------- activities
 
