@@ -125,7 +125,9 @@ enum class EventKind : int32_t {
     pounce_on_dog = 29,
     cupboard = 30,
     belly_trap = 31,
+    count,  // not an event: how many there are, so a new event raises it
 };
+inline constexpr int event_kind_count = static_cast<int>(EventKind::count);
 
 // The event under way. Only brings_toy gives `arg` a meaning (the toy kind).
 struct PetEvent {
