@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity_start.h"
+#include "pet/events/event_table.h"
 #include "pet/food.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
@@ -28,50 +29,9 @@ const Toy* toy_at(const Pet& pet, uint64_t index) {
 
 // What a pet busy with an event is doing, for its phrase.
 std::string_view busy_event_words(EventKind kind) {
-    switch (kind) {
-        case EventKind::none:
-            return "is being silly";
-        case EventKind::belly_rub:
-            return "wants a belly rub";
-        case EventKind::tail_chase:
-            return "is chasing its tail";
-        case EventKind::shoe:
-            return "is chewing a shoe";
-        case EventKind::sock:
-            return "has your sock";
-        case EventKind::thunderstorm:
-            return "is hiding from the thunder";
-        case EventKind::knocks_off_shelf:
-            return "knocked something off the shelf";
-        case EventKind::hairball:
-            return "coughed up a hairball";
-        case EventKind::sunbeam:
-            return "is napping in a sunbeam";
-        case EventKind::keyboard:
-            return "is sitting on your keyboard";
-        case EventKind::kneading:
-            return "is kneading your lap";
-        case EventKind::box:
-            return "is sitting in a box";
-        case EventKind::present:
-            return "brought you a present";
-        case EventKind::bird_chatter:
-            return "is chattering at the birds";
-        case EventKind::hiding:
-            return "is hiding";
-        case EventKind::dinner_rub:
-            return "is rubbing against your legs";
-        case EventKind::stuck_up_high:
-            return "is stuck up high";
-        case EventKind::pounce_on_dog:
-            return "is pouncing on the dog";
-        case EventKind::cupboard:
-            return "is in the cupboard";
-        case EventKind::belly_trap:
-            return "is showing its belly";
-        default:
-            return "is up to something";
-    }
+    if (kind == EventKind::none) return "is being silly";
+    const std::string_view words = event_row(kind).busy;
+    return words.empty() ? "is up to something" : words;
 }
 
 std::string quoted(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "base/money.h"
 #include "base/text.h"
 #include "pet/events/answers.h"
+#include "pet/events/event_table.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
@@ -82,20 +83,8 @@ std::string grooming_piece(const Pet& pet) {
 }
 
 std::string_view waiting_event_text(EventKind kind) {
-    switch (kind) {
-        case EventKind::shoe:
-            return "{} is chewing one of your shoes!";
-        case EventKind::trash_can:
-            return "{} is into the kitchen trash!";
-        case EventKind::sock:
-            return "{} has one of your socks!";
-        case EventKind::digging:
-            return "{} is digging a hole in the yard!";
-        case EventKind::begging:
-            return "{} is begging at the table.";
-        default:
-            return {};
-    }
+    if (kind == EventKind::none) return {};
+    return event_row(kind).waits.status;
 }
 
 std::string dog_time(uint32_t hour) {

@@ -11,10 +11,10 @@
 #include "base/text.h"
 #include "breeds/breeds.h"
 #include "pet/activity_start.h"
-#include "pet/cats/cat_commands.h"
-#include "pet/cats/cat_events.h"
 #include "pet/events/answers.h"
+#include "pet/events/cat_events.h"
 #include "pet/events/dog_events.h"
+#include "pet/events/event_table.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -62,50 +62,23 @@ double mischief_chance(const Pet& pet) {
     return std::clamp(p, 0.05, 0.75);
 }
 
-EventKind pick(Pet& pet, const std::vector<std::pair<EventKind, double>>& choices) {
-    std::vector<double> weights;
-    for (const auto& choice : choices)
-        weights.push_back(choice.second);
-    const auto index = pick_weighted(pet.seed, weights);
-    return index ? choices[*index].first : EventKind::none;
-}
-
 void start_dog_event(Pet& pet, Lines& lines) {
     const float u = random_fraction(pet.seed);
     const double p = mischief_chance(pet);
-    const double chews = std::max(issue_severity(pet, IssueKind::chews), 0.0);
     EventKind kind = EventKind::none;
     if (std::holds_alternative<Sleeping>(pet.activity)) {
-        kind = random_fraction(pet.seed) < 0.5f ? EventKind::snoring : EventKind::dreaming;
+        kind = draw_event(pet, EventOccasion::dog_asleep);
     } else if (std::holds_alternative<InYard>(pet.activity)) {
         if (p > u && random_fraction(pet.seed) < 0.6f) {
             kind = EventKind::digging;
         } else {
-            kind = pick(pet, {{EventKind::squirrel, 2},
-                              {EventKind::neighbor_dog, 1.5},
-                              {EventKind::smelly_roll, 1}});
+            kind = draw_event(pet, EventOccasion::dog_in_yard);
         }
     } else if (p > u) {
-        kind = pick(pet, {{EventKind::shoe, 1 + 3 * chews},
-                          {EventKind::trash_can, 1},
-                          {EventKind::sock, 1},
-                          {EventKind::begging, 1}});
+        kind = draw_event(pet, EventOccasion::dog_mischief);
     } else {
         const double z = pet.age_days < 2920 ? 1.0 : 0.4;
-        const std::vector<std::pair<EventKind, double>> choices = {
-            {EventKind::mailman, 1},
-            {EventKind::brings_toy, pet.supplies.toys.empty() ? 0 : 1},
-            {EventKind::tail_chase, 1},
-            {EventKind::belly_rub, 1},
-            {EventKind::loose_change, 0.5},
-            {EventKind::leans_and_sighs, 1},
-            {EventKind::cat_outside, 0.7},
-            {EventKind::neighbor_dog, 1},
-            {EventKind::thunderstorm, 0.25},
-        };
-        double total = 0;
-        for (const auto& choice : choices)
-            total += choice.second;
+        const double total = event_weight_total(pet, EventOccasion::dog_calm);
         if (random_fraction(pet.seed) < z / (z + total)) {
             add_need(pet, Need::fun, 10);
             lines.push_back(say(fill("{} gets the zoomies! {} tears around the house in wild laps.",
@@ -113,42 +86,13 @@ void start_dog_event(Pet& pet, Lines& lines) {
             start_zoomies(pet, lines);
             return;
         }
-        kind = pick(pet, choices);
+        kind = draw_event(pet, EventOccasion::dog_calm);
     }
     run_dog_event(pet, kind, 0, lines);
 }
 
-bool has_toy_of_kind(const Pet& pet, ToyKind kind) {
-    return std::any_of(pet.supplies.toys.begin(), pet.supplies.toys.end(),
-                       [&](const Toy& toy) { return toy.kind == kind; });
-}
-
 void start_cat_behaviour(Pet& pet, Lines& lines) {
-    const uint32_t hour = pet.hour;
-    const double sunbeam = hour >= 11 && hour <= 15                              ? 2
-                           : hour == 9 || hour == 10 || hour == 16 || hour == 17 ? 1
-                                                                                 : 0;
-    const EventKind kind =
-        pick(pet, {
-                      {EventKind::knocks_off_shelf, 1},
-                      {EventKind::hairball, breed_traits(pet).long_coat ? 0.75 : 0.35},
-                      {EventKind::sunbeam, sunbeam},
-                      {EventKind::keyboard, 0.8},
-                      {EventKind::kneading, 1},
-                      {EventKind::box, 0.8},
-                      {EventKind::present, pet.outdoor ? 0.6 : 0},
-                      {EventKind::bird_chatter, hour >= 9 && hour <= 17 ? 0.8 : 0.2},
-                      {EventKind::hiding, 0.7 + 2.5 * issue_severity(pet, IssueKind::shy)},
-                      {EventKind::dinner_rub, hour >= 17 && hour <= 19 ? 2 : 0},
-                      {EventKind::stuck_up_high, 0.4},
-                      {EventKind::pounce_on_dog, pet.house.companion ? 1 : 0},
-                      {EventKind::brings_toy, has_toy_of_kind(pet, ToyKind::feather_wand) ||
-                                                      has_toy_of_kind(pet, ToyKind::crinkle_ball)
-                                                  ? 0.8
-                                                  : 0},
-                      {EventKind::cupboard, 0.5},
-                      {EventKind::belly_trap, 0.8},
-                  });
+    const EventKind kind = draw_event(pet, EventOccasion::cat_indoors);
     run_cat_event(pet, kind, 0, lines);
     if (kind == EventKind::hiding) reveal_issue(pet, IssueKind::shy);
 }
@@ -191,48 +135,9 @@ void event_timeout(Pet& pet, const TickStep& step, Lines& lines) {
     if (pet.event.left > 0) return;
     const EventKind kind = pet.event.kind;
     pet.event.kind = EventKind::none;
-    const std::string_view name = pet.name;
-    std::string text;
-    switch (kind) {
-        case EventKind::shoe:
-            text = fill("{} gets bored of the shoe and wanders off.", {name});
-            break;
-        case EventKind::trash_can:
-            text = fill("{} gives up on the trash. You clean it up.", {name});
-            break;
-        case EventKind::sock:
-            text = fill("{} drops your sock and wanders off.", {name});
-            break;
-        case EventKind::digging:
-            text = fill("{} stops digging. You fill the hole back in.", {name});
-            break;
-        case EventKind::begging:
-            text = fill("Dinner's over. {} gives up begging.", {name});
-            break;
-        case EventKind::thunderstorm:
-            text = fill("The storm passes. {} comes out from under the table.", {name});
-            break;
-        case EventKind::hiding:
-            // The cat came out by itself: "Where" no longer names the spot.
-            if (!pet.hiding_spot) return;
-            pet.hiding_spot.reset();
-            text = fill("{} comes out of hiding by {}self.", {name, her_him(pet.sex)});
-            break;
-        case EventKind::stuck_up_high:
-            // A cat taken somewhere else meanwhile (the vet) isn't up there
-            // any more.
-            if (!std::holds_alternative<Busy>(pet.activity) &&
-                !std::holds_alternative<Idle>(pet.activity)) {
-                return;
-            }
-            pet.activity = Idle{PetPose::standing};
-            text = fill("{} finally works up the nerve and jumps down by {}self.",
-                        {name, her_him(pet.sex)});
-            break;
-        default:
-            return;
-    }
-    lines.push_back(say(std::move(text)));
+    const EventRow& row = event_row(kind);
+    if (row.end.line.empty() || (row.end.ends && !row.end.ends(pet))) return;
+    lines.push_back(say(fill(row.end.line, {pet.name, her_him(pet.sex)})));
 }
 
 void event_timers(Pet& pet, const TickStep& step, Lines& lines) {

@@ -10,6 +10,7 @@
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
+#include "pet/shows/odd_job_table.h"
 #include "pet/store.h"
 
 namespace tw {
@@ -285,24 +286,7 @@ PetPose trick_pose(const Pet& pet, const Show& show, uint8_t step) {
 namespace {
 
 PetPose odd_job_pose(const OnOddJob& job) {
-    switch (job.job) {
-        case OddJob::walk_dog:
-            return PetPose::walking;
-        case OddJob::pet_sit_dog:
-            if (job.step == 2) return PetPose::playing;
-            if (job.step == 3) return PetPose::lying_down;
-            return PetPose::standing;
-        case OddJob::puppy_class:
-            return job.step == 2 ? PetPose::sitting : PetPose::standing;
-        case OddJob::hand_out_flyers:
-            return job.step == 0 ? PetPose::walking : PetPose::standing;
-        case OddJob::bathe_dog:
-        case OddJob::feed_cat:
-        case OddJob::shelter_cat_room:
-            return PetPose::sitting;
-        default:
-            return PetPose::standing;
-    }
+    return odd_job_info(job.job).poses[job.step];
 }
 
 struct PoseOf {

@@ -125,7 +125,9 @@ enum class EventKind : int32_t {
     pounce_on_dog = 29,
     cupboard = 30,
     belly_trap = 31,
+    count,  // not an event: how many there are, so a new event raises it
 };
+inline constexpr int event_kind_count = static_cast<int>(EventKind::count);
 
 // The event under way. Only brings_toy gives `arg` a meaning (the toy kind).
 struct PetEvent {
@@ -201,8 +203,9 @@ enum class OddJob : uint8_t {
     hand_out_flyers = 4,
     feed_cat = 5,
     shelter_cat_room = 6,
+    count,  // not a job: how many there are, so a new job raises it
 };
-inline constexpr int odd_job_count = 7;
+inline constexpr int odd_job_count = static_cast<int>(OddJob::count);
 
 // ---------------------------------------------------------------- activities
 

@@ -44,21 +44,6 @@ std::string pose_word(const Pet& pet, PetPose pose) {
     }
 }
 
-std::string_view odd_job_phrase(OddJob job) {
-    static constexpr std::array<std::string_view, odd_job_count> phrases{
-        "walking the neighbor's dog",
-        "pet-sitting a neighbor's dog in the living room",
-        "watching you bathe a neighbor's dog",
-        "helping at the puppy class in the park",
-        "handing out flyers at the park",
-        "at home watching the window while you feed the neighbor's cat",
-        "in the carrier at the animal shelter's cat room",
-    };
-    // An unknown job reads as the flyers: a job every dog can do.
-    if (job > OddJob::shelter_cat_room) job = OddJob::hand_out_flyers;
-    return phrases[job_index(job)];
-}
-
 std::string where_by_activity(const Pet& pet) {
     const std::string_view name = pet.name;
     return std::visit(
@@ -93,7 +78,7 @@ std::string where_by_activity(const Pet& pet) {
             } else if constexpr (std::is_same_v<T, Grooming>) {
                 return fill("{} is right next to you, {}, being groomed.", {name, place_text(pet)});
             } else if constexpr (std::is_same_v<T, OnOddJob>) {
-                return fill("{} is with you, {}.", {name, odd_job_phrase(state.job)});
+                return fill("{} is with you, {}.", {name, odd_job_info(state.job).phrase});
             } else if constexpr (std::is_same_v<T, InCrate>) {
                 const std::string_view text =
                     pet.species == Species::dog && pet.crate_door_open

@@ -78,12 +78,6 @@ void draw_flyer_person(Canvas& canvas) {
     fill_rect(canvas, 383, 396, 120, 121, rgb(120, 120, 120));
 }
 
-PetPose pet_sitting_pose(uint8_t stage) {
-    if (stage == 2) return PetPose::playing;
-    if (stage == 3) return PetPose::lying_down;
-    return PetPose::standing;
-}
-
 // The class's three puppies sit, and one of them plays, in turn each second.
 void draw_puppy_class(Canvas& canvas, double t, float ground) {
     struct Puppy {
@@ -103,50 +97,80 @@ void draw_puppy_class(Canvas& canvas, double t, float ground) {
     }
 }
 
-// Returns the end of the neighbor's dog's leash on a walk.
-std::optional<ScenePoint> draw_visitors(Canvas& canvas, const OnOddJob& job, double t,
-                                        float ground) {
-    switch (clamped_job(job.job)) {
-        case OddJob::walk_dog: {
-            const Pet dog = made_up_pet(Species::dog, beagle, "tricolor", adult, PetPose::walking);
-            const FigureAnchors a = draw_figure(canvas, dog, t, true, 179.2f, ground);
-            return ScenePoint{a.head_x + -6.0f, a.head_y + 8.0f};
-        }
-        case OddJob::pet_sit_dog: {
-            const Pet dog =
-                made_up_pet(Species::dog, poodle, "white", adult, pet_sitting_pose(job.step));
-            draw_figure(canvas, dog, t, false, 460.8f, ground);
-            return std::nullopt;
-        }
-        case OddJob::bathe_dog: {
-            const Pet dog =
-                made_up_pet(Species::dog, golden_retriever, "golden", adult, PetPose::standing);
-            draw_figure(canvas, dog, t, false, 396.8f, 240.0f);
-            draw_bathtub(canvas, 396.8f, 240.0f, t);
-            return std::nullopt;
-        }
-        case OddJob::puppy_class:
-            draw_puppy_class(canvas, t, ground);
-            return std::nullopt;
-        case OddJob::hand_out_flyers:
-            draw_flyer_person(canvas);
-            return std::nullopt;
-        case OddJob::feed_cat: {
-            const Pet cat =
-                made_up_pet(Species::cat, domestic_shorthair, "black", adult, PetPose::sitting);
-            draw_figure(canvas, cat, t, false, 448.0f, ground);
-            return std::nullopt;
-        }
-        default: {  // the shelter's cat room
-            const Pet resting = made_up_pet(Species::cat, domestic_longhair, "orange tabby", adult,
-                                            PetPose::lying_down);
-            draw_figure(canvas, resting, t, false, 422.4f, ground);
-            const Pet playing =
-                made_up_pet(Species::cat, bengal, "brown tabby", adult, PetPose::playing);
-            draw_figure(canvas, playing, t + 1.0, false, 524.8f, ground);
-            return std::nullopt;
-        }
-    }
+// Each job's visitors return the end of the neighbor's dog's leash when
+// they hold one.
+using Visitors = std::optional<ScenePoint> (*)(Canvas& canvas, const OnOddJob& job, double t,
+                                               float ground);
+
+std::optional<ScenePoint> neighbors_beagle(Canvas& canvas, const OnOddJob&, double t,
+                                           float ground) {
+    const Pet dog = made_up_pet(Species::dog, beagle, "tricolor", adult, PetPose::walking);
+    const FigureAnchors a = draw_figure(canvas, dog, t, true, 179.2f, ground);
+    return ScenePoint{a.head_x + -6.0f, a.head_y + 8.0f};
+}
+
+// The visiting poodle does what the pet does.
+std::optional<ScenePoint> visiting_poodle(Canvas& canvas, const OnOddJob& job, double t,
+                                          float ground) {
+    const Pet dog =
+        made_up_pet(Species::dog, poodle, "white", adult, odd_job_info(job.job).poses[job.step]);
+    draw_figure(canvas, dog, t, false, 460.8f, ground);
+    return std::nullopt;
+}
+
+std::optional<ScenePoint> muddy_retriever(Canvas& canvas, const OnOddJob&, double t, float) {
+    const Pet dog = made_up_pet(Species::dog, golden_retriever, "golden", adult, PetPose::standing);
+    draw_figure(canvas, dog, t, false, 396.8f, 240.0f);
+    draw_bathtub(canvas, 396.8f, 240.0f, t);
+    return std::nullopt;
+}
+
+std::optional<ScenePoint> puppy_class(Canvas& canvas, const OnOddJob&, double t, float ground) {
+    draw_puppy_class(canvas, t, ground);
+    return std::nullopt;
+}
+
+std::optional<ScenePoint> flyer_person(Canvas& canvas, const OnOddJob&, double, float) {
+    draw_flyer_person(canvas);
+    return std::nullopt;
+}
+
+std::optional<ScenePoint> neighbors_cat(Canvas& canvas, const OnOddJob&, double t, float ground) {
+    const Pet cat = made_up_pet(Species::cat, domestic_shorthair, "black", adult, PetPose::sitting);
+    draw_figure(canvas, cat, t, false, 448.0f, ground);
+    return std::nullopt;
+}
+
+std::optional<ScenePoint> shelter_cats(Canvas& canvas, const OnOddJob&, double t, float ground) {
+    const Pet resting =
+        made_up_pet(Species::cat, domestic_longhair, "orange tabby", adult, PetPose::lying_down);
+    draw_figure(canvas, resting, t, false, 422.4f, ground);
+    const Pet playing = made_up_pet(Species::cat, bengal, "brown tabby", adult, PetPose::playing);
+    draw_figure(canvas, playing, t + 1.0, false, 524.8f, ground);
+    return std::nullopt;
+}
+
+// Where the pet stands on each job and who is there with it.
+struct JobFigures {
+    OddJob job;
+    float pet_x;
+    Visitors visitors;
+};
+
+constexpr JobFigures job_figures[] = {
+    {OddJob::walk_dog, 288.0f, neighbors_beagle},
+    {OddJob::pet_sit_dog, 268.8f, visiting_poodle},
+    {OddJob::bathe_dog, 140.8f, muddy_retriever},
+    {OddJob::puppy_class, 288.0f, puppy_class},
+    {OddJob::hand_out_flyers, 288.0f, flyer_person},
+    {OddJob::feed_cat, 288.0f, neighbors_cat},
+    {OddJob::shelter_cat_room, 288.0f, shelter_cats},
+};
+
+static_assert(one_row_per_job(job_figures), "every odd job has its figures, in code order");
+
+const JobFigures& figures_of(OddJob job) {
+    return job_figures[job_index(job)];
 }
 
 // The rival entering the ring at the show's first and fifth steps.
@@ -167,17 +191,6 @@ bool away_at_show(const Away& away) {
     return show_of(away).has_value();
 }
 
-float job_x(OddJob job) {
-    switch (job) {
-        case OddJob::pet_sit_dog:
-            return 268.8f;
-        case OddJob::bathe_dog:
-            return 140.8f;
-        default:
-            return 288.0f;
-    }
-}
-
 // The gap between a pet and its bowl grows with its size and age.
 float bowl_gap(const Pet& pet) {
     const float F = size_factor(pet.species, breed_traits(pet).size_class);
@@ -195,7 +208,8 @@ Placement place_shown(const Pet& pet, const Scene& scene) {
     const bool facing = scene.facing_right != 0;
     if (std::holds_alternative<OnWalk>(a) || std::holds_alternative<Away>(a))
         return {288.0f, facing, std::nullopt};
-    if (const auto* job = std::get_if<OnOddJob>(&a)) return {job_x(job->job), facing, std::nullopt};
+    if (const auto* job = std::get_if<OnOddJob>(&a))
+        return {figures_of(job->job).pet_x, facing, std::nullopt};
     if (being_bathed(pet)) return {352.0f, facing, std::nullopt};
     if (std::holds_alternative<Eating>(a))
         return {food_bowl_x - bowl_gap(pet), true, Bowl{food_bowl_x, BowlKind::food}};
@@ -241,7 +255,7 @@ ShownFigure draw_scene_figures(Canvas& canvas, const Pet& shown, std::span<const
     figure.ground = ground_line(shown, place);
 
     if (const auto* job = std::get_if<OnOddJob>(&shown.activity); job && place.with_visitors)
-        figure.visitor_leash_end = draw_visitors(canvas, *job, t, figure.ground);
+        figure.visitor_leash_end = figures_of(job->job).visitors(canvas, *job, t, figure.ground);
     if (const auto* away = std::get_if<Away>(&shown.activity); away && away_at_show(*away))
         draw_show_rival(canvas, shown, *away, t, figure.ground);
     if (others_share_the_place(shown, place))

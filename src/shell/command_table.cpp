@@ -261,6 +261,17 @@ constexpr bool second_rows_agree() {
 }
 static_assert(second_rows_agree(), "a command listed twice reads and acts the same in both places");
 
+// A key gives one code: two codes on one key would leave one of them out of
+// reach. A code listed twice carries its key in both rows.
+constexpr bool keys_unique() {
+    for (size_t i = 0; i < std::size(table); ++i)
+        for (size_t j = i + 1; j < std::size(table); ++j)
+            if (table[i].key != 0 && table[i].key == table[j].key && table[i].code != table[j].code)
+                return false;
+    return true;
+}
+static_assert(keys_unique(), "no two commands share a key");
+
 }  // namespace
 
 const CommandRow& command_row(Command code) {

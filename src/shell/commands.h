@@ -63,9 +63,10 @@ enum class Command : uint8_t {
     settings = 41,
     check_version = 42,
     exit = 43,
+    count,       // not a command: how many there are, so a new code raises it
     none = 255,  // a key or row that gives no command
 };
-inline constexpr int command_count = 44;
+inline constexpr int command_count = static_cast<int>(Command::count);
 
 // A Windows virtual-key code (or an upper-case letter, which has the same
 // number) to its command; none for a key that has none.

@@ -174,7 +174,6 @@ TEST(OddJobTable, NamesPayAndSpecies) {
     EXPECT_EQ(odd_job_info(OddJob::walk_dog).name, "Walk the neighbor's dog");
     EXPECT_EQ(odd_job_info(OddJob::puppy_class).pay, 15);
     EXPECT_EQ(odd_job_info(OddJob::feed_cat).species, Species::cat);
-    EXPECT_EQ(odd_job_info(OddJob{99}).name, "Help in the animal shelter's cat room");
     EXPECT_EQ(odd_job_name_lower(OddJob::pet_sit_dog), "pet-sit a neighbor's dog at your house");
 }
 

@@ -232,7 +232,6 @@ TEST(PoseForPicture, ByState) {
         {OnOddJob{OddJob::pet_sit_dog, 40, 2}, PetPose::playing},
         {OnOddJob{OddJob::hand_out_flyers, 40, 0}, PetPose::walking},
         {OnOddJob{OddJob::shelter_cat_room, 40, 1}, PetPose::sitting},
-        {OnOddJob{OddJob{99}, 40, 1}, PetPose::standing},
         {InCrate{}, PetPose::lying_down},
         {Exploring{}, PetPose::walking},
     };

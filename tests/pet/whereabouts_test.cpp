@@ -79,8 +79,6 @@ TEST(WhereIsPet, EachActivityAndPlace) {
          "Rex is right next to you, by the tub in the bathroom, being groomed."},
         {"odd job", OnOddJob{OddJob::bathe_dog, 10, 0}, Room::living_room, 0.84,
          "Rex is with you, watching you bathe a neighbor's dog."},
-        {"unknown odd job", OnOddJob{OddJob{99}, 10, 0}, Room::living_room, 0.84,
-         "Rex is with you, handing out flyers at the park."},
         {"crate open", InCrate{}, Room::living_room, 0.2,
          "Rex is curled up in his basic crate in the living room, with the door open."},
         {"petted", BeingPetted{}, Room::living_room, 0.45,

@@ -176,7 +176,7 @@ TEST(OddJobPlace, EachJobsBackdrop) {
     draw_living_room(living, 0);
     Canvas bath = filled_canvas(rgb(1, 2, 3));
     draw_bath_backdrop(bath);
-    for (OddJob job : {OddJob::pet_sit_dog, OddJob::feed_cat, OddJob::shelter_cat_room, OddJob{7}, OddJob{99}}) {
+    for (OddJob job : {OddJob::pet_sit_dog, OddJob::feed_cat, OddJob::shelter_cat_room}) {
         Canvas c = filled_canvas(rgb(1, 2, 3));
         draw_odd_job_place(c, scene, job);
         EXPECT_EQ(c.pixels, living.pixels) << "job " << static_cast<int>(job);
@@ -191,7 +191,7 @@ TEST(OddJobPlace, EachJobsBackdrop) {
     }
     draw_odd_job_place(c, scene, OddJob::walk_dog);
     EXPECT_EQ(c.pixels, street(0, 0, true).pixels);
-    EXPECT_FALSE(job_in_park(OddJob{99}));
+    EXPECT_FALSE(job_in_park(OddJob::walk_dog));
 }
 
 // --- The show ring --------------------------------------------------------

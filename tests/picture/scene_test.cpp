@@ -171,22 +171,6 @@ TEST(SceneDispatch, WholePictureOfEveryPlace) {
     EXPECT_TRUE(all_match) << "a picture changed; the hashes it gives now are printed above";
 }
 
-TEST(SceneDispatch, JobsPastTheTableCountAsTheLast) {
-    // The show ring clamps its kind and level itself (ShowRing tests).
-    Pet pet = dog();
-    pet.activity = OnOddJob{OddJob{99}, 30, 1};
-    Pet last = dog();
-    last.activity = OnOddJob{OddJob::shelter_cat_room, 30, 1};
-    // The pet's own pose is the job code's; the place and the shelter's cats
-    // (right of x 380) are the last job's.
-    const Canvas c = scene_of(pet);
-    const Canvas expected = scene_of(last);
-    for (int32_t y = 0; y < canvas_height; ++y)
-        for (int32_t x = 380; x < canvas_width; ++x)
-            ASSERT_EQ(pixel(c, x, y), pixel(expected, x, y)) << x << "," << y;
-    EXPECT_EQ(scene_place(pet), ScenePlace::job_room);
-}
-
 // --- Figures in their places ------------------------------------------------
 
 TEST(SceneFigures, OnePetStandsAtItsPlaceOnTheFloor) {
@@ -702,7 +686,7 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
              {ActivityState{Idle{PetPose::sitting}}, ActivityState{OnWalk{}},
               ActivityState{Playing{1, 999, 1, 0}}, ActivityState{BeingPetted{1, ComfortKind{250}}},
               ActivityState{Grooming{1, GroomKind{9}}},
-              ActivityState{OnOddJob{OddJob{255}, 0, 255}},
+              ActivityState{OnOddJob{OddJob::shelter_cat_room, 0, 3}},
               ActivityState{Away{0, 255, static_cast<AwayPlace>(255), 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;

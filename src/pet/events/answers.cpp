@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "pet/events/dog_events.h"
+#include "pet/events/event_table.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -31,36 +32,39 @@ std::string scolding(const Pet& pet, EventKind kind) {
     }
 }
 
-Lines answer(Pet& pet, EventKind kind, bool second) {
+}  // namespace
+
+Lines sock_answer(Pet& pet, EventKind, bool second) {
+    if (!second) {
+        add_manners(pet, 0.05);
+        return {say(fill("You take your sock back. {} looks a little disappointed.", {pet.name}))};
+    }
+    add_need(pet, Need::fun, 25);
+    add_need(pet, Need::attention, 10);
+    return {say(fill("You chase {} all around the house! {} finally drops the sock, tail "
+                     "wagging like crazy.",
+                     {pet.name, she_he_cap(pet.sex)}),
+                SoundId::pawsteps, pet_pan(pet))};
+}
+
+Lines begging_answer(Pet& pet, EventKind, bool second) {
+    if (!second) {
+        add_manners(pet, 0.05);
+        return {say(fill("You tell {} no. {} sighs and lies down under the table.",
+                         {pet.name, she_he_cap(pet.sex)}))};
+    }
+    add_need(pet, Need::attention, 10);
+    add_need(pet, Need::food, 3);
+    pet.extra_weight += pet.adult_weight * 0.002;
+    return {say(fill("You sneak {} a bite of your dinner. {} gobbles it up and begs for more!",
+                     {pet.name, she_he_cap(pet.sex)}),
+                SoundId::eating, pet_pan(pet))};
+}
+
+// The shoe, the trash can and digging: a toy instead, or a scolding.
+Lines mischief_answer(Pet& pet, EventKind kind, bool second) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
-    const float pan = pet_pan(pet);
-    if (kind == EventKind::sock) {
-        if (!second) {
-            add_manners(pet, 0.05);
-            return {say(fill("You take your sock back. {} looks a little disappointed.", {name}))};
-        }
-        add_need(pet, Need::fun, 25);
-        add_need(pet, Need::attention, 10);
-        return {say(fill("You chase {} all around the house! {} finally drops the sock, tail "
-                         "wagging like crazy.",
-                         {name, she_he_cap(sex)}),
-                    SoundId::pawsteps, pan)};
-    }
-    if (kind == EventKind::begging) {
-        if (!second) {
-            add_manners(pet, 0.05);
-            return {say(fill("You tell {} no. {} sighs and lies down under the table.",
-                             {name, she_he_cap(sex)}))};
-        }
-        add_need(pet, Need::attention, 10);
-        add_need(pet, Need::food, 3);
-        pet.extra_weight += pet.adult_weight * 0.002;
-        return {say(fill("You sneak {} a bite of your dinner. {} gobbles it up and begs for more!",
-                         {name, she_he_cap(sex)}),
-                    SoundId::eating, pan)};
-    }
-    // The shoe, the trash can and digging: a toy instead, or a scolding.
     const auto toy = favourite_toy(pet);
     if (second && toy) {
         add_manners(pet, 0.08);
@@ -77,7 +81,7 @@ Lines answer(Pet& pet, EventKind kind, bool second) {
                          "{} what's OK.{}",
                          {what, her_his(sex), toy_look(pet.supplies.toys[*toy].kind).name, name,
                           her_him(sex), closing}),
-                    SoundId::squeaky_toy, pan)};
+                    SoundId::squeaky_toy, pet_pan(pet))};
     }
     add_manners(pet, 0.03);
     if (kind == EventKind::shoe) report_issue_progress(pet, IssueKind::chews, 0.06);
@@ -85,21 +89,13 @@ Lines answer(Pet& pet, EventKind kind, bool second) {
     return {say(second ? fill("You don't have a toy to give. {}", {text}) : text)};
 }
 
-}  // namespace
-
 bool event_waits_for_answer(EventKind kind) {
-    return kind >= EventKind::shoe && kind <= EventKind::begging;
+    return kind != EventKind::none && event_row(kind).waits.answer != nullptr;
 }
 
 EventAnswers event_responses(const Pet& pet, EventKind kind) {
-    switch (kind) {
-        case EventKind::sock:
-            return {"Take the sock back", fill("Chase {} for the sock", {pet.name})};
-        case EventKind::begging:
-            return {fill("Tell {} no", {pet.name}), fill("Sneak {} a bite", {pet.name})};
-        default:
-            return {fill("Scold {}", {pet.name}), fill("Give {} a toy instead", {pet.name})};
-    }
+    const EventRow& row = event_row(kind);
+    return {fill(row.waits.first, {pet.name}), fill(row.waits.second, {pet.name})};
 }
 
 std::string event_prompt(const Pet& pet, EventKind kind) {
@@ -111,7 +107,7 @@ Lines respond_to_event(Pet& pet, uint8_t choice) {
     const EventKind kind = pet.event.kind;
     if (!event_waits_for_answer(kind)) return {say("That's all over now.")};
     pet.event.kind = EventKind::none;
-    Lines lines = answer(pet, kind, choice != 0);
+    Lines lines = event_row(kind).waits.answer(pet, kind, choice != 0);
     if (std::holds_alternative<Idle>(pet.activity) || std::holds_alternative<Busy>(pet.activity)) {
         pet.activity = Idle{PetPose::standing};
         pet.idle_timer = 20;

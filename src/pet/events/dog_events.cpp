@@ -10,7 +10,6 @@
 #include "pet/activity_start.h"
 #include "pet/care_play.h"
 #include "pet/cats/cat_commands.h"
-#include "pet/cats/cat_events.h"
 #include "pet/earnings.h"
 #include "pet/events/answers.h"
 #include "pet/events/event_table.h"
@@ -40,6 +39,8 @@ InYard* in_yard(Pet& pet) {
     return std::get_if<InYard>(&pet.activity);
 }
 
+}  // namespace
+
 std::optional<double> start_mailman(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::fun, 3);
@@ -53,7 +54,7 @@ std::optional<double> start_mailman(Pet& pet, Lines& lines) {
     return 40;
 }
 
-std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
+std::optional<double> start_dog_brings_toy(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const auto toy = favourite_toy(pet);
@@ -261,29 +262,6 @@ std::optional<double> start_smelly_roll(Pet& pet, Lines& lines) {
     return 30;
 }
 
-constexpr std::array<EventRow, 18> dog_events = {{
-    {EventKind::mailman, start_mailman},
-    {EventKind::brings_toy, start_brings_toy},
-    {EventKind::loose_change, start_loose_change},
-    {EventKind::leans_and_sighs, start_leans_and_sighs},
-    {EventKind::belly_rub, start_belly_rub},
-    {EventKind::snoring, start_snoring},
-    {EventKind::dreaming, start_dreaming},
-    {EventKind::tail_chase, start_tail_chase},
-    {EventKind::shoe, start_shoe},
-    {EventKind::trash_can, start_trash_can},
-    {EventKind::sock, start_sock},
-    {EventKind::digging, start_digging},
-    {EventKind::begging, start_begging},
-    {EventKind::squirrel, start_squirrel},
-    {EventKind::cat_outside, start_cat_outside},
-    {EventKind::neighbor_dog, start_neighbor_dog},
-    {EventKind::thunderstorm, start_thunderstorm},
-    {EventKind::smelly_roll, start_smelly_roll},
-}};
-
-}  // namespace
-
 bool compare_toy_preference(const Pet& pet, size_t a, size_t b) {
     const auto like = [&](size_t position) {
         return pet.toy_likes[toy_slot(pet.supplies.toys[position].kind)];
@@ -297,12 +275,8 @@ std::optional<size_t> favourite_toy(const Pet& pet) {
     return toys.front();
 }
 
-std::span<const EventRow> dog_event_rows() {
-    return dog_events;
-}
-
 void run_dog_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
-    start_event(pet, kind, arg, dog_events, cat_event_rows(), lines);
+    start_event(pet, Species::dog, kind, arg, lines);
 }
 
 }  // namespace tw

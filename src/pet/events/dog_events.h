@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "pet/events/event_table.h"
@@ -22,11 +21,28 @@ bool compare_toy_preference(const Pet& pet, size_t a, size_t b);
 // none when it has no such toy.
 std::optional<size_t> favourite_toy(const Pet& pet);
 
-// The dog's events, each with the function that starts it.
-std::span<const EventRow> dog_event_rows();
-
-// Starts an event on the pet and adds its narration. A kind only cats have
-// runs as the cat's; a kind neither has starts nothing.
+// Starts an event on the pet as a dog does it and adds its narration. A kind
+// only cats have runs as the cat's; none starts nothing.
 void run_dog_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines);
+
+// The dog's events, each as the events' table runs it (EventStarter).
+std::optional<double> start_mailman(Pet& pet, Lines& lines);
+std::optional<double> start_dog_brings_toy(Pet& pet, Lines& lines);
+std::optional<double> start_loose_change(Pet& pet, Lines& lines);
+std::optional<double> start_leans_and_sighs(Pet& pet, Lines& lines);
+std::optional<double> start_belly_rub(Pet& pet, Lines& lines);
+std::optional<double> start_snoring(Pet& pet, Lines& lines);
+std::optional<double> start_dreaming(Pet& pet, Lines& lines);
+std::optional<double> start_tail_chase(Pet& pet, Lines& lines);
+std::optional<double> start_shoe(Pet& pet, Lines& lines);
+std::optional<double> start_trash_can(Pet& pet, Lines& lines);
+std::optional<double> start_sock(Pet& pet, Lines& lines);
+std::optional<double> start_digging(Pet& pet, Lines& lines);
+std::optional<double> start_begging(Pet& pet, Lines& lines);
+std::optional<double> start_squirrel(Pet& pet, Lines& lines);
+std::optional<double> start_cat_outside(Pet& pet, Lines& lines);
+std::optional<double> start_neighbor_dog(Pet& pet, Lines& lines);
+std::optional<double> start_thunderstorm(Pet& pet, Lines& lines);
+std::optional<double> start_smelly_roll(Pet& pet, Lines& lines);
 
 }  // namespace tw

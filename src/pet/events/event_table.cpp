@@ -1,27 +1,233 @@
 #include "pet/events/event_table.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "base/random.h"
+#include "base/text.h"
+#include "breeds/breeds.h"
+#include "pet/events/answers.h"
+#include "pet/events/cat_events.h"
+#include "pet/events/dog_events.h"
+#include "pet/issues.h"
+#include "pet/pronouns.h"
 
 namespace tw {
+
+namespace {
+
+// ---------------------------------------------------------------- weights that depend on the pet
+
+double neighbor_dog_weight(const Pet&, EventOccasion when) {
+    if (when == EventOccasion::dog_in_yard) return 1.5;
+    return when == EventOccasion::dog_calm ? 1 : 0;
+}
+
+bool has_toy_of_kind(const Pet& pet, ToyKind kind) {
+    return std::any_of(pet.supplies.toys.begin(), pet.supplies.toys.end(),
+                       [&](const Toy& toy) { return toy.kind == kind; });
+}
+
+// A dog brings any toy; a cat only one it can carry.
+double brings_toy_weight(const Pet& pet, EventOccasion when) {
+    if (when == EventOccasion::dog_calm) return pet.supplies.toys.empty() ? 0 : 1;
+    if (when != EventOccasion::cat_indoors) return 0;
+    return has_toy_of_kind(pet, ToyKind::feather_wand) ||
+                   has_toy_of_kind(pet, ToyKind::crinkle_ball)
+               ? 0.8
+               : 0;
+}
+
+// A dog that chews goes for the shoes.
+double shoe_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::dog_mischief) return 0;
+    return 1 + 3 * std::max(issue_severity(pet, IssueKind::chews), 0.0);
+}
+
+double hairball_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    return breed_traits(pet).long_coat ? 0.75 : 0.35;
+}
+
+double sunbeam_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    const uint32_t hour = pet.hour;
+    return hour >= 11 && hour <= 15                              ? 2
+           : hour == 9 || hour == 10 || hour == 16 || hour == 17 ? 1
+                                                                 : 0;
+}
+
+double present_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    return pet.outdoor ? 0.6 : 0;
+}
+
+double bird_chatter_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    return pet.hour >= 9 && pet.hour <= 17 ? 0.8 : 0.2;
+}
+
+// A shy cat hides more.
+double hiding_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    return 0.7 + 2.5 * issue_severity(pet, IssueKind::shy);
+}
+
+double dinner_rub_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    return pet.hour >= 17 && pet.hour <= 19 ? 2 : 0;
+}
+
+double pounce_on_dog_weight(const Pet& pet, EventOccasion when) {
+    if (when != EventOccasion::cat_indoors) return 0;
+    return pet.house.companion ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- events running out
+
+// A cat that came out by itself: "Where" no longer names the spot.
+bool comes_out_of_hiding(Pet& pet) {
+    if (!pet.hiding_spot) return false;
+    pet.hiding_spot.reset();
+    return true;
+}
+
+// A cat taken somewhere else meanwhile (the vet) isn't up there any more.
+bool jumps_down(Pet& pet) {
+    if (!std::holds_alternative<Busy>(pet.activity) && !std::holds_alternative<Idle>(pet.activity))
+        return false;
+    pet.activity = Idle{PetPose::standing};
+    return true;
+}
+
+// ---------------------------------------------------------------- the table
+
+using K = EventKind;
+using O = EventOccasion;
+
+// clang-format off
+// Each occasion draws among its rows in the order they stand here, and a
+// seed must keep drawing the same events: a toy brought comes after the
+// mailman among a calm dog's events and between the pounce and the cupboard
+// among a cat's, and a neighbor's dog after the squirrel in the yard and
+// after the cat outside indoors.
+constexpr EventRow table[] = {
+//   kind                 drawn on          weight  or worked out          dog                    cat                     busy words
+    {K::knocks_off_shelf, O::cat_indoors,   1,      nullptr,               nullptr,               start_knocks_off_shelf, "knocked something off the shelf", {}, {}},
+    {K::hairball,         O::cat_indoors,   0,      hairball_weight,       nullptr,               start_hairball,         "coughed up a hairball", {}, {}},
+    {K::sunbeam,          O::cat_indoors,   0,      sunbeam_weight,        nullptr,               start_sunbeam,          "is napping in a sunbeam", {}, {}},
+    {K::keyboard,         O::cat_indoors,   0.8,    nullptr,               nullptr,               start_keyboard,         "is sitting on your keyboard", {}, {}},
+    {K::kneading,         O::cat_indoors,   1,      nullptr,               nullptr,               start_kneading,         "is kneading your lap", {}, {}},
+    {K::box,              O::cat_indoors,   0.8,    nullptr,               nullptr,               start_box,              "is sitting in a box", {}, {}},
+    {K::present,          O::cat_indoors,   0,      present_weight,        nullptr,               start_present,          "brought you a present", {}, {}},
+    {K::bird_chatter,     O::cat_indoors,   0,      bird_chatter_weight,   nullptr,               start_bird_chatter,     "is chattering at the birds", {}, {}},
+    {K::hiding,           O::cat_indoors,   0,      hiding_weight,         nullptr,               start_hiding,           "is hiding",
+     {"{} comes out of hiding by {}self.", comes_out_of_hiding}, {}},
+    {K::dinner_rub,       O::cat_indoors,   0,      dinner_rub_weight,     nullptr,               start_dinner_rub,       "is rubbing against your legs", {}, {}},
+    {K::stuck_up_high,    O::cat_indoors,   0.4,    nullptr,               nullptr,               start_stuck_up_high,    "is stuck up high",
+     {"{} finally works up the nerve and jumps down by {}self.", jumps_down}, {}},
+    {K::pounce_on_dog,    O::cat_indoors,   0,      pounce_on_dog_weight,  nullptr,               start_pounce_on_dog,    "is pouncing on the dog", {}, {}},
+    {K::mailman,          O::dog_calm,      1,      nullptr,               start_mailman,         nullptr,                {}, {}, {}},
+    {K::brings_toy,       O::never,         0,      brings_toy_weight,     start_dog_brings_toy,  start_cat_brings_toy,   {}, {}, {}},
+    {K::cupboard,         O::cat_indoors,   0.5,    nullptr,               nullptr,               start_cupboard,         "is in the cupboard", {}, {}},
+    {K::belly_trap,       O::cat_indoors,   0.8,    nullptr,               nullptr,               start_belly_trap,       "is showing its belly", {}, {}},
+    {K::tail_chase,       O::dog_calm,      1,      nullptr,               start_tail_chase,      nullptr,                "is chasing its tail", {}, {}},
+    {K::belly_rub,        O::dog_calm,      1,      nullptr,               start_belly_rub,       nullptr,                "wants a belly rub", {}, {}},
+    {K::loose_change,     O::dog_calm,      0.5,    nullptr,               start_loose_change,    nullptr,                {}, {}, {}},
+    {K::leans_and_sighs,  O::dog_calm,      1,      nullptr,               start_leans_and_sighs, nullptr,                {}, {}, {}},
+    {K::cat_outside,      O::dog_calm,      0.7,    nullptr,               start_cat_outside,     nullptr,                {}, {}, {}},
+    {K::squirrel,         O::dog_in_yard,   2,      nullptr,               start_squirrel,        nullptr,                {}, {}, {}},
+    {K::neighbor_dog,     O::never,         0,      neighbor_dog_weight,   start_neighbor_dog,    nullptr,                {}, {}, {}},
+    {K::smelly_roll,      O::dog_in_yard,   1,      nullptr,               start_smelly_roll,     nullptr,                {}, {}, {}},
+    {K::thunderstorm,     O::dog_calm,      0.25,   nullptr,               start_thunderstorm,    nullptr,                "is hiding from the thunder",
+     {"The storm passes. {} comes out from under the table.", nullptr}, {}},
+    {K::shoe,             O::never,         0,      shoe_weight,           start_shoe,            nullptr,                "is chewing a shoe",
+     {"{} gets bored of the shoe and wanders off.", nullptr},
+     {"{} is chewing one of your shoes!", "Scold {}", "Give {} a toy instead", mischief_answer}},
+    {K::trash_can,        O::dog_mischief,  1,      nullptr,               start_trash_can,       nullptr,                {},
+     {"{} gives up on the trash. You clean it up.", nullptr},
+     {"{} is into the kitchen trash!", "Scold {}", "Give {} a toy instead", mischief_answer}},
+    {K::sock,             O::dog_mischief,  1,      nullptr,               start_sock,            nullptr,                "has your sock",
+     {"{} drops your sock and wanders off.", nullptr},
+     {"{} has one of your socks!", "Take the sock back", "Chase {} for the sock", sock_answer}},
+    // A dog in the yard up to mischief digs: the yard's own rule starts it.
+    {K::digging,          O::never,         0,      nullptr,               start_digging,         nullptr,                {},
+     {"{} stops digging. You fill the hole back in.", nullptr},
+     {"{} is digging a hole in the yard!", "Scold {}", "Give {} a toy instead", mischief_answer}},
+    {K::begging,          O::dog_mischief,  1,      nullptr,               start_begging,         nullptr,                {},
+     {"Dinner's over. {} gives up begging.", nullptr},
+     {"{} is begging at the table.", "Tell {} no", "Sneak {} a bite", begging_answer}},
+    {K::snoring,          O::dog_asleep,    1,      nullptr,               start_snoring,         nullptr,                {}, {}, {}},
+    {K::dreaming,         O::dog_asleep,    1,      nullptr,               start_dreaming,        nullptr,                {}, {}, {}},
+};
+// clang-format on
+
+// Where each kind's row stands in the table.
+constexpr std::array<size_t, event_kind_count> rows_by_kind = [] {
+    std::array<size_t, event_kind_count> rows{};
+    rows.fill(std::size(table));
+    for (size_t i = 0; i < std::size(table); ++i)
+        rows[static_cast<size_t>(table[i].kind)] = i;
+    return rows;
+}();
+
+constexpr bool every_kind_has_one_row() {
+    for (size_t kind = 0; kind < rows_by_kind.size(); ++kind) {
+        if (rows_by_kind[kind] == std::size(table)) return false;
+    }
+    return std::size(table) == event_kind_count;
+}
+static_assert(every_kind_has_one_row(), "every event kind has one row");
+
+// A waiting event is told, answered and shown in Status alike.
+constexpr bool answers_complete() {
+    return std::all_of(std::begin(table), std::end(table), [](const EventRow& row) {
+        const EventWaits& w = row.waits;
+        return w.first.empty() == w.second.empty() && w.first.empty() == w.status.empty();
+    });
+}
+static_assert(answers_complete(), "an event waiting for an answer has both labels and its text");
+
+double weight_on(const EventRow& row, const Pet& pet, EventOccasion when) {
+    if (row.weight_now) return row.weight_now(pet, when);
+    return row.when == when ? row.weight : 0;
+}
+
+}  // namespace
+
+const EventRow& event_row(EventKind kind) {
+    return table[rows_by_kind[static_cast<size_t>(kind)]];
+}
+
+double event_weight_total(const Pet& pet, EventOccasion when) {
+    double total = 0;
+    for (const EventRow& row : table)
+        total += weight_on(row, pet, when);
+    return total;
+}
+
+EventKind draw_event(Pet& pet, EventOccasion when) {
+    std::vector<double> weights;
+    for (const EventRow& row : table)
+        weights.push_back(weight_on(row, pet, when));
+    const auto index = pick_weighted(pet.seed, weights);
+    return index ? table[*index].kind : EventKind::none;
+}
 
 void tell_and_stay(Pet& pet, NarrationLine line, double seconds, PetPose pose, Lines& lines) {
     lines.push_back(std::move(line));
     pet.activity = Busy{seconds, pose};
 }
 
-EventStarter find_event_starter(std::span<const EventRow> rows, EventKind kind) {
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&](const EventRow& r) { return r.kind == kind; });
-    return row == rows.end() ? nullptr : row->start;
-}
-
-void start_event(Pet& pet, EventKind kind, uint64_t arg, std::span<const EventRow> own,
-                 std::span<const EventRow> other, Lines& lines) {
-    EventStarter start = find_event_starter(own, kind);
-    if (!start) start = find_event_starter(other, kind);
-    if (!start) return;
+void start_event(Pet& pet, Species as, EventKind kind, uint64_t arg, Lines& lines) {
+    // None, or a number no event has, starts nothing.
+    if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(event_kind_count)) return;
+    const EventRow& row = event_row(kind);
+    const EventStarter own = as == Species::dog ? row.dog : row.cat;
+    const EventStarter start = own ? own : as == Species::dog ? row.cat : row.dog;
     if (const std::optional<double> time = start(pet, lines))
         pet.event = PetEvent{kind, arg, *time};
 }

@@ -1,35 +1,91 @@
 #pragma once
-// The rows dog and cat events are found by: each event kind with the
-// function that starts it. A dog and a cat each look in their own rows
-// first and then in the other's, so a kind only one of them has still runs.
+// The one table of random events: for each kind how often it comes and
+// when, how a dog and a cat start it, what a pet busy with it is doing,
+// what Status says while it waits, how it ends by itself and the player's
+// two answers. Adding an event means adding its row here, its starter and
+// its texts.
 
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <string_view>
 
 #include "pet/pet.h"
 
 namespace tw {
 
+// When the tick draws an event: each draws among the rows with a weight
+// then.
+enum class EventOccasion : uint8_t {
+    never,  // started by a rule of its own, not drawn
+    dog_asleep,
+    dog_in_yard,
+    dog_mischief,  // awake indoors and up to no good
+    dog_calm,      // awake indoors and behaving
+    cat_indoors,
+};
+
+// The event's chance beside the others drawn on the occasion, worked out from
+// the pet; 0 when it doesn't come then.
+using EventWeight = double (*)(const Pet& pet, EventOccasion when);
+
 // Starts one event on the pet and adds its narration. Gives how long the
 // event lasts, or none when it recorded the event itself or started nothing.
 using EventStarter = std::optional<double> (*)(Pet& pet, Lines& lines);
 
-struct EventRow {
-    EventKind kind;
-    EventStarter start;
+// Whether a line is said when the event runs out, after putting the pet
+// right; null when it always is.
+using EventRunsOut = bool (*)(Pet& pet);
+
+// Carries out the first or the second answer; one line.
+using EventAnswer = Lines (*)(Pet& pet, EventKind kind, bool second);
+
+// How an event ends by itself: the line said, with the name and her/him, and
+// what puts the pet right first.
+struct EventEnd {
+    std::string_view line;
+    EventRunsOut ends = nullptr;
 };
+
+// An event that waits for the player: what Status says meanwhile (with the
+// name), the answers' labels (with the name) and what they do.
+struct EventWaits {
+    std::string_view status;
+    std::string_view first;
+    std::string_view second;
+    EventAnswer answer = nullptr;
+};
+
+struct EventRow {
+    EventKind kind = EventKind::none;
+    EventOccasion when = EventOccasion::never;  // the occasion it is drawn on
+    double weight = 0;                          // its chance then beside the others
+    EventWeight weight_now = nullptr;           // or its chance worked out from the pet
+    EventStarter dog = nullptr;                 // how a dog starts it; null: as a cat does
+    EventStarter cat = nullptr;                 // how a cat starts it; null: as a dog does
+    // What a pet busy with it is doing, "is chewing a shoe"; empty: "is up to
+    // something".
+    std::string_view busy;
+    EventEnd end;      // none when nothing is said
+    EventWaits waits;  // none for an event that doesn't wait for the player
+};
+
+// The row of a kind other than none.
+const EventRow& event_row(EventKind kind);
+
+// The sum of the weights of the events drawn on the occasion, in the order
+// the draw adds them.
+double event_weight_total(const Pet& pet, EventOccasion when);
+
+// Draws an event for the occasion by the rows' weights; none when no event
+// can come.
+EventKind draw_event(Pet& pet, EventOccasion when);
 
 // Says the line and keeps the pet busy in a pose for a while: the shape of
 // most events that happen where the pet is.
 void tell_and_stay(Pet& pet, NarrationLine line, double seconds, PetPose pose, Lines& lines);
 
-// The starter of `kind` among `rows`; null when none has it.
-EventStarter find_event_starter(std::span<const EventRow> rows, EventKind kind);
-
-// Runs the starter of `kind` from `own` rows, else from `other` rows, and
-// records the event with `arg`; a kind in neither starts nothing.
-void start_event(Pet& pet, EventKind kind, uint64_t arg, std::span<const EventRow> own,
-                 std::span<const EventRow> other, Lines& lines);
+// Runs the starter of `kind` for a pet of the species (the other species'
+// when it has none) and records the event with `arg`; none starts nothing.
+void start_event(Pet& pet, Species as, EventKind kind, uint64_t arg, Lines& lines);
 
 }  // namespace tw

@@ -51,8 +51,7 @@ std::vector<std::string> odd_job_menu(const Pet& pet) {
     return lines;
 }
 
-Lines start_odd_job(Pet& pet, OddJob asked) {
-    const OddJob job = clamped_job(asked);
+Lines start_odd_job(Pet& pet, OddJob job) {
     if (auto refusal = busy_reason(pet, ActionWord::job)) return {std::move(*refusal)};
     if (auto refusal = too_sick_guard(pet)) return std::move(*refusal);
     if (odd_job_info(job).species != pet.species) {
@@ -68,22 +67,9 @@ Lines start_odd_job(Pet& pet, OddJob asked) {
 
     Lines lines;
     wake_pet(pet, lines);
-    static constexpr std::array<std::string_view, odd_job_count> start_lines{
-        "Mrs. Parker next door asks you to walk her beagle, Daisy. You clip on both leashes and "
-        "head out with {} and Daisy.",
-        "The Garcias drop off their poodle, Coco, for the afternoon. {} comes to say hello.",
-        "Mr. Lee brings over his muddy golden retriever, Rusty, for a bath. {} sits nearby to "
-        "watch.",
-        "You and {} head to the park to help at the puppy training class.",
-        "You and {} head to the park to hand out flyers for the animal shelter.",
-        "The Nguyens are away for the weekend, and they ask you to feed their cat, Pepper. {} "
-        "watches from the window as you head next door.",
-        "You put {} in the {}, and the two of you head to the animal shelter to help in the cat "
-        "room.",
-    };
     // The visiting dog comes in at the front door; otherwise somebody goes out.
     const bool at_home = odd_job_info(job).trip == OddJobTrip::none;
-    lines.push_back(say(fill(start_lines[job_index(job)], {pet.name, crate_name(pet)}),
+    lines.push_back(say(fill(odd_job_info(job).start, {pet.name, crate_name(pet)}),
                         at_home ? SoundId::tags_jingle : SoundId::door, front_door_pan));
     pet.activity = OnOddJob{job, 40, 0};
     pet.room = Room::living_room;

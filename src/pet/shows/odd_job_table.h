@@ -1,8 +1,10 @@
 #pragma once
-// The odd jobs' table: each job's name, pay, species, place, trip and trick
-// bonus. A job may come from anywhere (a chooser row, the activity); every
-// lookup takes a number above 6 as 6.
+// The odd jobs' table: one row per job with everything that sets it apart
+// from the others, so a new job is one row here plus its own texts. A job
+// only ever comes from this table (the job list, then the activity), so
+// every lookup indexes it directly.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,30 +27,56 @@ enum class OddJobTrip : uint8_t {
     none,         // the neighbor's dog comes over
 };
 
+// A line along the way, filled with the pet's name, her/his and She/He.
+// A line that depends on more than the pet's pronouns is made by `made`.
+struct OddJobLine {
+    std::string_view text;
+    SoundId sound = SoundId::none;
+    NarrationLine (*made)(Pet& pet) = nullptr;
+};
+
 struct OddJobInfo {
+    OddJob job = OddJob::walk_dog;
     std::string_view name;  // as the job menu shows it
     int64_t pay = 0;        // dollars
     Species species = Species::dog;
     OddJobPlace place = OddJobPlace::living_room;
     OddJobTrip trip = OddJobTrip::with_pet;
     int64_t trick_bonus = 0;  // dollars more if the pet knows a trick
+    // Filled with the pet's name and its carrier's name.
+    std::string_view start;
+    // At 9, 19 and 29 seconds.
+    std::array<OddJobLine, 3> course;
+    // The end: "{closing}{payer} {verb} you $8."
+    std::string_view closing;
+    std::string_view payer;
+    std::string_view verb;
+    std::array<double, need_count> needs{};  // added to each need, by Need
+    // Where the pet is meanwhile, as "Where" tells it.
+    std::string_view phrase;
+    // The pet's pose in the picture by the lines told so far (0..3).
+    std::array<PetPose, 4> poses{};
 };
 
-// A job above 6 reads as 6.
-constexpr OddJob clamped_job(OddJob job) {
-    return job > OddJob::shelter_cat_room ? OddJob::shelter_cat_room : job;
-}
-
-// The job's place in the arrays kept by job, such as the pet's waits; a job
-// above 6 reads as 6.
-constexpr size_t job_index(OddJob job) {
-    return static_cast<size_t>(clamped_job(job));
-}
-
-// The row of a job; a job above 6 reads as 6.
+// The row of a job.
 const OddJobInfo& odd_job_info(OddJob job);
 
 // The job's name in lower case, as narration uses it.
 std::string odd_job_name_lower(OddJob job);
+
+// The job's place in the arrays kept by job, such as the pet's waits.
+constexpr size_t job_index(OddJob job) {
+    return static_cast<size_t>(job);
+}
+
+// Whether a table of rows by job has one row for every job, each at its
+// job's place.
+template <typename Row, size_t n>
+constexpr bool one_row_per_job(const Row (&rows)[n]) {
+    if (n != odd_job_count) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (job_index(rows[i].job) != i) return false;
+    return true;
+}
 
 }  // namespace tw

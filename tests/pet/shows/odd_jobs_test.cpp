@@ -94,8 +94,6 @@ TEST(StartOddJob, RefusalsInOrderChangeNothing) {
          "Rex is far too sick for that. He needs the vet right now: press V."},
         {"a cat's job for a dog", Species::dog, OddJob::feed_cat, [](Pet&) {},
          "That job isn't one for a dog."},
-        {"past the table: the last job", Species::dog, OddJob{99}, [](Pet&) {},
-         "That job isn't one for a dog."},
         {"a dog's job for a cat", Species::cat, OddJob::walk_dog, [](Pet&) {},
          "That job isn't one for a cat."},
         {"done today", Species::dog, OddJob::hand_out_flyers, [](Pet& p) { p.job_wait[4] = 30; },
@@ -318,18 +316,6 @@ TEST(OddJobCourse, OneLongTickTellsEverythingInOrder) {
                   "A squirrel! Both dogs perk up their ears, but they stay right with you.",
                   "You bring Daisy home. Mrs. Parker pays you $8. You have $108.",
               }));
-}
-
-TEST(OddJobCourse, AJobNumberPastTheTableIsTheLastJob) {
-    Pet pet = ready(cat());
-    Lines lines;
-    advance_odd_job(pet, OddJob{77}, 1, 3, lines);
-    EXPECT_EQ(std::get<OnOddJob>(pet.activity).job, OddJob::shelter_cat_room);
-    advance_odd_job(pet, OddJob{77}, 0, 3, lines);
-    EXPECT_EQ(texts(lines), std::vector<std::string>{
-                                "You head back home. The animal shelter pays you $10. You have "
-                                "$110."});
-    EXPECT_EQ(pet.job_wait[6], 86400);
 }
 
 TEST(OddJobCourse, TheWaitAfterAJob) {

@@ -1,4 +1,4 @@
-#include "pet/cats/cat_events.h"
+#include "pet/events/cat_events.h"
 
 #include <algorithm>
 #include <array>
@@ -96,7 +96,9 @@ bool raid_cat_treats(Pet& pet) {
     return true;
 }
 
-std::optional<double> start_brings_toy(Pet& pet, Lines& lines) {
+}  // namespace
+
+std::optional<double> start_cat_brings_toy(Pet& pet, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const auto toy = toy_to_bring(pet);
@@ -309,32 +311,8 @@ std::optional<double> start_belly_trap(Pet& pet, Lines& lines) {
     return 30;
 }
 
-constexpr std::array<EventRow, 15> cat_events = {{
-    {EventKind::brings_toy, start_brings_toy},
-    {EventKind::knocks_off_shelf, start_knocks_off_shelf},
-    {EventKind::hairball, start_hairball},
-    {EventKind::sunbeam, start_sunbeam},
-    {EventKind::keyboard, start_keyboard},
-    {EventKind::kneading, start_kneading},
-    {EventKind::box, start_box},
-    {EventKind::present, start_present},
-    {EventKind::bird_chatter, start_bird_chatter},
-    {EventKind::hiding, start_hiding},
-    {EventKind::dinner_rub, start_dinner_rub},
-    {EventKind::stuck_up_high, start_stuck_up_high},
-    {EventKind::pounce_on_dog, start_pounce_on_dog},
-    {EventKind::cupboard, start_cupboard},
-    {EventKind::belly_trap, start_belly_trap},
-}};
-
-}  // namespace
-
-std::span<const EventRow> cat_event_rows() {
-    return cat_events;
-}
-
 void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {
-    start_event(pet, kind, arg, cat_events, dog_event_rows(), lines);
+    start_event(pet, Species::cat, kind, arg, lines);
 }
 
 }  // namespace tw

@@ -2,11 +2,11 @@
 
 #include "../sim_fixture.h"
 #include "base/random.h"
-#include "pet/cats/cat_commands.h"
 #include "pet/cats/belly_trap.h"
+#include "pet/cats/cat_commands.h"
 #include "pet/cats/pet_door.h"
-#include "pet/cats/cat_events.h"
 #include "pet/events/answers.h"
+#include "pet/events/cat_events.h"
 #include "pet/rooms.h"
 #include "pet/store.h"
 
