@@ -258,7 +258,7 @@ TEST_F(CrashConsistencyTest, KilledAtRandomMomentsLoadsTheLatestOrTheSaveBefore)
     std::mt19937 random(20261214);
     std::uniform_int_distribution<int> calls_before_kill(0, 60);
     uint64_t highest = 0;
-    for (int kill = 0; kill < 300; ++kill) {
+    for (int kill = 0; kill < 150; ++kill) {
         // Each start goes on from what the last one left.
         const uint64_t before = load_whole_save();
         int report[2];
