@@ -290,6 +290,19 @@ std::optional<Household> household_in_place(std::vector<ReadPet>& pets,
     return std::move(*read.value);
 }
 
+// A pet recorded as past just before the game stopped keeps its friendships
+// in the household file of the last save; left in, every later save would
+// write them again.
+void drop_relationships_with_strangers(Household& household) {
+    const auto lives_here = [&](uint64_t id) {
+        return std::any_of(household.pets.begin(), household.pets.end(),
+                           [id](const Pet& pet) { return pet.id == id; });
+    };
+    std::erase_if(household.rels, [&](const Relationship& rel) {
+        return !lives_here(rel.pet_a) || !lives_here(rel.pet_b);
+    });
+}
+
 }  // namespace
 
 LoadedGame load_game(std::string_view game_folder) {
@@ -325,6 +338,7 @@ LoadedGame load_game(std::string_view game_folder) {
             household = household_from_pets(pets_of(read.pets));
         }
     }
+    drop_relationships_with_strangers(*household);
     // The next save takes a number past every file there is.
     household->save_number = std::max({backups.newest, read.newest, household_text.number});
     return Loaded{std::move(*household), std::move(notices)};

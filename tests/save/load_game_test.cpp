@@ -83,6 +83,25 @@ TEST_F(LoadGameTest, APetOnThePastPetsListIsDeletedAndNotLoaded) {
     EXPECT_FALSE(file_exists(pet_path("Rex.pet")));
 }
 
+// Stopped after Bo went to the past-pets list but before the next save: the
+// household file still holds Bo's friendships, which the game drops.
+TEST_F(LoadGameTest, FriendshipsWithAPetNoLongerThereAreDropped) {
+    Household saved = new_household(pet_named(Species::dog, "Rex", 1));
+    add_pet(saved, pet_named(Species::cat, "Mia", 2));
+    add_pet(saved, pet_named(Species::dog, "Bo", 3));
+    ASSERT_EQ(saved.rels.size(), 3u);
+    ASSERT_EQ(save_game(root_, saved), std::nullopt);
+    put(past_pets_path(root_),
+        "Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n"
+        "3\tBo\tBeagle\t100.00\told age\t\n");
+
+    Household household = loaded().household;
+    EXPECT_EQ(ids_of(household), (std::vector<uint64_t>{1, 2}));
+    ASSERT_EQ(household.rels.size(), 1u);
+    EXPECT_EQ(std::minmax(household.rels[0].pet_a, household.rels[0].pet_b),
+              std::minmax(uint64_t{1}, uint64_t{2}));
+}
+
 TEST_F(LoadGameTest, PetsInFileNameOrderAndEachIdOnce) {
     put_pet("bella.pet", pet_named(Species::dog, "bella", 1, 10));
     put_pet("Max.pet", pet_named(Species::dog, "Max", 2, 20));
