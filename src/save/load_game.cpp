@@ -306,7 +306,7 @@ void drop_relationships_with_strangers(Household& household) {
 }  // namespace
 
 LoadedGame load_game(std::string_view game_folder) {
-    finish_interrupted_save(game_folder);
+    const bool finished = finish_interrupted_save(game_folder);
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
@@ -323,8 +323,16 @@ LoadedGame load_game(std::string_view game_folder) {
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
     std::vector<std::string> notices = std::move(read.notices);
-    std::optional<Household> household =
-        household_in_place(read.pets, household_text, backups, past, notices);
+    std::optional<Household> household;
+    if (!finished) {
+        // Whatever the household file in place is, it isn't that of the
+        // newest save, whose last file couldn't move in.
+        if (auto whole = newest_whole_save(read.pets, household_text, backups, past)) {
+            notices.push_back(went_back_notice(whole->second));
+            household = std::move(whole->first);
+        }
+    }
+    if (!household) household = household_in_place(read.pets, household_text, backups, past, notices);
     if (read.pets.empty()) return NoGame{};
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
