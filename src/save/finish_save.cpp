@@ -46,20 +46,23 @@ std::string target_of(std::string_view game_folder, const std::string& temporary
     return join_path(pets_folder(game_folder), stem + ".pet");
 }
 
-void remove_temporaries(const std::string& folder) {
+// Every temporary file but those kept.
+void remove_temporaries(const std::string& folder, const std::vector<std::string>& kept = {}) {
     ListFolderResult listed = list_folder(folder);
     if (!listed.names) return;
     for (const std::string& name : *listed.names) {
-        if (is_temporary(name)) remove_file(join_path(folder, name));
+        const std::string path = join_path(folder, name);
+        if (is_temporary(name) && std::find(kept.begin(), kept.end(), path) == kept.end())
+            remove_file(path);
     }
 }
 
 }  // namespace
 
-void finish_interrupted_save(std::string_view game_folder) {
+bool finish_interrupted_save(std::string_view game_folder) {
     const std::string folder = pets_folder(game_folder);
     ListFolderResult listed = list_folder(folder);
-    if (!listed.names) return;
+    if (!listed.names) return true;
 
     std::vector<uint64_t> numbers;
     std::vector<std::string> in_place;
@@ -79,6 +82,9 @@ void finish_interrupted_save(std::string_view game_folder) {
                          (!household && newest != 0);
 
     bool moved = false;
+    // A temporary file that couldn't move in is all there is of the newest
+    // save's file: it stays for the next start to try again.
+    std::vector<std::string> kept;
     if (cut_off) {
         for (const std::string& name : *listed.names) {
             if (!is_temporary(name)) continue;
@@ -87,12 +93,17 @@ void finish_interrupted_save(std::string_view game_folder) {
             const std::string target = target_of(game_folder, temporary, name);
             const std::optional<uint64_t> there = number_of_file(target);
             if (there && *there >= newest) continue;
-            moved = !replace_file(temporary, target).has_value() || moved;
+            if (replace_file(temporary, target)) {
+                kept.push_back(temporary);
+            } else {
+                moved = true;
+            }
         }
     }
-    remove_temporaries(folder);
+    remove_temporaries(folder, kept);
     remove_temporaries(backups_folder(game_folder));
     if (moved) flush_folder(folder);
+    return kept.empty();
 }
 
 }  // namespace tw

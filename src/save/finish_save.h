@@ -11,8 +11,9 @@ namespace tw {
 // When the files in "My pets" carry different save numbers, the newest
 // save's temporary files that are whole (their check lines verify) and carry
 // that newest number move into place over older or damaged files. Every
-// temporary file left in "My pets" and "Backups" is then removed. Failures
-// are passed over: loading copes with whatever is there.
-void finish_interrupted_save(std::string_view game_folder);
+// other temporary file left in "My pets" and "Backups" is then removed.
+// False when a file couldn't move in: it is kept for the next start, and
+// the files in place are then no whole save for loading to trust.
+bool finish_interrupted_save(std::string_view game_folder);
 
 }  // namespace tw

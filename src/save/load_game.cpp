@@ -290,10 +290,23 @@ std::optional<Household> household_in_place(std::vector<ReadPet>& pets,
     return std::move(*read.value);
 }
 
+// A pet recorded as past just before the game stopped keeps its friendships
+// in the household file of the last save; left in, every later save would
+// write them again.
+void drop_relationships_with_strangers(Household& household) {
+    const auto lives_here = [&](uint64_t id) {
+        return std::any_of(household.pets.begin(), household.pets.end(),
+                           [id](const Pet& pet) { return pet.id == id; });
+    };
+    std::erase_if(household.rels, [&](const Relationship& rel) {
+        return !lives_here(rel.pet_a) || !lives_here(rel.pet_b);
+    });
+}
+
 }  // namespace
 
 LoadedGame load_game(std::string_view game_folder) {
-    finish_interrupted_save(game_folder);
+    const bool finished = finish_interrupted_save(game_folder);
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
@@ -310,8 +323,16 @@ LoadedGame load_game(std::string_view game_folder) {
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
     std::vector<std::string> notices = std::move(read.notices);
-    std::optional<Household> household =
-        household_in_place(read.pets, household_text, backups, past, notices);
+    std::optional<Household> household;
+    if (!finished) {
+        // Whatever the household file in place is, it isn't that of the
+        // newest save, whose last file couldn't move in.
+        if (auto whole = newest_whole_save(read.pets, household_text, backups, past)) {
+            notices.push_back(went_back_notice(whole->second));
+            household = std::move(whole->first);
+        }
+    }
+    if (!household) household = household_in_place(read.pets, household_text, backups, past, notices);
     if (read.pets.empty()) return NoGame{};
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
@@ -325,6 +346,7 @@ LoadedGame load_game(std::string_view game_folder) {
             household = household_from_pets(pets_of(read.pets));
         }
     }
+    drop_relationships_with_strangers(*household);
     // The next save takes a number past every file there is.
     household->save_number = std::max({backups.newest, read.newest, household_text.number});
     return Loaded{std::move(*household), std::move(notices)};

@@ -46,7 +46,7 @@ std::string settings_path(std::string_view game_folder) {
 }
 
 std::string pets_folder(std::string_view game_folder) {
-    return join_path(game_folder, "My pets");
+    return join_path(game_folder, pets_folder_name);
 }
 
 std::string past_pets_path(std::string_view game_folder) {
@@ -58,7 +58,7 @@ std::string household_path(std::string_view game_folder) {
 }
 
 std::string backups_folder(std::string_view game_folder) {
-    return join_path(pets_folder(game_folder), "Backups");
+    return join_path(pets_folder(game_folder), backups_folder_name);
 }
 
 std::string pet_backup_path(std::string_view game_folder, std::string_view stem, int generation) {

@@ -10,6 +10,10 @@
 
 namespace tw {
 
+// The folders' names, as the player knows them too.
+inline constexpr std::string_view pets_folder_name = "My pets";
+inline constexpr std::string_view backups_folder_name = "Backups";
+
 std::string settings_path(std::string_view game_folder);   // "Settings.txt"
 std::string pets_folder(std::string_view game_folder);     // "My pets"
 std::string past_pets_path(std::string_view game_folder);  // "My pets", "Past pets.txt"

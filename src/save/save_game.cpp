@@ -31,6 +31,27 @@ std::string failure_message(const SaveBatch& batch, const SaveFile& file,
     return fill("{} couldn't be saved: {}", {file.pet_name, reason});
 }
 
+std::string what_failed(const SaveBatch& batch, const SaveFile& file) {
+    if (batch.kind == SaveKind::backups) return "a backup couldn't be written";
+    if (file.pet_name.empty()) return "the household file couldn't be written";
+    return fill("{}'s file couldn't be written", {file.pet_name});
+}
+
+SaveFailure file_failure(const SaveBatch& batch, const SaveFile& file, const std::string& reason) {
+    return {failure_message(batch, file, reason), reason, what_failed(batch, file)};
+}
+
+// The folder is made before any file, so that a file standing where it
+// should be is named as the folder that couldn't be made.
+std::optional<SaveFailure> make_save_folder(const SaveBatch& batch) {
+    std::optional<std::string> error = make_folders(batch.folder);
+    if (!error || batch.files.empty()) return std::nullopt;
+    const std::string_view name =
+        batch.kind == SaveKind::game ? pets_folder_name : backups_folder_name;
+    return SaveFailure{failure_message(batch, batch.files.front(), *error), *error,
+                       fill("the \"{}\" folder couldn't be made", {name})};
+}
+
 // The older generations move down, each into the place of the next, as far
 // as the first free place; then the new one, already on the disk, moves in.
 std::optional<std::string> put_generation_in_place(const SaveFile& file,
@@ -121,21 +142,21 @@ SaveBatch prepare_backups(std::string_view game_folder, Household& household) {
 }
 
 std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
+    if (std::optional<SaveFailure> failure = make_save_folder(batch)) return failure;
     for (size_t i = 0; i < batch.files.size(); ++i) {
         const SaveFile& file = batch.files[i];
         if (std::optional<std::string> error = write_and_flush(saving_path(file.path), file.text)) {
             // Nothing has moved: the files in place are still one whole save.
             for (size_t j = 0; j <= i; ++j)
                 remove_file(saving_path(batch.files[j].path));
-            return SaveFailure{failure_message(batch, file, *error), *error};
+            return file_failure(batch, file, *error);
         }
     }
     std::optional<SaveFailure> first_failure;
     for (const SaveFile& file : batch.files) {
         std::optional<std::string> error = put_in_place(file, saving_path(file.path));
         if (!error) continue;
-        if (!first_failure)
-            first_failure = SaveFailure{failure_message(batch, file, *error), *error};
+        if (!first_failure) first_failure = file_failure(batch, file, *error);
         // The game's files stop here; each backup stands on its own number.
         if (batch.kind == SaveKind::game) break;
     }

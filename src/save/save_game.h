@@ -48,11 +48,13 @@ struct SaveBatch {
     std::string folder;           // where the files go, flushed once at the end
 };
 
-// Why a save failed: the sentence for the caller that reports it whole, and
-// the file system's own reason.
+// Why a save failed: the sentence for the caller that reports it whole, the
+// file system's own reason, and what couldn't be written in the player's
+// words ("Rex's file couldn't be written"), to go before that reason.
 struct SaveFailure {
     std::string message;
     std::string reason;
+    std::string what;
 };
 
 // The game's files, all with the household's next save number.

@@ -14,7 +14,8 @@ std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
     if (told == failure->reason) return std::nullopt;
     told = failure->reason;
     // Urgent: a game that isn't being saved matters even from the tray.
-    return say(fill("The game couldn't be saved: {}", {failure->reason}), SoundId::none, 0, true);
+    return say(fill("The game couldn't be saved: {} ({})", {failure->what, failure->reason}),
+               SoundId::none, 0, true);
 }
 
 void save_in_background(GameState& game) {

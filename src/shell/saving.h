@@ -1,7 +1,8 @@
 #pragma once
 // When the game is saved, the files go to the save writer's thread; what
 // comes back is said only when a save fails: "The game couldn't be saved:
-// {reason}", once for each reason, and again only after a save has worked in
+// {what} ({reason})", such as "Rex's file couldn't be written (Disk full)",
+// once for each reason, and again only after a save has worked in
 // between, so a full or read-only disk is told of without being repeated
 // every minute.
 

@@ -419,11 +419,15 @@ bool audio_may_rest(AudioCallbackState& state) {
 
 void audio_resumes(AudioCallbackState& state) {
     state.quiet_frames = 0;
+    std::lock_guard<std::mutex> hold(state.mixer->lock);
+    state.mixer->device_lost = false;
 }
 
 void audio_rests_again(MixerShared& mixer) {
     std::lock_guard<std::mutex> hold(mixer.lock);
     mixer.resting = true;
+    mixer.device_lost = true;
+    std::erase_if(mixer.voices, [](const Voice& voice) { return voice.loop_id == SoundId::none; });
 }
 
 void audio_callback_f32(AudioCallbackState& state, std::span<float> device) {

@@ -42,11 +42,15 @@ inline constexpr size_t kMaxVoicesForOneShot = 24;
 // Shared by the window thread and the audio thread; whoever holds it last
 // frees it.
 struct MixerShared {
-    std::mutex lock;            // guards `voices` and `resting`
+    std::mutex lock;            // guards `voices`, `resting` and `device_lost`
     std::vector<Voice> voices;  // in the order they were added
     // The output stream has stopped for want of anything to play; the next
     // voice added must start it again.
     bool resting = false;
+    // The device couldn't be opened again after resting (headphones pulled
+    // out while the game was quiet): the window thread tries it again only
+    // now and then, and drops one-shots meanwhile.
+    bool device_lost = false;
     // The player's volume as the bits of a float: one plain 32-bit value, so
     // the settings can change it while a buffer mixes without any lock.
     std::atomic<uint32_t> master_volume_bits{0x3F800000u};  // 1.0
@@ -92,8 +96,9 @@ bool audio_may_rest(AudioCallbackState& state);
 // Audio thread, when the stream starts again.
 void audio_resumes(AudioCallbackState& state);
 
-// Audio thread, when the stream couldn't start again: it rests on, and the
-// next voice added tries once more.
+// Audio thread, when the stream couldn't start again: it rests on with the
+// device counted as lost. The one-shots waiting are dropped, as they
+// couldn't be played when they were asked for; the loops stay wanted.
 void audio_rests_again(MixerShared& mixer);
 
 }  // namespace tw

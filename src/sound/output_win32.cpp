@@ -168,7 +168,8 @@ bool play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
 // Sleeps, with no wake-ups at all, until a sound comes, and opens the device
 // again for it; null when the game ends first. The voices waiting were not
 // mixed meanwhile, so the first buffer starts with the sound's first frame.
-// A device that can't be opened now is tried again at the next sound.
+// A device that can't be opened now is tried again at a later sound, when
+// the window thread wakes this one again (at most once a second).
 std::unique_ptr<Device> rest_until_woken(AudioCallbackState& callback, Signals signals) {
     const HANDLE waits[2] = {signals.stop, signals.resume};
     for (;;) {

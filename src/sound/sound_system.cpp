@@ -1,6 +1,7 @@
 #include "sound/sound_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <utility>
 
@@ -53,6 +54,19 @@ void match_loops(SoundSystem& system, std::span<const LoopRequest> requests) {
     }
 }
 
+// Holding the mixer's lock: whether a sound may wake the stream now.
+bool may_wake(const SoundSystem& system, std::chrono::steady_clock::time_point now) {
+    const MixerShared& mixer = *system.mixer;
+    return !mixer.resting || !mixer.device_lost || now - system.last_wake >= kDeviceRetryEvery;
+}
+
+// Holding the mixer's lock, after adding voices.
+bool wake_for_sound(SoundSystem& system, std::chrono::steady_clock::time_point now) {
+    if (!may_wake(system, now) || !wake_if_resting(*system.mixer)) return false;
+    system.last_wake = now;
+    return true;
+}
+
 }  // namespace
 
 SoundSystem start_sound_system(const std::string& folder, float master_volume) {
@@ -73,21 +87,26 @@ void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
     if (!sound) return;
     Voice voice =
         make_voice(std::move(sound), system.output_rate, clamp_pan(pan), volume, SoundId::none);
+    const auto now = system.clock();
     {
         std::lock_guard<std::mutex> hold(system.mixer->lock);
+        // Kept for a device that may come back much later, it would play
+        // out of its time, together with every other one kept.
+        if (!may_wake(system, now)) return;
         if (system.mixer->voices.size() >= kMaxVoicesForOneShot) return;
         system.mixer->voices.push_back(std::move(voice));
-        if (!wake_if_resting(*system.mixer)) return;
+        if (!wake_for_sound(system, now)) return;
     }
     if (system.output) wake_audio_output(*system.output);
 }
 
 void set_looping_sounds(SoundSystem& system, std::span<const LoopRequest> requests) {
     bool wake = false;
+    const auto now = system.clock();
     {
         std::lock_guard<std::mutex> hold(system.mixer->lock);
         match_loops(system, requests);
-        wake = wake_if_resting(*system.mixer);
+        wake = wake_for_sound(system, now);
     }
     if (wake && system.output) wake_audio_output(*system.output);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound: the sound table, the mixer it plays through and the
 // output stream. Lives in the game state; only the window thread calls these.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,11 +13,20 @@
 
 namespace tw {
 
+using SoundClock = std::chrono::steady_clock::time_point (*)();
+
+// A device lost after resting is tried again at the next sound, but not
+// sooner than this after the last try: a loop asked for on every tick would
+// otherwise open it twenty times a second.
+inline constexpr std::chrono::seconds kDeviceRetryEvery{1};
+
 struct SoundSystem {
     AudioOutputHandle output;  // null without a usable device; dropping it stops the sound
     std::shared_ptr<MixerShared> mixer = std::make_shared<MixerShared>();
     SoundTable sounds;
     uint32_t output_rate = 48000;  // the device's rate; 48000 without one
+    SoundClock clock = &std::chrono::steady_clock::now;  // tests hand in their own
+    std::chrono::steady_clock::time_point last_wake{};  // when the stream was last woken
 };
 
 // Loads the sounds from the program's folder and starts the output at the
@@ -25,7 +35,8 @@ struct SoundSystem {
 SoundSystem start_sound_system(const std::string& folder, float master_volume);
 
 // Starts a one-shot at the pan (-1 left .. 1 right). Dropped while 24 voices
-// play; a sound that didn't load plays nothing.
+// play, and while a lost device isn't due to be tried again; a sound that
+// didn't load plays nothing.
 void play_sound(SoundSystem& system, SoundId id, float pan, float volume);
 
 // Makes the looping voices match the requests: a loop no longer asked for

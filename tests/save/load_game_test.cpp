@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <variant>
 
 #include "base/files.h"
@@ -81,6 +82,25 @@ TEST_F(LoadGameTest, APetOnThePastPetsListIsDeletedAndNotLoaded) {
     put_pet("Mia.pet", pet_named(Species::cat, "Mia", 8));
     EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{8}));
     EXPECT_FALSE(file_exists(pet_path("Rex.pet")));
+}
+
+// Stopped after Bo went to the past-pets list but before the next save: the
+// household file still holds Bo's friendships, which the game drops.
+TEST_F(LoadGameTest, FriendshipsWithAPetNoLongerThereAreDropped) {
+    Household saved = new_household(pet_named(Species::dog, "Rex", 1));
+    add_pet(saved, pet_named(Species::cat, "Mia", 2));
+    add_pet(saved, pet_named(Species::dog, "Bo", 3));
+    ASSERT_EQ(saved.rels.size(), 3u);
+    ASSERT_EQ(save_game(root_, saved), std::nullopt);
+    put(past_pets_path(root_),
+        "Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n"
+        "3\tBo\tBeagle\t100.00\told age\t\n");
+
+    Household household = loaded().household;
+    EXPECT_EQ(ids_of(household), (std::vector<uint64_t>{1, 2}));
+    ASSERT_EQ(household.rels.size(), 1u);
+    EXPECT_EQ(std::minmax(household.rels[0].pet_a, household.rels[0].pet_b),
+              std::minmax(uint64_t{1}, uint64_t{2}));
 }
 
 TEST_F(LoadGameTest, PetsInFileNameOrderAndEachIdOnce) {
@@ -362,6 +382,44 @@ TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesTheGameGoesBackWhole) {
     EXPECT_EQ(notices[0],
               "The game's last save didn't finish, so it went back to the last whole save: Rex "
               "and Mia and the household are as they were then.");
+}
+
+// A household file that can't move in at start is kept for the next start
+// to try again; this start goes back to the newest whole save (here the
+// backup) and says so, whatever the household file in place is.
+TEST_F(InterruptedSaveTest, AFileThatCantMoveInAtStartIsKeptForTheNextStart) {
+    enum class InPlace : uint8_t { older, damaged, missing };
+    for (const InPlace in_place : {InPlace::older, InPlace::damaged, InPlace::missing}) {
+        SCOPED_TRACE(static_cast<int>(in_place));
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        household_.supplies.money = 100;
+        ASSERT_EQ(save_game(root_, household_), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household_), std::nullopt);
+        household_.supplies.money = 200;
+        fail_file_step_for_test(FileStep::replace, 2);  // the household file stays out
+        ASSERT_TRUE(save_game(root_, household_));
+        // Written around the file module, whose safe write would go through
+        // the very temporary file the test keeps.
+        if (in_place == InPlace::damaged) std::ofstream(household_path(root_)) << damaged_text;
+        if (in_place == InPlace::missing) {
+            ASSERT_FALSE(remove_file(household_path(root_)));
+        }
+
+        fail_file_step_for_test(FileStep::replace, 0);
+        std::vector<std::string> notices;
+        EXPECT_EQ(money_loaded(&notices), 100);
+        EXPECT_EQ(notices,
+                  std::vector<std::string>{
+                      "The game's last save didn't finish, so it went back to the last whole "
+                      "save: Rex and Mia and the household are as they were then."});
+        EXPECT_TRUE(file_exists(saving_path(household_path(root_))));
+
+        // The next start moves it in, and the newest save is whole again.
+        EXPECT_EQ(money_loaded(&notices), 200);
+        EXPECT_TRUE(notices.empty());
+        EXPECT_FALSE(file_exists(saving_path(household_path(root_))));
+    }
 }
 
 // With no whole save anywhere, the pets out of step are named: Mia's file

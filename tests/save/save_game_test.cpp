@@ -89,6 +89,45 @@ TEST_F(SaveGameTest, AFileThatCantBeWrittenStopsTheSaveBeforeAnythingMoves) {
     EXPECT_EQ(text_at(household_path(root_)), before);
 }
 
+// The player hears what couldn't be written, in the game's words, before the
+// system's reason.
+TEST_F(SaveGameTest, AFailureNamesWhatCouldntBeWritten) {
+    const struct {
+        SaveKind kind;
+        bool file_for_folder;  // a file stands where the save's folder should be
+        FileStep step;
+        int skip;
+        std::string_view what;
+    } cases[] = {
+        {SaveKind::game, true, FileStep::write, 0, "the \"My pets\" folder couldn't be made"},
+        {SaveKind::backups, true, FileStep::write, 0, "the \"Backups\" folder couldn't be made"},
+        {SaveKind::game, false, FileStep::write, 1, "Mia's file couldn't be written"},
+        {SaveKind::game, false, FileStep::replace, 3, "the household file couldn't be written"},
+        {SaveKind::backups, false, FileStep::flush, 2, "a backup couldn't be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = three_pets();
+        const SaveBatch batch = c.kind == SaveKind::game ? prepare_save(root_, household)
+                                                         : prepare_backups(root_, household);
+        if (c.file_for_folder) {
+            ASSERT_FALSE(write_file_safely(batch.folder, "not a folder"));
+        } else {
+            fail_file_step_for_test(c.step, c.skip);
+        }
+        const std::optional<SaveFailure> failure = write_save_files(batch);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->what, c.what);
+        if (c.file_for_folder) {
+            EXPECT_EQ(failure->reason, make_folders(batch.folder).value_or("(made)"));
+        } else {
+            EXPECT_EQ(failure->reason, "simulated failure");
+        }
+    }
+}
+
 // When a move into place fails, the files moved so far are the new save's
 // and the rest stay in their temporary files, for the next start to finish.
 TEST_F(SaveGameTest, AMoveThatFailsLeavesTheRestToFinish) {

@@ -352,7 +352,10 @@ TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
     };
     std::vector<std::string> told = lines_of_a_minute();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_GT(told[0].size(), std::string("The game couldn't be saved: ").size());
+    const std::optional<std::string> reason = make_folders(pets_folder(root_));
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(told[0], "The game couldn't be saved: the \"My pets\" folder couldn't be made (" +
+                           *reason + ")");
     EXPECT_TRUE(lines_of_a_minute().empty());  // the same reason isn't said again
 
     std::error_code ignored;
@@ -366,11 +369,12 @@ TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
 TEST(SaveResultLine, SaidOncePerReasonAndAgainAfterASaveThatWorked) {
     std::optional<std::string> told;
     const auto failure = [](std::string reason) {
-        return std::optional<SaveFailure>{SaveFailure{"message", std::move(reason)}};
+        return std::optional<SaveFailure>{
+            SaveFailure{"message", std::move(reason), "Rex's file couldn't be written"}};
     };
     const std::optional<NarrationLine> first = save_result_line(told, failure("Disk full"));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->text, "The game couldn't be saved: Disk full");
+    EXPECT_EQ(first->text, "The game couldn't be saved: Rex's file couldn't be written (Disk full)");
     EXPECT_TRUE(first->urgent);
     EXPECT_FALSE(save_result_line(told, failure("Disk full")));
     EXPECT_TRUE(save_result_line(told, failure("Access is denied")));  // a new reason

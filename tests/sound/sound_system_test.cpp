@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace tw {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::FloatNear;
 using ::testing::Pointwise;
 
@@ -219,6 +221,54 @@ TEST(StreamRest, AVoiceThatComesWhileTheStreamDecidesKeepsItPlaying) {
         EXPECT_FALSE(rested);
     }
     EXPECT_TRUE(audio_may_rest(stream));
+}
+
+std::chrono::steady_clock::time_point fake_now = std::chrono::steady_clock::time_point{} + 1h;
+std::chrono::steady_clock::time_point fake_clock() {
+    return fake_now;
+}
+
+// Headphones pulled out while the game was quiet: the device can't be opened
+// again. One-shots asked for meanwhile are dropped rather than kept to play
+// all at once later; the loops stay wanted; the device is tried at the next
+// sound, but not more than once a second however often the ticks ask.
+TEST(StreamRest, ALostDeviceIsTriedAtMostOnceASecondAndDropsOneShots) {
+    SoundSystem system = system_with({SoundId::bark, SoundId::birds});
+    system.clock = fake_clock;
+    AudioCallbackState stream = stream_of(system);
+    ASSERT_EQ(buffers_until_rest(stream, 500), 100);
+    const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
+
+    play_sound(system, SoundId::bark, 0, 1);
+    set_looping_sounds(system, birds);
+    EXPECT_FALSE(system.mixer->resting) << "the bark tries the device";
+    audio_resumes(stream);
+    audio_rests_again(*system.mixer);  // it won't open
+    EXPECT_TRUE(system.mixer->resting);
+    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+
+    for (int tick = 1; tick < 20; ++tick) {
+        fake_now += 50ms;
+        play_sound(system, SoundId::bark, 0, 1);
+        set_looping_sounds(system, birds);
+        ASSERT_TRUE(system.mixer->resting) << "tried again after " << tick * 50 << " ms";
+    }
+    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+
+    fake_now += 50ms;  // a second since the last try
+    set_looping_sounds(system, birds);
+    EXPECT_FALSE(system.mixer->resting);
+    play_sound(system, SoundId::bark, 0, 1);  // while the device is tried, a sound waits for it
+    EXPECT_EQ(one_shots(system), 1u);
+
+    // It opens this time: once it has rested in the ordinary way, a sound
+    // wakes it at once.
+    audio_resumes(stream);
+    set_looping_sounds(system, {});
+    ASSERT_GT(buffers_until_rest(stream, 500), 0);
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_FALSE(system.mixer->resting);
+    EXPECT_EQ(one_shots(system), 1u);
 }
 
 TEST(StartSoundSystem, LoadsTheSoundsAndWithoutADeviceStaysSilent) {
