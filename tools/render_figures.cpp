@@ -153,16 +153,20 @@ tw::Canvas props_canvas() {
     tw::Canvas canvas = tw::new_canvas();
     tw::fill_rect(canvas, 0, 639, 0, 299, background);
     for (uint8_t kind = 0; kind < 4; ++kind) {
-        tw::Pet dog = pet_of(tw::Species::dog, 0, "yellow", 2000);
+        // A Beagle, whose crate fits beside the next; every other one asleep,
+        // its sleep mark at the top of its climb.
+        tw::Pet dog = pet_of(tw::Species::dog, 4, "tricolor", 2000);
         dog.crate_kind = kind;
         dog.activity = tw::InCrate{};
+        dog.hour = kind % 2 == 0 ? 2 : 12;
         const float x = 70.0f + 130.0f * kind;
-        tw::draw_dog(canvas, dog, 0.3, true, x, 120.0f);
+        tw::draw_dog(canvas, dog, 2.45, true, x, 120.0f);
         tw::draw_pet_crate(canvas, dog, x, 120.0f, kind == 1);
         tw::Pet cat = pet_of(tw::Species::cat, 0, "orange tabby", 2000);
         cat.crate_kind = kind;
         cat.activity = tw::InCrate{};
-        tw::draw_cat(canvas, cat, 0.3, true, x, 210.0f);
+        cat.hour = dog.hour;
+        tw::draw_cat(canvas, cat, 2.45, kind % 2 == 0, x, 210.0f);
         tw::draw_pet_crate(canvas, cat, x, 210.0f, false);
     }
     for (uint64_t kind = 0; kind < tw::toy_kind_count; ++kind)

@@ -82,6 +82,31 @@ std::vector<Shot> shots() {
     all.push_back(
         {"bath", dog(Room::bathroom, tw::Grooming{10, tw::GroomKind::bath}), {}, a_scene()});
     all.push_back({"crate", dog(Room::bedroom, tw::InCrate{}), {}, a_scene()});
+    // Asleep in their crates and carriers, where the sleep mark climbs highest.
+    Shot crated{"crate_asleep", dog(Room::bedroom, tw::InCrate{}), {}, a_scene(2.45)};
+    crated.shown.hour = 2;
+    crated.others.push_back(make(tw::Species::dog, 8, "red", Room::bedroom, 0.75, tw::InCrate{}));
+    crated.others.push_back(
+        make(tw::Species::cat, 4, "brown tabby", Room::bedroom, 0.22, tw::InCrate{}));
+    for (tw::Pet& pet : crated.others)
+        pet.hour = 2;
+    all.push_back(crated);
+    // On its way through the kitchen's doorway to the yard, and beside the
+    // right edge in a crate with its door open.
+    Shot edge{"kitchen_edge", dog(Room::kitchen, tw::Idle{tw::PetPose::walking}), {}, a_scene()};
+    edge.shown.x = 0.0;
+    edge.scene.facing_right = 0;
+    tw::Pet crate_at_edge = make(tw::Species::dog, 1, "golden", Room::kitchen, 1.0, tw::InCrate{});
+    crate_at_edge.crate_door_open = 1;
+    edge.others.push_back(crate_at_edge);
+    all.push_back(edge);
+    // The storm in the yard, and at home in the flash of its lightning.
+    Shot yard_storm{"storm_back_yard", dog(Room::back_yard), {}, a_scene()};
+    yard_storm.shown.event.kind = tw::EventKind::thunderstorm;
+    all.push_back(yard_storm);
+    Shot flash{"storm_living_room_flash", dog(Room::living_room), {}, a_scene(0.1)};
+    flash.shown.event.kind = tw::EventKind::thunderstorm;
+    all.push_back(flash);
     Shot eating{"eating", dog(Room::kitchen, tw::Eating{5}), {}, a_scene()};
     all.push_back(eating);
     all.push_back({"petting",

@@ -3,6 +3,7 @@
 
 #include "main/app.h"
 #include "main/paint_picture.h"
+#include "pet/activity_start.h"
 #include "picture/present_win32.h"
 #include "picture/scene.h"
 #include "shell/picture_caption.h"
@@ -33,7 +34,9 @@ void paint_main_window(App& app, HDC dc, PresentWhen when) {
     const std::vector<const Pet*> others = pets_sharing_place(pets, shown_index);
     set_scene_house(game->scene, *game->household);
     paint_scene(game->picture, shown, others, game->scene);
-    present_picture(app.presenter, dc, game->picture.canvas, picture_caption(shown), picture, when);
+    const std::string phrase = activity_phrase(shown);
+    const std::string place = picture_place_text(shown);
+    present_picture(app.presenter, dc, game->picture.canvas, {phrase, place}, picture, when);
 }
 
 }  // namespace tw

@@ -1,23 +1,47 @@
 #include "picture/backdrops.h"
 #include "picture/palette.h"
 
+#include <algorithm>
+
 namespace tw {
 
-void draw_window(Canvas& canvas, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t night) {
+namespace {
+
+// The glass in a storm: a grey sky with rain running down it, and the bolt
+// while the lightning flashes.
+void draw_storm_pane(Canvas& canvas, PixelRect pane, bool dark, double t) {
+    fill_rect_wide(canvas, pane.left, static_cast<int64_t>(pane.left) + pane.width - 1, pane.top,
+                   static_cast<int64_t>(pane.top) + pane.height - 1,
+                   dark ? storm_night_sky : storm_sky);
+    // About one streak for every 150 pixels of glass, so a small pane still
+    // shows rain.
+    const int64_t streaks = static_cast<int64_t>(pane.width) * pane.height / 150;
+    draw_rain(canvas, pane, static_cast<int32_t>(std::max<int64_t>(4, streaks)), t);
+    if (lightning_flashes(t)) draw_lightning_in(canvas, pane);
+}
+
+}  // namespace
+
+void draw_window(Canvas& canvas, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t night,
+                 const Weather& weather) {
     const bool dark = (night & 1) != 0;
     const int64_t left = x;
     const int64_t top = y;
     const int64_t width = w;
     const int64_t height = h;
     fill_rect_wide(canvas, left - 4, left + width + 3, top - 4, top + height + 3, frame_white);
-    fill_rect_wide(canvas, left, left + width - 1, top, top + height - 1,
-                   dark ? night_sky : day_sky);
-    if (dark) {
-        fill_ellipse(canvas, static_cast<float>(left + width - 18), static_cast<float>(top + 16),
-                     9.0f, 9.0f, moon_colour);
+    if (weather.storm) {
+        draw_storm_pane(canvas, PixelRect{x, y, w, h}, dark, weather.t);
     } else {
-        fill_ellipse(canvas, static_cast<float>(left + width - 20), static_cast<float>(top + 18),
-                     11.0f, 11.0f, sun_colour);
+        fill_rect_wide(canvas, left, left + width - 1, top, top + height - 1,
+                       dark ? night_sky : day_sky);
+        if (dark) {
+            fill_ellipse(canvas, static_cast<float>(left + width - 18),
+                         static_cast<float>(top + 16), 9.0f, 9.0f, moon_colour);
+        } else {
+            fill_ellipse(canvas, static_cast<float>(left + width - 20),
+                         static_cast<float>(top + 18), 11.0f, 11.0f, sun_colour);
+        }
     }
     // The bars go over the sun or moon: in a small pane they cross it.
     const int64_t mid_x = left + width / 2;
@@ -79,10 +103,14 @@ void draw_tiled_floor(Canvas& canvas, int32_t tile_width, uint32_t light, uint32
 }  // namespace
 
 void draw_bedroom(Canvas& canvas, uint8_t night) {
+    draw_bedroom(canvas, night, Weather{});
+}
+
+void draw_bedroom(Canvas& canvas, uint8_t night, const Weather& weather) {
     fill_rect(canvas, 0, 639, 0, floor_top - 1, rgb(200, 215, 235));  // wall
     fill_rect(canvas, 0, 639, floor_top, 299, rgb(150, 140, 170));    // carpet
     draw_door(canvas, 600);
-    draw_window(canvas, 260, 45, 90, 70, night);
+    draw_window(canvas, 260, 45, 90, 70, night, weather);
     fill_ellipse(canvas, 192.0f, 260.0f, 60.0f, 16.0f, rgb(120, 70, 50));   // rug, rim
     fill_ellipse(canvas, 192.0f, 256.0f, 48.0f, 9.0f, rgb(200, 170, 140));  // rug, middle
     fill_rect(canvas, 316, 485, 150, 229, rgb(240, 240, 245));              // sheet
@@ -94,6 +122,10 @@ void draw_bedroom(Canvas& canvas, uint8_t night) {
 }
 
 void draw_living_room(Canvas& canvas, uint8_t night) {
+    draw_living_room(canvas, night, Weather{});
+}
+
+void draw_living_room(Canvas& canvas, uint8_t night, const Weather& weather) {
     fill_rect(canvas, 0, 639, 0, floor_top - 1, rgb(225, 210, 180));  // wall
     fill_rect(canvas, 0, 639, floor_top, 299, rgb(160, 110, 70));     // wooden floor
     for (int32_t k = 0; k < 12; ++k) {
@@ -103,7 +135,7 @@ void draw_living_room(Canvas& canvas, uint8_t night) {
     draw_door(canvas, 0);
     draw_door(canvas, 600);
     draw_door(canvas, 357);
-    draw_window(canvas, 500, 50, 100, 80, night);
+    draw_window(canvas, 500, 50, 100, 80, night, weather);
     fill_rect(canvas, 133, 332, 135, 189, rgb(90, 110, 150));               // sofa, back
     fill_rect(canvas, 123, 342, 170, 229, rgb(75, 95, 135));                // sofa, seat
     fill_rect(canvas, 118, 139, 150, 229, rgb(70, 90, 130));                // left arm
@@ -115,6 +147,10 @@ void draw_living_room(Canvas& canvas, uint8_t night) {
 }
 
 void draw_kitchen(Canvas& canvas, uint8_t night) {
+    draw_kitchen(canvas, night, Weather{});
+}
+
+void draw_kitchen(Canvas& canvas, uint8_t night, const Weather& weather) {
     fill_rect(canvas, 0, 639, 0, floor_top - 1, rgb(240, 235, 200));  // wall
     draw_tiled_floor(canvas, 40, rgb(235, 235, 235), rgb(170, 170, 175));
     draw_door(canvas, 0);  // to the living room, where the gate stands
@@ -130,15 +166,19 @@ void draw_kitchen(Canvas& canvas, uint8_t night) {
     fill_ellipse(canvas, 222.8f, 260.0f, 16.0f, 7.0f, rgb(60, 90, 200));    // water bowl
     fill_ellipse(canvas, 222.8f, 257.0f, 11.0f, 3.0f, rgb(150, 200, 245));  // water
     fill_rect(canvas, 546, 605, 60, 229, back_door_colour);                 // back door
-    draw_window(canvas, 558, 75, 36, 40, night);                            // its glass
+    draw_window(canvas, 558, 75, 36, 40, night, weather);                            // its glass
     fill_ellipse(canvas, 596.0f, 150.0f, 4.0f, 4.0f, rgb(230, 200, 80));    // knob
 }
 
 void draw_laundry_room(Canvas& canvas, uint8_t night) {
+    draw_laundry_room(canvas, night, Weather{});
+}
+
+void draw_laundry_room(Canvas& canvas, uint8_t night, const Weather& weather) {
     fill_rect(canvas, 0, 639, 0, floor_top - 1, rgb(215, 230, 220));  // wall
     draw_tiled_floor(canvas, 40, rgb(200, 205, 200), rgb(180, 185, 180));
     draw_door(canvas, 0);
-    draw_window(canvas, 470, 40, 70, 55, night);
+    draw_window(canvas, 470, 40, 70, 55, night, weather);
     fill_rect(canvas, 100, 299, 70, 77, rgb(160, 120, 80));  // shelf
     fill_rect(canvas, 120, 141, 44, 69, rgb(60, 120, 200));  // tall box
     fill_rect(canvas, 160, 177, 50, 69, rgb(230, 120, 40));  // short box
@@ -171,6 +211,10 @@ void draw_laundry_room(Canvas& canvas, uint8_t night) {
 }
 
 void draw_bathroom(Canvas& canvas, uint8_t night) {
+    draw_bathroom(canvas, night, Weather{});
+}
+
+void draw_bathroom(Canvas& canvas, uint8_t night, const Weather& weather) {
     fill_rect(canvas, 0, 639, 0, floor_top - 1, rgb(230, 235, 245));  // wall
     // Square wall tiles; the one-pixel gaps between them are the wall showing
     // through as grout. The last row reaches into the floor, which covers it.
@@ -181,7 +225,7 @@ void draw_bathroom(Canvas& canvas, uint8_t night) {
     }
     draw_tiled_floor(canvas, 32, rgb(240, 240, 240), rgb(200, 210, 225));
     draw_door(canvas, 0);
-    draw_window(canvas, 400, 30, 60, 50, night);
+    draw_window(canvas, 400, 30, 60, 50, night, weather);
     fill_rect(canvas, 162, 221, 40, 99, rgb(200, 225, 240));                 // mirror
     fill_rect(canvas, 158, 225, 36, 39, rgb(150, 150, 160));                 // bar above it
     fill_rect(canvas, 184, 199, 150, 229, rgb(240, 240, 245));               // sink pedestal

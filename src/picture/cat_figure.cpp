@@ -107,7 +107,7 @@ FigureAnchors draw_sitting(Canvas& canvas, const Cat& c, bool giving_paw) {
     }
     if (giving_paw) {
         stroke(canvas, x + 0.45f * N, S, x + 0.45f * N + 18.0f * h * k.H, S - 14.0f * h,
-               3.0f * h, k.C);
+               3.0f * h, leg);
     }
     // The tail curls round the front of the feet.
     stroke(canvas, x - 0.6f * N, y - 3.0f, x + 0.5f * N, y - 2.0f + c.w, 2.5f * h, k.P);
@@ -158,7 +158,150 @@ FigureAnchors draw_belly_up(Canvas& canvas, const Cat& c, bool wiggling) {
     return {x, U - k.F, x + N, U - 8.0f * h};
 }
 
+// The reach of each pose follows its drawing above shape by shape, at the
+// ends of every swing: the tail's sway at -1 and 1, the legs at both ends of
+// their stride, the sleep mark at both ends of its climb.
+
+void reach_head(ReachBox& r, const CatLook& k, float hx, float hy) {
+    const float h = k.h;
+    const float H = k.H;
+    reach_stroke(r, hx - 7.0f * h, hy - 6.0f * h, hx - 8.4f * h, hy - 19.0f * h, 3.0f * h);
+    reach_stroke(r, hx + 6.0f * h, hy - 6.0f * h, hx + 7.2f * h, hy - 19.0f * h, 3.0f * h);
+    reach_ellipse(r, hx, hy, 13.0f * h, 11.0f * h);
+    reach_stroke(r, hx + 9.0f * h * H, hy + 3.0f * h, hx + 22.0f * h * H, hy + 0.5f * h, 0.5f);
+    reach_stroke(r, hx + 9.0f * h * H, hy + 3.0f * h, hx + 22.0f * h * H, hy + 8.0f * h, 0.5f);
+}
+
+void reach_stripes(ReachBox& r, const CatLook& k, float cx, float cy, float width) {
+    if (!k.tabby) return;
+    for (const float i : {0.0f, 3.0f}) {
+        const float sx = cx - 0.6f * width + 0.4f * width * i;
+        reach_stroke(r, sx, cy - 0.9f * k.F, sx + 3.0f * k.H, cy - 0.2f * k.F, 1.5f * k.h);
+    }
+}
+
+void reach_standing(ReachBox& r, const Pet& pet, const Cat& c, PetPose pose) {
+    const CatLook& k = c.look;
+    const float h = k.h;
+    const float H = k.H;
+    const float N = c.N;
+    const bool playing = pose == PetPose::playing;
+    const float a = pose == PetPose::walking || pose == PetPose::running ? 0.35f : 0.0f;
+    float B = -22.0f * h - 0.5f * k.F;
+    if (playing) B = B + 8.0f * h;
+    const float tail_x = -0.95f * N;
+    reach_stroke(r, tail_x, B - 2.0f, tail_x - 8.0f * h * H, B - 22.0f * h, 2.5f * h);
+    for (const float w : {-1.0f, 1.0f})
+        reach_stroke(r, tail_x - 8.0f * h * H, B - 22.0f * h, tail_x - (4.0f * w + 2.0f) * h * H,
+                     B - 36.0f * h, 2.5f * h);
+    for (const float f : {-0.6f, -0.4f, 0.45f, 0.65f}) {
+        for (const float swing : {-a * 22.0f * h, a * 22.0f * h}) {
+            const float foot_x = H * (swing + f * c.s);
+            reach_stroke(r, f * N, B, foot_x, 0.0f, 3.0f * h);
+            reach_ellipse(r, foot_x + 2.0f * H, -2.0f, 4.0f * h, 2.5f * h);
+        }
+    }
+    reach_ellipse(r, 0.0f, B, c.s, k.F);
+    reach_stripes(r, k, 0.0f, B, c.s);
+    float hx = 0.95f * N;
+    float hy = B - 16.0f * h;
+    if (pose == PetPose::eating || pose == PetPose::drinking) {
+        hx = 1.05f * N;
+        hy = -8.0f * h;
+    } else if (playing) {
+        hx = N;
+        hy = B - 4.0f * h;
+    } else if (pose == PetPose::sniffing) {
+        hx = 1.05f * N;
+        hy = -12.0f * h;
+    }
+    reach_stroke(r, 0.6f * N, B, hx, hy, 5.5f * h);
+    reach_head(r, k, hx, hy);
+    if (playing && toy_in_play(pet)) {
+        for (const float wiggle : {-6.0f, 6.0f})
+            reach_toy(r, hx + 30.0f * h * H + wiggle, -8.0f);
+    }
+}
+
+void reach_sitting(ReachBox& r, const Cat& c, bool giving_paw) {
+    const CatLook& k = c.look;
+    const float h = k.h;
+    const float N = c.N;
+    const float W = -10.0f * h;
+    const float S = -22.0f * h - 0.4f * k.F;
+    reach_ellipse(r, -0.15f * N, W - 6.0f * h, 0.55f * c.s, 14.0f * h);
+    reach_stroke(r, -0.15f * N, W, 0.3f * N, S, 10.0f * h);
+    reach_stripes(r, k, 0.0f, W - 2.0f * h, 0.6f * c.s);
+    reach_ellipse(r, 0.32f * N, S + 6.0f * h, 8.0f * h, 11.0f * h);
+    for (const float at : {0.22f, 0.38f})
+        reach_stroke(r, at * N, S, at * N, 0.0f, 3.0f * h);
+    if (giving_paw)
+        reach_stroke(r, 0.45f * N, S, 0.45f * N + 18.0f * h * k.H, S - 14.0f * h, 3.0f * h);
+    for (const float w : {-1.0f, 1.0f})
+        reach_stroke(r, -0.6f * N, -3.0f, 0.5f * N, -2.0f + w, 2.5f * h);
+    reach_head(r, k, 0.4f * N, S - 16.0f * h);
+}
+
+void reach_lying(ReachBox& r, const Cat& c, bool sleeping) {
+    const CatLook& k = c.look;
+    const float h = k.h;
+    const float N = c.N;
+    const float M = -0.9f * k.F;
+    reach_ellipse(r, 0.0f, M, 0.95f * c.s, 0.95f * k.F);
+    reach_stripes(r, k, 0.0f, M, c.s);
+    reach_stroke(r, -0.8f * N, M + 0.5f * k.F, 0.6f * N, M + 0.75f * k.F, 3.0f * h);
+    const float hx = 0.75f * N;
+    const float hy = M - 4.0f * h;
+    reach_head(r, k, hx, hy);
+    if (sleeping) reach_sleep_mark(r, hx + 10.0f * k.H, hy - 26.0f * h, 9.0f);
+}
+
+void reach_belly_up(ReachBox& r, const Cat& c, bool wiggling) {
+    const CatLook& k = c.look;
+    const float h = k.h;
+    const float N = c.N;
+    const float U = -k.F;
+    const float wiggle = wiggling ? 5.0f : 0.0f;
+    reach_ellipse(r, 0.0f, U, c.s, k.F);
+    constexpr std::array<float, 4> leg_at = {-0.55f, -0.25f, 0.3f, 0.55f};
+    for (size_t i = 0; i < leg_at.size(); ++i) {
+        const float lx = leg_at[i] * c.s;
+        for (const float w : {-wiggle, wiggle})
+            reach_stroke(r, lx, U - 0.5f * k.F, lx + (i < 2 ? w : 0.0f), U - k.F - 13.2f * h,
+                         2.5f * h);
+    }
+    reach_stroke(r, -N, U, -1.7f * N, U + 2.0f, 2.5f * h);
+    reach_head(r, k, N, U + 2.0f);
+}
+
 }  // namespace
+
+FigureReach cat_reach(const Pet& pet, PetPose pose, bool facing_right) {
+    Cat c{};
+    c.look = cat_look(pet, facing_right);
+    c.s = pet_draw_size(pet);
+    c.N = c.look.H * c.s;
+    ReachBox r;
+    switch (pose) {
+        case PetPose::sitting:
+        case PetPose::potty:
+        case PetPose::giving_paw:
+            reach_sitting(r, c, pose == PetPose::giving_paw);
+            break;
+        case PetPose::lying_down:
+        case PetPose::sleeping:
+            reach_lying(r, c, pose == PetPose::sleeping);
+            break;
+        case PetPose::on_back:
+        case PetPose::playing_dead:
+            reach_belly_up(r, c, pose == PetPose::on_back);
+            break;
+        default:
+            reach_standing(r, pet, c, pose);
+            break;
+    }
+    return reach_of(r);
+}
 
 CatLook cat_look(const Pet& pet, bool facing_right) {
     const CoatColors coat = coat_colors(pet.color);

@@ -27,6 +27,9 @@ CatLook cat_look(const Pet& pet, bool facing_right);
 FigureAnchors draw_cat(Canvas& canvas, const Pet& pet, double t, bool facing_right, float x,
                        float y);
 
+// How far the cat reaches in that pose, at any moment of its animation.
+FigureReach cat_reach(const Pet& pet, PetPose pose, bool facing_right);
+
 void draw_cat_head(Canvas& canvas, const CatLook& look, float hx, float hy, bool eyes_shut);
 
 // Four stripes across the back; nothing unless the coat is a tabby.

@@ -240,7 +240,151 @@ FigureAnchors draw_belly_up(Canvas& canvas, const Dog& d, bool kicking) {
     return {x, U - 18.0f * h, x + N, hy - 10.0f * h};
 }
 
+// The reach of each pose follows its drawing above shape by shape, at the
+// ends of every swing: the tail at J = -1 and 1, the legs at both ends of
+// their stride, the sleep mark at both ends of its climb.
+
+void reach_head(ReachBox& r, const Dog& d, float hx, float hy) {
+    const float h = d.h;
+    const float H = d.H;
+    reach_ellipse(r, hx, hy, 15.0f * h, 13.0f * h);
+    reach_ellipse(r, hx + 13.0f * h * H, hy + 4.0f * h, 10.0f * h, 7.0f * h);
+    reach_ellipse(r, hx + 21.0f * h * H, hy + h, 3.5f * h, 3.0f * h);
+    if (d.pricked) {
+        reach_stroke(r, hx - 4.0f * h * H, hy - 8.0f * h, hx - 6.0f * h * H, hy - 22.0f * h,
+                     3.5f * h);
+    } else {
+        reach_ellipse(r, hx - 7.0f * h * H, hy + 2.0f * h, 6.0f * h, 12.0f * h);
+    }
+}
+
+void reach_standing(ReachBox& r, const Pet& pet, const Dog& d, PetPose pose) {
+    const float h = d.h;
+    const float N = d.N;
+    const bool playing = pose == PetPose::playing;
+    const float a =
+        pose == PetPose::walking || pose == PetPose::running ? 0.35f : 0.0f;  // the widest swing
+    const float b = playing ? 10.0f * h : 0.0f;
+    const float B = -d.G * h - 12.0f * h;
+    const float c = playing ? 20.0f * h : 8.0f * h;
+    for (const float J : {-1.0f, 1.0f})
+        reach_stroke(r, -0.9f * N, B - 2.0f, -(1.2f + 0.2f * std::fabs(J)) * N,
+                     B - c + 7.0f * h * J, 3.5f * h);
+    for (const float f : {-0.6f, -0.4f, 0.45f, 0.65f}) {
+        for (const float swing : {-a * d.G * h, a * d.G * h}) {
+            const float foot_x = d.H * (swing + f * d.s);
+            reach_stroke(r, f * N, B + (f > 0.0f ? b : 0.0f), foot_x, 0.0f, 4.0f * h);
+            reach_ellipse(r, foot_x + 3.0f * d.H, -2.0f, 5.0f * h, 3.0f * h);
+        }
+    }
+    reach_ellipse(r, 0.0f, B + b / 2.0f, d.s, 20.0f * h);
+    float hx = 0.95f * N;
+    float hy = B - 20.0f * h;
+    if (pose == PetPose::eating || pose == PetPose::drinking) {
+        hx = 1.05f * N;
+        hy = -9.0f * h;
+    } else if (playing) {
+        hx = N;
+        hy = B + 10.0f * h;
+    } else if (pose == PetPose::sniffing) {
+        hx = 1.05f * N;
+        hy = -14.0f * h;
+    } else if (pose == PetPose::waiting_by_door) {
+        hy = B - 24.0f * h;
+    }
+    reach_stroke(r, 0.6f * N, B, hx, hy, 7.0f * h);
+    reach_head(r, d, hx, hy);
+    if (playing && dog_toy(pet)) {
+        for (const float wiggle : {-6.0f, 6.0f})
+            reach_toy(r, hx + 30.0f * h * d.H + wiggle, -8.0f);
+    }
+}
+
+void reach_sitting(ReachBox& r, const Dog& d, PetPose pose) {
+    const float h = d.h;
+    const float N = d.N;
+    const bool crouching = pose == PetPose::potty;
+    const SitShape k = crouching ? SitShape{0.15f, 10.0f, 0.2f, 14.0f}
+                                 : SitShape{0.0f, 14.0f, 0.6f, 22.0f};
+    const float W = -k.r0 * h;
+    const float S = -d.G * h - 20.0f * h * k.r2;
+    for (const float T : {crouching ? -8.0f * h : -5.0f, crouching ? -8.0f * h : 5.0f})
+        reach_stroke(r, -0.5f * N, W, -1.1f * N, W - 6.0f * h + T, 3.5f * h);
+    reach_ellipse(r, -0.25f * N, W - 4.0f * h, 0.55f * d.s, 16.0f * h);
+    reach_stroke(r, -0.25f * N, W, (0.35f + k.z) * N, S, 13.0f * h);
+    reach_ellipse(r, (0.35f + k.z) * N, S + 6.0f * h, 11.0f * h, 14.0f * h);
+    for (const float at : {0.25f, 0.45f}) {
+        const float leg_x = (at + k.z) * N;
+        reach_stroke(r, leg_x, S, leg_x, 0.0f, 4.0f * h);
+        reach_ellipse(r, leg_x + 3.0f * d.H, -2.0f, 5.0f * h, 3.0f * h);
+    }
+    if (pose == PetPose::giving_paw) {
+        reach_stroke(r, 0.5f * N, S + 2.0f, 0.5f * N + 22.0f * h * d.H, S - 6.0f * h, 4.0f * h);
+        reach_ellipse(r, 0.5f * N + 24.0f * h * d.H, S - 7.0f * h, 5.0f * h, 4.0f * h);
+    }
+    reach_head(r, d, (0.55f + 2.0f * k.z) * N, S - k.lift * h);
+}
+
+void reach_lying(ReachBox& r, const Dog& d, bool sleeping) {
+    const float h = d.h;
+    const float N = d.N;
+    const float M = -18.0f * h;
+    for (const float T : {sleeping ? 0.0f : -4.0f, sleeping ? 0.0f : 4.0f})
+        reach_stroke(r, -0.9f * N, M, -1.6f * N, M - 4.0f * h + T, 3.5f * h);
+    reach_ellipse(r, 0.0f, M, d.s, 18.0f * h);
+    reach_stroke(r, 0.5f * N, -4.0f * h, 1.3f * N, -4.0f * h, 4.0f * h);
+    const float hx = 0.95f * N;
+    const float hy = M - 6.0f * h;
+    reach_head(r, d, hx, hy);
+    if (sleeping) reach_sleep_mark(r, hx + 10.0f * d.H, hy - 30.0f * h, 10.0f);
+}
+
+void reach_belly_up(ReachBox& r, const Dog& d, bool kicking) {
+    const float h = d.h;
+    const float N = d.N;
+    const float H = d.H;
+    const float U = -20.0f * h;
+    const float kick = kicking ? 6.0f : 0.0f;
+    reach_ellipse(r, 0.0f, U, d.s, 20.0f * h);
+    for (const float at : {-0.6f, -0.3f, 0.3f, 0.6f}) {
+        const float lx = at * d.s;
+        for (const float k : {-kick, kick})
+            reach_stroke(r, lx, U - 10.0f * h, lx + (at == -0.6f ? k : 0.0f),
+                         U - 20.0f * h - 0.7f * d.G * h, 3.5f * h);
+    }
+    const float hy = U + 2.0f;
+    reach_ellipse(r, N - 6.0f * h * H, hy + 9.0f * h, 12.0f * h, 5.0f * h);
+    reach_ellipse(r, N, hy, 14.0f * h, 13.0f * h);
+    reach_ellipse(r, N + 3.0f * h * H, hy - 12.0f * h, 7.0f * h, 10.0f * h);
+    reach_ellipse(r, N + 3.0f * h * H, hy - 21.0f * h, 3.5f * h, 3.0f * h);
+    reach_ellipse(r, N + 11.0f * h * H, hy - 9.0f * h, 3.0f * h, 6.0f * h);
+}
+
 }  // namespace
+
+FigureReach dog_reach(const Pet& pet, PetPose pose, bool facing_right) {
+    const Dog d = dog_of(pet, 0.0, facing_right, 0.0f, 0.0f);
+    ReachBox r;
+    switch (pose) {
+        case PetPose::sitting:
+        case PetPose::giving_paw:
+        case PetPose::potty:
+            reach_sitting(r, d, pose);
+            break;
+        case PetPose::lying_down:
+        case PetPose::sleeping:
+            reach_lying(r, d, pose == PetPose::sleeping);
+            break;
+        case PetPose::on_back:
+        case PetPose::playing_dead:
+            reach_belly_up(r, d, pose == PetPose::on_back);
+            break;
+        default:
+            reach_standing(r, pet, d, pose);
+            break;
+    }
+    return reach_of(r);
+}
 
 bool dog_tail_wags(const Pet& pet) {
     const double lowest = std::min(100.0, *std::min_element(pet.needs.begin(), pet.needs.end()));

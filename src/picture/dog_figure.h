@@ -14,6 +14,9 @@ namespace tw {
 FigureAnchors draw_dog(Canvas& canvas, const Pet& pet, double t, bool facing_right, float x,
                        float y);
 
+// How far the dog reaches in that pose, at any moment of its animation.
+FigureReach dog_reach(const Pet& pet, PetPose pose, bool facing_right);
+
 // The head centred at (hx, hy): h the figure scale, H 1 facing right and -1
 // facing left, C the coat, L the light shade, D the dark shade.
 void draw_dog_head(Canvas& canvas, float hx, float hy, float h, float H, uint32_t C, uint32_t L,

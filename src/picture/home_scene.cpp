@@ -148,22 +148,22 @@ void draw_event_props(Canvas& canvas, const Pet& pet) {
     }
 }
 
-void draw_room_backdrop(Canvas& canvas, Room room, uint8_t night) {
+void draw_room_backdrop(Canvas& canvas, Room room, uint8_t night, const Weather& weather) {
     switch (room) {
         case Room::bedroom:
-            return draw_bedroom(canvas, night);
+            return draw_bedroom(canvas, night, weather);
         case Room::living_room:
-            return draw_living_room(canvas, night);
+            return draw_living_room(canvas, night, weather);
         case Room::kitchen:
-            return draw_kitchen(canvas, night);
+            return draw_kitchen(canvas, night, weather);
         case Room::back_yard:
             return draw_back_yard(canvas, night);
         case Room::laundry_room:
-            return draw_laundry_room(canvas, night);
+            return draw_laundry_room(canvas, night, weather);
         case Room::bathroom:
-            return draw_bathroom(canvas, night);
+            return draw_bathroom(canvas, night, weather);
     }
-    draw_living_room(canvas, night);
+    draw_living_room(canvas, night, weather);
 }
 
 }  // namespace
@@ -179,7 +179,10 @@ void draw_home_scene(Canvas& canvas, const Pet& pet, const Scene& scene) {
         return;
     }
     const Room room = clamp_room(pet.room);
-    draw_room_backdrop(canvas, room, scene.night);
+    // A storm is seen through the windows; the yard gets its rain with the
+    // pets (the scene's details).
+    const Weather weather{pet.event.kind == EventKind::thunderstorm, scene.anim_time};
+    draw_room_backdrop(canvas, room, scene.night, weather);
     if (pet.mess_room == static_cast<uint8_t>(room))
         fill_ellipse(canvas, static_cast<float>(pet.mess_x) * 640.0f + 25.0f, 252.0f, 18.0f, 6.0f,
                      rgb(150, 120, 40));

@@ -64,9 +64,14 @@ void free_scaled(Presenter& p) {
 
 void free_all(Presenter& p) {
     free_scaled(p);
-    if (p.memory && p.font) SelectObject(p.memory, p.old_font);
-    if (p.font) DeleteObject(p.font);
-    p.font = nullptr;
+    if (p.memory && p.old_font) SelectObject(p.memory, p.old_font);
+    p.old_font = nullptr;
+    for (HFONT& font : p.fonts) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+    }
+    p.fitted_for.clear();
+    p.fitted = FittedCaption{};
     free_bitmap(p.memory, p.picture, p.old_picture);
     p.picture_bits = nullptr;
     p.shown = ShownPicture{};
@@ -78,14 +83,45 @@ bool ready_picture(Presenter& p, HDC dc) {
     if (!make_bitmap(dc, canvas_width, canvas_height, p.memory, p.picture, &p.picture_bits,
                      p.old_picture))
         return false;
-    // The default character set, so that a name in any script finds its letters.
-    p.font = CreateFontW(22, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                         DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
-    // Without it the caption takes whatever font the context has.
-    if (p.font) p.old_font = SelectObject(p.memory, p.font);
+    for (size_t i = 0; i < p.fonts.size(); ++i) {
+        // The default character set, so that a name in any script finds its letters.
+        p.fonts[i] = CreateFontW(caption_font_heights[i], 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
+    }
     SetBkMode(p.memory, TRANSPARENT);
     return true;
+}
+
+// Without its font the caption takes whatever font the context has.
+void select_caption_font(Presenter& p, int32_t height) {
+    for (size_t i = 0; i < p.fonts.size(); ++i) {
+        if (caption_font_heights[i] != height || !p.fonts[i]) continue;
+        const HGDIOBJ old = SelectObject(p.memory, p.fonts[i]);
+        if (!p.old_font) p.old_font = old;
+        return;
+    }
+}
+
+int32_t measure_caption(Presenter& p, std::string_view text, int32_t height) {
+    const std::wstring wide = caption_utf16(text);
+    if (wide.empty()) return 0;
+    select_caption_font(p, height);
+    SIZE size{};
+    if (!GetTextExtentPoint32W(p.memory, wide.data(), static_cast<int>(wide.size()), &size))
+        return 0;
+    return size.cx;
+}
+
+// Fitted again only when the caption asked for changes.
+const FittedCaption& fitted_caption(Presenter& p, CaptionParts caption) {
+    std::string whole = caption_text(caption);
+    if (whole == p.fitted_for && !p.fitted.text.empty()) return p.fitted;
+    p.fitted = fit_caption(caption, [&p](std::string_view text, int32_t height) {
+        return measure_caption(p, text, height);
+    });
+    p.fitted_for = std::move(whole);
+    return p.fitted;
 }
 
 // The window's area as a bitmap of its own, remade only when its size changes.
@@ -103,15 +139,17 @@ bool ready_scaled(Presenter& p, HDC dc, SIZE size) {
 constexpr int32_t caption_top = 270 - 22;
 
 // The caption: white with a one-pixel black shadow down and to the right,
-// readable over any backdrop.
-void draw_caption(HDC memory, std::string_view caption) {
-    const std::wstring text = caption_utf16(caption);
+// readable over any backdrop. A smaller font keeps the same bottom line.
+void draw_caption(Presenter& p, const FittedCaption& caption) {
+    const std::wstring text = caption_utf16(caption.text);
     if (text.empty()) return;
+    select_caption_font(p, caption.font_height);
     const int count = static_cast<int>(text.size());
-    SetTextColor(memory, RGB(0, 0, 0));
-    TextOutW(memory, 11, 271, text.data(), count);
-    SetTextColor(memory, RGB(255, 255, 255));
-    TextOutW(memory, 10, 270, text.data(), count);
+    const int top = 270 + caption_font_heights.front() - caption.font_height;
+    SetTextColor(p.memory, RGB(0, 0, 0));
+    TextOutW(p.memory, caption_left + 1, top + 1, text.data(), count);
+    SetTextColor(p.memory, RGB(255, 255, 255));
+    TextOutW(p.memory, caption_left, top, text.data(), count);
 }
 
 std::span<uint32_t> picture_pixels(Presenter& p) {
@@ -119,20 +157,21 @@ std::span<uint32_t> picture_pixels(Presenter& p) {
 }
 
 // The canvas with the caption.
-void compose(Presenter& p, const Canvas& canvas, std::string_view caption) {
+void compose(Presenter& p, const Canvas& canvas, const FittedCaption& caption) {
     GdiFlush();  // earlier drawing into the bitmap is done before we write to it
     std::ranges::copy(canvas.pixels, picture_pixels(p).begin());
-    draw_caption(p.memory, caption);
+    draw_caption(p, caption);
 }
 
 // The same for one changed box: its pixels, and the caption again where it
 // was covered, drawn only inside the box so that the rest isn't drawn twice.
-void compose_box(Presenter& p, const Canvas& canvas, std::string_view caption, PixelBox box) {
+void compose_box(Presenter& p, const Canvas& canvas, const FittedCaption& caption,
+                 PixelBox box) {
     GdiFlush();
     copy_box(canvas.pixels, picture_pixels(p), canvas_width, box);
     if (box.bottom <= caption_top) return;
     IntersectClipRect(p.memory, box.left, box.top, box.right, box.bottom);
-    draw_caption(p.memory, caption);
+    draw_caption(p, caption);
     SelectClipRgn(p.memory, nullptr);
 }
 
@@ -150,7 +189,7 @@ std::span<uint32_t> scaled_pixels(Presenter& p) {
 // window's picture area that a change reached (the boxes themselves, or
 // where they land stretched); none for a whole new picture, which the
 // window gets whole.
-ChangedArea update_pictures(Presenter& p, const Canvas& canvas, std::string_view caption,
+ChangedArea update_pictures(Presenter& p, const Canvas& canvas, const FittedCaption& caption,
                             const PictureChange& change, bool stretched) {
     if (change.whole) {
         compose(p, canvas, caption);
@@ -182,20 +221,21 @@ Presenter::~Presenter() {
     free_all(*this);
 }
 
-bool present_picture(Presenter& p, HDC dc, const Canvas& canvas, std::string_view caption,
+bool present_picture(Presenter& p, HDC dc, const Canvas& canvas, CaptionParts parts,
                      const RECT& dest, PresentWhen when) {
     const SIZE size{dest.right - dest.left, dest.bottom - dest.top};
     if (size.cx <= 0 || size.cy <= 0) return false;
-    const PictureChange change = picture_change(p.shown, canvas, caption, size.cx, size.cy);
-    if (!change.any() && when == PresentWhen::changed) return false;
     if (!ready_picture(p, dc)) return false;
+    const FittedCaption caption = fitted_caption(p, parts);
+    const PictureChange change = picture_change(p.shown, canvas, caption.text, size.cx, size.cy);
+    if (!change.any() && when == PresentWhen::changed) return false;
     const bool stretched = size.cx != canvas_width || size.cy != canvas_height;
     if (stretched && !ready_scaled(p, dc, size)) {
         free_all(p);  // everything is tried afresh at the next paint
         return false;
     }
     const ChangedArea changed = update_pictures(p, canvas, caption, change, stretched);
-    remember_change(p.shown, canvas, caption, size.cx, size.cy, change);
+    remember_change(p.shown, canvas, caption.text, size.cx, size.cy, change);
     HDC from = stretched ? p.scaled_memory : p.memory;
     // The window asking for the picture may have lost any part of it.
     if (change.whole || when == PresentWhen::always) {
@@ -208,9 +248,14 @@ bool present_picture(Presenter& p, HDC dc, const Canvas& canvas, std::string_vie
     return true;
 }
 
-void present_picture(HDC dc, const Canvas& canvas, std::string_view caption, const RECT& dest) {
+void present_picture(HDC dc, const Canvas& canvas, CaptionParts caption, const RECT& dest) {
     Presenter presenter;
     present_picture(presenter, dc, canvas, caption, dest, PresentWhen::always);
+}
+
+int32_t caption_width(Presenter& presenter, std::string_view text, int32_t font_height) {
+    if (!presenter.memory) return 0;
+    return measure_caption(presenter, text, font_height);
 }
 
 }  // namespace tw

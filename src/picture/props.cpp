@@ -13,6 +13,12 @@ namespace {
 
 constexpr uint32_t crate_grey = rgb(110, 110, 120);
 
+// Between a pet and the bars, beside the bars' own half width.
+constexpr float crate_room = 6.0f;
+constexpr float rail_radius = 2.5f;
+constexpr float door_swing = 0.55f;  // of the crate's height
+constexpr float cover_above = 6.0f;  // the den crate's cover over its top rail
+
 struct CrateLook {
     uint32_t colour;
     bool covered;
@@ -81,21 +87,40 @@ void draw_crate_frame(Canvas& canvas, float x, float y, float width, float heigh
         const float radius = (i == 0 || i == 7) ? 2.5f : 1.0f;
         stroke(canvas, xi, T, xi, y, radius, colour);
     }
-    if (door_open) draw_crate_door(canvas, X1, T, y, 0.55f * height, colour);
+    if (door_open) draw_crate_door(canvas, X1, T, y, door_swing * height, colour);
     if (covered) {
         const int64_t left = trunc_wide(X0);
-        const int64_t top = trunc_wide(T - 6.0f);
+        const int64_t top = trunc_wide(T - cover_above);
         fill_rect_wide(canvas, left, left + trunc_wide(width) - 1, top, top + 13,
                        rgb(70, 90, 70));
     }
 }
 
+CrateSize pet_crate_size(const Pet& pet) {
+    float half = 0.0f;
+    float up = 0.0f;
+    for (const PetPose pose : {PetPose::lying_down, PetPose::sleeping}) {
+        for (const bool facing_right : {false, true}) {
+            const FigureReach r = pose_reach(pet, pose, facing_right);
+            half = std::max({half, r.left, r.right});
+            up = std::max(up, r.up);
+        }
+    }
+    return {2.0f * (half + crate_room + rail_radius), up + crate_room + rail_radius};
+}
+
+FigureReach pet_crate_reach(const Pet& pet, bool door_open) {
+    const CrateSize size = pet_crate_size(pet);
+    // A rail's edge sets the pixel it reaches into.
+    const float half = size.width / 2.0f + rail_radius + 1.0f;
+    const float door = door_open ? door_swing * size.height : 0.0f;
+    return {half, half + door, size.height + cover_above};
+}
+
 void draw_pet_crate(Canvas& canvas, const Pet& pet, float x, float y, bool door_open) {
-    const float h = figure_scale(pet);
-    const float s = pet_draw_size(pet);
-    const float tall = pet.species == Species::cat ? 50.0f : 70.0f;
+    const CrateSize size = pet_crate_size(pet);
     const CrateLook look = crate_look(pet);
-    draw_crate_frame(canvas, x, y, 30.0f * h + 1.6f * s, tall * h + 10.0f, look.colour, door_open,
+    draw_crate_frame(canvas, x, y, size.width, size.height, look.colour, door_open,
                      look.covered);
 }
 

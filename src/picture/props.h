@@ -6,6 +6,7 @@
 #include "pet/home/household.h"
 #include "pet/pet.h"
 #include "picture/canvas.h"
+#include "picture/figure.h"
 
 namespace tw {
 
@@ -16,6 +17,19 @@ void draw_crate_frame(Canvas& canvas, float x, float y, float width, float heigh
 
 // The crate or carrier around a pet that is in it, sized for the pet.
 void draw_pet_crate(Canvas& canvas, const Pet& pet, float x, float y, bool door_open);
+
+// The size of that crate: wide and tall enough for the pet lying or asleep in
+// it, facing either way, with room to spare, so nothing of the pet shows
+// outside it.
+struct CrateSize {
+    float width = 0;
+    float height = 0;
+};
+CrateSize pet_crate_size(const Pet& pet);
+
+// How far that crate reaches from the pet's x and ground line, its open door
+// and its rails included.
+FigureReach pet_crate_reach(const Pet& pet, bool door_open);
 
 // The x where an empty crate or carrier stands in the room.
 float crate_spot_x(Room room);

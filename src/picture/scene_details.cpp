@@ -11,6 +11,7 @@
 #include "picture/props.h"
 #include "picture/scene_clock.h"
 #include "picture/street.h"
+#include "picture/weather.h"
 
 namespace tw {
 
@@ -122,26 +123,15 @@ void draw_barks(Canvas& canvas) {
     }
 }
 
-void draw_storm(Canvas& canvas, double t) {
-    const int64_t a = wrap(clock_whole(220.0 * t), 640);
-    const int64_t b = wrap(clock_whole(300.0 * t), 210);
-    for (int64_t i = 0; i < 40; ++i) {
-        const auto x0 = static_cast<float>(wrap(53 * i + a, 640));
-        const auto y0 = static_cast<float>(wrap(37 * i + b, 210));
-        for (int j = 0; j <= 19; ++j) {
-            const float u = static_cast<float>(j) / 19.0f;
-            fill_ellipse(canvas, x0 - 4.0f * u, y0 + 12.0f * u, 0.75f, 0.75f, rgb(170, 190, 230));
-        }
-    }
-    if (std::fmod(1.3 * t, 4.0) < 0.3) {
-        const uint32_t bolt = rgb(255, 240, 120);
-        stroke(canvas, 90.0f, 0.0f, 70.0f, 40.0f, 2.0f, bolt);
-        stroke(canvas, 70.0f, 40.0f, 95.0f, 40.0f, 2.0f, bolt);
-        stroke(canvas, 95.0f, 40.0f, 65.0f, 95.0f, 2.0f, bolt);
-    }
+// Outdoors the rain falls all the way to the ground, as many streaks to the
+// area as it ever had; indoors the windows show the storm (the backdrop's)
+// and the lightning lights the room once everything is drawn.
+void draw_storm_outside(Canvas& canvas, double t) {
+    draw_rain(canvas, PixelRect{0, 0, canvas_width, canvas_height}, 57, t);
+    if (lightning_flashes(t)) draw_lightning(canvas);
 }
 
-void draw_event_props(Canvas& canvas, const Pet& pet, const Frame& fr) {
+void draw_event_props(Canvas& canvas, const Pet& pet, const Frame& fr, bool outdoors) {
     switch (pet.event.kind) {
         case EventKind::brings_toy:  // draw_toy clamps the kind to its table
             draw_toy(canvas, static_cast<ToyKind>(pet.event.arg), fr.H.x + 26.0f * fr.f,
@@ -165,7 +155,8 @@ void draw_event_props(Canvas& canvas, const Pet& pet, const Frame& fr) {
         case EventKind::neighbor_dog:
             return draw_barks(canvas);
         case EventKind::thunderstorm:
-            return draw_storm(canvas, fr.t);
+            if (outdoors) draw_storm_outside(canvas, fr.t);
+            return;
         default:
             return;
     }
@@ -293,9 +284,11 @@ void draw_scene_details(Canvas& canvas, const Pet& shown, const Scene& scene, Pl
 
     if (figure.bowl) draw_bowl(canvas, *figure.bowl);
     if (place.on_street) draw_leashes(canvas, fr, figure);
-    if (!away_or_working(shown) && !being_bathed(shown)) {
+    const bool outdoors = shaded_as_outdoors(shown, place);
+    const bool at_leisure = !away_or_working(shown) && !being_bathed(shown);
+    if (at_leisure) {
         if (shown.grooming[2] < 15) draw_dirt(canvas, fr);
-        if (shown.event.kind != EventKind::none) draw_event_props(canvas, shown, fr);
+        if (shown.event.kind != EventKind::none) draw_event_props(canvas, shown, fr, outdoors);
     }
     if (const auto* grooming = std::get_if<Grooming>(&shown.activity))
         draw_grooming_tool(canvas, *grooming, fr, figure);
@@ -304,6 +297,9 @@ void draw_scene_details(Canvas& canvas, const Pet& shown, const Scene& scene, Pl
         shown.show_day.place <= 3)
         draw_award(canvas, *away, shown.show_day.place, fr);
     draw_hand(canvas, shown, fr);
+    if (at_leisure && !outdoors && shown.event.kind == EventKind::thunderstorm &&
+        lightning_flashes(fr.t))
+        light_up(canvas);
 }
 
 bool shaded_as_outdoors(const Pet& shown, PlaceFlags place) {

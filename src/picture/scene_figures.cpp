@@ -1,5 +1,6 @@
 #include "picture/scene_figures.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <variant>
@@ -55,11 +56,29 @@ FigureAnchors draw_pet(Canvas& canvas, const Pet& pet, const Scene& scene, doubl
     return draw_figure(canvas, lent, t, facing_right, x, y);
 }
 
+bool crate_door_open(const Pet& pet) {
+    return pet.species == Species::dog && pet.crate_door_open;
+}
+
 // A pet in its crate or carrier gets the crate drawn around it; only a dog's
 // crate door can stand open.
 void draw_crate_if_in(Canvas& canvas, const Pet& pet, float x, float y) {
     if (!std::holds_alternative<InCrate>(pet.activity)) return;
-    draw_pet_crate(canvas, pet, x, y, pet.species == Species::dog && pet.crate_door_open);
+    draw_pet_crate(canvas, pet, x, y, crate_door_open(pet));
+}
+
+// Where a pet is drawn so that all of it shows, with its crate when it is in
+// one; where it stands in the game is left as it is.
+float kept_inside(const Pet& pet, float x, bool facing_right) {
+    FigureReach reach = figure_reach(pet, facing_right);
+    if (std::holds_alternative<InCrate>(pet.activity)) {
+        const FigureReach crate = pet_crate_reach(pet, crate_door_open(pet));
+        reach = {std::max(reach.left, crate.left), std::max(reach.right, crate.right), 0.0f};
+    }
+    const float lowest = reach.left;
+    const float highest = static_cast<float>(canvas_width) - reach.right;
+    if (!(lowest <= highest)) return x;  // wider than the picture
+    return std::clamp(x, lowest, highest);
 }
 
 // The flyer person handing out flyers in the park.
@@ -229,9 +248,11 @@ void draw_other_pets(Canvas& canvas, std::span<const Pet* const> others, const S
                      float shown_x, float ground) {
     for (const Pet* other : others) {
         if (!other) continue;
-        const float x = static_cast<float>(other->x) * 640.0f;
+        const float stands = static_cast<float>(other->x) * 640.0f;
+        const bool facing_right = shown_x > stands;
+        const float x = kept_inside(*other, stands, facing_right);
         const float y = ground - 6.0f;
-        draw_pet(canvas, *other, scene, scene.anim_time + 1.7, shown_x > x, x, y);
+        draw_pet(canvas, *other, scene, scene.anim_time + 1.7, facing_right, x, y);
         draw_crate_if_in(canvas, *other, x, y);
     }
 }
@@ -249,7 +270,7 @@ ShownFigure draw_scene_figures(Canvas& canvas, const Pet& shown, std::span<const
     const double t = scene.anim_time;
     ShownFigure figure;
     const Placement placement = place_shown(shown, scene);
-    figure.x = placement.x;
+    figure.x = kept_inside(shown, placement.x, placement.facing_right);
     figure.facing_right = placement.facing_right;
     figure.bowl = placement.bowl;
     figure.ground = ground_line(shown, place);

@@ -8,6 +8,7 @@
 #include "pet/rooms.h"
 #include "pet/shows/odd_job_table.h"
 #include "pet/shows/show_title.h"
+#include "picture/caption_fit.h"
 
 namespace tw {
 
@@ -77,7 +78,7 @@ std::string picture_place_text(const Pet& pet) {
 }
 
 std::string picture_caption(const Pet& pet) {
-    return activity_phrase(pet) + "   (" + picture_place_text(pet) + ")";
+    return caption_text({activity_phrase(pet), picture_place_text(pet)});
 }
 
 }  // namespace tw

@@ -208,6 +208,47 @@ TEST(Figures, WholeCanvasHashes) {
     }
 }
 
+// Every pixel of a figure lies within its reach, in every pose, facing
+// either way, at any moment of its animation.
+TEST(Figures, StayWithinTheirReach) {
+    const struct {
+        Species species;
+        uint64_t breed;
+        const char* colour;
+    } kinds[] = {{Species::dog, 0, "yellow"},
+                 {Species::dog, 8, "red"},
+                 {Species::cat, 1, "orange tabby"},
+                 {Species::cat, 2, "Siamese-style points"}};
+    Canvas c = filled_canvas(blank);
+    for (const auto& k : kinds) {
+        for (const double age : {0.0, 2000.0}) {
+            for (uint8_t pose = 0; pose < 15; ++pose) {
+                Pet pet = pet_of(k.species, k.breed, k.colour, pose);
+                pet.age_days = age;
+                if (static_cast<PetPose>(pose) == PetPose::playing)
+                    pet.supplies.toys = {Toy{ToyKind::rope_toy, 100}};  // the widest toy
+                for (const bool right : {true, false}) {
+                    const FigureReach reach = figure_reach(pet, right);
+                    for (const double t : {0.0, 0.37, 1.93}) {
+                        draw(c, pet, t, right);
+                        for (size_t i = 0; i < c.pixels.size(); ++i) {
+                            if (c.pixels[i] == blank) continue;
+                            c.pixels[i] = blank;  // ready for the next
+                            const auto x = static_cast<float>(i % canvas_width);
+                            const auto y = static_cast<float>(i / canvas_width);
+                            EXPECT_TRUE(x >= gx - reach.left && x + 1.0f <= gx + reach.right &&
+                                        y >= gy - reach.up)
+                                << "breed " << k.breed << " age " << age << " pose "
+                                << int(pose) << (right ? " right" : " left") << " t " << t
+                                << " at " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Figures, PoseOutsideTheTableIsDrawnStanding) {
     for (const Species species : {Species::dog, Species::cat}) {
         Canvas odd = filled_canvas(blank);
@@ -327,6 +368,21 @@ TEST(CatFigure, CoatsGiveStripesAndPoints) {
     Canvas tortie = filled_canvas(blank);
     draw(tortie, pet_of(Species::cat, 0, "tortoiseshell", 0), 0.0, true);
     expect_probes(tortie, {{stripe_x + 1.0f, B - 0.55f * F, rgb(60, 42, 32)}}, 0);
+}
+
+// The paw a Siamese raises is as dark as the legs it sits on.
+TEST(CatFigure, RaisedPawTakesTheLegColour) {
+    Canvas c = filled_canvas(blank);
+    const Pet siamese = pet_of(Species::cat, 2, "Siamese-style points", 13);
+    draw(c, siamese, 0.0, true);
+    const float h = figure_scale(siamese);
+    const float N = pet_draw_size(siamese);
+    const float S = gy - 22.0f * h - 0.4f * 14.0f * h;
+    const uint32_t points = rgb(95, 65, 50);
+    expect_probes(c,
+                  {{gx + 0.45f * N + 9.0f * h, S - 7.0f * h, points},  // the raised paw
+                   {gx + 0.38f * N, gy - 4.0f, points}},               // a leg it sits on
+                  13);
 }
 
 }  // namespace

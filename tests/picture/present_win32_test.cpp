@@ -4,6 +4,8 @@
 
 #include "picture/backdrops.h"
 #include "picture/canvas_probe.h"
+#include "pet/activity_start.h"
+#include "shell/picture_caption.h"
 
 namespace tw {
 namespace {
@@ -65,7 +67,7 @@ TEST(PresentPicture, SameSizeCopiesTheCanvasWithTheCaption) {
     Target target(640, 300, rgb(9, 9, 9));
     ASSERT_NE(target.bits, nullptr);
     const Canvas canvas = test::filled_canvas(grey);
-    present_picture(target.dc, canvas, caption, RECT{0, 0, 640, 300});
+    present_picture(target.dc, canvas, {caption, ""}, RECT{0, 0, 640, 300});
 
     // Away from the caption the picture is copied as it is.
     EXPECT_EQ(target.at(0, 0), grey);
@@ -86,15 +88,45 @@ TEST(PresentPicture, SameSizeCopiesTheCanvasWithTheCaption) {
         EXPECT_EQ(target.at(10, y), grey) << y;
 }
 
+// The longest name at the show with the longest place: the caption is made
+// smaller and shortened until it ends inside the picture, in the real font.
+TEST(PresentPicture, LongestCaptionEndsInsideThePicture) {
+    Pet pet;
+    pet.name = std::string(30, 'W');
+    pet.activity = Away{10, 1, AwayPlace::show, 1, 0};
+    const std::string phrase = activity_phrase(pet);
+    const std::string place = picture_place_text(pet);
+    ASSERT_EQ(place, "Neighborhood trick contest");
+    Target target(640, 300, 0);
+    const Canvas canvas = test::filled_canvas(grey);
+    Presenter presenter;
+    present_picture(presenter, target.dc, canvas, {phrase, place}, RECT{0, 0, 640, 300},
+                    PresentWhen::always);
+    EXPECT_LE(caption_width(presenter, presenter.fitted.text, presenter.fitted.font_height),
+              caption_max_width)
+        << presenter.fitted.text;
+    EXPECT_EQ(presenter.fitted.text.substr(0, 30), pet.name);
+    int white = 0;
+    for (int y = 240; y < 300; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (x >= 632) {
+                EXPECT_EQ(target.at(x, y), grey) << x << "," << y;
+            }
+            white += is_white(target.at(x, y));
+        }
+    }
+    EXPECT_GT(white, 200);
+}
+
 TEST(PresentPicture, CaptionGoesOnTheShownCopyOnly) {
     Canvas canvas = new_canvas();
     draw_living_room(canvas, 0);
     const Canvas before = canvas;
     Target target(640, 300, 0);
-    present_picture(target.dc, canvas, caption, RECT{0, 0, 640, 300});
+    present_picture(target.dc, canvas, {caption, ""}, RECT{0, 0, 640, 300});
     EXPECT_EQ(canvas.pixels, before.pixels);
     const std::vector<uint32_t> once = target.all();
-    present_picture(target.dc, canvas, caption, RECT{0, 0, 640, 300});
+    present_picture(target.dc, canvas, {caption, ""}, RECT{0, 0, 640, 300});
     EXPECT_EQ(canvas.pixels, before.pixels);
     EXPECT_EQ(target.all(), once);  // not thickened by a second paint
 }
@@ -111,7 +143,7 @@ TEST(PresentPicture, StretchesToFillAnyRectangle) {
     for (const auto& k : cases) {
         const RECT& r = k.dest;
         Target target(1400, 700, outside);
-        present_picture(target.dc, canvas, "", r);
+        present_picture(target.dc, canvas, {"", ""}, r);
         const int w = r.right - r.left;
         const int h = r.bottom - r.top;
         EXPECT_EQ(target.at(r.left + 2, r.top + 2), rgb(200, 0, 0));
@@ -132,7 +164,7 @@ TEST(PresentPicture, StretchesToFillAnyRectangle) {
 TEST(PresentPicture, NonAsciiCaptionIsDrawn) {
     Target target(640, 300, 0);
     const Canvas canvas = test::filled_canvas(grey);
-    present_picture(target.dc, canvas, "Zo\xC3\xAB is \xE2\x80\x9Cplaying\xE2\x80\x9D",
+    present_picture(target.dc, canvas, {"Zo\xC3\xAB is \xE2\x80\x9Cplaying\xE2\x80\x9D", ""},
                     RECT{0, 0, 640, 300});
     int white = 0;
     for (int y = 265; y < 300; ++y)
@@ -164,29 +196,29 @@ TEST(Presenter, AChangedPaintHappensOnlyWhenThePictureCaptionOrAreaChanged) {
                 target.bits[i] = rgb(1, 2, 3);
         };
         EXPECT_TRUE(
-            present_picture(presenter, target.dc, canvas, caption, dest, PresentWhen::changed));
+            present_picture(presenter, target.dc, canvas, {caption, ""}, dest, PresentWhen::changed));
         const std::vector<uint32_t> first = shown();
         scribble();
         EXPECT_FALSE(
-            present_picture(presenter, target.dc, canvas, caption, dest, PresentWhen::changed));
+            present_picture(presenter, target.dc, canvas, {caption, ""}, dest, PresentWhen::changed));
         EXPECT_EQ(target.at(5, 5), rgb(1, 2, 3)) << "the same picture is not sent again";
         // The window asking for it gets the same picture as before.
         EXPECT_TRUE(
-            present_picture(presenter, target.dc, canvas, caption, dest, PresentWhen::always));
+            present_picture(presenter, target.dc, canvas, {caption, ""}, dest, PresentWhen::always));
         EXPECT_EQ(shown(), first);
 
         Canvas moved = canvas;
         fill_rect(moved, 300, 301, 100, 101, rgb(250, 0, 0));
         scribble();
         EXPECT_TRUE(
-            present_picture(presenter, target.dc, moved, caption, dest, PresentWhen::changed));
+            present_picture(presenter, target.dc, moved, {caption, ""}, dest, PresentWhen::changed));
         EXPECT_NE(shown(), first);
         scribble();
-        EXPECT_TRUE(present_picture(presenter, target.dc, moved, "Rex is eating", dest,
+        EXPECT_TRUE(present_picture(presenter, target.dc, moved, {"Rex is eating", ""}, dest,
                                     PresentWhen::changed));
         EXPECT_NE(target.at(5, 5), rgb(1, 2, 3));
         scribble();
-        EXPECT_TRUE(present_picture(presenter, target.dc, moved, "Rex is eating",
+        EXPECT_TRUE(present_picture(presenter, target.dc, moved, {"Rex is eating", ""},
                                     RECT{0, 0, 700, 350}, PresentWhen::changed))
             << "a new size";
         EXPECT_NE(target.at(699, 349), rgb(1, 2, 3));
@@ -206,8 +238,8 @@ TEST(Presenter, KeptAcrossPaintsItShowsWhatAFreshOneShows) {
         for (const Canvas* canvas : {&room, &yard, &room}) {
             Target kept(900, 400, 0);
             Target fresh(900, 400, 0);
-            present_picture(presenter, kept.dc, *canvas, caption, dest, PresentWhen::always);
-            present_picture(fresh.dc, *canvas, caption, dest);
+            present_picture(presenter, kept.dc, *canvas, {caption, ""}, dest, PresentWhen::always);
+            present_picture(fresh.dc, *canvas, {caption, ""}, dest);
             EXPECT_EQ(kept.all(), fresh.all());
         }
     }
@@ -218,7 +250,7 @@ TEST(Presenter, AtTheCanvasSizeThePictureIsCopiedPixelForPixel) {
     draw_bathroom(canvas, 0);
     Presenter presenter;
     Target target(640, 300, 0);
-    present_picture(presenter, target.dc, canvas, "", RECT{0, 0, 640, 300}, PresentWhen::always);
+    present_picture(presenter, target.dc, canvas, {"", ""}, RECT{0, 0, 640, 300}, PresentWhen::always);
     EXPECT_EQ(target.all(), canvas.pixels);
 }
 
@@ -233,7 +265,7 @@ std::vector<uint32_t> inside(const Target& target, const RECT& dest) {
 
 std::vector<uint32_t> fresh_presentation(const Canvas& canvas, const RECT& dest) {
     Target fresh(900, 400, 0);
-    present_picture(fresh.dc, canvas, caption, dest);
+    present_picture(fresh.dc, canvas, {caption, ""}, dest);
     return inside(fresh, dest);
 }
 
@@ -247,12 +279,12 @@ TEST(Presenter, AChangedPaintSendsTheChangedPixelsAlone) {
     for (const RECT dest : {RECT{0, 0, 640, 300}, RECT{10, 20, 830, 386}}) {
         Presenter presenter;
         Target target(900, 400, 0);
-        present_picture(presenter, target.dc, before, caption, dest, PresentWhen::changed);
+        present_picture(presenter, target.dc, before, {caption, ""}, dest, PresentWhen::changed);
         GdiFlush();
         for (int i = 0; i < target.width * target.height; ++i)
             target.bits[i] = scribble;
         EXPECT_TRUE(
-            present_picture(presenter, target.dc, after, caption, dest, PresentWhen::changed));
+            present_picture(presenter, target.dc, after, {caption, ""}, dest, PresentWhen::changed));
 
         const std::vector<uint32_t> old_picture = fresh_presentation(before, dest);
         const std::vector<uint32_t> new_picture = fresh_presentation(after, dest);
@@ -286,10 +318,10 @@ TEST(Presenter, PaintedChangeByChangeItShowsWhatAFreshOneShows) {
         Presenter presenter;
         Target target(900, 400, 0);
         Canvas shown = canvas;
-        present_picture(presenter, target.dc, shown, caption, dest, PresentWhen::changed);
+        present_picture(presenter, target.dc, shown, {caption, ""}, dest, PresentWhen::changed);
         for (const PixelBox& box : changes) {
             copy_box(yard.pixels, shown.pixels, canvas_width, box);
-            present_picture(presenter, target.dc, shown, caption, dest, PresentWhen::changed);
+            present_picture(presenter, target.dc, shown, {caption, ""}, dest, PresentWhen::changed);
             EXPECT_EQ(inside(target, dest), fresh_presentation(shown, dest))
                 << dest.right << " wide, change at " << box.left << "," << box.top;
         }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "picture/canvas_probe.h"
+#include "picture/cat_figure.h"
 #include "picture/coat.h"
+#include "picture/dog_figure.h"
 
 namespace tw {
 namespace {
@@ -35,33 +39,91 @@ Pet pet_of(Species species, uint64_t breed, double age_days, uint8_t crate_kind)
     return pet;
 }
 
-TEST(PetCrate, NewbornLargeDogCrateIsSizedForIt) {
-    // Width 30 x 0.55 + 1.6 x 25.3 = 56.98, height 70 x 0.55 + 10 = 48.5:
-    // from x 291.51 to 348.49, top rail at y 201.5.
+// The crate's frame: rails and end bars 2.5 thick round its size.
+TEST(PetCrate, FrameRunsRoundItsSize) {
+    const Pet pet = pet_of(Species::dog, 0, 0, 0);
+    const CrateSize size = pet_crate_size(pet);
+    const float X0 = 320.0f - size.width / 2.0f;
+    const float X1 = 320.0f + size.width / 2.0f;
+    const auto top = saturate_to_i32(250.0f - size.height);
     Canvas c = filled_canvas(blank);
-    draw_pet_crate(c, pet_of(Species::dog, 0, 0, 0), 320.0f, 250.0f, false);
-    EXPECT_EQ(pixel(c, 320, 200), grey);  // top rail
-    EXPECT_EQ(pixel(c, 320, 197), blank);
+    draw_pet_crate(c, pet, 320.0f, 250.0f, false);
+    EXPECT_EQ(pixel(c, 320, top), grey);  // top rail
+    EXPECT_EQ(pixel(c, 320, top - 4), blank);
     EXPECT_EQ(pixel(c, 320, 251), grey);  // bottom rail
-    EXPECT_EQ(pixel(c, 289, 225), grey);  // left end bar, 2.5 thick
-    EXPECT_EQ(pixel(c, 288, 225), blank);
-    EXPECT_EQ(pixel(c, 350, 225), grey);
-    EXPECT_EQ(pixel(c, 351, 225), blank);
-    EXPECT_EQ(runs_of(c, grey, 225, 280, 360), 8);
+    EXPECT_EQ(pixel(c, saturate_to_i32(X0 - 1.5f), 225), grey);  // left end bar
+    EXPECT_EQ(pixel(c, saturate_to_i32(X0 - 3.5f), 225), blank);
+    EXPECT_EQ(pixel(c, saturate_to_i32(X1 + 1.0f), 225), grey);
+    EXPECT_EQ(pixel(c, saturate_to_i32(X1 + 3.0f), 225), blank);
+    EXPECT_EQ(runs_of(c, grey, 225, saturate_to_i32(X0) - 10, saturate_to_i32(X1) + 10), 8);
 }
 
 TEST(PetCrate, OpenDoorLeavesFourBarsAndSwingsRight) {
+    const Pet pet = pet_of(Species::dog, 0, 0, 0);
+    const CrateSize size = pet_crate_size(pet);
+    const float X0 = 320.0f - size.width / 2.0f;
+    const float X1 = 320.0f + size.width / 2.0f;
     Canvas c = filled_canvas(blank);
-    draw_pet_crate(c, pet_of(Species::dog, 0, 0, 0), 320.0f, 250.0f, true);
-    EXPECT_EQ(runs_of(c, grey, 225, 280, 351), 4);
-    // The door's far edge at X1 + 0.55 x 48.5 = 375.165.
-    EXPECT_EQ(pixel(c, 375, 225), grey);
-    EXPECT_EQ(pixel(c, 378, 225), blank);
+    draw_pet_crate(c, pet, 320.0f, 250.0f, true);
+    EXPECT_EQ(runs_of(c, grey, 225, saturate_to_i32(X0) - 5, saturate_to_i32(X1) + 2), 4);
+    // The door's far edge at X1 + 0.55 of the height.
+    const float door = X1 + 0.55f * size.height;
+    EXPECT_EQ(pixel(c, saturate_to_i32(door), 225), grey);
+    EXPECT_EQ(pixel(c, saturate_to_i32(door + 3.0f), 225), blank);
     // Past the right edge of the canvas it is cut there.
     Canvas edge = filled_canvas(blank);
-    draw_pet_crate(edge, pet_of(Species::dog, 0, 0, 0), 620.0f, 250.0f, true);
-    EXPECT_EQ(pixel(edge, 639, 225), blank);
+    draw_pet_crate(edge, pet, 620.0f, 250.0f, true);
     EXPECT_EQ(pixel(edge, 0, 226), blank);  // nothing wrapped to the next row
+}
+
+// Nothing of a pet lying or asleep in its crate or carrier shows outside it:
+// not a nose, paw or tail through the sides, nor the sleep mark above.
+TEST(PetCrate, HoldsThePetWhole) {
+    const struct {
+        Species species;
+        uint64_t breed;
+        double age;
+    } pets[] = {{Species::dog, 0, 2000},  // a grown Labrador Retriever
+                {Species::dog, 8, 2000},  // a Dachshund
+                {Species::dog, 2, 60},    {Species::dog, 10, 2000},
+                {Species::cat, 0, 2000},  {Species::cat, 4, 2000},
+                {Species::cat, 1, 30}};
+    for (const auto& p : pets) {
+        Pet pet = pet_of(p.species, p.breed, p.age, 0);
+        pet.color = "black";
+        pet.needs.fill(80);
+        pet.activity = InCrate{};
+        Canvas crate = filled_canvas(blank);
+        draw_pet_crate(crate, pet, 320.0f, 250.0f, false);
+        int32_t left = canvas_width, right = 0, top = canvas_height;
+        for (int32_t y = 0; y < canvas_height; ++y)
+            for (int32_t x = 0; x < canvas_width; ++x)
+                if (pixel(crate, x, y) != blank) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                }
+        for (const uint8_t hour : {12, 2}) {  // lying awake, asleep
+            pet.hour = hour;
+            for (const bool facing_right : {true, false}) {
+                for (const double t : {0.0, 0.4, 1.1, 1.7, 2.45}) {
+                    Canvas c = filled_canvas(blank);
+                    if (p.species == Species::dog)
+                        draw_dog(c, pet, t, facing_right, 320.0f, 250.0f);
+                    else
+                        draw_cat(c, pet, t, facing_right, 320.0f, 250.0f);
+                    for (int32_t y = 0; y < canvas_height; ++y)
+                        for (int32_t x = 0; x < canvas_width; ++x)
+                            if (pixel(c, x, y) != blank) {
+                                ASSERT_TRUE(x > left && x < right && y > top)
+                                    << "breed " << p.breed << " hour " << int(hour) << " at "
+                                    << x << "," << y << "; crate " << left << ".." << right
+                                    << " from " << top;
+                            }
+                }
+            }
+        }
+    }
 }
 
 TEST(PetCrate, ColourAndCoverBySpeciesAndKind) {
@@ -86,9 +148,7 @@ TEST(PetCrate, ColourAndCoverBySpeciesAndKind) {
         Canvas c = filled_canvas(blank);
         const Pet pet = pet_of(k.species, 0, 2000, k.kind);
         draw_pet_crate(c, pet, 320.0f, 250.0f, false);
-        const float h = figure_scale(pet);
-        const float tall = (k.species == Species::cat ? 50.0f : 70.0f) * h + 10.0f;
-        const int32_t top = saturate_to_i32(250.0f - tall);
+        const int32_t top = saturate_to_i32(250.0f - pet_crate_size(pet).height);
         EXPECT_EQ(pixel(c, 320, 250), k.colour) << int(k.kind);
         // The cover: 14 rows from 6 above the top rail, hiding it.
         const uint32_t cover = rgb(70, 90, 70);

@@ -17,6 +17,7 @@
 #include "picture/props.h"
 #include "picture/scene_details.h"
 #include "picture/scene_figures.h"
+#include "picture/weather.h"
 
 namespace tw {
 namespace {
@@ -139,7 +140,7 @@ const PlaceCase place_cases[] = {
     {"bathroom", Idle{PetPose::sitting}, Room::bathroom, ScenePlace::home, 300, 20,
      rgb(230, 235, 245), 0xcccd669dfc837c53ull},
     {"crate", InCrate{5}, Room::bedroom, ScenePlace::home, 10, 10, rgb(200, 215, 235),
-     0x47b2f662f79a1faeull},
+     0x6804c581582f4dc0ull},
 };
 
 TEST(SceneDispatch, EachActivityPicksItsPlace) {
@@ -194,7 +195,7 @@ TEST(SceneFigures, OtherPetsStandBehindAndLookAtTheShownPet) {
     const Pet shown = dog("black");
     std::vector<Pet> pets{dog("white"),    cat("orange"),     dog("red", 9),  cat("cream"),
                           dog("brown", 4), cat("gray tabby"), dog("cream", 6)};
-    const double xs[] = {0.1, 0.2, 0.5, 0.7, 0.8, 0.9, 0.95};
+    const double xs[] = {0.15, 0.2, 0.5, 0.7, 0.8, 0.9, 0.88};
     for (size_t i = 0; i < pets.size(); ++i)
         pets[i].x = xs[i];
     pets[2].activity = InCrate{};  // right at the shown pet's x: it faces left
@@ -215,6 +216,40 @@ TEST(SceneFigures, OtherPetsStandBehindAndLookAtTheShownPet) {
         }
         draw_dog(expected, shown, 0, true, 320.0f, 255.0f);
         EXPECT_EQ(scene_of(shown, Scene{}, others).pixels, expected.pixels) << count << " others";
+    }
+}
+
+// A pet at the very edge of its room, as on its way through a door, is
+// drawn far enough in to show whole, its crate with it when it is in one.
+TEST(SceneFigures, PetsAtTheEdgesShowWhole) {
+    const auto untouched_edges = [](const Canvas& c) {
+        for (int32_t y = 0; y < canvas_height; ++y)
+            if (pixel(c, 0, y) != 0 || pixel(c, canvas_width - 1, y) != 0) return false;
+        return true;
+    };
+    for (const ActivityState& activity :
+         {ActivityState{Idle{PetPose::walking}}, ActivityState{Sleeping{}},
+          ActivityState{InCrate{}}, ActivityState{Idle{PetPose::on_back}}}) {
+        for (const double x : {0.0, 1.0}) {
+            for (const uint8_t facing : {0, 1}) {
+                for (Pet pet : {dog("black"), cat("gray")}) {
+                    pet.room = Room::kitchen;
+                    pet.activity = activity;
+                    pet.crate_door_open = 1;
+                    pet.x = x;
+                    Scene scene;
+                    scene.facing_right = facing;
+                    EXPECT_TRUE(untouched_edges(figures_of(pet, {}, scene)))
+                        << "shown at " << x << " facing " << int(facing) << ", "
+                        << int(activity_code(pet.activity)) << " " << int(pet.species);
+                    Pet shown = dog("white");
+                    shown.room = Room::kitchen;
+                    const std::vector<const Pet*> others{&pet};
+                    EXPECT_TRUE(untouched_edges(figures_of(shown, {}, scene, others)))
+                        << "beside it at " << x << ", " << int(activity_code(pet.activity));
+                }
+            }
+        }
     }
 }
 
@@ -562,6 +597,7 @@ TEST(SceneDetails, DirtAndEventPropsOnlyAtHome) {
 
 TEST(SceneDetails, ThunderstormLightningComesAndGoes) {
     Pet pet = dog();
+    pet.room = Room::back_yard;
     pet.event.kind = EventKind::thunderstorm;
     Scene scene;
     scene.anim_time = 0.1;
@@ -572,6 +608,61 @@ TEST(SceneDetails, ThunderstormLightningComesAndGoes) {
     // A storm weeks into the game still rains, on whole-number clocks.
     scene.anim_time = 3.0e6;
     EXPECT_GT(count_colour(scene_of(pet, scene), rgb(170, 190, 230)), 100u);
+}
+
+// Outdoors the rain falls down to the bottom of the picture, where the pets
+// stand, not just through the sky.
+TEST(SceneDetails, RainOutdoorsReachesTheGround) {
+    Pet pet = dog();
+    pet.room = Room::back_yard;
+    pet.event.kind = EventKind::thunderstorm;
+    Scene scene;
+    scene.anim_time = 1.0;
+    const Canvas c = scene_of(pet, scene);
+    size_t near_the_ground = 0;
+    for (int32_t y = 240; y < canvas_height; ++y)
+        for (int32_t x = 0; x < canvas_width; ++x)
+            near_the_ground += pixel(c, x, y) == rain_colour ? 1 : 0;
+    EXPECT_GT(near_the_ground, 30u);
+}
+
+// Indoors the storm is seen through the window: rain only on its glass, a
+// storm's sky instead of the sun, and the room lit up while the lightning
+// flashes.
+TEST(SceneDetails, StormIndoorsShowsOnlyThroughTheWindow) {
+    Pet pet = dog();  // the living room, whose glass is x 500..599, y 50..129
+    pet.event.kind = EventKind::thunderstorm;
+    Pet calm = pet;
+    calm.event.kind = EventKind::none;
+    Scene scene;
+    scene.anim_time = 1.0;  // between flashes
+    const Canvas stormy = scene_of(pet, scene);
+    const Canvas still = scene_of(calm, scene);
+    size_t rain_on_glass = 0;
+    for (int32_t y = 0; y < canvas_height; ++y)
+        for (int32_t x = 0; x < canvas_width; ++x) {
+            const bool glass = x >= 500 && x <= 599 && y >= 50 && y <= 129;
+            if (!glass) {
+                ASSERT_EQ(pixel(stormy, x, y), pixel(still, x, y)) << x << "," << y;
+                continue;
+            }
+            rain_on_glass += pixel(stormy, x, y) == rain_colour ? 1 : 0;
+            EXPECT_NE(pixel(stormy, x, y), rgb(255, 225, 90)) << "the sun at " << x << "," << y;
+        }
+    EXPECT_GT(rain_on_glass, 50u);
+    EXPECT_GT(count_colour(stormy, rgb(105, 115, 130)), 4000u) << "the storm's sky in the glass";
+
+    // At the flash the wall and the sofa are lit, and the bolt is in the glass.
+    scene.anim_time = 0.1;
+    const Canvas flash = scene_of(pet, scene);
+    const Canvas dark = scene_of(calm, scene);
+    for (const auto& [x, y] : {std::pair{300, 20}, std::pair{200, 150}}) {
+        const uint32_t lit = pixel(flash, x, y);
+        const uint32_t unlit = pixel(dark, x, y);
+        EXPECT_GT(lit & 0xFFu, unlit & 0xFFu) << x << "," << y;
+        EXPECT_GT((lit >> 8) & 0xFFu, (unlit >> 8) & 0xFFu) << x << "," << y;
+    }
+    EXPECT_EQ(count_colour(flash, rgb(255, 240, 120)), 0u) << "no bolt across the room";
 }
 
 // --- Night ----------------------------------------------------------------------
