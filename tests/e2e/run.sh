@@ -361,13 +361,18 @@ test_first_start_adopts_a_dog_by_keyboard() {
   # Escape hides the game in the tray; the icon's message brings it back.
   drive keys "${main[@]}" escape
   check "hidden in the tray" "$(drive wait "${main[@]}" hidden 5000)" hidden
+  # Escape again, as the hidden window's list passes it on while it keeps
+  # the focus: the game is in the tray already, and nothing says otherwise.
+  drive post "${main[@]}" 0x0111 2 0
+  sleep 0.5
+  check "hiding while hidden" "$(grep -c "couldn't go into the system tray" "$folder/speech.log")" 0
   # WM_APP+2 with NIN_SELECT, as a click on the icon sends it.
   drive post "${main[@]}" 32770 0 1024
   check "back from the tray" "$(drive wait "${main[@]}" shown 5000)" shown
   focus_returns_to_things "focus after the tray"
   # The window hides before the notice is spoken, so it is looked for only now.
-  grep -qxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
-    "$folder/speech.log" || problems+=("the tray notice wasn't spoken: $(tr '\n' '|' <"$folder/speech.log")")
+  check "tray notices" "$(grep -cxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
+    "$folder/speech.log")" 1
   close_the_game "$pid"
 }
 
