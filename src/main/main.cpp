@@ -419,11 +419,22 @@ bool key_held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// A screen reader reads the highlighted row as the focus arrives, and
+// "What's happening" has none until an arrow is pressed: the newest row
+// takes it. Done before the list box itself hears of the focus, so what it
+// announces is that row.
+void select_newest_when_none(const App& app, HWND list) {
+    if (list != control(app, happening_list_id)) return;
+    if (SendMessageW(list, LB_GETCURSEL, 0, 0) != LB_ERR) return;
+    if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) SendMessageW(list, LB_SETCURSEL, 0, 0);
+}
+
 // The handlers are unbound before the App goes, so the App is always there
 // while these run; the checks only guard the order of a future change.
 LRESULT CALLBACK list_key_procedure(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
     App* app = running_app;
     if (!app) return DefWindowProcW(list, message, wparam, lparam);
+    if (message == WM_SETFOCUS) select_newest_when_none(*app, list);
     const ListKeyAnswer answer =
         route_list_key(key_message_kind(message), static_cast<uint32_t>(wparam),
                        key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);

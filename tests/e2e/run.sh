@@ -252,7 +252,8 @@ test_start_with_a_saved_game() {
   # Keys reach both lists: Tab moves between them, Home selects in What's happening.
   drive keys "${main[@]}" tab
   check_within 5 "focus after Tab" "$happening" drive focus "${main[@]}"
-  check "selection before Home" "$(drive selection "${main[@]}" "$happening")" -1
+  # The focus arriving highlights the newest row, so a screen reader has one to read.
+  check "selection on arriving" "$(drive selection "${main[@]}" "$happening")" 0
   drive keys "${main[@]}" home
   check_within 5 "selection after Home" 0 drive selection "${main[@]}" "$happening"
   drive keys "${main[@]}" tab
