@@ -337,6 +337,7 @@ test_damaged_pet_file_with_a_good_backup() {
   close_the_game "$pid"
 }
 
+colour_page_shows() { drive texts "${adopt[@]}" | grep -q "^Static	What color is your "; }
 test_first_start_adopts_a_dog_by_keyboard() {
   local folder
   folder=$(new_game adopt)
@@ -344,8 +345,14 @@ test_first_start_adopts_a_dog_by_keyboard() {
   start_game "$folder"
   local pid=$started
   check "adoption window" "$(drive wait "${adopt[@]}" shown 30000)" shown
-  # A dog, the first breed, the first colour, a boy, a puppy.
-  drive keys "${adopt[@]}" enter enter enter enter enter
+  # A dog, the third breed; Escape on the colours goes back to the breeds,
+  # where the third is still the one highlighted.
+  drive keys "${adopt[@]}" enter down down enter
+  within 5 colour_page_shows || problems+=("no colour page after the breed")
+  drive keys "${adopt[@]}" escape
+  check_within 5 "breed highlighted on going back" 2 drive selection "${adopt[@]}" "$adopt_list"
+  # On: that breed again, the first colour, a boy, a puppy.
+  drive keys "${adopt[@]}" enter enter enter enter
   check_within 5 "focus on the name" 203 drive focus "${adopt[@]}"
   drive keys "${adopt[@]}" r e x enter
   check "main window" "$(drive wait "${main[@]}" shown 10000)" shown
