@@ -26,8 +26,10 @@ RowListPorts happening_ports(App& app) {
     };
     ports.insert_first = [](void* context, std::string_view row) {
         const std::wstring text = to_utf16(row);
-        SendMessageW(happening_list(*static_cast<App*>(context)), LB_INSERTSTRING, 0,
+        App& app = *static_cast<App*>(context);
+        SendMessageW(happening_list(app), LB_INSERTSTRING, 0,
                      reinterpret_cast<LPARAM>(text.c_str()));
+        ++app.happening_added;
     };
     ports.remove_last = [](void* context) {
         HWND list = happening_list(*static_cast<App*>(context));

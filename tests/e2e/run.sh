@@ -477,6 +477,47 @@ test_the_pet_chooser_by_keyboard() {
   close_the_game "$pid"
 }
 
+# The text of the highlighted row of What's happening.
+selected_happening() {
+  local row
+  row=$(drive selection "${main[@]}" "$happening")
+  drive rows "${main[@]}" "$happening" | sed -n "$((row + 1))p"
+}
+
+# A command key leaves the player where they were: the chooser or walk
+# window it opens gives the focus back to that list, on the same row.
+test_command_keys_leave_the_focus_where_it_was() {
+  local folder
+  folder=$(saved_game keys)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  local chooser=(TailwickChooser "Which pet?")
+  drive keys "${main[@]}" tab
+  check_within 5 "focus in What's happening" "$happening" drive focus "${main[@]}"
+  drive keys "${main[@]}" end
+  local row key
+  row=$(selected_happening)
+  [ -n "$row" ] || problems+=("no row highlighted in What's happening")
+  for key in escape enter; do
+    drive keys "${main[@]}" f
+    check "pet chooser from F" "$(drive wait "${chooser[@]}" shown 5000)" shown
+    drive keys "${chooser[@]}" "$key"
+    check "chooser after $key" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+    check_within 2 "focus after the chooser's $key" "$happening" drive focus "${main[@]}"
+    check_within 2 "row after the chooser's $key" "$row" selected_happening
+  done
+  for key in escape enter; do
+    drive keys "${main[@]}" t
+    check "walk window from T" "$(drive wait "${walk[@]}" shown 5000)" shown
+    drive keys "${walk[@]}" "$key"
+    check "walk window after $key" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+    check_within 2 "focus after the walk window's $key" "$happening" drive focus "${main[@]}"
+    check_within 2 "row after the walk window's $key" "$row" selected_happening
+  done
+  close_the_game "$pid"
+}
+
 test_settings_changed_by_keyboard_are_saved() {
   local folder
   folder=$(one_dog_game settings)
@@ -1037,7 +1078,8 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
   test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard
-  test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved
+  test_first_start_adopts_a_dog_by_keyboard test_command_keys_leave_the_focus_where_it_was
+  test_settings_changed_by_keyboard_are_saved
   test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled
   test_adopting_at_the_pet_limit_is_refused
   test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window
