@@ -162,7 +162,8 @@ ControlClass control_class(const ControlLayout& layout) {
             return {L"STATIC", SS_LEFT | group};
         case ControlKind::list_box:
             return {L"LISTBOX", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                                    LBS_NOINTEGRALHEIGHT | group};
+                                    LBS_NOINTEGRALHEIGHT | group |
+                                    (layout.scrolls_sideways ? WS_HSCROLL : 0u)};
         case ControlKind::line_box:
             return {L"EDIT", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | group};
         case ControlKind::multiline_box:

@@ -235,6 +235,13 @@ test_start_with_a_saved_game() {
   [[ "$first" == *" New in alpha 6: cats, and more than one pet."* ]] ||
     problems+=("opening row without the alpha 6 note: '$first'")
   notes=${first#*M: }
+  # The note is far wider than the list: it scrolls sideways just far enough
+  # to show all of it.
+  local extent widest scrolls
+  read -r extent widest scrolls < <(drive extent "${main[@]}" "$happening")
+  check "sideways scroll bar" "$scrolls" 1
+  [ "${extent:-0}" -ge "${widest:-1}" ] && [ "${extent:-0}" -le "$((${widest:-0} + 10))" ] ||
+    problems+=("sideways extent '$extent' for a widest row of '$widest'")
   # ... and spoken as it was listed, without cutting anything off.
   check "first speech" "$(head -n 1 "$folder/speech.log")" "speak	$notes"
   # Every row has the stamp.
