@@ -22,6 +22,7 @@
 #include "main/updates.h"
 #include "save/load_game.h"
 #include "save/settings.h"
+#include "base/font_win32.h"
 #include "base/utf16_win32.h"
 #include "shell/routes.h"
 #include "shell/saving.h"
@@ -119,20 +120,6 @@ bool register_classes(HINSTANCE instance) {
         if (!RegisterClassExW(&window_class)) return false;
     }
     return true;
-}
-
-HFONT make_default_font() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    LOGFONTW font{};
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        font = metrics.lfMessageFont;
-    } else {
-        font.lfHeight = -12;
-        font.lfWeight = FW_NORMAL;
-    }
-    wcscpy_s(font.lfFaceName, LF_FACESIZE, L"Segoe UI");
-    return CreateFontIndirectW(&font);
 }
 
 void centre_in_work_area(HWND window) {
@@ -511,7 +498,7 @@ int run_game(HINSTANCE instance) {
         std::fputs("The window library couldn't start\n", stderr);
         return 1;
     }
-    HFONT font = make_default_font();
+    HFONT font = make_control_font();
 
     auto app = std::make_unique<App>();
     if (const std::wstring error = build_windows(*app, instance, font); !error.empty()) {

@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "base/font_win32.h"
+
 namespace {
 
 std::wstring widen(const char* text) {
@@ -208,23 +210,6 @@ int count_colour(HWND window, unsigned long wanted, int tolerance) {
     return count;
 }
 
-// The font the game gives its controls: the system's message font in the
-// face "Segoe UI". A font handle means nothing in another process, so it is
-// made again here.
-HFONT game_font() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    LOGFONTW font{};
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        font = metrics.lfMessageFont;
-    } else {
-        font.lfHeight = -12;
-        font.lfWeight = FW_NORMAL;
-    }
-    wcscpy_s(font.lfFaceName, LF_FACESIZE, L"Segoe UI");
-    return CreateFontIndirectW(&font);
-}
-
 std::vector<std::wstring> list_rows(HWND list) {
     std::vector<std::wstring> rows;
     const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
@@ -241,8 +226,10 @@ std::vector<std::wstring> list_rows(HWND list) {
 }
 
 long widest_row(HWND list) {
+    // A font handle means nothing in another process: the game's is made
+    // again here.
     HDC dc = GetDC(nullptr);
-    HFONT font = game_font();
+    HFONT font = tw::make_control_font();
     HGDIOBJ old = SelectObject(dc, font);
     long widest = 0;
     for (const std::wstring& row : list_rows(list)) {
@@ -314,37 +301,24 @@ int main(int argc, char** argv) {
         std::fputs("no such window\n", stderr);
         return 1;
     }
-    if (command == "rows") {
+    if (command == "rows" || command == "extent" || command == "selection") {
         if (argc < 5) return usage();
         HWND list = GetDlgItem(window, std::atoi(argv[4]));
         if (!list) {
             std::fputs("no such control\n", stderr);
             return 1;
         }
-        for (const std::wstring& text : list_rows(list))
-            std::printf("%s\n", narrow(text).c_str());
-        return 0;
-    }
-    if (command == "extent") {
-        if (argc < 5) return usage();
-        HWND list = GetDlgItem(window, std::atoi(argv[4]));
-        if (!list) {
-            std::fputs("no such control\n", stderr);
-            return 1;
+        if (command == "rows") {
+            for (const std::wstring& text : list_rows(list))
+                std::printf("%s\n", narrow(text).c_str());
+        } else if (command == "extent") {
+            const LRESULT extent = SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0);
+            const bool scrolls = (GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) != 0;
+            std::printf("%ld %ld %d\n", static_cast<long>(extent), widest_row(list),
+                        scrolls ? 1 : 0);
+        } else {
+            std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
         }
-        const LRESULT extent = SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0);
-        const bool scrolls = (GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) != 0;
-        std::printf("%ld %ld %d\n", static_cast<long>(extent), widest_row(list), scrolls ? 1 : 0);
-        return 0;
-    }
-    if (command == "selection") {
-        if (argc < 5) return usage();
-        HWND list = GetDlgItem(window, std::atoi(argv[4]));
-        if (!list) {
-            std::fputs("no such control\n", stderr);
-            return 1;
-        }
-        std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
         return 0;
     }
     if (command == "visible" || command == "checked") {
