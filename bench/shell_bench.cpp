@@ -37,9 +37,10 @@ tw::GameState game_of_eight() {
 }
 
 // What delivery does with the lines besides speaking: the stamped rows of
-// "What's happening", at most 200 kept.
+// "What's happening", at most 200 kept, and how far the list scrolls sideways.
 struct Rows {
     std::deque<std::string> rows;
+    int32_t extent = 0;
     tw::RowListPorts ports() {
         tw::RowListPorts p;
         p.context = this;
@@ -48,6 +49,12 @@ struct Rows {
             static_cast<Rows*>(c)->rows.emplace_front(row);
         };
         p.remove_last = [](void* c) { static_cast<Rows*>(c)->rows.pop_back(); };
+        // Measured as a fixed-pitch font would draw them.
+        p.row_width = [](void* c, size_t row) {
+            return static_cast<int32_t>(7 * static_cast<Rows*>(c)->rows[row].size());
+        };
+        p.extent = [](void* c) { return static_cast<Rows*>(c)->extent; };
+        p.set_extent = [](void* c, int32_t w) { static_cast<Rows*>(c)->extent = w; };
         return p;
     }
 };

@@ -16,7 +16,7 @@ namespace tw {
 
 namespace {
 
-void show_page(App& app, AdoptPage page) {
+void show_page(App& app, AdoptPage page, size_t highlight = 0) {
     AdoptPageView view;
     {
         GameBorrow game{app};
@@ -44,7 +44,7 @@ void show_page(App& app, AdoptPage page) {
         const std::wstring wide = to_utf16(row);
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
-    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(list, LB_SETCURSEL, highlight, 0);
     SetFocus(next);
     SetFocus(list);
 }
@@ -128,14 +128,16 @@ void on_adopt_next(App& app) {
 
 void on_adopt_back(App& app) {
     std::optional<AdoptPage> back;
+    size_t highlight = 0;
     bool from_game = false;
     {
         GameBorrow game{app};
         if (!game) return;
         back = adopt_back(game->adopt);
+        if (back) highlight = adopt_chosen_row(game->adopt, *back);
         from_game = game->adopt_opened_from_game;
     }
-    if (back) return show_page(app, *back);
+    if (back) return show_page(app, *back, highlight);
     if (from_game) on_adopt_window_closed(app);
 }
 

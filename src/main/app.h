@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ struct App {
     // Window-side state stays outside the borrowed game state, so activation
     // messages arriving during a message box never need the borrow.
     HWND saved_focus = nullptr;
+    // The main window's list the player was in when a chooser or the walk
+    // window opened over it, and its highlighted row; closing them puts the
+    // focus back there.
+    HWND return_focus = nullptr;
+    LRESULT return_row = -1;
+    uint64_t happening_added = 0;  // rows ever put at the top of "What's happening"
+    uint64_t return_added = 0;     // ... when the return row was taken
     WNDPROC list_procs[2] = {};  // the two lists' own procedures, under our key handler
     WNDPROC change_log_proc = nullptr;
     Presenter presenter;  // the picture as the main window shows it

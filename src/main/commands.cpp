@@ -88,19 +88,41 @@ void set_text(HWND window, const std::string& text) {
     SetWindowTextW(window, to_utf16(text).c_str());
 }
 
+// A command key works from either list, and the player stays where they
+// were: the window it opens gives the focus back to that list and row.
+void remember_return_focus(App& app) {
+    HWND happening = control(app, happening_list_id);
+    app.return_focus = GetFocus() == happening ? happening : things_list(app);
+    app.return_row = SendMessageW(app.return_focus, LB_GETCURSEL, 0, 0);
+    app.return_added = app.happening_added;
+}
+
+// The lines that came meanwhile went in above the row; "Things to do" keeps
+// its own highlight through every refresh.
+void reselect_return_row(const App& app, HWND list) {
+    if (list != control(app, happening_list_id) || app.return_row < 0) return;
+    const uint64_t row = static_cast<uint64_t>(app.return_row) + app.happening_added -
+                         app.return_added;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    if (row < static_cast<uint64_t>(std::max<LRESULT>(count, 0)))
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+}
+
 // The main window comes to the front first: focus set on a control of a
 // window in the background doesn't stay there.
-void focus_things(App& app) {
+void focus_main_list(App& app) {
     HWND main = window_of(app, WindowId::main);
+    HWND list = app.return_focus ? app.return_focus : things_list(app);
+    reselect_return_row(app, list);
     SetForegroundWindow(main);
     SetFocus(main);
-    SetFocus(things_list(app));
+    SetFocus(list);
 }
 
 void close_chooser(App& app) {
     if (GameBorrow game{app}) game->pending_choice.reset();
     ShowWindow(window_of(app, WindowId::chooser), SW_HIDE);
-    focus_things(app);
+    focus_main_list(app);
 }
 
 void open_chooser(App& app, ChooserRequest request) {
@@ -110,6 +132,8 @@ void open_chooser(App& app, ChooserRequest request) {
         game->pending_choice = std::move(request.pending);
     }
     HWND chooser = window_of(app, WindowId::chooser);
+    // A chooser that follows another keeps the list the first one came from.
+    if (!IsWindowVisible(chooser)) remember_return_focus(app);
     set_text(chooser, request.title);
     set_text(control(app, chooser_prompt_id), chooser_prompt_text(request.prompt));
     replace_rows(control(app, chooser_list_id), request.rows, 0);
@@ -122,6 +146,7 @@ void open_chooser(App& app, ChooserRequest request) {
 
 void open_walk_window(App& app, uint64_t pet_id) {
     if (GameBorrow game{app}) game->walk_pet = pet_id;
+    remember_return_focus(app);
     HWND list = control(app, walk_list_id);
     SendMessageW(list, LB_SETCURSEL, 1, 0);  // the regular walk
     bring_forward(window_of(app, WindowId::walk));
@@ -174,6 +199,8 @@ void carry_out(App& app, ShellStep step) {
         if (game) save_in_background(*game.game);
     }
     if (step.refresh) refresh_things_to_do(app);
+    // The lines of the choice went in above the row the player came back to.
+    if (step.close_chooser) reselect_return_row(app, app.return_focus);
 }
 
 // One step of the command code on the borrowed game.
@@ -230,19 +257,20 @@ void refresh_things_to_do(App& app) {
 void on_walk_go(App& app) {
     const std::optional<size_t> row = highlighted_row(control(app, walk_list_id));
     ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
-    focus_things(app);
+    focus_main_list(app);
     auto step = with_scope(app, [row](CommandScope& scope, GameState& state) {
         const std::optional<uint64_t> pet = state.walk_pet;
         state.walk_pet.reset();
         return walk_go(scope, pet, row);
     });
     if (step) carry_out(app, std::move(*step));
+    reselect_return_row(app, app.return_focus);
 }
 
 void on_walk_cancel(App& app) {
     if (GameBorrow game{app}) game->walk_pet.reset();
     ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
-    focus_things(app);
+    focus_main_list(app);
 }
 
 void on_chooser_ok(App& app) {

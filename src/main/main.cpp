@@ -22,6 +22,7 @@
 #include "main/updates.h"
 #include "save/load_game.h"
 #include "save/settings.h"
+#include "base/font_win32.h"
 #include "base/utf16_win32.h"
 #include "shell/routes.h"
 #include "shell/saving.h"
@@ -121,20 +122,6 @@ bool register_classes(HINSTANCE instance) {
     return true;
 }
 
-HFONT make_default_font() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    LOGFONTW font{};
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        font = metrics.lfMessageFont;
-    } else {
-        font.lfHeight = -12;
-        font.lfWeight = FW_NORMAL;
-    }
-    wcscpy_s(font.lfFaceName, LF_FACESIZE, L"Segoe UI");
-    return CreateFontIndirectW(&font);
-}
-
 void centre_in_work_area(HWND window) {
     RECT frame{};
     GetWindowRect(window, &frame);
@@ -162,7 +149,8 @@ ControlClass control_class(const ControlLayout& layout) {
             return {L"STATIC", SS_LEFT | group};
         case ControlKind::list_box:
             return {L"LISTBOX", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                                    LBS_NOINTEGRALHEIGHT | group};
+                                    LBS_NOINTEGRALHEIGHT | group |
+                                    (layout.scrolls_sideways ? WS_HSCROLL : 0u)};
         case ControlKind::line_box:
             return {L"EDIT", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | group};
         case ControlKind::multiline_box:
@@ -419,11 +407,22 @@ bool key_held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// A screen reader reads the highlighted row as the focus arrives, and
+// "What's happening" has none until an arrow is pressed: the newest row
+// takes it. Done before the list box itself hears of the focus, so what it
+// announces is that row.
+void select_newest_when_none(const App& app, HWND list) {
+    if (list != control(app, happening_list_id)) return;
+    if (SendMessageW(list, LB_GETCURSEL, 0, 0) != LB_ERR) return;
+    if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) SendMessageW(list, LB_SETCURSEL, 0, 0);
+}
+
 // The handlers are unbound before the App goes, so the App is always there
 // while these run; the checks only guard the order of a future change.
 LRESULT CALLBACK list_key_procedure(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
     App* app = running_app;
     if (!app) return DefWindowProcW(list, message, wparam, lparam);
+    if (message == WM_SETFOCUS) select_newest_when_none(*app, list);
     const ListKeyAnswer answer =
         route_list_key(key_message_kind(message), static_cast<uint32_t>(wparam),
                        key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);
@@ -499,7 +498,7 @@ int run_game(HINSTANCE instance) {
         std::fputs("The window library couldn't start\n", stderr);
         return 1;
     }
-    HFONT font = make_default_font();
+    HFONT font = make_control_font();
 
     auto app = std::make_unique<App>();
     if (const std::wstring error = build_windows(*app, instance, font); !error.empty()) {

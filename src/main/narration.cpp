@@ -16,6 +16,27 @@ HWND happening_list(App& app) {
     return control(app, happening_list_id);
 }
 
+// The list box draws a row's text a pixel or two in from its left edge;
+// the extent leaves as much again after it, so the last letter shows whole.
+constexpr int32_t row_text_margin = 4;
+
+int32_t drawn_width(HWND list, size_t row) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, row, 0);
+    if (length <= 0) return 0;
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got = SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+    if (got <= 0) return 0;
+    HDC dc = GetDC(list);
+    if (!dc) return 0;
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(got), &size);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    return size.cx + row_text_margin;
+}
+
 RowListPorts happening_ports(App& app) {
     RowListPorts ports;
     ports.context = &app;
@@ -26,13 +47,26 @@ RowListPorts happening_ports(App& app) {
     };
     ports.insert_first = [](void* context, std::string_view row) {
         const std::wstring text = to_utf16(row);
-        SendMessageW(happening_list(*static_cast<App*>(context)), LB_INSERTSTRING, 0,
+        App& app = *static_cast<App*>(context);
+        SendMessageW(happening_list(app), LB_INSERTSTRING, 0,
                      reinterpret_cast<LPARAM>(text.c_str()));
+        ++app.happening_added;
     };
     ports.remove_last = [](void* context) {
         HWND list = happening_list(*static_cast<App*>(context));
         const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
         if (count > 0) SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(count - 1), 0);
+    };
+    ports.row_width = [](void* context, size_t row) {
+        return drawn_width(happening_list(*static_cast<App*>(context)), row);
+    };
+    ports.extent = [](void* context) {
+        return static_cast<int32_t>(SendMessageW(happening_list(*static_cast<App*>(context)),
+                                                 LB_GETHORIZONTALEXTENT, 0, 0));
+    };
+    ports.set_extent = [](void* context, int32_t width) {
+        SendMessageW(happening_list(*static_cast<App*>(context)), LB_SETHORIZONTALEXTENT,
+                     static_cast<WPARAM>(width), 0);
     };
     return ports;
 }

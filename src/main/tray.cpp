@@ -3,13 +3,13 @@
 // shellapi.h needs the types windows.h declares.
 #include <shellapi.h>
 
-#include "base/text.h"
 #include "main/app.h"
 #include "main/narration.h"
 #include "main/tray.h"
 #include "main/updates.h"
 #include "pet/home/household_reports.h"
 #include "base/utf16_win32.h"
+#include "shell/tray.h"
 
 namespace tw {
 
@@ -65,24 +65,10 @@ void set_tray_tip(App& app, const std::string& tip) {
 }
 
 void hide_in_tray(App& app) {
-    std::string notice;
-    std::string tip;
-    {
-        GameBorrow game{app};
-        if (!game || !has_pets(*game.game)) return;
-        const Household& household = *game->household;
-        if (household.pets.size() == 1) {
-            const Pet& pet = household.pets.front();
-            notice =
-                fill("Tailwick is in the system tray. {} will let you know if {} needs anything.",
-                     {pet.name, pet.sex == Sex::girl ? "she" : "he"});
-        } else {
-            notice =
-                "Tailwick is in the system tray. Your pets will let you know if they need "
-                "anything.";
-        }
-        tip = tray_tip(household);
-    }
+    std::optional<TrayHiding> hiding;
+    if (GameBorrow game{app}) hiding = tray_hiding(*game.game);
+    if (!hiding) return;
+    const std::string& tip = hiding->tip;
     if (!add_icon(app, tip)) {
         speak_now(app, "The game couldn't go into the system tray.", true);
         return;
@@ -96,7 +82,7 @@ void hide_in_tray(App& app) {
         }
     }
     ShowWindow(window_of(app, WindowId::main), SW_HIDE);
-    speak_now(app, notice, true);
+    speak_now(app, hiding->notice, true);
 }
 
 void restore_from_tray(App& app) {

@@ -118,8 +118,9 @@ AdoptPageView adopt_page_view(const GameState& game) {
     return view;
 }
 
-AdoptStep adopt_next(AdoptState& state, int row) {
-    const uint64_t r = row < 0 ? 0 : static_cast<uint64_t>(row);
+namespace {
+
+AdoptStep next_page(AdoptState& state, uint64_t r) {
     const uint64_t breeds = breed_table(state.species).size();
     switch (state.page) {
         case AdoptPage::species:
@@ -160,6 +161,20 @@ AdoptStep adopt_next(AdoptState& state, int row) {
             return {};
     }
     return {};
+}
+
+}  // namespace
+
+AdoptStep adopt_next(AdoptState& state, int row) {
+    const uint64_t r = row < 0 ? 0 : static_cast<uint64_t>(row);
+    const AdoptPage page = state.page;
+    AdoptStep step = next_page(state, r);
+    if (step.show) state.chosen_rows[static_cast<size_t>(page)] = r;
+    return step;
+}
+
+size_t adopt_chosen_row(const AdoptState& state, AdoptPage page) {
+    return static_cast<size_t>(state.chosen_rows[static_cast<size_t>(page)]);
 }
 
 std::optional<AdoptPage> adopt_back(const AdoptState& state) {

@@ -36,6 +36,10 @@ AdoptStep adopt_next(AdoptState& state, int row);
 // The page Back leads to; none on the first page.
 std::optional<AdoptPage> adopt_back(const AdoptState& state);
 
+// The row to highlight on a page the player came back to: the one they left
+// it by, so Enter there keeps the choice made before.
+size_t adopt_chosen_row(const AdoptState& state, AdoptPage page);
+
 // The typed name, trimmed and cut to a pet name's 30 characters, with a first
 // capital letter when it has none.
 std::string adoption_name(std::string_view typed);

@@ -3,6 +3,7 @@
 // by the window thread and reached only through the borrow. Window handles
 // and other window-side fields live beside it, never in it.
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,8 @@ enum class AdoptPage : uint8_t {
     indoor = 8,
 };
 
+inline constexpr size_t adopt_page_count = 9;
+
 // The choices made so far in the adoption window.
 struct AdoptState {
     std::optional<uint64_t> breed2;  // none for a pure breed
@@ -56,6 +59,9 @@ struct AdoptState {
     bool outdoor = false;
     uint8_t age = 0;  // 0 young, 1 grown up, 2 older
     AdoptPage page = AdoptPage::species;
+    // The row each page was left by with Next, by page number: going back
+    // highlights it again.
+    std::array<uint64_t, adopt_page_count> chosen_rows{};
 };
 
 struct GameState {

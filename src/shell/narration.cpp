@@ -1,5 +1,7 @@
 #include "shell/narration.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace tw {
@@ -20,13 +22,33 @@ float narration_volume(SoundId sound) {
     return 0.85f;
 }
 
+namespace {
+
+int32_t longest_row(const RowListPorts& list) {
+    int32_t longest = 0;
+    const size_t count = list.count(list.context);
+    for (size_t i = 0; i < count; ++i)
+        longest = std::max(longest, list.row_width(list.context, i));
+    return longest;
+}
+
+}  // namespace
+
 void add_timed_line(const RowListPorts& list, const LocalTime& now, std::string_view text) {
     std::string row = time_stamp(now.hour, now.minute);
     row += ": ";
     row += text;
     list.insert_first(list.context, row);
-    while (list.count(list.context) > happening_row_limit)
+    int32_t extent = std::max(list.extent(list.context), list.row_width(list.context, 0));
+    // Only when the row falling off the end was the longest are the rest
+    // measured again.
+    bool longest_gone = false;
+    for (size_t count = list.count(list.context); count > happening_row_limit; --count) {
+        longest_gone = longest_gone || list.row_width(list.context, count - 1) >= extent;
         list.remove_last(list.context);
+    }
+    if (longest_gone) extent = longest_row(list);
+    list.set_extent(list.context, extent);
 }
 
 void deliver_narration(const NarrationTargets& targets, const Lines& lines, bool interrupt_first) {

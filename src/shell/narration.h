@@ -32,15 +32,19 @@ std::string time_stamp(uint32_t hour, uint32_t minute);
 float narration_volume(SoundId sound);
 
 // The "What's happening" list, newest row first, as the platform keeps it.
+// It scrolls sideways as far as its longest row is drawn wide.
 struct RowListPorts {
     void* context = nullptr;
     size_t (*count)(void* context) = nullptr;
     void (*insert_first)(void* context, std::string_view row) = nullptr;
     void (*remove_last)(void* context) = nullptr;
+    int32_t (*row_width)(void* context, size_t row) = nullptr;  // as drawn, in pixels
+    int32_t (*extent)(void* context) = nullptr;                 // how far it scrolls sideways
+    void (*set_extent)(void* context, int32_t width) = nullptr;
 };
 
-// Lists "{stamp}: {text}" at the top and keeps the newest 200 rows. Neither
-// speaks nor sounds.
+// Lists "{stamp}: {text}" at the top and keeps the newest 200 rows, and the
+// sideways extent at the longest of them. Neither speaks nor sounds.
 void add_timed_line(const RowListPorts& list, const LocalTime& now, std::string_view text);
 
 // Where a delivery goes. `in_tray` is asked afresh for every line.

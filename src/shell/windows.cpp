@@ -88,7 +88,9 @@ std::vector<ControlLayout> build_controls() {
         {main, things_list_id, K::list_box, "", 10, 396, 390, 240},
         {main, happening_label_id, K::label, "&What's happening (newest first):", 420, 372, 380,
          22},
-        {main, happening_list_id, K::list_box, "", 420, 396, 380, 240},
+        // Narration lines are long; a sighted player scrolls sideways to
+        // read the rest.
+        {main, happening_list_id, K::list_box, "", 420, 396, 380, 240, false, 0, true},
         {adopt, adopt_prompt_id, K::label, "", 15, 10, 490, 44},
         {adopt, adopt_list_id, K::list_box, "", 15, 58, 490, 270},
         {adopt, name_label_id, K::label, "&Name:", 15, 60, 80, 24},

@@ -77,8 +77,9 @@ struct ControlLayout {
     ControlKind kind;
     std::string text;
     int32_t x, y, width, height;
-    bool starts_group = false;  // the first radio button of its group
-    int32_t text_limit = 0;     // characters a text box takes; 0 for no limit
+    bool starts_group = false;      // the first radio button of its group
+    int32_t text_limit = 0;         // characters a text box takes; 0 for no limit
+    bool scrolls_sideways = false;  // a list whose rows may be wider than it is
 };
 
 // Every control of every window, in building order.

@@ -230,6 +230,13 @@ test_start_with_a_saved_game() {
   [[ "$first" == *" New in alpha 6: cats, and more than one pet."* ]] ||
     problems+=("opening row without the alpha 6 note: '$first'")
   notes=${first#*M: }
+  # The note is far wider than the list: it scrolls sideways just far enough
+  # to show all of it.
+  local extent widest scrolls
+  read -r extent widest scrolls < <(drive extent "${main[@]}" "$happening")
+  check "sideways scroll bar" "$scrolls" 1
+  [ "${extent:-0}" -ge "${widest:-1}" ] && [ "${extent:-0}" -le "$((${widest:-0} + 10))" ] ||
+    problems+=("sideways extent '$extent' for a widest row of '$widest'")
   # ... and spoken as it was listed, without cutting anything off.
   check "first speech" "$(head -n 1 "$folder/speech.log")" "speak	$notes"
   # Every row has the stamp.
@@ -247,7 +254,8 @@ test_start_with_a_saved_game() {
   # Keys reach both lists: Tab moves between them, Home selects in What's happening.
   drive keys "${main[@]}" tab
   check_within "focus after Tab" "$happening" drive focus "${main[@]}"
-  check "selection before Home" "$(drive selection "${main[@]}" "$happening")" -1
+  # The focus arriving highlights the newest row, so a screen reader has one to read.
+  check "selection on arriving" "$(drive selection "${main[@]}" "$happening")" 0
   drive keys "${main[@]}" home
   check_within "selection after Home" 0 drive selection "${main[@]}" "$happening"
   drive keys "${main[@]}" tab
@@ -331,6 +339,7 @@ test_damaged_pet_file_with_a_good_backup() {
   close_the_game "$pid"
 }
 
+colour_page_shows() { drive texts "${adopt[@]}" | grep -q "^Static	What color is your "; }
 test_first_start_adopts_a_dog_by_keyboard() {
   local folder
   folder=$(new_game adopt)
@@ -338,8 +347,14 @@ test_first_start_adopts_a_dog_by_keyboard() {
   start_game "$folder"
   local pid=$started
   check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
-  # A dog, the first breed, the first colour, a boy, a puppy.
-  drive keys "${adopt[@]}" enter enter enter enter enter
+  # A dog, the third breed; Escape on the colours goes back to the breeds,
+  # where the third is still the one highlighted.
+  drive keys "${adopt[@]}" enter down down enter
+  within colour_page_shows || problems+=("no colour page after the breed")
+  drive keys "${adopt[@]}" escape
+  check_within "breed highlighted on going back" 2 drive selection "${adopt[@]}" "$adopt_list"
+  # On: that breed again, the first colour, a boy, a puppy.
+  drive keys "${adopt[@]}" enter enter enter enter
   check_within "focus on the name" 203 drive focus "${adopt[@]}"
   drive keys "${adopt[@]}" r e x enter
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
@@ -356,13 +371,18 @@ test_first_start_adopts_a_dog_by_keyboard() {
   # Escape hides the game in the tray; the icon's message brings it back.
   drive keys "${main[@]}" escape
   check "hidden in the tray" "$(drive wait "${main[@]}" hidden "$patience_ms")" hidden
+  # Escape again, as the hidden window's list passes it on while it keeps
+  # the focus: the game is in the tray already, and nothing says otherwise.
+  drive post "${main[@]}" 0x0111 2 0
+  sleep 0.5
+  check "hiding while hidden" "$(grep -c "couldn't go into the system tray" "$folder/speech.log")" 0
   # WM_APP+2 with NIN_SELECT, as a click on the icon sends it.
   drive post "${main[@]}" 32770 0 1024
   check "back from the tray" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   focus_returns_to_things "focus after the tray"
   # The window hides before the notice is spoken, so it is looked for only now.
-  grep -qxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
-    "$folder/speech.log" || problems+=("the tray notice wasn't spoken: $(tr '\n' '|' <"$folder/speech.log")")
+  check "tray notices" "$(grep -cxF "speak	Tailwick is in the system tray. Rex will let you know if he needs anything." \
+    "$folder/speech.log")" 1
   close_the_game "$pid"
 }
 
@@ -456,6 +476,47 @@ test_the_pet_chooser_by_keyboard() {
   local newest
   within newest_row_matches "^$stamp.*(Misty|cat food)" ||
     problems+=("no line about Misty after Enter: '$newest'")
+  close_the_game "$pid"
+}
+
+# The text of the highlighted row of What's happening.
+selected_happening() {
+  local row
+  row=$(drive selection "${main[@]}" "$happening")
+  drive rows "${main[@]}" "$happening" | sed -n "$((row + 1))p"
+}
+
+# A command key leaves the player where they were: the chooser or walk
+# window it opens gives the focus back to that list, on the same row.
+test_command_keys_leave_the_focus_where_it_was() {
+  local folder
+  folder=$(saved_game keys)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  local chooser=(TailwickChooser "Which pet?")
+  drive keys "${main[@]}" tab
+  check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
+  drive keys "${main[@]}" end
+  local row key
+  row=$(selected_happening)
+  [ -n "$row" ] || problems+=("no row highlighted in What's happening")
+  for key in escape enter; do
+    drive keys "${main[@]}" f
+    check "pet chooser from F" "$(drive wait "${chooser[@]}" shown 5000)" shown
+    drive keys "${chooser[@]}" "$key"
+    check "chooser after $key" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+    check_within "focus after the chooser's $key" "$happening" drive focus "${main[@]}"
+    check_within "row after the chooser's $key" "$row" selected_happening
+  done
+  for key in escape enter; do
+    drive keys "${main[@]}" t
+    check "walk window from T" "$(drive wait "${walk[@]}" shown 5000)" shown
+    drive keys "${walk[@]}" "$key"
+    check "walk window after $key" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+    check_within "focus after the walk window's $key" "$happening" drive focus "${main[@]}"
+    check_within "row after the walk window's $key" "$row" selected_happening
+  done
   close_the_game "$pid"
 }
 
@@ -995,7 +1056,8 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
   test_one_dogs_things_to_do_and_the_walk_window test_the_pet_chooser_by_keyboard
-  test_first_start_adopts_a_dog_by_keyboard test_settings_changed_by_keyboard_are_saved
+  test_first_start_adopts_a_dog_by_keyboard test_command_keys_leave_the_focus_where_it_was
+  test_settings_changed_by_keyboard_are_saved
   test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled
   test_adopting_at_the_pet_limit_is_refused
   test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window

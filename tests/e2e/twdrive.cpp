@@ -9,6 +9,10 @@
 //   twdrive focus  CLASS TITLE                   the focused control's id (0 for none)
 //   twdrive selection CLASS TITLE CONTROL_ID     the list box's selected row (-1 for none)
 //   twdrive visible CLASS TITLE CONTROL_ID       shown | hidden
+//   twdrive extent CLASS TITLE CONTROL_ID        EXTENT WIDEST SCROLLS: how far the list box
+//                                                scrolls sideways, its widest row's text in
+//                                                pixels as the game's font draws it, and 1
+//                                                when its horizontal scroll bar shows
 //   twdrive checked CLASS TITLE CONTROL_ID       1 for a checked button, else 0
 //   twdrive texts  CLASS TITLE                   CLASS<TAB>TEXT of each control, line feeds
 //                                                and carriage returns as \n and \r
@@ -30,11 +34,14 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
 #include <string>
 #include <vector>
+
+#include "base/font_win32.h"
 
 namespace {
 
@@ -212,10 +219,43 @@ int count_colour(HWND window, unsigned long wanted, int tolerance) {
     return count;
 }
 
+std::vector<std::wstring> list_rows(HWND list) {
+    std::vector<std::wstring> rows;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+        const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+        if (length < 0) continue;
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        const LRESULT got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row),
+                                         reinterpret_cast<LPARAM>(text.data()));
+        text.resize(got < 0 ? 0 : static_cast<size_t>(got));
+        rows.push_back(std::move(text));
+    }
+    return rows;
+}
+
+long widest_row(HWND list) {
+    // A font handle means nothing in another process: the game's is made
+    // again here.
+    HDC dc = GetDC(nullptr);
+    HFONT font = tw::make_control_font();
+    HGDIOBJ old = SelectObject(dc, font);
+    long widest = 0;
+    for (const std::wstring& row : list_rows(list)) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, row.data(), static_cast<int>(row.size()), &size);
+        widest = std::max(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return widest;
+}
+
 int usage() {
     std::fputs(
         "usage: twdrive "
-        "state|wait|rows|focus|selection|visible|checked|texts|keys|close|post|count|"
+        "state|wait|rows|focus|selection|visible|extent|checked|texts|keys|close|post|count|"
         "foreground|repaint|colour "
         "...\n",
         stderr);
@@ -270,33 +310,24 @@ int main(int argc, char** argv) {
         std::fputs("no such window\n", stderr);
         return 1;
     }
-    if (command == "rows") {
+    if (command == "rows" || command == "extent" || command == "selection") {
         if (argc < 5) return usage();
         HWND list = GetDlgItem(window, std::atoi(argv[4]));
         if (!list) {
             std::fputs("no such control\n", stderr);
             return 1;
         }
-        const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-        for (LRESULT row = 0; row < count; ++row) {
-            const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
-            if (length < 0) continue;
-            std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-            const LRESULT got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row),
-                                             reinterpret_cast<LPARAM>(text.data()));
-            text.resize(got < 0 ? 0 : static_cast<size_t>(got));
-            std::printf("%s\n", narrow(text).c_str());
+        if (command == "rows") {
+            for (const std::wstring& text : list_rows(list))
+                std::printf("%s\n", narrow(text).c_str());
+        } else if (command == "extent") {
+            const LRESULT extent = SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0);
+            const bool scrolls = (GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) != 0;
+            std::printf("%ld %ld %d\n", static_cast<long>(extent), widest_row(list),
+                        scrolls ? 1 : 0);
+        } else {
+            std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
         }
-        return 0;
-    }
-    if (command == "selection") {
-        if (argc < 5) return usage();
-        HWND list = GetDlgItem(window, std::atoi(argv[4]));
-        if (!list) {
-            std::fputs("no such control\n", stderr);
-            return 1;
-        }
-        std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
         return 0;
     }
     if (command == "visible" || command == "checked") {

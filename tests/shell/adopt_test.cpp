@@ -84,6 +84,36 @@ TEST(AdoptPages, BackLeadsToThePreviousPage) {
     }
 }
 
+// Back all the way from the name: each page highlights the row it was left
+// by, so Enter there changes nothing. The mix was picked after a pure breed
+// had been, and the refused second breed was never chosen.
+TEST(AdoptPages, GoingBackHighlightsWhatWasChosen) {
+    const int mixed = static_cast<int>(cat_breeds().size());
+    AdoptState state;
+    walk(state, {1, 2});
+    state.page = *adopt_back(state);
+    walk(state, {mixed, 3});
+    EXPECT_FALSE(adopt_next(state, 3).show);
+    walk(state, {5, 2, 1, 2, 1});
+    ASSERT_EQ(state.page, AdoptPage::name);
+    const std::pair<AdoptPage, size_t> back_to[] = {
+        {AdoptPage::indoor, 1},
+        {AdoptPage::age, 2},
+        {AdoptPage::sex, 1},
+        {AdoptPage::color, 2},
+        {AdoptPage::second_breed, 5},
+        {AdoptPage::first_breed, 3},
+        {AdoptPage::breed, static_cast<size_t>(mixed)},
+        {AdoptPage::species, 1},
+    };
+    for (const auto& [page, row] : back_to) {
+        const std::optional<AdoptPage> back = adopt_back(state);
+        ASSERT_EQ(back, page);
+        EXPECT_EQ(adopt_chosen_row(state, page), row) << int(page);
+        state.page = page;
+    }
+}
+
 TEST(AdoptPages, TheFirstPageSaysWhoIsAdopting) {
     GameState game;
     AdoptPageView view = adopt_page_view(game);

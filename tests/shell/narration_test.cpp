@@ -24,8 +24,10 @@ TEST(TimeStamp, TwelveHourClock) {
         EXPECT_EQ(time_stamp(c.hour, c.minute), c.stamp) << c.hour << ":" << c.minute;
 }
 
+// Rows drawn 7 pixels a character.
 struct FakeList {
     std::deque<std::string> rows;
+    int32_t extent = 0;
     RowListPorts ports() {
         RowListPorts p;
         p.context = this;
@@ -34,6 +36,11 @@ struct FakeList {
             static_cast<FakeList*>(c)->rows.emplace_front(row);
         };
         p.remove_last = [](void* c) { static_cast<FakeList*>(c)->rows.pop_back(); };
+        p.row_width = [](void* c, size_t row) {
+            return static_cast<int32_t>(7 * static_cast<FakeList*>(c)->rows.at(row).size());
+        };
+        p.extent = [](void* c) { return static_cast<FakeList*>(c)->extent; };
+        p.set_extent = [](void* c, int32_t w) { static_cast<FakeList*>(c)->extent = w; };
         return p;
     }
 };
@@ -58,6 +65,24 @@ TEST(AddTimedLine, KeepsTheNewest200Rows) {
     ASSERT_EQ(list.rows.size(), 200u);
     EXPECT_EQ(list.rows.front(), "12:00 AM: 201");
     EXPECT_EQ(list.rows.back(), "12:00 AM: 2");  // the first row fell off the end
+}
+
+// The list scrolls sideways as far as its longest row, also once the longest
+// has fallen off the end.
+TEST(AddTimedLine, ScrollsSidewaysToTheLongestRowKept) {
+    FakeList list;
+    LocalTime now;
+    const std::string stamp = "12:00 AM: ";
+    add_timed_line(list.ports(), now, std::string(60, 'x'));
+    add_timed_line(list.ports(), now, "short");
+    EXPECT_EQ(list.extent, 7 * static_cast<int32_t>(stamp.size() + 60));
+    add_timed_line(list.ports(), now, std::string(30, 'y'));
+    for (int i = 0; i < 197; ++i)
+        add_timed_line(list.ports(), now, "short");
+    ASSERT_EQ(list.rows.back(), stamp + std::string(60, 'x'));
+    EXPECT_EQ(list.extent, 7 * static_cast<int32_t>(stamp.size() + 60));
+    add_timed_line(list.ports(), now, "short");
+    EXPECT_EQ(list.extent, 7 * static_cast<int32_t>(stamp.size() + 30));
 }
 
 // Records what a delivery does, in order.
