@@ -67,7 +67,8 @@ std::vector<std::pair<uint64_t, std::string>> dead_pets(const std::vector<Pet>& 
 std::string tray_tip_text(const Household& household);
 
 // Steps of one tick up to the narration. The platform side then sets the
-// tray tip and the chooser's prompt, starts the update check and delivers the lines, in that order.
+// tray tip and the chooser's prompt, starts the update check and delivers
+// the lines, in that order.
 struct TickFirstPart {
     bool goodbye_over = false;  // open the adoption window; the tick ends
     bool ran = false;           // the household had pets and moved on
