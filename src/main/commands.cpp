@@ -144,11 +144,11 @@ void open_chooser(App& app, ChooserRequest request) {
     SetFocus(control(app, chooser_list_id));
 }
 
-void open_walk_window(App& app, uint64_t pet_id) {
+void open_walk_window(App& app, uint64_t pet_id, const std::vector<std::string>& rows) {
     if (GameBorrow game{app}) game->walk_pet = pet_id;
     remember_return_focus(app);
     HWND list = control(app, walk_list_id);
-    SendMessageW(list, LB_SETCURSEL, 1, 0);  // the regular walk
+    replace_rows(list, rows, 1);  // the regular walk
     bring_forward(window_of(app, WindowId::walk));
     SetFocus(list);
 }
@@ -171,7 +171,7 @@ void carry_out(App& app, ShellStep step) {
     }
     switch (step.window) {
         case ShellWindow::walk:
-            if (step.walk_pet) open_walk_window(app, *step.walk_pet);
+            if (step.walk_pet) open_walk_window(app, *step.walk_pet, step.walk_rows);
             break;
         case ShellWindow::adopt:
             open_adoption_from_game(app);

@@ -199,11 +199,6 @@ std::wstring build_windows(App& app, HINSTANCE instance, HFONT font) {
         if (layout.text_limit > 0) SendMessageW(made, EM_LIMITTEXT, layout.text_limit, 0);
         app.controls[layout.id] = made;
     }
-    for (const char* row : walk_rows()) {
-        const std::wstring text = to_utf16(row);
-        SendMessageW(control(app, walk_list_id), LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(text.c_str()));
-    }
     for (HWND window : app.windows)
         centre_in_work_area(window);
     // Painting the picture never paints over the lists.

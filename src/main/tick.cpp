@@ -72,6 +72,9 @@ void on_tick(App& app) {
     if (!first.ran) return;
 
     if (first.new_tray_tip) set_tray_tip(app, *first.new_tray_tip);
+    if (first.new_chooser_prompt) {
+        SetWindowTextW(control(app, chooser_prompt_id), to_utf16(*first.new_chooser_prompt).c_str());
+    }
     collect_update_results(app);
     if (first.start_update_check) start_update_check(app, false);
     deliver_narration(app, first.lines, false);

@@ -369,6 +369,14 @@ void advance_walk(Pet& pet, OnWalk walk, double dt, Lines& lines) {
 
 // ---------------------------------------------------------------- training
 
+// The pause between the last try and the end of the session.
+constexpr double practice_end_pause = 4;
+// When the last try asked for a treat, the session waits this many real
+// seconds for it: the player has to hear the line and press G, and that
+// takes as long at game speed 10 as at 1. The pet's time runs at the game
+// speed, so the wait is counted out in it.
+constexpr double treat_wait_seconds = 10;
+
 void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
     practice.pose_for = std::max(practice.pose_for - dt, 0.0);
     practice.step_in -= dt;
@@ -385,6 +393,8 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
             practice.success = 0;
             break;
         case 1:
+        {
+            bool asks_for_treat = false;
             if (auto refusal = cat_declines_play(pet)) {
                 lines.push_back(say(std::move(*refusal)));
             } else {
@@ -392,6 +402,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
                 lines.push_back(std::move(attempt.line));
                 practice.success = attempt.success ? 1 : 0;
                 practice.pose_for = attempt.success ? 4 : 0;
+                asks_for_treat = attempt.asks_for_treat;
             }
             if (practice.tries_left >= 2) {
                 practice.phase = 0;
@@ -399,10 +410,17 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
                 --practice.tries_left;
             } else {
                 practice.phase = 2;
-                practice.step_in = 4;
+                practice.step_in = practice_end_pause;
                 practice.tries_left = 0;
+                if (asks_for_treat) {
+                    // The pet holds its pose and waits for the treat it was promised.
+                    practice.step_in =
+                        std::max(practice_end_pause, treat_wait_seconds * pet.speed_factor);
+                    practice.pose_for = practice.step_in;
+                }
             }
             break;
+        }
         default: {
             const double skill = pet.skills[t];
             const std::string name = quoted(trick_name(pet.species, practice.trick));
@@ -610,6 +628,12 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
 }
 
 }  // namespace
+
+void treat_taken_in_practice(Practicing& practice) {
+    if (practice.phase != 2) return;
+    practice.step_in = std::min(practice.step_in, practice_end_pause);
+    practice.pose_for = std::min(practice.pose_for, practice_end_pause);
+}
 
 std::vector<const RoomSpot*> items_of_kind(std::span<const RoomSpot> spots, Room room) {
     std::vector<const RoomSpot*> rows;

@@ -15,6 +15,10 @@ namespace tw {
 void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_t month,
                       uint16_t day, Lines& lines);
 
+// A treat given while the end of a practice waits for it: the session
+// waits no longer than its usual pause.
+void treat_taken_in_practice(Practicing& practice);
+
 // The rows of the room spot table that lie in `room`, in table order.
 std::vector<const RoomSpot*> items_of_kind(std::span<const RoomSpot> spots, Room room);
 

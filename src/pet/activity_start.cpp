@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/random.h"
@@ -532,9 +533,13 @@ Lines walk_pet(Pet& pet, WalkKind walk) {
                         SoundId::door, front_door_pan));
     pet.room = Room::living_room;
     pet.x = 0.84;
-    static constexpr double lengths[3] = {60, 120, 180};
-    pet.activity = OnWalk{lengths[static_cast<size_t>(kind)], 8, 0, PetPose::walking, kind, 0};
+    pet.activity = OnWalk{walk_length(kind), 8, 0, PetPose::walking, kind, 0};
     return lines;
+}
+
+double walk_length(WalkKind walk) {
+    static constexpr std::array<double, 3> lengths = {60, 120, 180};
+    return lengths[std::min<size_t>(static_cast<size_t>(walk), lengths.size() - 1)];
 }
 
 Lines train_pet(Pet& pet, Trick trick) {

@@ -33,6 +33,8 @@ inline void set_idle(Pet& pet, PetPose pose, double timer) {
     pet.activity = Idle{pose};
     pet.idle_timer = timer;
 }
+// How long a walk lasts in the pet's time, in seconds.
+double walk_length(WalkKind walk);
 Lines walk_pet(Pet& pet, WalkKind walk);
 Lines train_pet(Pet& pet, Trick trick);
 Lines give_water(Pet& pet);

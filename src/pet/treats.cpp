@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "pet/activity_advance.h"
 #include "pet/activity_start.h"
 #include "pet/feeding.h"
 #include "pet/illness.h"
@@ -141,15 +142,16 @@ Lines treat_command(Pet& pet, std::optional<ItemKind> chosen) {
         if (practice->pose_for <= 0) {
             return {say(fill("Wait for {} to get it right, then give the treat.", {pet.name}))};
         }
-        const Practicing kept = *practice;
+        Practicing kept = *practice;
         if (give_treat(pet, treat, lines)) {
+            treat_taken_in_practice(kept);
             const Trick trick = clamp_trick(kept.trick);
             double& skill = pet.skills[static_cast<size_t>(trick)];
             skill = std::min(skill + trick_gain_factor(pet) * 8 / trick_difficulty(trick), 100.0);
             lines.push_back(say(
                 fill("That treat helps {} learn {}.", {pet.name, trick_name(pet.species, trick)})));
         }
-        // The practice goes on exactly where it was.
+        // The practice goes on where it was.
         pet.activity = kept;
         return lines;
     }

@@ -238,7 +238,8 @@ PracticeAttempt practice_attempt(Pet& pet, Trick trick) {
         attempt.success = true;
         attempt.line.text =
             fill("{} Good {}!", {trick_performance_line(pet, trick), good_pet_word(pet)});
-        if (has_training_treat(pet)) attempt.line.text += " Give a treat now (G) to help it stick.";
+        attempt.asks_for_treat = has_training_treat(pet);
+        if (attempt.asks_for_treat) attempt.line.text += " Give a treat now (G) to help it stick.";
         attempt.line.sound = trick_sound(pet.species, trick);
         attempt.line.pan = pet_pan(pet);
         return attempt;

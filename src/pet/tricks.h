@@ -69,6 +69,7 @@ double trick_gain_factor(const Pet& pet);
 // one draw from the pet's seed decides, and the line says how it went.
 struct PracticeAttempt {
     bool success = false;
+    bool asks_for_treat = false;  // the line tells the player to give a treat now
     NarrationLine line;
 };
 PracticeAttempt practice_attempt(Pet& pet, Trick trick);

@@ -1,5 +1,6 @@
 #include "shell/chooser.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/text.h"
@@ -12,6 +13,47 @@ namespace tw {
 std::string chooser_prompt_text(std::string_view prompt) {
     if (prompt.find('&') != std::string_view::npos) return std::string(prompt);
     return fill("&{}", {prompt});
+}
+
+namespace {
+
+struct MoneyPromptRow {
+    ChoiceKind kind;
+    bool names_pet;  // the pet's name comes before the money
+    std::string_view text;
+};
+
+constexpr std::array<MoneyPromptRow, 3> money_prompts = {{
+    {ChoiceKind::store_item, false,
+     "The pet store. You have {}. Enter buys; Escape leaves the store."},
+    {ChoiceKind::vet_service, true, "The vet. What should the vet do for {}? You have {}."},
+    {ChoiceKind::show_to_enter, true, "Which show for {}? You have {}."},
+}};
+
+const MoneyPromptRow* money_prompt_row(ChoiceKind kind) {
+    for (const MoneyPromptRow& row : money_prompts) {
+        if (row.kind == kind) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string money_prompt(PendingChoice& choice, std::string_view pet_name, int64_t money) {
+    const MoneyPromptRow* row = money_prompt_row(choice.kind);
+    if (row == nullptr) return {};
+    choice.money_stated = money;
+    const std::string amount = money_text(money);
+    return row->names_pet ? fill(row->text, {pet_name, amount}) : fill(row->text, {amount});
+}
+
+std::optional<std::string> restated_prompt(PendingChoice& choice, const Household& household) {
+    const int64_t money = household.supplies.money;
+    if (!choice.money_stated || *choice.money_stated == money) return std::nullopt;
+    const auto pet = std::find_if(household.pets.begin(), household.pets.end(),
+                                  [&choice](const Pet& p) { return p.id == choice.pet_id; });
+    if (pet == household.pets.end()) return std::nullopt;
+    return chooser_prompt_text(money_prompt(choice, pet->name, money));
 }
 
 std::string_view room_menu_name(Room room) {

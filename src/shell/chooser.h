@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pet/home/fixtures.h"
+#include "pet/home/household.h"
 #include "pet/pet.h"
 #include "pet/types.h"
 #include "pet/vet.h"
@@ -62,6 +63,9 @@ struct PendingChoice {
     std::vector<std::optional<size_t>> cat_fun;  // a toy position, or none for the box
     std::vector<MovableThing> things;            // thing_to_move
     MovableThing thing;                          // room_for_thing
+    // The money the prompt says the household has (store, vet and shows), so
+    // the prompt can be put right when that changes while the chooser is open.
+    std::optional<int64_t> money_stated;
 };
 
 // Everything `open_chooser` shows.
@@ -77,6 +81,15 @@ struct ChooserRequest {
 // The label always gives the list an access key: "&" goes in front of a
 // prompt that has none.
 std::string chooser_prompt_text(std::string_view prompt);
+
+// The prompt of the store, vet or show chooser, which says how much money
+// the household has; records that amount in `choice`. Other kinds have
+// none.
+std::string money_prompt(PendingChoice& choice, std::string_view pet_name, int64_t money);
+
+// The open chooser's label text again, once the household's money is no
+// longer what its prompt says; none while the prompt holds.
+std::optional<std::string> restated_prompt(PendingChoice& choice, const Household& household);
 
 // "Bedroom", "Living room", ... for the room lists.
 std::string_view room_menu_name(Room room);

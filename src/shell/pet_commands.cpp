@@ -21,6 +21,8 @@
 #include "pet/treats.h"
 #include "pet/tricks.h"
 #include "pet/vet.h"
+#include "shell/tick.h"
+#include "shell/walk_window.h"
 
 namespace tw {
 
@@ -56,6 +58,7 @@ ShellStep command_walk(CommandScope& scope, size_t i) {
     ShellStep step;
     step.window = ShellWindow::walk;
     step.walk_pet = pet.id;
+    step.walk_rows = walk_rows(speed_factor_for(scope.settings.speed));
     return step;
 }
 
@@ -132,10 +135,9 @@ ShellStep command_store(CommandScope& scope, size_t i) {
     PendingChoice pending = choice_for(ChoiceKind::store_item, pet);
     pending.items = store_items_for_household(household);
     std::vector<std::string> rows = with_pet_store_lines(household, i, pending.items);
-    return chooser(request("Pet store",
-                           fill("The pet store. You have {}. Enter buys; Escape leaves the store.",
-                                {money_text(household.supplies.money)}),
-                           std::move(rows), "Buy", "Leave the store", std::move(pending)),
+    std::string prompt = money_prompt(pending, pet.name, household.supplies.money);
+    return chooser(request("Pet store", std::move(prompt), std::move(rows), "Buy",
+                           "Leave the store", std::move(pending)),
                    std::move(lines));
 }
 
@@ -156,10 +158,9 @@ ShellStep command_vet(CommandScope& scope, size_t i) {
         pending.vet_kinds.push_back(kind);
         rows.push_back(std::move(text));
     }
-    return chooser(request("The vet",
-                           fill("The vet. What should the vet do for {}? You have {}.",
-                                {pet.name, money_text(household.supplies.money)}),
-                           std::move(rows), "Go", "Cancel", std::move(pending)));
+    std::string prompt = money_prompt(pending, pet.name, household.supplies.money);
+    return chooser(request("The vet", std::move(prompt), std::move(rows), "Go", "Cancel",
+                           std::move(pending)));
 }
 
 ShellStep command_show(CommandScope& scope, size_t i) {
@@ -175,10 +176,9 @@ ShellStep command_show(CommandScope& scope, size_t i) {
         pending.shows.push_back(show.show);
         rows.push_back(std::move(show.line));
     }
-    return chooser(request("Shows and contests",
-                           fill("Which show for {}? You have {}.",
-                                {pet.name, money_text(household.supplies.money)}),
-                           std::move(rows), "Enter", "Cancel", std::move(pending)));
+    std::string prompt = money_prompt(pending, pet.name, household.supplies.money);
+    return chooser(request("Shows and contests", std::move(prompt), std::move(rows), "Enter",
+                           "Cancel", std::move(pending)));
 }
 
 ShellStep command_odd_jobs(CommandScope& scope, size_t i) {

@@ -52,6 +52,7 @@ struct ShellStep {
     std::optional<ChooserRefill> refill;
     ShellWindow window = ShellWindow::none;
     std::optional<uint64_t> walk_pet;  // the dog the walk window is for
+    std::vector<std::string> walk_rows;  // its rows, for the game speed
     std::string spoken;                // said at once, interrupting, and not listed
     Lines lines;                       // delivered after any chooser opened
     bool interrupt = true;             // the first spoken line cuts off current speech

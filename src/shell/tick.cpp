@@ -85,11 +85,15 @@ float master_volume_for(uint64_t volume_setting) {
     return from_table(master_volumes, volume_setting);
 }
 
+double speed_factor_for(uint64_t speed_setting) {
+    return from_table(speed_factors, speed_setting);
+}
+
 TickContext tick_context(const Settings& settings, const LocalTime& now, bool in_tray) {
     TickContext context;
     context.growth_factor = from_table(growth_factors, settings.growth);
     context.hour = now.hour;
-    context.speed_factor = from_table(speed_factors, settings.speed);
+    context.speed_factor = speed_factor_for(settings.speed);
     context.events_factor = from_table(events_factors, settings.events);
     context.year = now.year;
     context.month = now.month;
@@ -214,6 +218,9 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
             game.tray_tip = tip;
             out.new_tray_tip = std::move(tip);
         }
+    }
+    if (game.pending_choice) {
+        out.new_chooser_prompt = restated_prompt(*game.pending_choice, household);
     }
     out.start_update_check = count_down_update_check(game.update_countdown, game.settings);
     return out;

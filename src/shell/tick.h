@@ -25,6 +25,10 @@ inline constexpr double longest_step = 3;  // seconds; a sleeping computer catch
 // 0.3, 0.6 or 1.0 for the volume setting 0, 1 or 2 (larger counts as 2).
 float master_volume_for(uint64_t volume_setting);
 
+// How many times faster than real time the pets' activities run at the
+// speed setting: 1, 2, 4 or 10.
+double speed_factor_for(uint64_t speed_setting);
+
 // What the tick hands the household, from the settings and the local time.
 // Settings past their tables count as the last entry.
 TickContext tick_context(const Settings& settings, const LocalTime& now, bool in_tray);
@@ -63,12 +67,14 @@ std::vector<std::pair<uint64_t, std::string>> dead_pets(const std::vector<Pet>& 
 std::string tray_tip_text(const Household& household);
 
 // Steps of one tick up to the narration. The platform side then sets the
-// tray tip, starts the update check and delivers the lines, in that order.
+// tray tip and the chooser's prompt, starts the update check and delivers
+// the lines, in that order.
 struct TickFirstPart {
     bool goodbye_over = false;  // open the adoption window; the tick ends
     bool ran = false;           // the household had pets and moved on
     Lines lines;
     std::optional<std::string> new_tray_tip;
+    std::optional<std::string> new_chooser_prompt;  // the money it states has changed
     bool start_update_check = false;
 };
 TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& local);

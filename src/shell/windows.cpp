@@ -16,12 +16,6 @@ constexpr std::array<WindowLayout, window_count> windows = {{
     {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 250},
 }};
 
-constexpr std::array<const char*, 3> walk_texts = {
-    "Short walk (about a minute)",
-    "Regular walk (about 2 minutes)",
-    "Long walk (about 3 minutes)",
-};
-
 struct GroupLayout {
     const char* title;
     std::vector<const char*> options;
@@ -146,10 +140,6 @@ const WindowLayout& window_layout(WindowId id) {
 const std::vector<ControlLayout>& control_layouts() {
     static const std::vector<ControlLayout> table = build_controls();
     return table;
-}
-
-std::span<const char* const> walk_rows() {
-    return walk_texts;
 }
 
 int32_t settings_radio_id(SettingsGroup group, int option) {

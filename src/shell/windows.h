@@ -85,9 +85,6 @@ struct ControlLayout {
 // Every control of every window, in building order.
 const std::vector<ControlLayout>& control_layouts();
 
-// The rows `walk_list` is built with.
-std::span<const char* const> walk_rows();
-
 // The settings window's groups, in building order (the check box comes
 // between the sixth and the seventh).
 enum class SettingsGroup : uint8_t { growth, speed, day_night, events, volume, updates, pet_cap };

@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "pet/rooms.h"
+#include "pet/treats.h"
 #include "sim_fixture.h"
 
 namespace tw {
@@ -421,6 +422,64 @@ TEST(Practice, ThreeTriesAndTheVerdict) {
     EXPECT_DOUBLE_EQ(need_of(pet, Need::fun), fun + 15);
     EXPECT_EQ(std::get<Idle>(pet.activity).pose, PetPose::sitting);
     EXPECT_EQ(pet.idle_timer, 30);
+}
+
+// Where a line starting with `start` was said, or -1.
+long said_at(const Lines& lines, const std::string& start) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.starts_with(start)) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+// A tired dog in the last try of a practice at a trick it knows well, with
+// treats to give.
+Pet tired_dog_at_its_last_try() {
+    Pet pet = make_dog();
+    pet.skills[static_cast<size_t>(Trick::sit)] = 100;  // right 97 times in 100
+    pet.needs[static_cast<size_t>(Need::energy)] = 15;
+    pet.supplies.treats = {{4, 5}};  // chicken training bites
+    pet.activity = Practicing{Trick::sit, 0.01, 0, 1, 1, 0};
+    return pet;
+}
+
+// The last try asks for a treat. The player hears the line and presses G a
+// few real seconds later: at any game speed the treat helps the trick, and
+// only then does the session end and the dog go for its nap.
+TEST(Practice, ATreatAskedForByTheLastTryIsTakenBeforeTheNap) {
+    const std::string prompt = "Rex sits down nicely. Good boy! Give a treat now (G) to help it stick.";
+    for (const double speed : {1.0, 2.0, 4.0, 10.0}) {
+        Pet pet = tired_dog_at_its_last_try();
+        TickContext context = at_hour(12);
+        context.speed_factor = speed;
+        context.events_factor = 0;
+
+        Lines lines = run(pet, 0.05, 0.05, context);
+        ASSERT_NE(find_text(lines, prompt), nullptr) << "speed " << speed;
+        lines = run(pet, 5, 0.05, context);
+        EXPECT_EQ(said_at(lines, "That's enough practice"), -1) << "speed " << speed;
+
+        const Lines treat = treat_command(pet, std::nullopt);
+        EXPECT_NE(find_text(treat, "That treat helps Rex learn sit."), nullptr)
+            << "speed " << speed << ": " << texts(treat).front();
+        lines = run(pet, 30, 0.05, context);
+        const long end = said_at(lines, "That's enough practice for now.");
+        EXPECT_NE(end, -1) << "speed " << speed;
+        EXPECT_GT(said_at(lines, "Rex is tired and goes for a nap."), end) << "speed " << speed;
+    }
+}
+
+// Nobody gives the treat: the session still ends, and the dog naps.
+TEST(Practice, ASessionWaitingForATreatEndsWithoutOne) {
+    Pet pet = tired_dog_at_its_last_try();
+    TickContext context = at_hour(12);
+    context.speed_factor = 10;
+    context.events_factor = 0;
+    const Lines lines = run(pet, 60, 0.05, context);
+    const long end = said_at(lines, "That's enough practice for now.");
+    EXPECT_NE(end, -1);
+    EXPECT_GT(said_at(lines, "Rex is tired and goes for a nap."), end);
+    EXPECT_EQ(pet.supplies.treats.front().count, 5u);
 }
 
 TEST(Practice, RefusalsBeforeTraining) {

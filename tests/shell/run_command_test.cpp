@@ -66,6 +66,21 @@ TEST(RunCommand, OneAblePetActsAtOnceAndIsShown) {
     EXPECT_EQ(game.shown, 1u);
 }
 
+// A long walk at speed 10 is over in 18 seconds, and its row says so.
+TEST(RunCommand, TheWalkWindowsRowsFollowTheGameSpeed) {
+    Game game = game_of({dog("Rex", 5)});
+    game.settings.speed = 3;  // 10 times
+    ShellStep step = game.run(Command::walk);
+    ASSERT_EQ(step.window, ShellWindow::walk);
+    EXPECT_EQ(step.walk_rows,
+              (std::vector<std::string>{"Short walk (about 5 seconds)",
+                                        "Regular walk (about 10 seconds)",
+                                        "Long walk (about 20 seconds)"}));
+    game.settings.speed = 0;
+    step = game.run(Command::walk);
+    EXPECT_EQ(step.walk_rows.back(), "Long walk (about 3 minutes)");
+}
+
 TEST(RunCommand, SeveralAblePetsOpenThePetChooser) {
     Game game = game_of({dog("Rex", 5), dog("Lady", 6), cat("Misty", 7)});
     ShellStep step = game.run(Command::walk);

@@ -9,9 +9,11 @@
 #include "../save/temp_folder.h"
 
 #include "base/files.h"
+#include "base/text.h"
 #include "pet/pet.h"
 #include "save/paths.h"
 #include "save/save_game.h"
+#include "shell/run_command.h"
 #include "shell/saving.h"
 
 namespace tw {
@@ -328,6 +330,48 @@ TEST_F(GameTick, RunTickTrayTipOnlyWhenHiddenAndChanged) {
     EXPECT_EQ(game.tray_tip, *part.new_tray_tip);
     part = run_tick(game, game.last_tick + 50ms, LocalTime{});
     EXPECT_FALSE(part.new_tray_tip);
+}
+
+// The store stays open through purchases; its prompt keeps up with the
+// money, and so does any chooser whose prompt says how much there is.
+TEST_F(GameTick, AnOpenChoosersPromptFollowsTheMoneyItStates) {
+    GameState game = game_with({dog("Rex")});
+    Settings settings;
+    std::vector<PastPet> past;
+    CommandScope scope{&*game.household, game.shown_pet, settings, past};
+    const uint64_t rex = game.household->pets[0].id;
+
+    ShellStep step = run_command_for_pet(scope, Command::store, rex);
+    ASSERT_TRUE(step.chooser);
+    game.pending_choice = step.chooser->pending;
+    EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
+    for (int i = 0; i < 3; ++i)
+        chooser_ok(scope, *game.pending_choice, 0);
+    const int64_t left = game.household->supplies.money;
+    ASSERT_LT(left, 210);
+    TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    ASSERT_TRUE(part.new_chooser_prompt);
+    EXPECT_EQ(*part.new_chooser_prompt,
+              "&The pet store. You have " + money_text(left) +
+                  ". Enter buys; Escape leaves the store.");
+    EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
+
+    game.household->pets[0].activity = Idle{};  // home from the store
+    step = run_command_for_pet(scope, Command::vet, rex);
+    ASSERT_TRUE(step.chooser);
+    game.pending_choice = step.chooser->pending;
+    game.household->supplies.money += 7;  // the pets' pay comes in while it is open
+    part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    ASSERT_TRUE(part.new_chooser_prompt);
+    EXPECT_EQ(*part.new_chooser_prompt, "&The vet. What should the vet do for Rex? You have " +
+                                            money_text(left + 7) + ".");
+
+    // A prompt that states no money is left as it is.
+    step = run_command_for_pet(scope, Command::trophies, rex);
+    ASSERT_TRUE(step.chooser);
+    game.pending_choice = step.chooser->pending;
+    game.household->supplies.money += 7;
+    EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
 }
 
 // A disk that won't take the game is told of once, not every minute, and
