@@ -94,7 +94,7 @@ TEST(Updates, CheckEndingDuringADownloadOnlyKeepsTheVersionWaiting) {
             EXPECT_FALSE(step.download);
             EXPECT_EQ(step.speak, "");
             EXPECT_EQ(step.list, "");
-            EXPECT_EQ(game.pending_update.has_value(), outcome.index() == 0);
+            EXPECT_EQ(game.pending_update.has_value(), std::holds_alternative<UpdateInfo>(outcome));
         }
     }
 }
