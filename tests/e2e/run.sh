@@ -1020,6 +1020,30 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   remove_update_doubles
 }
 
+# The curl double's heartbeat, or nothing before it started.
+curl_beat() { cat "$update_site/curl.alive" 2>/dev/null; }
+curl_started() { [ -n "$(curl_beat)" ]; }
+
+test_quitting_during_a_check_ends_curl() {
+  local folder
+  folder=$(one_dog_game quitting)
+  install_update_doubles
+  publish_alpha_9
+  touch "$update_site/hang"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  run_thing "Check for a new version (you have alpha 8)"
+  within 30 curl_started || problems+=("curl wasn't started")
+  close_the_game "$pid"
+  # A curl still running counts on every tenth of a second.
+  local before
+  before=$(curl_beat)
+  sleep 1
+  check "curl ended with the game" "$(curl_beat)" "$before"
+  remove_update_doubles
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -1032,7 +1056,7 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
   test_the_volume_set_in_settings_applies_at_once)
 tests+=(test_a_new_version_is_offered_downloaded_and_started
-  test_a_new_version_that_cannot_start_leaves_the_game_running)
+  test_a_new_version_that_cannot_start_leaves_the_game_running test_quitting_during_a_check_ends_curl)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---
 # Root writes anywhere, whatever a folder's mode says; for root the folder is
 # replaced by a file of that name, which no save can get past either.
