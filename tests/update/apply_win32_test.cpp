@@ -25,8 +25,14 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& link : links_) run_unix(L"/bin/rm", {unix_name(link)});
+        for (const std::string& link : links_) remove_link(link);
         TempFolderTest::TearDown();
+    }
+
+    // The system's rm runs on its own: Wine doesn't wait for it to end.
+    void remove_link(const std::string& link) const {
+        run_unix(L"/bin/rm", {unix_name(link)});
+        for (int i = 0; i < 3000 && entry_kind(link) != EntryKind::missing; ++i) Sleep(10);
     }
 
     std::string unix_name(const std::string& path) const {
@@ -92,7 +98,7 @@ TEST_F(ApplyWin32, WorkFolderThatIsALinkIsNeverWrittenInto) {
         ASSERT_EQ(entries->size(), 1u) << link << ": " << entries->back().name;
         EXPECT_EQ(text_at(join_path(elsewhere_, "keep.txt")), "keep");
         EXPECT_EQ(text_at(own_.program), "old program");
-        run_unix(L"/bin/rm", {unix_name(link)});
+        remove_link(link);
         links_.pop_back();
     }
 }

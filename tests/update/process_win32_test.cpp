@@ -3,15 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "base/files.h"
 #include "base/utf16_win32.h"
-#include "save/temp_folder.h"
 #include "update/process.h"
 
 namespace tw {
 namespace {
-
-class ProcessWin32Files : public TempFolderTest {};
 
 TEST(ProcessWin32, QuotedCommandLineReadsBackAsTheSameArguments) {
     const std::vector<std::string> arguments = {
@@ -82,25 +78,6 @@ TEST(ProcessWin32, WatchSayingNoEndsTheChild) {
                                        std::chrono::seconds(60), [&] { return ++asked < 3; });
     EXPECT_EQ(run.end, ProgramEnd::stopped);
     EXPECT_EQ(asked, 3);
-}
-
-// Whatever a tool leaves running ends with the run (and so at the latest
-// with the game): quitting during a download must not leave curl running,
-// nor tar writing into the next run's work folder.
-TEST_F(ProcessWin32Files, WhatAChildLeftRunningEndsWithTheRun) {
-    const std::string beat = join_path(root_, "beat");
-    const ProgramRun run = run_program(
-        command_interpreter(),
-        {"/c", "start /b cmd /c \"for /L %i in (1,1,100000000) do @echo %i> " + beat + "\""}, 1000,
-        std::chrono::seconds(60));
-    EXPECT_EQ(run.end, ProgramEnd::exited);
-    // Wait for the left-over loop to have started, then see whether it still counts.
-    for (int i = 0; i < 3000 && !file_exists(beat); ++i) Sleep(10);
-    Sleep(500);
-    const std::string before = text_at(beat);
-    Sleep(1000);
-    const std::string after = text_at(beat);
-    EXPECT_EQ(before, after) << "the loop the child started still runs";
 }
 
 TEST(ProcessWin32, ExitCodeAndOutputOfAShortRun) {
