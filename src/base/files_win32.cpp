@@ -28,9 +28,19 @@ bool is_held_by_another_program(DWORD code) {
            code == ERROR_LOCK_VIOLATION;
 }
 
+// Windows refuses to delete a read-only file or to move another file onto it.
+void clear_read_only(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    }
+}
+
 std::optional<std::string> move_replacing(const std::string& from, const std::string& to) {
     std::wstring wide_from = to_utf16(from);
     std::wstring wide_to = to_utf16(to);
+    clear_read_only(wide_to);
     DWORD code = 0;
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (attempt > 0) Sleep(50);
@@ -149,7 +159,9 @@ ListFolderResult list_folder(const std::string& path) {
 
 std::optional<std::string> remove_file(const std::string& path) {
     before_file_call(FileCall::remove, path);
-    if (!DeleteFileW(to_utf16(path).c_str())) return last_error_text();
+    const std::wstring wide = to_utf16(path);
+    clear_read_only(wide);
+    if (!DeleteFileW(wide.c_str())) return last_error_text();
     return std::nullopt;
 }
 

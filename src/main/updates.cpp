@@ -49,9 +49,10 @@ std::optional<std::string> start_new_program(const std::string& program) {
     return std::nullopt;
 }
 
-void put_update_in(App& app, std::string_view archive) {
-    auto applied = apply_update(archive);
-    if (auto* failed = std::get_if<UpdateMessage>(&applied)) {
+// The download job has already put the new program file in place; the
+// window thread only saves, restarts or says why not.
+void restart_after_update(App& app, const InstallOutcome& installed) {
+    if (auto* failed = std::get_if<UpdateMessage>(&installed)) {
         UpdateStep step;
         {
             GameBorrow game{app};
@@ -72,7 +73,7 @@ void put_update_in(App& app, std::string_view archive) {
     speak_now(app, "Tailwick was updated. Starting the new version...", true);
     // A copy that can't be started must not leave the player with no game
     // at all: this one goes on running and says why.
-    if (auto error = start_new_program(std::get<std::string>(applied))) {
+    if (auto error = start_new_program(std::get<std::string>(installed))) {
         const std::string text = restart_failed_text(*error);
         add_timed_line(app, text);
         speak_now(app, text, true);
@@ -94,7 +95,7 @@ void start_update_check(App& app, bool announce) {
 }
 
 void start_update_download(App& app, const UpdateInfo& info) {
-    auto receiver = start_job<DownloadOutcome>([info] { return download_update(info); });
+    auto receiver = start_job<InstallOutcome>([info] { return download_and_apply_update(info); });
     GameBorrow game{app};
     if (game) game->download_receiver = std::move(receiver);
 }
@@ -125,7 +126,7 @@ void show_new_version_window(App& app) {
 
 void collect_update_results(App& app) {
     std::optional<CheckOutcome> checked;
-    std::optional<DownloadOutcome> downloaded;
+    std::optional<InstallOutcome> installed;
     std::optional<SoundsOutcome> sounds;
     UpdateStep step;
     {
@@ -137,9 +138,11 @@ void collect_update_results(App& app) {
             if (into) receiver.reset();
         };
         take(game->check_receiver, checked);
-        take(game->download_receiver, downloaded);
-        take(game->sounds_receiver, sounds);
+        // The check is judged while a download arriving in the same tick
+        // still counts as running.
         if (checked) step = after_update_check(*game.game, std::move(*checked));
+        take(game->download_receiver, installed);
+        take(game->sounds_receiver, sounds);
         if (sounds && sounds->result == SoundsResult::installed) {
             set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
             game->sound_system =
@@ -147,18 +150,7 @@ void collect_update_results(App& app) {
         }
     }
     carry_out(app, std::move(step));
-    if (!downloaded) return;
-    if (auto* archive = std::get_if<std::string>(&*downloaded)) {
-        put_update_in(app, *archive);
-        return;
-    }
-    UpdateStep failed;
-    {
-        GameBorrow game{app};
-        if (!game) return;
-        failed = after_failed_update(*game.game, std::get<UpdateMessage>(*downloaded).text);
-    }
-    carry_out(app, std::move(failed));
+    if (installed) restart_after_update(app, *installed);
 }
 
 void on_update_now(App& app) {

@@ -20,6 +20,7 @@
 #include "shell/chooser.h"
 #include "sound/sound_system.h"
 #include "speech/speech.h"
+#include "update/apply.h"
 #include "update/fetch.h"
 #include "update/jobs.h"
 #include "update/sounds_job.h"
@@ -80,7 +81,7 @@ struct GameState {
     std::optional<UpdateInfo> pending_update;  // a newer version waiting for the player
     // Set while the updater's job of that kind runs.
     std::optional<JobReceiver<CheckOutcome>> check_receiver;
-    std::optional<JobReceiver<DownloadOutcome>> download_receiver;
+    std::optional<JobReceiver<InstallOutcome>> download_receiver;  // downloads and puts in
     std::optional<JobReceiver<SoundsOutcome>> sounds_receiver;
     std::optional<Supplies> kept_supplies;     // kept when the last pet died, for the next adoption
     std::optional<double> goodbye_left;        // the pause after the last pet died

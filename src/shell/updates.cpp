@@ -21,6 +21,12 @@ UpdateStep begin_update_check(GameState& game, bool announce) {
 
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
     UpdateStep step;
+    if (game.download_receiver) {
+        // A check started before "Update now" must not offer again, speak or
+        // start a second download; it only keeps the newest version waiting.
+        if (auto* info = std::get_if<UpdateInfo>(&outcome)) game.pending_update = std::move(*info);
+        return step;
+    }
     if (std::holds_alternative<NoNewerVersion>(outcome)) {
         if (game.update_announced) {
             step.speak = fill("You have the newest version, {}.", {version_label(running_version)});

@@ -22,6 +22,8 @@ struct UpdateStep {
 // countdown starts over with it.
 UpdateStep begin_update_check(GameState& game, bool announce);
 
+// While a download or its putting-in runs, a check's result changes nothing
+// but the version waiting.
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome);
 
 // A download or its putting-in that failed with this message.

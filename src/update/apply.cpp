@@ -1,5 +1,7 @@
 #include "update/apply.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <thread>
 
@@ -39,6 +41,12 @@ std::string folder_of_path(std::string_view path) {
     return std::string(path.substr(0, slash == std::string_view::npos ? 0 : slash));
 }
 
+// A folder the updater fills must be a real one: a link or reparse point
+// in its place would send the files wherever it points.
+bool made_real_folder(const std::string& path) {
+    return !make_folders(path) && entry_kind(path) == EntryKind::folder;
+}
+
 // Copies a plain file (never what a link points to) through a safe write.
 void copy_plain_file(const std::string& from, const std::string& to) {
     if (entry_kind(from) != EntryKind::file) return;
@@ -57,7 +65,7 @@ void copy_documents_and_sounds(const std::string& from, const std::string& to) {
     const auto entries = read_folder_entries(sounds);
     if (!entries) return;
     const std::string target = join_path(to, "Sounds");
-    (void)make_folders(target);
+    if (!made_real_folder(target)) return;
     for (const FolderEntry& entry : *entries) {
         if (entry.kind == EntryKind::file) {
             copy_plain_file(join_path(sounds, entry.name), join_path(target, entry.name));
@@ -77,10 +85,10 @@ std::optional<UpdateMessage> swap_program_files(const std::string& program,
     return UpdateMessage{"The new program file couldn't be put in place."};
 }
 
-std::variant<std::string, UpdateMessage> put_in_place(const OwnFiles& own, std::string_view bytes) {
+InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes, const UnpackLimits& limits) {
     const std::string work = join_path(own.folder, work_folder_name);
-    auto unpacked =
-        unpack_in_work_folder(work, bytes, {"The update couldn't be saved in this program's folder."});
+    auto unpacked = unpack_in_work_folder(
+        work, bytes, {"The update couldn't be saved in this program's folder."}, limits);
     if (auto* message = std::get_if<UpdateMessage>(&unpacked)) return std::move(*message);
     const auto programs = find_files(std::get<std::string>(unpacked), is_program_name, false);
     if (!programs || programs->size() != 1) {
@@ -90,6 +98,68 @@ std::variant<std::string, UpdateMessage> put_in_place(const OwnFiles& own, std::
     if (auto failed = swap_program_files(own.program, new_program)) return std::move(*failed);
     copy_documents_and_sounds(folder_of_path(new_program), own.folder);
     return own.program;
+}
+
+// Adds without wrapping round, so a listing can't add up to a small total.
+uint64_t add_up(uint64_t a, uint64_t b) {
+    return b > UINT64_MAX - a ? UINT64_MAX : a + b;
+}
+
+// A line of tar's long listing, as `ls -l` has it: mode, links, owner,
+// group, size, date and name. The size is the fifth field.
+std::optional<uint64_t> listed_size(std::string_view line) {
+    constexpr std::string_view spaces = " \t";
+    for (int field = 0; field < 4; ++field) {
+        const size_t gap = line.find_first_of(spaces, line.find_first_not_of(spaces));
+        if (gap == std::string_view::npos) return std::nullopt;
+        line.remove_prefix(gap);
+    }
+    line.remove_prefix(std::min(line.size(), line.find_first_not_of(spaces)));
+    const std::string_view digits = line.substr(0, line.find_first_of(spaces));
+    uint64_t size = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+// What tar lists before it unpacks anything. An owner's name with spaces in
+// it could shift the size out of its field; a line that doesn't read is
+// refused, and one that reads wrongly is caught by the watch on the
+// unpacking itself.
+bool listing_within(const std::string& tar, const std::string& archive, const UnpackLimits& limits) {
+    constexpr uint64_t longest_line = 512;  // a release's lines are far shorter
+    const ProgramRun listed = run_program(tar, {"-tvf", archive}, add_up(limits.members, 1) * longest_line,
+                                          std::chrono::minutes(5));
+    if (listed.end != ProgramEnd::exited || listed.exit_code != 0) return false;
+    uint64_t members = 0;
+    uint64_t bytes = 0;
+    std::string_view rest = listed.output;
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.size(), rest.find('\n'));
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(rest.size(), end + 1));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        const std::optional<uint64_t> size = listed_size(line);
+        if (!size || ++members > limits.members) return false;
+        bytes = add_up(bytes, *size);
+        if (bytes > limits.bytes) return false;
+    }
+    return true;
+}
+
+// What is in the folder now: every entry counts as a member, every plain
+// file with its size.
+bool unpacked_within(const std::string& folder, const UnpackLimits& limits) {
+    uint64_t members = 0;
+    uint64_t bytes = 0;
+    const WalkEnd end = walk_tree(folder, [&](const std::string&, const FolderEntry& entry) {
+        bytes = add_up(bytes, entry.size);
+        return ++members <= limits.members && bytes <= limits.bytes;
+    });
+    return end != WalkEnd::stopped;
 }
 
 }  // namespace
@@ -133,74 +203,93 @@ std::unique_lock<std::mutex> lock_work_folder() {
     return std::unique_lock<std::mutex>(work_folder);
 }
 
-std::optional<UpdateMessage> run_tar(const std::string& archive, const std::string& folder) {
+std::optional<UpdateMessage> run_tar(const std::string& archive, const std::string& folder,
+                                     const UnpackLimits& limits) {
     const UpdateMessage failed{"The update couldn't be unpacked."};
     const std::optional<std::string> tar = system_tool_path(SystemTool::tar);
-    if (!tar) return failed;
+    if (!tar || !listing_within(*tar, archive, limits)) return failed;
     // No option that would let members with absolute paths or ".." through.
-    const ProgramRun run =
-        run_program(*tar, {"-xf", archive, "-C", folder}, 1 << 20, std::chrono::minutes(5));
+    const ProgramRun run = run_program(*tar, {"-xf", archive, "-C", folder}, 1 << 20,
+                                       std::chrono::minutes(5),
+                                       [&] { return unpacked_within(folder, limits); });
     if (run.end != ProgramEnd::exited || run.exit_code != 0) return failed;
+    // Between two looks tar may have finished past the limits.
+    if (!unpacked_within(folder, limits)) return failed;
     return std::nullopt;
 }
 
 std::variant<std::string, UpdateMessage> unpack_in_work_folder(const std::string& work,
                                                                std::string_view bytes,
-                                                               const UpdateMessage& save_error) {
+                                                               const UpdateMessage& save_error,
+                                                               const UnpackLimits& limits) {
     const std::string unpacked = join_path(work, "unpacked");
     const std::string archive = join_path(work, "update.zip");
-    if (make_folders(unpacked) || write_and_flush(archive, bytes)) return save_error;
-    if (auto failed = run_tar(archive, unpacked)) return std::move(*failed);
+    if (!remove_tree(work) || !made_real_folder(work) || !made_real_folder(unpacked) ||
+        write_and_flush(archive, bytes)) {
+        return save_error;
+    }
+    if (auto failed = run_tar(archive, unpacked, limits)) return std::move(*failed);
     return unpacked;
+}
+
+WalkEnd walk_tree(const std::string& folder,
+                  const std::function<bool(const std::string& path, const FolderEntry& entry)>& visit) {
+    std::vector<std::string> to_read{folder};
+    while (!to_read.empty()) {
+        const std::string next = std::move(to_read.back());
+        to_read.pop_back();
+        const auto entries = read_folder_entries(next);
+        if (!entries) return WalkEnd::unreadable;
+        for (const FolderEntry& entry : *entries) {
+            const std::string path = join_path(next, entry.name);
+            if (!visit(path, entry)) return WalkEnd::stopped;
+            if (entry.kind == EntryKind::folder) to_read.push_back(path);
+        }
+    }
+    return WalkEnd::whole;
 }
 
 std::optional<std::vector<std::string>> find_files(const std::string& folder,
                                                    bool (*wanted)(std::string_view name),
                                                    bool first_only) {
-    std::vector<std::string> to_read{folder};
     std::vector<std::string> found;
-    while (!to_read.empty()) {
-        const std::string next = std::move(to_read.back());
-        to_read.pop_back();
-        const auto entries = read_folder_entries(next);
-        if (!entries) return std::nullopt;
-        for (const FolderEntry& entry : *entries) {
-            const std::string path = join_path(next, entry.name);
-            if (entry.kind == EntryKind::folder) {
-                to_read.push_back(path);
-            } else if (entry.kind == EntryKind::file && wanted(entry.name)) {
-                found.push_back(path);
-                if (first_only) return found;
-            }
-        }
-    }
+    const WalkEnd end = walk_tree(folder, [&](const std::string& path, const FolderEntry& entry) {
+        if (entry.kind != EntryKind::file || !wanted(entry.name)) return true;
+        found.push_back(path);
+        return !first_only;
+    });
+    if (end == WalkEnd::unreadable) return std::nullopt;
     return found;
 }
 
-std::variant<std::string, UpdateMessage> apply_update_at(const OwnFiles& own, std::string_view bytes) {
+InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes, const UnpackLimits& limits) {
     if (is_build_folder(own.folder)) {
         return UpdateMessage{
             "This copy runs from the program's build folder, so it can't be updated. To test "
             "updating, copy it into a folder of its own."};
     }
     const auto lock = lock_work_folder();
-    const std::string work = join_path(own.folder, work_folder_name);
-    remove_tree(work);
-    auto result = put_in_place(own, bytes);
-    remove_tree(work);
+    auto result = put_in_place(own, bytes, limits);
+    (void)remove_tree(join_path(own.folder, work_folder_name));
     return result;
 }
 
-std::variant<std::string, UpdateMessage> apply_update(std::string_view bytes) {
+InstallOutcome apply_update(std::string_view bytes) {
     auto own = own_exe_and_folder();
     if (auto* message = std::get_if<UpdateMessage>(&own)) return std::move(*message);
     return apply_update_at(std::get<OwnFiles>(own), bytes);
 }
 
+InstallOutcome download_and_apply_update(const UpdateInfo& info) {
+    DownloadOutcome downloaded = download_update(info);
+    if (auto* message = std::get_if<UpdateMessage>(&downloaded)) return std::move(*message);
+    return apply_update(std::get<std::string>(downloaded));
+}
+
 void clean_up_after_update_at(const OwnFiles& own) {
     {
         const auto lock = lock_work_folder();
-        remove_tree(join_path(own.folder, work_folder_name));
+        (void)remove_tree(join_path(own.folder, work_folder_name));
     }
     const std::string old = old_file_path(own.program);
     if (!file_exists(old)) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Putting a downloaded update in place beside the running program, and
 // tidying up at the next start.
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,26 +37,50 @@ std::string old_file_path(std::string_view program);
 // whoever holds this has it alone.
 std::unique_lock<std::mutex> lock_work_folder();
 
-// Unpacks the zip archive into the existing folder with the system's tar.
-std::optional<UpdateMessage> run_tar(const std::string& archive, const std::string& folder);
+// How much an archive may unpack to: far above a real release (a few MiB
+// in a few hundred files), far below what fills a disk or takes minutes.
+struct UnpackLimits {
+    uint64_t bytes = uint64_t{256} << 20;  // the files' sizes added up
+    uint64_t members = 10000;              // files, folders and links
+};
 
-// Makes the work folder with "unpacked" inside, writes "update.zip" and
-// unpacks it; the unpacked folder's path, or `save_error` when the work
-// folder couldn't be filled, or the unpacking message.
+// Unpacks the zip archive into the existing folder with the system's tar.
+// An archive whose listing passes the limits is refused before anything is
+// written, and tar is ended as soon as what it wrote passes them.
+std::optional<UpdateMessage> run_tar(const std::string& archive, const std::string& folder,
+                                     const UnpackLimits& limits = {});
+
+// Empties the work folder, makes it with "unpacked" inside, writes
+// "update.zip" and unpacks it; the unpacked folder's path, or `save_error`
+// when the work folder couldn't be emptied or filled, or the unpacking message.
 std::variant<std::string, UpdateMessage> unpack_in_work_folder(const std::string& work,
                                                                std::string_view bytes,
-                                                               const UpdateMessage& save_error);
+                                                               const UpdateMessage& save_error,
+                                                               const UnpackLimits& limits = {});
 
-// Every plain file below the folder (links are neither followed nor
-// collected) whose name passes `wanted`, in the order of the walk; nothing
-// when a folder on the way couldn't be read. `first_only` stops at the first.
+// Walks every entry below the folder (links are neither followed nor
+// entered): the most recently found folder is read next, its entries in the
+// order the system lists them. The visit returns false to stop the walk.
+enum class WalkEnd : uint8_t { whole, stopped, unreadable };
+WalkEnd walk_tree(const std::string& folder,
+                  const std::function<bool(const std::string& path, const FolderEntry& entry)>& visit);
+
+// Every plain file below the folder whose name passes `wanted`, in the order
+// of the walk; nothing when a folder on the way couldn't be read.
+// `first_only` stops at the first.
 std::optional<std::vector<std::string>> find_files(const std::string& folder,
                                                    bool (*wanted)(std::string_view name),
                                                    bool first_only);
 
 // The new program file's path, or a message for the player.
-std::variant<std::string, UpdateMessage> apply_update(std::string_view bytes);
-std::variant<std::string, UpdateMessage> apply_update_at(const OwnFiles& own, std::string_view bytes);
+using InstallOutcome = std::variant<std::string, UpdateMessage>;
+InstallOutcome apply_update(std::string_view bytes);
+InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
+                               const UnpackLimits& limits = {});
+
+// The download job's whole work, off the window thread: the archive is
+// fetched, checked and put in place.
+InstallOutcome download_and_apply_update(const UpdateInfo& info);
 
 // At start-up: the work folder goes and the previous program file is
 // deleted on a thread of its own.

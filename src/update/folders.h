@@ -19,6 +19,7 @@ enum class EntryKind : uint8_t {
 struct FolderEntry {
     std::string name;
     EntryKind kind = EntryKind::other;
+    uint64_t size = 0;  // a plain file's size in bytes, as it is now
 };
 
 // What is at the path itself, not at the end of a link.
@@ -29,8 +30,9 @@ EntryKind entry_kind(const std::string& path);
 std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& path);
 
 // Removes a file, or a folder with everything in it. A link is removed
-// itself; what it points to is left alone. Failures are ignored.
-void remove_tree(const std::string& path);
+// itself; what it points to is left alone. True when nothing is left at the
+// path.
+bool remove_tree(const std::string& path);
 
 // The full path of the running program file; nothing when the system can't tell.
 std::optional<std::string> own_program_file();

@@ -15,12 +15,17 @@ EntryKind kind_of(mode_t mode) {
     return EntryKind::other;
 }
 
+FolderEntry entry_at(const std::string& path, std::string name) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return {std::move(name), EntryKind::missing};
+    const EntryKind kind = kind_of(info.st_mode);
+    return {std::move(name), kind, kind == EntryKind::file ? static_cast<uint64_t>(info.st_size) : 0};
+}
+
 }  // namespace
 
 EntryKind entry_kind(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return EntryKind::missing;
-    return kind_of(info.st_mode);
+    return entry_at(path, {}).kind;
 }
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& path) {
@@ -30,21 +35,24 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& p
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        entries.push_back({name, entry_kind(join_path(path, name))});
+        entries.push_back(entry_at(join_path(path, name), name));
     }
     ::closedir(folder);
     return entries;
 }
 
-void remove_tree(const std::string& path) {
-    if (entry_kind(path) != EntryKind::folder) {
+bool remove_tree(const std::string& path) {
+    const EntryKind kind = entry_kind(path);
+    if (kind == EntryKind::missing) return true;
+    if (kind != EntryKind::folder) {
         ::unlink(path.c_str());
-        return;
+    } else {
+        if (const auto entries = read_folder_entries(path)) {
+            for (const FolderEntry& entry : *entries) remove_tree(join_path(path, entry.name));
+        }
+        ::rmdir(path.c_str());
     }
-    if (const auto entries = read_folder_entries(path)) {
-        for (const FolderEntry& entry : *entries) remove_tree(join_path(path, entry.name));
-    }
-    ::rmdir(path.c_str());
+    return entry_kind(path) == EntryKind::missing;
 }
 
 std::optional<std::string> own_program_file() {

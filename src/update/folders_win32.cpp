@@ -16,6 +16,20 @@ EntryKind kind_of(DWORD attributes) {
     return EntryKind::file;
 }
 
+// The folder's listing may hold an older size for a file another program
+// is still writing; the file's own record has the size as it is now.
+FolderEntry entry_of(const std::string& folder, const WIN32_FIND_DATAW& found) {
+    FolderEntry entry{from_utf16(found.cFileName), kind_of(found.dwFileAttributes)};
+    if (entry.kind != EntryKind::file) return entry;
+    WIN32_FILE_ATTRIBUTE_DATA now;
+    const bool fresh = GetFileAttributesExW(to_utf16(join_path(folder, entry.name)).c_str(),
+                                            GetFileExInfoStandard, &now);
+    const DWORD high = fresh ? now.nFileSizeHigh : found.nFileSizeHigh;
+    const DWORD low = fresh ? now.nFileSizeLow : found.nFileSizeLow;
+    entry.size = (uint64_t{high} << 32) | low;
+    return entry;
+}
+
 }  // namespace
 
 EntryKind entry_kind(const std::string& path) {
@@ -32,7 +46,7 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& p
     do {
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..") continue;
-        entries.push_back({from_utf16(name), kind_of(found.dwFileAttributes)});
+        entries.push_back(entry_of(path, found));
     } while (FindNextFileW(find, &found));
     const DWORD code = GetLastError();
     FindClose(find);
@@ -40,10 +54,10 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& p
     return entries;
 }
 
-void remove_tree(const std::string& path) {
+bool remove_tree(const std::string& path) {
     const std::wstring wide = to_utf16(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         // A folder link goes with RemoveDirectory, which leaves its target alone.
         if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
@@ -52,12 +66,10 @@ void remove_tree(const std::string& path) {
             }
         }
         RemoveDirectoryW(wide.c_str());
-        return;
+    } else {
+        (void)remove_file(path);
     }
-    if (attributes & FILE_ATTRIBUTE_READONLY) {
-        SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    }
-    DeleteFileW(wide.c_str());
+    return entry_kind(path) == EntryKind::missing;
 }
 
 std::optional<std::string> own_program_file() {

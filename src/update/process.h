@@ -4,6 +4,7 @@
 // full path, so a file planted beside the game is never started instead.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ enum class ProgramEnd : uint8_t {
     not_started,      // no such program, or the system refused
     output_too_long,  // ended by us once its output passed the limit
     timed_out,        // ended by us at the time limit
+    stopped,          // ended by us when the watch asked
 };
 
 struct ProgramRun {
@@ -29,12 +31,18 @@ struct ProgramRun {
     std::string output;  // standard output, up to the limit
 };
 
+// Asked about every `watch_period` while a child runs; false ends it.
+using KeepRunning = std::function<bool()>;
+inline constexpr std::chrono::milliseconds watch_period{50};
+
 // Starts the program (a full path) with the arguments, empty standard input,
 // no window, and standard error thrown away. Its output is read while it
 // runs, so a full pipe never stalls it; it is ended as soon as the output
-// passes `output_limit` bytes or the time limit passes.
+// passes `output_limit` bytes, the time limit passes or `keep_running`
+// says no.
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
-                       uint64_t output_limit, std::chrono::milliseconds time_limit);
+                       uint64_t output_limit, std::chrono::milliseconds time_limit,
+                       const KeepRunning& keep_running = {});
 
 // The Windows command line that CommandLineToArgvW reads back as exactly
 // these arguments; the first one is the program and must hold no quote.

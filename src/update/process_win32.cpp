@@ -53,8 +53,25 @@ struct InheritedHandles {
     }
 };
 
+// A job that ends every process in it when its last handle closes, which
+// happens at the latest when the game's process ends: a tool must never
+// outlive the game and write into a later run's work folder.
+HANDLE make_ending_job() {
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job) return nullptr;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+        CloseHandle(job);
+        return nullptr;
+    }
+    return job;
+}
+
+// The child starts suspended and runs only once it is in the job, so
+// nothing it starts can escape it.
 bool start_child(const std::string& program, const std::vector<std::string>& arguments,
-                 HANDLE output, PROCESS_INFORMATION& started) {
+                 HANDLE output, HANDLE job, PROCESS_INFORMATION& started) {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     Handle nul(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                            &inheritable, OPEN_EXISTING, 0, nullptr));
@@ -73,9 +90,19 @@ bool start_child(const std::string& program, const std::vector<std::string>& arg
     std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::wstring line = to_utf16(quote_command_line(all));
-    return CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-                          CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
-                          &info.StartupInfo, &started) != 0;
+    if (!CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                        nullptr, &info.StartupInfo, &started)) {
+        return false;
+    }
+    if (!AssignProcessToJobObject(job, started.hProcess) || ResumeThread(started.hThread) == DWORD(-1)) {
+        TerminateProcess(started.hProcess, 1);
+        WaitForSingleObject(started.hProcess, INFINITE);
+        CloseHandle(started.hThread);
+        CloseHandle(started.hProcess);
+        return false;
+    }
+    return true;
 }
 
 // Takes what is waiting in the pipe; false once the child closed it.
@@ -104,9 +131,13 @@ std::optional<std::string> system_tool_path(SystemTool tool) {
 }
 
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
-                       uint64_t output_limit, std::chrono::milliseconds time_limit) {
+                       uint64_t output_limit, std::chrono::milliseconds time_limit,
+                       const KeepRunning& keep_running) {
     ProgramRun run;
     const Clock::time_point deadline = Clock::now() + time_limit;
+    // Closed last, when the run is over: whatever the child left running ends with it.
+    Handle job(make_ending_job());
+    if (!job.value) return run;
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
@@ -116,12 +147,13 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
     SetHandleInformation(reader.value, HANDLE_FLAG_INHERIT, 0);
 
     PROCESS_INFORMATION started{};
-    if (!start_child(program, arguments, writer.value, started)) return run;
+    if (!start_child(program, arguments, writer.value, job.value, started)) return run;
     Handle process(started.hProcess);
     Handle thread(started.hThread);
     writer.reset();  // only the child writes now, so its end closes the pipe
 
     bool end_now = false;
+    Clock::time_point next_watch = Clock::now() + watch_period;
     for (;;) {
         const bool open = read_waiting(reader.value, run.output);
         if (run.output.size() > output_limit) {
@@ -135,6 +167,14 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
             end_now = true;
             break;
         }
+        if (keep_running && Clock::now() >= next_watch) {
+            if (!keep_running()) {
+                run.end = ProgramEnd::stopped;
+                end_now = true;
+                break;
+            }
+            next_watch = Clock::now() + watch_period;
+        }
         if (!open) break;
         // Wake at once when the child ends; otherwise look at the pipe again soon.
         if (WaitForSingleObject(process.value, 10) == WAIT_OBJECT_0) {
@@ -147,7 +187,7 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
             break;
         }
     }
-    if (end_now) TerminateProcess(process.value, 1);
+    if (end_now) TerminateJobObject(job.value, 1);
     const auto left = std::max<int64_t>(
         0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
     if (WaitForSingleObject(process.value, end_now ? INFINITE : static_cast<DWORD>(left)) != WAIT_OBJECT_0) {

@@ -79,9 +79,8 @@ SoundsOutcome fetch_sounds_file_for(const std::string& folder, std::string_view 
     }
     const auto lock = lock_work_folder();
     const std::string work = join_path(folder, work_folder_name);
-    remove_tree(work);
     SoundsOutcome outcome = install_update_sounds(work, *bytes, folder);
-    remove_tree(work);
+    (void)remove_tree(work);
     return outcome;
 }
 

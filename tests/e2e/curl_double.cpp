@@ -2,8 +2,9 @@
 // game's website addresses from the files in C:\tailwick-site, with curl's
 // exit codes, and writes its arguments to curl.log there (one line per run,
 // tab-separated). A file "slow" there holds every answer back until the test
-// removes it (or the game gives up on curl); a file "download.php.off" makes
-// the download page fail.
+// removes it (or the game gives up on curl); a file "hang" makes it never
+// answer, counting up in "curl.alive" there every tenth of a second for two
+// minutes; a file "download.php.off" makes the download page fail.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -61,6 +62,18 @@ void log_arguments(int count, wchar_t** arguments) {
     fclose(log);
 }
 
+int hang() {
+    for (int beat = 0; beat < 1200; ++beat) {
+        FILE* alive = _wfopen((site + L"curl.alive").c_str(), L"wb");
+        if (alive) {
+            std::fprintf(alive, "%d", beat);
+            fclose(alive);
+        }
+        Sleep(100);
+    }
+    return 28;  // curl's time-out
+}
+
 int serve(const std::wstring& name) {
     FILE* file = _wfopen((site + name).c_str(), L"rb");
     if (!file) return http_error_exit;
@@ -80,6 +93,7 @@ int wmain(int count, wchar_t** arguments) {
     // The test takes the file away once it has seen what it waits for, however
     // long that takes on a busy machine; ten minutes is only a backstop.
     for (int waited = 0; waited < 6000 && exists(site + L"slow"); ++waited) Sleep(100);
+    if (exists(site + L"hang")) return hang();
     const std::wstring address = arguments[count - 1];
     if (address.rfind(base, 0) != 0) return 6;  // couldn't resolve the host
     const std::wstring path = address.substr(base.size());

@@ -493,7 +493,7 @@ test_command_keys_leave_the_focus_where_it_was() {
   folder=$(saved_game keys)
   start_game "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown 30000)" shown
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   local chooser=(TailwickChooser "Which pet?")
   drive keys "${main[@]}" tab
   check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
@@ -503,17 +503,17 @@ test_command_keys_leave_the_focus_where_it_was() {
   [ -n "$row" ] || problems+=("no row highlighted in What's happening")
   for key in escape enter; do
     drive keys "${main[@]}" f
-    check "pet chooser from F" "$(drive wait "${chooser[@]}" shown 5000)" shown
+    check "pet chooser from F" "$(drive wait "${chooser[@]}" shown "$patience_ms")" shown
     drive keys "${chooser[@]}" "$key"
-    check "chooser after $key" "$(drive wait "${chooser[@]}" hidden 5000)" hidden
+    check "chooser after $key" "$(drive wait "${chooser[@]}" hidden "$patience_ms")" hidden
     check_within "focus after the chooser's $key" "$happening" drive focus "${main[@]}"
     check_within "row after the chooser's $key" "$row" selected_happening
   done
   for key in escape enter; do
     drive keys "${main[@]}" t
-    check "walk window from T" "$(drive wait "${walk[@]}" shown 5000)" shown
+    check "walk window from T" "$(drive wait "${walk[@]}" shown "$patience_ms")" shown
     drive keys "${walk[@]}" "$key"
-    check "walk window after $key" "$(drive wait "${walk[@]}" hidden 5000)" hidden
+    check "walk window after $key" "$(drive wait "${walk[@]}" hidden "$patience_ms")" hidden
     check_within "focus after the walk window's $key" "$happening" drive focus "${main[@]}"
     check_within "row after the walk window's $key" "$row" selected_happening
   done
@@ -1052,6 +1052,40 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   remove_update_doubles
 }
 
+# The curl double's heartbeat, or nothing before it started.
+curl_beat() { cat "$update_site/curl.alive" 2>/dev/null; }
+curl_started() { [ -n "$(curl_beat)" ]; }
+curl_still_for_a_second() {
+  local before
+  before=$(curl_beat)
+  sleep 1
+  [ "$(curl_beat)" = "$before" ]
+}
+
+test_quitting_during_a_check_ends_curl() {
+  local folder
+  folder=$(one_dog_game quitting)
+  install_update_doubles
+  publish_alpha_9
+  touch "$update_site/hang"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  run_thing "Check for a new version (you have alpha 8)"
+  within curl_started || problems+=("curl wasn't started")
+  close_the_game "$pid"
+  # A curl still running counts on every tenth of a second, for two minutes:
+  # it has ended once its count holds still for a second. Ending may lag on a
+  # busy machine, so that is looked for over half a minute, well inside the
+  # two minutes a curl left running would go on counting.
+  local tries=0
+  until curl_still_for_a_second; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 30 ] || { problems+=("curl went on after the game ended"); break; }
+  done
+  remove_update_doubles
+}
+
 tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_forward
   test_start_with_a_saved_game test_quitting_saves
   test_damaged_pet_file_without_a_good_backup test_damaged_pet_file_with_a_good_backup
@@ -1065,7 +1099,7 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
   test_the_volume_set_in_settings_applies_at_once)
 tests+=(test_a_new_version_is_offered_downloaded_and_started
-  test_a_new_version_that_cannot_start_leaves_the_game_running)
+  test_a_new_version_that_cannot_start_leaves_the_game_running test_quitting_during_a_check_ends_curl)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---
 # Root writes anywhere, whatever a folder's mode says; for root the folder is
 # replaced by a file of that name, which no save can get past either.

@@ -81,6 +81,24 @@ TEST(Updates, CheckResultsAreSpokenOnlyWhenThePlayerAsked) {
     }
 }
 
+TEST(Updates, CheckEndingDuringADownloadOnlyKeepsTheVersionWaiting) {
+    const CheckOutcome outcomes[] = {alpha_9(), NoNewerVersion{}, UpdateMessage{"Couldn't reach."}};
+    for (const uint64_t policy : {0, 1}) {
+        for (const CheckOutcome& outcome : outcomes) {
+            GameState game;
+            game.settings.updates = policy;
+            game.update_announced = true;  // "Update now" announced the download
+            game.download_receiver = running_job<DownloadOutcome>();
+            const UpdateStep step = after_update_check(game, outcome);
+            EXPECT_FALSE(step.show_offer) << policy << outcome.index();
+            EXPECT_FALSE(step.download);
+            EXPECT_EQ(step.speak, "");
+            EXPECT_EQ(step.list, "");
+            EXPECT_EQ(game.pending_update.has_value(), std::holds_alternative<UpdateInfo>(outcome));
+        }
+    }
+}
+
 TEST(Updates, UpdateNowDownloadsTheOfferOnce) {
     GameState game;
     game.pending_update = alpha_9();

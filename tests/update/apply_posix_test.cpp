@@ -2,6 +2,8 @@
 // archive tool (libarchive's bsdtar, the tool Windows ships as tar.exe).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <thread>
 
 #include "base/files.h"
@@ -31,11 +33,19 @@ protected:
 
     // The files laid out under a folder, zipped by bsdtar.
     std::string zip_of(const std::vector<std::pair<std::string, std::string>>& files) {
+        return archive_of(files, "zip");
+    }
+
+    std::string archive_of(const std::vector<std::pair<std::string, std::string>>& files,
+                           const std::string& format, const std::string& linked = {}) {
         const std::string tree = join_path(root_, "tree" + std::to_string(++trees_));
         for (const auto& [name, data] : files) write(join_path(tree, name), data);
         (void)make_folders(tree);
+        for (int i = 0; !linked.empty() && i < 3; ++i) {
+            ::link(join_path(tree, linked).c_str(), join_path(tree, "link" + std::to_string(i)).c_str());
+        }
         const std::string zip = tree + ".zip";
-        const ProgramRun made = run_program("/usr/bin/bsdtar", {"--format", "zip", "-cf", zip, "-C", tree, "."},
+        const ProgramRun made = run_program("/usr/bin/bsdtar", {"--format", format, "-cf", zip, "-C", tree, "."},
                                             1 << 20, std::chrono::seconds(30));
         EXPECT_EQ(made.exit_code, 0);
         return text_at(zip);
@@ -98,6 +108,29 @@ TEST_F(ApplyPosix, ArchivesWithoutExactlyOneProgramAreRefused) {
     EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, archives[1])).text, wrong_contents);
     EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, archives[2])).text,
               "The update couldn't be unpacked.");
+}
+
+TEST_F(ApplyPosix, ArchivesPastTheUnpackLimitsAreRefused) {
+    const UnpackLimits limits{1 << 20, 20};
+    std::vector<std::pair<std::string, std::string>> many{{"Tailwick.exe", "new"}};
+    for (int i = 0; i < 30; ++i) many.push_back({"Sounds/" + std::to_string(i) + ".wav", "x"});
+    const std::pair<std::string, std::string> cases[] = {
+        {"zeros past the size", zip_of({{"Tailwick.exe", "new"}, {"zeros.dat", std::string(4 << 20, '\0')}})},
+        {"too many members", zip_of(many)},
+        // Listed at their size once, unpacked as four full files: only the
+        // watch on what tar writes sees them past the limit.
+        {"hard links", archive_of({{"Tailwick.exe", "new"}, {"big.dat", std::string(600 << 10, 'b')}},
+                                  "pax", "big.dat")},
+    };
+    for (const auto& [what, archive] : cases) {
+        const InstallOutcome result = apply_update_at(own_, archive, limits);
+        ASSERT_TRUE(std::holds_alternative<UpdateMessage>(result)) << what;
+        EXPECT_EQ(std::get<UpdateMessage>(result).text, "The update couldn't be unpacked.") << what;
+        EXPECT_EQ(game("Tailwick.exe"), "old program") << what;
+        EXPECT_TRUE(work_folder_gone()) << what;
+    }
+    // The limits alone refused it: with the ordinary ones it is put in.
+    EXPECT_EQ(std::get<std::string>(apply_update_at(own_, cases[2].second)), own_.program);
 }
 
 TEST_F(ApplyPosix, BuildFolderIsNeverUpdated) {

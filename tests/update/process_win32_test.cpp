@@ -68,6 +68,14 @@ TEST(ProcessWin32, HangingChildIsEndedAtTheTimeLimit) {
     EXPECT_EQ(hanging.end, ProgramEnd::timed_out);
 }
 
+TEST(ProcessWin32, WatchSayingNoEndsTheChild) {
+    int asked = 0;
+    const ProgramRun run = run_program(command_interpreter(), {"/c", "for /L %i in (1,0,2) do @rem"}, 100,
+                                       std::chrono::seconds(60), [&] { return ++asked < 3; });
+    EXPECT_EQ(run.end, ProgramEnd::stopped);
+    EXPECT_EQ(asked, 3);
+}
+
 TEST(ProcessWin32, ExitCodeAndOutputOfAShortRun) {
     const ProgramRun run = run_program(command_interpreter(), {"/c", "echo hello& exit 3"}, 1000,
                                        std::chrono::seconds(30));
