@@ -41,7 +41,8 @@ TEST(TrayHiding, NothingWhenAlreadyHiddenOrWithoutAPet) {
     GameState hidden = game_with({{"Rex", Sex::boy}});
     hidden.in_tray = true;
     EXPECT_FALSE(tray_hiding(hidden));
-    EXPECT_FALSE(tray_hiding(GameState{}));
+    const GameState no_pet = game_with({});
+    EXPECT_FALSE(tray_hiding(no_pet));
 }
 
 }  // namespace
