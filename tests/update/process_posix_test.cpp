@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "save/temp_folder.h"
 #include "update/process.h"
+#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -53,13 +54,16 @@ TEST(ProcessPosix, MissingProgramDoesNotStart) {
 
 class ProcessEnding : public TempFolderTest {
 protected:
-    // The process id a shell wrote into the file, once it is there whole.
-    pid_t pid_in(const std::string& file, Clock::duration wait = std::chrono::seconds(30)) const {
-        for (const auto until = Clock::now() + wait;; std::this_thread::sleep_for(milliseconds(10))) {
-            const std::string text = text_at(file);
-            if (!text.empty() && text.back() == '\n') return static_cast<pid_t>(std::stol(text));
-            if (Clock::now() >= until) return 0;
-        }
+    // The process id a shell wrote into the file, once it is there whole;
+    // 0 before that.
+    pid_t pid_now(const std::string& file) const {
+        const std::string text = text_at(file);
+        return !text.empty() && text.back() == '\n' ? static_cast<pid_t>(std::stol(text)) : 0;
+    }
+
+    pid_t pid_in(const std::string& file) const {
+        test::wait_until([&] { return pid_now(file) != 0; });
+        return pid_now(file);
     }
 
     // A process ended and reaped, or left only as a zombie for init to reap.
@@ -75,11 +79,8 @@ protected:
 
     // Waits generously for the process to go; one still there is ended, as
     // this test started it.
-    static bool ends_within_seconds(pid_t pid, int seconds) {
-        for (const auto until = Clock::now() + std::chrono::seconds(seconds); Clock::now() < until;) {
-            if (gone(pid)) return true;
-            std::this_thread::sleep_for(milliseconds(20));
-        }
+    static bool ends(pid_t pid) {
+        if (test::wait_until([&] { return gone(pid); })) return true;
         ::kill(pid, SIGKILL);
         return false;
     }
@@ -88,12 +89,12 @@ protected:
 TEST_F(ProcessEnding, WatchSayingNoEndsTheChildAndWhatItStarted) {
     const std::string file = join_path(root_, "started");
     const ProgramRun run = run_program(
-        "/bin/sh", {"-c", "sleep 60 & echo $! > \"$1\"; wait", "sh", file}, 100,
-        std::chrono::seconds(60), [&] { return pid_in(file, {}) == 0; });
+        "/bin/sh", {"-c", "sleep 600 & echo $! > \"$1\"; wait", "sh", file}, 100,
+        std::chrono::seconds(60), [&] { return pid_now(file) == 0; });
     EXPECT_EQ(run.end, ProgramEnd::stopped);
     const pid_t started = pid_in(file);
     ASSERT_NE(started, 0);
-    EXPECT_TRUE(ends_within_seconds(started, 30));
+    EXPECT_TRUE(ends(started));
 }
 
 // A tool must not outlive the game: quitting during a download must not
@@ -106,17 +107,17 @@ TEST_F(ProcessEnding, ChildEndsWhenTheProgramThatStartedItEnds) {
         // Stands in for the game: a job's thread runs a tool, and the game
         // ends while it runs.
         std::thread([&] {
-            (void)run_program("/bin/sh", {"-c", "echo $$ > \"$1\"; exec sleep 60", "sh", file}, 100,
+            (void)run_program("/bin/sh", {"-c", "echo $$ > \"$1\"; exec sleep 600", "sh", file}, 100,
                               std::chrono::seconds(90));
         }).detach();
-        for (int i = 0; i < 3000 && !file_exists(file); ++i) ::usleep(10000);
+        test::wait_until([&] { return file_exists(file); });
         ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
     const pid_t child = pid_in(file);
     ASSERT_NE(child, 0);
-    EXPECT_TRUE(ends_within_seconds(child, 30));
+    EXPECT_TRUE(ends(child));
 }
 
 }  // namespace
