@@ -8,6 +8,7 @@
 #include "base/utf16_win32.h"
 #include "save/temp_folder.h"
 #include "update/apply.h"
+#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -32,7 +33,7 @@ protected:
     // The system's rm runs on its own: Wine doesn't wait for it to end.
     void remove_link(const std::string& link) const {
         run_unix(L"/bin/rm", {unix_name(link)});
-        for (int i = 0; i < 3000 && entry_kind(link) != EntryKind::missing; ++i) Sleep(10);
+        test::wait_until([&] { return entry_kind(link) == EntryKind::missing; });
     }
 
     std::string unix_name(const std::string& path) const {
@@ -70,11 +71,7 @@ protected:
         (void)make_folders(parent_folder(link));
         run_unix(L"/bin/ln", {"-s", from, parent + "/" + link.substr(link.find_last_of('\\') + 1)});
         links_.push_back(link);
-        for (int i = 0; i < 3000; ++i) {
-            if (entry_kind(link) != EntryKind::missing) return true;
-            Sleep(10);
-        }
-        return false;
+        return test::wait_until([&] { return entry_kind(link) != EntryKind::missing; });
     }
 
     OwnFiles own_;
