@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -200,15 +201,49 @@ TEST(Stroke, NoRadiusDrawsNothing) {
     EXPECT_EQ(count_ink(c), 0);
 }
 
+// What a stroke means: its discs laid one at a time. The two canvases are
+// kept from one stroke to the next, as fresh ones cost more than the drawing.
+struct StrokeCheck {
+    Canvas laid = new_canvas();
+    Canvas discs = new_canvas();
+
+    void expect_same_as_discs(float x0, float y0, float x1, float y1, float r, int trial) {
+        std::fill(laid.pixels.begin(), laid.pixels.end(), 0u);
+        std::fill(discs.pixels.begin(), discs.pixels.end(), 0u);
+        stroke(laid, x0, y0, x1, y1, r, 0xFFFFFFu);
+        const int64_t n = stroke_steps(x0, y0, x1, y1);
+        const float nf = static_cast<float>(n);
+        for (int64_t i = 0; i <= n; ++i) {
+            const float t = static_cast<float>(i) / nf;
+            fill_ellipse(discs, x0 + t * (x1 - x0), y0 + t * (y1 - y0), r, r, 0xFFFFFFu);
+        }
+        ASSERT_EQ(laid.pixels, discs.pixels)
+            << "trial " << trial << ": " << x0 << "," << y0 << " to " << x1 << "," << y1 << " r "
+            << r;
+    }
+};
+
+// A fixed-seed stream of fractions in [0, 1).
+struct Draws {
+    uint64_t state;
+    float unit() {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<float>(state >> 40) / 16777216.0f;
+    }
+    float between(float lo, float hi) { return lo + unit() * (hi - lo); }
+    // Ends on a grid of halves, quarters or eighths put disc rims exactly on
+    // pixel centres, where the float sums decide.
+    float snapped(float lo, float hi, float grid) {
+        return std::round(between(lo, hi) * grid) / grid;
+    }
+};
+
 // A stroke gathers its discs row by row; whatever the ends and radius, it
 // must set exactly the pixels its discs set one at a time.
 TEST(Stroke, SetsExactlyThePixelsOfItsDiscs) {
-    uint64_t state = 12345;
-    const auto next = [&](float lo, float hi) {
-        state = state * 6364136223846793005u + 1442695040888963407u;
-        const float unit = static_cast<float>(state >> 40) / 16777216.0f;
-        return lo + unit * (hi - lo);
-    };
+    Draws draw{12345};
+    const auto next = [&](float lo, float hi) { return draw.between(lo, hi); };
+    StrokeCheck check;
     const float radii[] = {0.5f, 0.75f, 1.0f, 1.5f, 2.5f, 3.5f, 7.0f, 13.0f};
     for (int trial = 0; trial < 400; ++trial) {
         const float r = trial % 3 == 0 ? next(0.3f, 20.0f) : radii[trial % 8];
@@ -223,18 +258,119 @@ TEST(Stroke, SetsExactlyThePixelsOfItsDiscs) {
             y1 = y0 + next(-1.0f, 1.0f);
         }
         if (trial % 11 == 4) x0 = next(-300000.0f, -20000.0f);  // far off: discs lie apart
-        Canvas laid = new_canvas();
-        stroke(laid, x0, y0, x1, y1, r, 0xFFFFFFu);
-        Canvas discs = new_canvas();
-        const int64_t n = stroke_steps(x0, y0, x1, y1);
-        const float nf = static_cast<float>(n);
-        for (int64_t i = 0; i <= n; ++i) {
-            const float t = static_cast<float>(i) / nf;
-            fill_ellipse(discs, x0 + t * (x1 - x0), y0 + t * (y1 - y0), r, r, 0xFFFFFFu);
+        check.expect_same_as_discs(x0, y0, x1, y1, r, trial);
+    }
+}
+
+// The same against a table of kinds of stroke: each kind makes its ends and
+// radius from the draws, so every run of the suite sees the same strokes.
+TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
+    struct Ends {
+        float x0, y0, x1, y1, r;
+    };
+    const struct {
+        const char* name;
+        Ends (*make)(Draws&);
+    } kinds[] = {
+        {"figure-sized, sub-pixel ends",
+         [](Draws& d) {
+             const float x0 = d.between(100, 540), y0 = d.between(60, 240);
+             return Ends{x0, y0, x0 + d.between(-80, 80), y0 + d.between(-80, 80),
+                         d.between(0.4f, 16)};
+         }},
+        {"ends and radius on a half, quarter or eighth grid",
+         [](Draws& d) {
+             const float grid = d.unit() < 0.5f ? 2.0f : (d.unit() < 0.5f ? 4.0f : 8.0f);
+             return Ends{d.snapped(50, 590, grid), d.snapped(40, 260, grid),
+                         d.snapped(50, 590, grid), d.snapped(40, 260, grid),
+                         std::max(0.5f, d.snapped(0, 12, 2))};
+         }},
+        {"whole-number radius about pixel centres",
+         [](Draws& d) {
+             const float x0 = std::floor(d.between(40, 600)) + 0.5f;
+             const float y0 = std::floor(d.between(40, 260)) + 0.5f;
+             return Ends{x0, y0, x0 + std::round(d.between(-30, 30)),
+                         y0 + std::round(d.between(-30, 30)), std::round(d.between(1, 10))};
+         }},
+        {"across the left or right edge",
+         [](Draws& d) {
+             const float r = d.between(0.5f, 12);
+             const float edge = d.unit() < 0.5f ? 0.0f : 640.0f;
+             return Ends{edge + d.between(-r - 4, r + 4), d.between(-20, 320),
+                         edge + d.between(-r - 4, r + 4), d.between(-20, 320), r};
+         }},
+        {"across the top or bottom edge",
+         [](Draws& d) {
+             const float r = d.between(0.5f, 12);
+             const float edge = d.unit() < 0.5f ? 0.0f : 300.0f;
+             return Ends{d.between(-20, 660), edge + d.between(-r - 4, r + 4),
+                         d.between(-20, 660), edge + d.between(-r - 4, r + 4), r};
+         }},
+        {"through a corner",
+         [](Draws& d) {
+             const float cx = d.unit() < 0.5f ? 0.0f : 640.0f;
+             const float cy = d.unit() < 0.5f ? 0.0f : 300.0f;
+             return Ends{cx + d.between(-15, 15), cy + d.between(-15, 15), cx + d.between(-15, 15),
+                         cy + d.between(-15, 15), d.between(0.5f, 9)};
+         }},
+        {"wholly off the canvas, just past an edge",
+         [](Draws& d) {
+             const float r = d.between(0.5f, 8);
+             const float x = d.unit() < 0.5f ? -r - d.between(0.01f, 2) : 640 + r + d.between(0, 2);
+             return Ends{x, d.between(0, 300), x, d.between(0, 300), r};
+         }},
+        {"zero length",
+         [](Draws& d) {
+             const float x = d.between(-10, 650), y = d.between(-10, 310);
+             return Ends{x, y, x, y, d.between(0.2f, 20)};
+         }},
+        {"shorter than a pixel",
+         [](Draws& d) {
+             const float x = d.between(0, 640), y = d.between(0, 300);
+             return Ends{x, y, x + d.between(-0.9f, 0.9f), y + d.between(-0.9f, 0.9f),
+                         d.between(0.3f, 6)};
+         }},
+        {"nearly level or nearly upright",
+         [](Draws& d) {
+             const float x0 = d.between(20, 620), y0 = d.between(20, 280);
+             const float along = d.between(-300, 300), across = d.between(-0.6f, 0.6f);
+             return d.unit() < 0.5f ? Ends{x0, y0, x0 + along, y0 + across, d.between(0.5f, 8)}
+                                    : Ends{x0, y0, x0 + across, y0 + along, d.between(0.5f, 8)};
+         }},
+        {"across the whole canvas (more discs than one block)",
+         [](Draws& d) {
+             return Ends{d.between(-60, 20), d.between(-40, 340), d.between(620, 700),
+                         d.between(-40, 340), d.between(0.5f, 6)};
+         }},
+        {"thin brushes",
+         [](Draws& d) {
+             const float x0 = d.between(0, 640), y0 = d.between(0, 300);
+             return Ends{x0, y0, x0 + d.between(-40, 40), y0 + d.between(-40, 40),
+                         d.between(0.001f, 0.5f)};
+         }},
+        {"radius far wider than the canvas",
+         [](Draws& d) {
+             const float x0 = d.between(-5000, 5000), y0 = d.between(-5000, 5000);
+             return Ends{x0, y0, x0 + d.between(-4, 4), y0 + d.between(-4, 4),
+                         d.between(300, 6000)};
+         }},
+        {"ends near the largest laid row by row",
+         [](Draws& d) {
+             const float x0 = d.unit() < 0.5f ? -1048575.0f : 1048575.0f;
+             return Ends{x0, d.between(0, 300), 320 + d.between(-5, 5), d.between(0, 300),
+                         d.between(0.5f, 3)};
+         }},
+    };
+    StrokeCheck check;
+    Draws draw{20261215};
+    int trial = 0;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        for (int i = 0; i < 60; ++i, ++trial) {
+            const Ends e = kind.make(draw);
+            check.expect_same_as_discs(e.x0, e.y0, e.x1, e.y1, e.r, trial);
+            if (HasFatalFailure()) return;
         }
-        ASSERT_EQ(laid.pixels, discs.pixels)
-            << "trial " << trial << ": " << x0 << "," << y0 << " to " << x1 << "," << y1 << " r "
-            << r;
     }
 }
 
