@@ -374,6 +374,30 @@ TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
     }
 }
 
+// Discs whose rim passes within a few parts in 2^24 of a pixel centre: the
+// float sums set that pixel though its exact distance is a hair beyond the
+// radius, and a stroke starting there must set it too.
+TEST(Stroke, RimPixelsFollowTheFloatSums) {
+    const struct {
+        float cx, cy, r;
+        int32_t x, y;  // the pixel on the rim
+    } cases[] = {
+        {399.405334f, 123.311462f, 7.94747162f, 403, 116},
+        {470.98111f, 206.333908f, 1.73275232f, 472, 205},
+        {349.962952f, 98.6158295f, 11.2933903f, 344, 108},
+        {257.141632f, 84.4577179f, 8.22496319f, 249, 87},
+        {124.070023f, 151.697098f, 8.57228851f, 115, 151},
+    };
+    StrokeCheck check;
+    int trial = 0;
+    for (const auto& k : cases) {
+        for (const float dx : {0.0f, 9.0f, -9.0f}) {
+            check.expect_same_as_discs(k.cx, k.cy, k.cx + dx, k.cy + 5.0f, k.r, trial++);
+            EXPECT_EQ(pixel(check.laid, k.x, k.y), 0xFFFFFFu) << k.x << "," << k.y;
+        }
+    }
+}
+
 TEST(FillRect, IncludesBothEndsAndClips) {
     const struct {
         int32_t x0, x1, y0, y1;
