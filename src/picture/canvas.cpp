@@ -99,6 +99,13 @@ Brush brush_for(float radius) {
     return {radius, r * r * (1.0 - 1e-6), r * r * (1.0 + 1e-6), r + r * 0x1p-24};
 }
 
+// floor for the bounded values of a stroke's search (well inside int64),
+// without the library call.
+int64_t floor_small(double v) {
+    const auto t = static_cast<int64_t>(v);
+    return static_cast<double>(t) > v ? t - 1 : t;
+}
+
 // One disc as seen from one row of pixel centres.
 struct RowDisc {
     float cx;
@@ -138,24 +145,21 @@ struct StrokeRow {
     // to, starting where exact arithmetic puts them, so only a few pixels
     // are tested however wide the disc.
     void fill_alone(const RowDisc& d) {
-        const float radius = brush.radius;
-        const int64_t left = std::max<int64_t>(saturate_to_i32(std::floor(d.cx - radius)), 0);
-        const int64_t right =
-            std::min<int64_t>(saturate_to_i32(std::ceil(d.cx + radius)), canvas_width - 1);
+        // Any bounds holding the disc's box will do: no pixel beyond it passes.
+        const double cx = d.cx;
+        const double radius = brush.radius;
+        const int64_t left = std::max<int64_t>(floor_small(cx - radius) - 1, 0);
+        const int64_t right = std::min<int64_t>(floor_small(cx + radius) + 1, canvas_width - 1);
         if (left > right) return;
-        const int64_t middle = std::clamp<int64_t>(saturate_to_i32(std::floor(d.cx)), left, right);
+        const int64_t middle = std::clamp<int64_t>(floor_small(cx), left, right);
         if (!d.inside(brush, middle)) return;
         const double half = std::sqrt(std::max(0.0, brush.sure_inside - d.dy_squared));
-        const auto estimate = [&](double x, int64_t lo, int64_t hi) {
-            return static_cast<int64_t>(
-                std::clamp(std::round(x), static_cast<double>(lo), static_cast<double>(hi)));
-        };
-        int64_t a = estimate(static_cast<double>(d.cx) - half, left, middle);
+        int64_t a = std::clamp<int64_t>(floor_small(cx - half + 0.5), left, middle);
         while (a > left && d.inside(brush, a - 1))
             --a;
         while (!d.inside(brush, a))
             ++a;
-        int64_t b = estimate(static_cast<double>(d.cx) + half - 1.0, middle, right);
+        int64_t b = std::clamp<int64_t>(floor_small(cx + half - 0.5), middle, right);
         while (b < right && d.inside(brush, b + 1))
             ++b;
         while (!d.inside(brush, b))
@@ -194,31 +198,88 @@ struct StrokeRow {
         if (beyond_left || beyond_right) fill_alone(d);
     }
 
+    // Pixels whose centres lie from `from` to `to` are known to be set by
+    // some disc; they join the shared run when they touch it.
+    void cover(double from, double to) {
+        const int64_t lo = std::max<int64_t>(-floor_small(0.5 - from), 0);  // ceil(from - 0.5)
+        const int64_t hi = std::min<int64_t>(floor_small(to - 0.5), canvas_width - 1);
+        if (lo > hi) return;
+        if (last < first) {
+            first = lo;
+            last = hi;
+        } else if (lo <= last + 1 && hi >= first - 1) {
+            first = std::min(first, lo);
+            last = std::max(last, hi);
+        } else {
+            std::fill(row + lo, row + hi + 1, colour);
+        }
+    }
+
+    // Whether every pixel that can pass for a disc centred from `from` to
+    // `to`, reaching `half` across, is already in the shared run.
+    bool holds(double from, double to, double half) const {
+        return first <= last && from - half > static_cast<double>(first) - 0.5 &&
+               to + half < static_cast<double>(last) + 1.5;
+    }
+
     void finish() {
         if (last >= first) std::fill(row + first, row + last + 1, colour);
     }
 };
 
+// Consecutive discs looked at together against one row.
+constexpr int64_t discs_per_group = 4;
+
 // Discs whose centres run down the canvas (`cy` never decreasing), laid row
 // by row: the discs a row meets form a window that only slides forward.
+// Most of a row's discs add nothing to what their neighbours set, so they
+// are settled a group at a time: first the stretch a group's discs surely
+// cover between them, then whether anything a group could set lies outside
+// what is known to be set; only groups at the run's ends test their discs.
+// `step_x` is at least the distance across between consecutive centres.
 void lay_discs(Canvas& canvas, const Brush& brush, const float* cx, const float* cy,
-               int64_t count, uint32_t colour) {
+               int64_t count, double step_x, uint32_t colour) {
     const int64_t top = std::max<int64_t>(saturate_to_i32(std::floor(cy[0] - brush.radius)), 0);
     const int64_t bottom = std::min<int64_t>(
         saturate_to_i32(std::ceil(cy[count - 1] + brush.radius)), canvas_height - 1);
-    int64_t start = 0;
+    int64_t start = 0;    // the first disc not wholly above the row
+    int64_t end = 0;      // the first disc wholly below the row
     for (int64_t y = top; y <= bottom; ++y) {
-        StrokeRow row{canvas.pixels.data() + y * canvas_width, colour, brush};
         const float centre_y = static_cast<float>(y) + 0.5f;
-        for (int64_t k = start; k < count; ++k) {
-            const float dy = centre_y - cy[k];
-            if (dy > brush.reach) {
-                // Above this row, and so above every later one.
-                if (k == start) ++start;
-                continue;
-            }
-            if (dy < -brush.reach) break;  // this disc and every later one lie below
+        const auto dy_of = [&](int64_t k) { return centre_y - cy[k]; };
+        while (start < count && dy_of(start) > brush.reach)
+            ++start;
+        end = std::max(end, start);
+        while (end < count && !(dy_of(end) < -brush.reach))
+            ++end;
+        if (start == end) continue;
+        StrokeRow row{canvas.pixels.data() + y * canvas_width, colour, brush};
+        const auto add = [&](int64_t k) {
+            const float dy = dy_of(k);
             row.add(RowDisc{cx[k], dy, static_cast<double>(dy) * dy});
+        };
+        for (int64_t g = start; g < end; g += discs_per_group) {
+            const int64_t g_last = std::min(g + discs_per_group, end) - 1;
+            const double dy_a = dy_of(g);
+            const double dy_b = dy_of(g_last);
+            const double far2 = std::max(dy_a * dy_a, dy_b * dy_b);
+            const double inner2 = brush.sure_inside - far2;
+            if (!(inner2 > 0.0)) continue;
+            const double half = std::sqrt(inner2) * (1.0 - 1e-6) - 1e-6;
+            if (!(half > 0.0) || 2.0 * half < step_x) continue;
+            row.cover(std::min(cx[g], cx[g_last]) - half, std::max(cx[g], cx[g_last]) + half);
+        }
+        for (int64_t g = start; g < end; g += discs_per_group) {
+            const int64_t g_last = std::min(g + discs_per_group, end) - 1;
+            const double dy_a = dy_of(g);
+            const double dy_b = dy_of(g_last);
+            const double near2 = dy_a > 0.0 && dy_b < 0.0 ? 0.0 : std::min(dy_a * dy_a, dy_b * dy_b);
+            const double outer2 = brush.sure_outside - near2;
+            if (outer2 < 0.0) continue;  // no pixel of the row passes for these discs
+            const double half = std::sqrt(outer2) * (1.0 + 1e-6) + 1e-6;
+            if (row.holds(std::min(cx[g], cx[g_last]), std::max(cx[g], cx[g_last]), half)) continue;
+            for (int64_t k = g; k <= g_last; ++k)
+                add(k);
         }
         row.finish();
     }
@@ -245,6 +306,11 @@ void stroke(Canvas& canvas, float x0, float y0, float x1, float y1, float radius
     // order that runs down the canvas.
     const bool downwards = disc_y(n) >= disc_y(0);
     const Brush brush = brush_for(radius);
+    // Rounding moves each centre by a few parts in 2^24 of the coordinates.
+    const double step_x = std::fabs(static_cast<double>(x1 - x0)) / static_cast<double>(n) *
+                              (1.0 + 1e-6) +
+                          1e-6 * (std::fabs(static_cast<double>(x0)) +
+                                  std::fabs(static_cast<double>(x1)) + 1.0);
     float cx[discs_per_block];
     float cy[discs_per_block];
     for (int64_t block = 0; block <= n; block += discs_per_block) {
@@ -254,7 +320,7 @@ void stroke(Canvas& canvas, float x0, float y0, float x1, float y1, float radius
             cx[k] = disc_x(i);
             cy[k] = disc_y(i);
         }
-        lay_discs(canvas, brush, cx, cy, count, colour);
+        lay_discs(canvas, brush, cx, cy, count, step_x, colour);
     }
 }
 
