@@ -227,6 +227,13 @@ struct StrokeRow {
     }
 };
 
+// How far across from a centre a passing pixel's centre can lie, on a row
+// where the disc's squared reach is `outer2` (the float offsets are within
+// a part in 2^24 of the exact ones).
+double reach_across(double outer2) {
+    return std::sqrt(outer2) * (1.0 + 1e-6) + 1e-6;
+}
+
 // Consecutive discs looked at together against one row.
 constexpr int64_t discs_per_group = 4;
 
@@ -276,10 +283,16 @@ void lay_discs(Canvas& canvas, const Brush& brush, const float* cx, const float*
             const double near2 = dy_a > 0.0 && dy_b < 0.0 ? 0.0 : std::min(dy_a * dy_a, dy_b * dy_b);
             const double outer2 = brush.sure_outside - near2;
             if (outer2 < 0.0) continue;  // no pixel of the row passes for these discs
-            const double half = std::sqrt(outer2) * (1.0 + 1e-6) + 1e-6;
-            if (row.holds(std::min(cx[g], cx[g_last]), std::max(cx[g], cx[g_last]), half)) continue;
-            for (int64_t k = g; k <= g_last; ++k)
+            if (row.holds(std::min(cx[g], cx[g_last]), std::max(cx[g], cx[g_last]),
+                          reach_across(outer2)))
+                continue;
+            // The same question for each disc alone, with its own reach.
+            for (int64_t k = g; k <= g_last; ++k) {
+                const double dy = dy_of(k);
+                const double own2 = brush.sure_outside - dy * dy;
+                if (own2 < 0.0 || row.holds(cx[k], cx[k], reach_across(own2))) continue;
                 add(k);
+            }
         }
         row.finish();
     }
