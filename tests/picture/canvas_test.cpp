@@ -268,16 +268,21 @@ TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
     struct Ends {
         float x0, y0, x1, y1, r;
     };
+    // A start in the box, the other end up to `reach` away each way.
+    struct Around {
+        float x_lo, x_hi, y_lo, y_hi, reach, r_lo, r_hi;
+        Ends make(Draws& d) const {
+            const float x0 = d.between(x_lo, x_hi), y0 = d.between(y_lo, y_hi);
+            return Ends{x0, y0, x0 + d.between(-reach, reach), y0 + d.between(-reach, reach),
+                        d.between(r_lo, r_hi)};
+        }
+    };
     const struct {
         const char* name;
         Ends (*make)(Draws&);
     } kinds[] = {
         {"figure-sized, sub-pixel ends",
-         [](Draws& d) {
-             const float x0 = d.between(100, 540), y0 = d.between(60, 240);
-             return Ends{x0, y0, x0 + d.between(-80, 80), y0 + d.between(-80, 80),
-                         d.between(0.4f, 16)};
-         }},
+         [](Draws& d) { return Around{100, 540, 60, 240, 80, 0.4f, 16}.make(d); }},
         {"ends and radius on a half, quarter or eighth grid",
          [](Draws& d) {
              const float grid = d.unit() < 0.5f ? 2.0f : (d.unit() < 0.5f ? 4.0f : 8.0f);
@@ -325,11 +330,7 @@ TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
              return Ends{x, y, x, y, d.between(0.2f, 20)};
          }},
         {"shorter than a pixel",
-         [](Draws& d) {
-             const float x = d.between(0, 640), y = d.between(0, 300);
-             return Ends{x, y, x + d.between(-0.9f, 0.9f), y + d.between(-0.9f, 0.9f),
-                         d.between(0.3f, 6)};
-         }},
+         [](Draws& d) { return Around{0, 640, 0, 300, 0.9f, 0.3f, 6}.make(d); }},
         {"nearly level or nearly upright",
          [](Draws& d) {
              const float x0 = d.between(20, 620), y0 = d.between(20, 280);
@@ -343,17 +344,9 @@ TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
                          d.between(-40, 340), d.between(0.5f, 6)};
          }},
         {"thin brushes",
-         [](Draws& d) {
-             const float x0 = d.between(0, 640), y0 = d.between(0, 300);
-             return Ends{x0, y0, x0 + d.between(-40, 40), y0 + d.between(-40, 40),
-                         d.between(0.001f, 0.5f)};
-         }},
+         [](Draws& d) { return Around{0, 640, 0, 300, 40, 0.001f, 0.5f}.make(d); }},
         {"radius far wider than the canvas",
-         [](Draws& d) {
-             const float x0 = d.between(-5000, 5000), y0 = d.between(-5000, 5000);
-             return Ends{x0, y0, x0 + d.between(-4, 4), y0 + d.between(-4, 4),
-                         d.between(300, 6000)};
-         }},
+         [](Draws& d) { return Around{-5000, 5000, -5000, 5000, 4, 300, 6000}.make(d); }},
         {"ends near the largest laid row by row",
          [](Draws& d) {
              const float x0 = d.unit() < 0.5f ? -1048575.0f : 1048575.0f;
