@@ -36,15 +36,19 @@ void BM_fill_ellipse(benchmark::State& state) {
 }
 BENCHMARK(BM_fill_ellipse)->Arg(3)->Arg(20)->Arg(110);
 
+// Strokes by length across and radius, each running 40 pixels down (the
+// one 0 across is upright); the thick ones are the size of a figure's legs
+// and body.
 void BM_stroke(benchmark::State& state) {
     tw::Canvas canvas = tw::new_canvas();
     const float length = static_cast<float>(state.range(0));
+    const float radius = static_cast<float>(state.range(1));
     for (auto _ : state) {
-        tw::stroke(canvas, 100.0f, 100.0f, 100.0f + length, 140.0f, 2.0f, 0x123456u);
+        tw::stroke(canvas, 100.0f, 100.0f, 100.0f + length, 140.0f, radius, 0x123456u);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_stroke)->Arg(10)->Arg(100);
+BENCHMARK(BM_stroke)->Args({10, 2})->Args({100, 2})->Args({40, 4})->Args({0, 4})->Args({60, 17});
 
 void BM_fill_rect_whole_canvas(benchmark::State& state) {
     tw::Canvas canvas = tw::new_canvas();

@@ -69,6 +69,63 @@ int64_t stroke_steps(float x0, float y0, float x1, float y1) {
 
 namespace {
 
+// Beyond these the float sums of a disc test can be off by half a pixel,
+// and the shared-run shortcut could set a pixel outside a disc's box; such
+// strokes are laid disc by disc.
+bool stroke_is_ordinary(float x0, float y0, float x1, float y1, float radius) {
+    constexpr float limit = 1048576.0f;  // 2^20
+    return std::fabs(x0) < limit && std::fabs(y0) < limit && std::fabs(x1) < limit &&
+           std::fabs(y1) < limit && radius < limit;
+}
+
+// A stroke tests each disc against the pixels beside it on many rows, and
+// the float divisions of the disc test would cost most of a figure. The
+// float test's sum lies within 5 parts in 2^24 of the exact squared distance
+// over the squared radius, and the exact one is cheap in double (the squares
+// of floats are exact there), so a pixel well inside or well outside a disc
+// is settled without the divisions; only those within a millionth of the
+// rim take the float test itself, which keeps every answer the float one.
+struct Brush {
+    float radius;
+    double sure_inside;   // squared distances below this pass
+    double sure_outside;  // and above this fail
+    // fl(d / radius) > 1 exactly when d > radius (1 + 2^-24): the row test
+    // without its division.
+    double reach;
+};
+
+Brush brush_for(float radius) {
+    const double r = radius;
+    return {radius, r * r * (1.0 - 1e-6), r * r * (1.0 + 1e-6), r + r * 0x1p-24};
+}
+
+// floor for the bounded values of a stroke's search (well inside int64),
+// without the library call.
+int64_t floor_small(double v) {
+    const auto t = static_cast<int64_t>(v);
+    return static_cast<double>(t) > v ? t - 1 : t;
+}
+
+// One disc as seen from one row of pixel centres.
+struct RowDisc {
+    float cx;
+    float dy;  // the row's centre less the disc's, as `fill_ellipse` has it
+    double dy_squared;
+
+    float offset(int64_t x) const { return (static_cast<float>(x) + 0.5f) - cx; }
+
+    bool inside(const Brush& brush, int64_t x) const {
+        const float dx_pixels = offset(x);
+        const double distance2 = static_cast<double>(dx_pixels) * dx_pixels + dy_squared;
+        if (distance2 < brush.sure_inside) return true;
+        if (distance2 > brush.sure_outside) return false;
+        const float dx = dx_pixels / brush.radius;
+        const float dy_r = dy / brush.radius;
+        const float dy2 = dy_r * dy_r;
+        return dx * dx + dy2 <= 1.0f;
+    }
+};
+
 // Row by row, a stroke's discs overlap heavily: the pixels one disc sets on
 // a row are mostly set already by its neighbours. `StrokeRow` gathers the
 // run the discs share on one row and tests only the pixels just outside
@@ -78,30 +135,34 @@ namespace {
 struct StrokeRow {
     uint32_t* row;
     uint32_t colour;
-    float centre_y;  // the row's pixel centres
-    float radius;
+    const Brush& brush;
     int64_t first = 0;
     int64_t last = -1;  // empty while last < first
 
-    struct Disc {
-        float cx;
-        float dy2;
-        float radius;
-        float offset(int64_t x) const { return (static_cast<float>(x) + 0.5f) - cx; }
-        bool inside(int64_t x) const {
-            const float dx = offset(x) / radius;
-            return dx * dx + dy2 <= 1.0f;
-        }
-    };
-
-    // The disc's own run, found as `fill_ellipse` finds it, filled at once.
-    void fill_alone(const Disc& d) {
-        int64_t a = std::max<int64_t>(saturate_to_i32(std::floor(d.cx - radius)), 0);
-        int64_t b = std::min<int64_t>(saturate_to_i32(std::ceil(d.cx + radius)), canvas_width - 1);
-        while (a <= b && !d.inside(a))
+    // The disc's own run, filled at once. Within the disc's box (clipped to
+    // the canvas) the passing pixels form one run, which holds the pixel
+    // nearest the centre if it holds any; from there the ends are stepped
+    // to, starting where exact arithmetic puts them, so only a few pixels
+    // are tested however wide the disc.
+    void fill_alone(const RowDisc& d) {
+        // Any bounds holding the disc's box will do: no pixel beyond it passes.
+        const double cx = d.cx;
+        const double radius = brush.radius;
+        const int64_t left = std::max<int64_t>(floor_small(cx - radius) - 1, 0);
+        const int64_t right = std::min<int64_t>(floor_small(cx + radius) + 1, canvas_width - 1);
+        if (left > right) return;
+        const int64_t middle = std::clamp<int64_t>(floor_small(cx), left, right);
+        if (!d.inside(brush, middle)) return;
+        const double half = std::sqrt(std::max(0.0, brush.sure_inside - d.dy_squared));
+        int64_t a = std::clamp<int64_t>(floor_small(cx - half + 0.5), left, middle);
+        while (a > left && d.inside(brush, a - 1))
+            --a;
+        while (!d.inside(brush, a))
             ++a;
-        if (a > b) return;
-        while (b > a && !d.inside(b))
+        int64_t b = std::clamp<int64_t>(floor_small(cx + half - 0.5), middle, right);
+        while (b < right && d.inside(brush, b + 1))
+            ++b;
+        while (!d.inside(brush, b))
             --b;
         if (last < first) {
             first = a;
@@ -111,24 +172,21 @@ struct StrokeRow {
         }
     }
 
-    void add(float cx, float cy) {
-        const float dy = (centre_y - cy) / radius;
-        const Disc d{cx, dy * dy, radius};
-        if (!(d.dy2 <= 1.0f)) return;
+    void add(const RowDisc& d) {
         if (last < first) {
             fill_alone(d);
             return;
         }
-        const bool grows_left = first > 0 && d.inside(first - 1);
-        const bool grows_right = last < canvas_width - 1 && d.inside(last + 1);
+        const bool grows_left = first > 0 && d.inside(brush, first - 1);
+        const bool grows_right = last < canvas_width - 1 && d.inside(brush, last + 1);
         if (grows_left) {
             --first;
-            while (first > 0 && d.inside(first - 1))
+            while (first > 0 && d.inside(brush, first - 1))
                 --first;
         }
         if (grows_right) {
             ++last;
-            while (last < canvas_width - 1 && d.inside(last + 1))
+            while (last < canvas_width - 1 && d.inside(brush, last + 1))
                 ++last;
         }
         if (grows_left || grows_right) return;
@@ -140,19 +198,109 @@ struct StrokeRow {
         if (beyond_left || beyond_right) fill_alone(d);
     }
 
+    // Pixels whose centres lie from `from` to `to` are known to be set by
+    // some disc; they join the shared run when they touch it.
+    void cover(double from, double to) {
+        const int64_t lo = std::max<int64_t>(-floor_small(0.5 - from), 0);  // ceil(from - 0.5)
+        const int64_t hi = std::min<int64_t>(floor_small(to - 0.5), canvas_width - 1);
+        if (lo > hi) return;
+        if (last < first) {
+            first = lo;
+            last = hi;
+        } else if (lo <= last + 1 && hi >= first - 1) {
+            first = std::min(first, lo);
+            last = std::max(last, hi);
+        } else {
+            std::fill(row + lo, row + hi + 1, colour);
+        }
+    }
+
+    // Whether every pixel that can pass for a disc centred from `from` to
+    // `to`, reaching `half` across, is already in the shared run.
+    bool holds(double from, double to, double half) const {
+        return first <= last && from - half > static_cast<double>(first) - 0.5 &&
+               to + half < static_cast<double>(last) + 1.5;
+    }
+
     void finish() {
         if (last >= first) std::fill(row + first, row + last + 1, colour);
     }
 };
 
-// Beyond these the float sums of a disc test can be off by half a pixel,
-// and the shared-run shortcut could set a pixel outside a disc's box; such
-// strokes are laid disc by disc.
-bool stroke_is_ordinary(float x0, float y0, float x1, float y1, float radius) {
-    constexpr float limit = 1048576.0f;  // 2^20
-    return std::fabs(x0) < limit && std::fabs(y0) < limit && std::fabs(x1) < limit &&
-           std::fabs(y1) < limit && radius < limit;
+// How far across from a centre a passing pixel's centre can lie, on a row
+// where the disc's squared reach is `outer2` (the float offsets are within
+// a part in 2^24 of the exact ones).
+double reach_across(double outer2) {
+    return std::sqrt(outer2) * (1.0 + 1e-6) + 1e-6;
 }
+
+// Consecutive discs looked at together against one row.
+constexpr int64_t discs_per_group = 4;
+
+// Discs whose centres run down the canvas (`cy` never decreasing), laid row
+// by row: the discs a row meets form a window that only slides forward.
+// Most of a row's discs add nothing to what their neighbours set, so they
+// are settled a group at a time: first the stretch a group's discs surely
+// cover between them, then whether anything a group could set lies outside
+// what is known to be set; only groups at the run's ends test their discs.
+// `step_x` is at least the distance across between consecutive centres.
+void lay_discs(Canvas& canvas, const Brush& brush, const float* cx, const float* cy,
+               int64_t count, double step_x, uint32_t colour) {
+    const int64_t top = std::max<int64_t>(saturate_to_i32(std::floor(cy[0] - brush.radius)), 0);
+    const int64_t bottom = std::min<int64_t>(
+        saturate_to_i32(std::ceil(cy[count - 1] + brush.radius)), canvas_height - 1);
+    int64_t start = 0;    // the first disc not wholly above the row
+    int64_t end = 0;      // the first disc wholly below the row
+    for (int64_t y = top; y <= bottom; ++y) {
+        const float centre_y = static_cast<float>(y) + 0.5f;
+        const auto dy_of = [&](int64_t k) { return centre_y - cy[k]; };
+        while (start < count && dy_of(start) > brush.reach)
+            ++start;
+        end = std::max(end, start);
+        while (end < count && !(dy_of(end) < -brush.reach))
+            ++end;
+        if (start == end) continue;
+        StrokeRow row{canvas.pixels.data() + y * canvas_width, colour, brush};
+        const auto add = [&](int64_t k) {
+            const float dy = dy_of(k);
+            row.add(RowDisc{cx[k], dy, static_cast<double>(dy) * dy});
+        };
+        for (int64_t g = start; g < end; g += discs_per_group) {
+            const int64_t g_last = std::min(g + discs_per_group, end) - 1;
+            const double dy_a = dy_of(g);
+            const double dy_b = dy_of(g_last);
+            const double far2 = std::max(dy_a * dy_a, dy_b * dy_b);
+            const double inner2 = brush.sure_inside - far2;
+            if (!(inner2 > 0.0)) continue;
+            const double half = std::sqrt(inner2) * (1.0 - 1e-6) - 1e-6;
+            if (!(half > 0.0) || 2.0 * half < step_x) continue;
+            row.cover(std::min(cx[g], cx[g_last]) - half, std::max(cx[g], cx[g_last]) + half);
+        }
+        for (int64_t g = start; g < end; g += discs_per_group) {
+            const int64_t g_last = std::min(g + discs_per_group, end) - 1;
+            const double dy_a = dy_of(g);
+            const double dy_b = dy_of(g_last);
+            const double near2 = dy_a > 0.0 && dy_b < 0.0 ? 0.0 : std::min(dy_a * dy_a, dy_b * dy_b);
+            const double outer2 = brush.sure_outside - near2;
+            if (outer2 < 0.0) continue;  // no pixel of the row passes for these discs
+            if (row.holds(std::min(cx[g], cx[g_last]), std::max(cx[g], cx[g_last]),
+                          reach_across(outer2)))
+                continue;
+            // The same question for each disc alone, with its own reach.
+            for (int64_t k = g; k <= g_last; ++k) {
+                const double dy = dy_of(k);
+                const double own2 = brush.sure_outside - dy * dy;
+                if (own2 < 0.0 || row.holds(cx[k], cx[k], reach_across(own2))) continue;
+                add(k);
+            }
+        }
+        row.finish();
+    }
+}
+
+// Discs worked out at once, so no row recomputes a centre; a fixed block
+// keeps the stroke from allocating.
+constexpr int64_t discs_per_block = 512;
 
 }  // namespace
 
@@ -168,32 +316,24 @@ void stroke(Canvas& canvas, float x0, float y0, float x1, float y1, float radius
         return;
     }
     // The discs' centres move monotonically down or up; visit them in the
-    // order that runs down the canvas, so the discs a row meets form a
-    // window that only slides forward.
+    // order that runs down the canvas.
     const bool downwards = disc_y(n) >= disc_y(0);
-    const auto disc = [&](int64_t k) { return downwards ? k : n - k; };
-    const float top_y = disc_y(disc(0));
-    const float bottom_y = disc_y(disc(n));
-    const int64_t top = std::max<int64_t>(saturate_to_i32(std::floor(top_y - radius)), 0);
-    const int64_t bottom =
-        std::min<int64_t>(saturate_to_i32(std::ceil(bottom_y + radius)), canvas_height - 1);
-    int64_t start = 0;
-    for (int64_t y = top; y <= bottom; ++y) {
-        StrokeRow row{canvas.pixels.data() + y * canvas_width, colour,
-                      static_cast<float>(y) + 0.5f, radius};
-        for (int64_t k = start; k <= n; ++k) {
-            const int64_t i = disc(k);
-            const float cy = disc_y(i);
-            const float dy = (row.centre_y - cy) / radius;
-            if (dy > 1.0f) {
-                // Above this row, and so above every later one.
-                if (k == start) ++start;
-                continue;
-            }
-            if (dy < -1.0f) break;  // this disc and every later one lie below
-            row.add(disc_x(i), cy);
+    const Brush brush = brush_for(radius);
+    // Rounding moves each centre by a few parts in 2^24 of the coordinates.
+    const double step_x = std::fabs(static_cast<double>(x1 - x0)) / static_cast<double>(n) *
+                              (1.0 + 1e-6) +
+                          1e-6 * (std::fabs(static_cast<double>(x0)) +
+                                  std::fabs(static_cast<double>(x1)) + 1.0);
+    float cx[discs_per_block];
+    float cy[discs_per_block];
+    for (int64_t block = 0; block <= n; block += discs_per_block) {
+        const int64_t count = std::min(discs_per_block, n + 1 - block);
+        for (int64_t k = 0; k < count; ++k) {
+            const int64_t i = downwards ? block + k : n - (block + k);
+            cx[k] = disc_x(i);
+            cy[k] = disc_y(i);
         }
-        row.finish();
+        lay_discs(canvas, brush, cx, cy, count, step_x, colour);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -200,15 +201,49 @@ TEST(Stroke, NoRadiusDrawsNothing) {
     EXPECT_EQ(count_ink(c), 0);
 }
 
+// What a stroke means: its discs laid one at a time. The two canvases are
+// kept from one stroke to the next, as fresh ones cost more than the drawing.
+struct StrokeCheck {
+    Canvas laid = new_canvas();
+    Canvas discs = new_canvas();
+
+    void expect_same_as_discs(float x0, float y0, float x1, float y1, float r, int trial) {
+        std::fill(laid.pixels.begin(), laid.pixels.end(), 0u);
+        std::fill(discs.pixels.begin(), discs.pixels.end(), 0u);
+        stroke(laid, x0, y0, x1, y1, r, 0xFFFFFFu);
+        const int64_t n = stroke_steps(x0, y0, x1, y1);
+        const float nf = static_cast<float>(n);
+        for (int64_t i = 0; i <= n; ++i) {
+            const float t = static_cast<float>(i) / nf;
+            fill_ellipse(discs, x0 + t * (x1 - x0), y0 + t * (y1 - y0), r, r, 0xFFFFFFu);
+        }
+        ASSERT_EQ(laid.pixels, discs.pixels)
+            << "trial " << trial << ": " << x0 << "," << y0 << " to " << x1 << "," << y1 << " r "
+            << r;
+    }
+};
+
+// A fixed-seed stream of fractions in [0, 1).
+struct Draws {
+    uint64_t state;
+    float unit() {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<float>(state >> 40) / 16777216.0f;
+    }
+    float between(float lo, float hi) { return lo + unit() * (hi - lo); }
+    // Ends on a grid of halves, quarters or eighths put disc rims exactly on
+    // pixel centres, where the float sums decide.
+    float snapped(float lo, float hi, float grid) {
+        return std::round(between(lo, hi) * grid) / grid;
+    }
+};
+
 // A stroke gathers its discs row by row; whatever the ends and radius, it
 // must set exactly the pixels its discs set one at a time.
 TEST(Stroke, SetsExactlyThePixelsOfItsDiscs) {
-    uint64_t state = 12345;
-    const auto next = [&](float lo, float hi) {
-        state = state * 6364136223846793005u + 1442695040888963407u;
-        const float unit = static_cast<float>(state >> 40) / 16777216.0f;
-        return lo + unit * (hi - lo);
-    };
+    Draws draw{12345};
+    const auto next = [&](float lo, float hi) { return draw.between(lo, hi); };
+    StrokeCheck check;
     const float radii[] = {0.5f, 0.75f, 1.0f, 1.5f, 2.5f, 3.5f, 7.0f, 13.0f};
     for (int trial = 0; trial < 400; ++trial) {
         const float r = trial % 3 == 0 ? next(0.3f, 20.0f) : radii[trial % 8];
@@ -223,18 +258,136 @@ TEST(Stroke, SetsExactlyThePixelsOfItsDiscs) {
             y1 = y0 + next(-1.0f, 1.0f);
         }
         if (trial % 11 == 4) x0 = next(-300000.0f, -20000.0f);  // far off: discs lie apart
-        Canvas laid = new_canvas();
-        stroke(laid, x0, y0, x1, y1, r, 0xFFFFFFu);
-        Canvas discs = new_canvas();
-        const int64_t n = stroke_steps(x0, y0, x1, y1);
-        const float nf = static_cast<float>(n);
-        for (int64_t i = 0; i <= n; ++i) {
-            const float t = static_cast<float>(i) / nf;
-            fill_ellipse(discs, x0 + t * (x1 - x0), y0 + t * (y1 - y0), r, r, 0xFFFFFFu);
+        check.expect_same_as_discs(x0, y0, x1, y1, r, trial);
+    }
+}
+
+// The same against a table of kinds of stroke: each kind makes its ends and
+// radius from the draws, so every run of the suite sees the same strokes.
+TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
+    struct Ends {
+        float x0, y0, x1, y1, r;
+    };
+    // A start in the box, the other end up to `reach` away each way.
+    struct Around {
+        float x_lo, x_hi, y_lo, y_hi, reach, r_lo, r_hi;
+        Ends make(Draws& d) const {
+            const float x0 = d.between(x_lo, x_hi), y0 = d.between(y_lo, y_hi);
+            return Ends{x0, y0, x0 + d.between(-reach, reach), y0 + d.between(-reach, reach),
+                        d.between(r_lo, r_hi)};
         }
-        ASSERT_EQ(laid.pixels, discs.pixels)
-            << "trial " << trial << ": " << x0 << "," << y0 << " to " << x1 << "," << y1 << " r "
-            << r;
+    };
+    const struct {
+        const char* name;
+        Ends (*make)(Draws&);
+    } kinds[] = {
+        {"figure-sized, sub-pixel ends",
+         [](Draws& d) { return Around{100, 540, 60, 240, 80, 0.4f, 16}.make(d); }},
+        {"ends and radius on a half, quarter or eighth grid",
+         [](Draws& d) {
+             const float grid = d.unit() < 0.5f ? 2.0f : (d.unit() < 0.5f ? 4.0f : 8.0f);
+             return Ends{d.snapped(50, 590, grid), d.snapped(40, 260, grid),
+                         d.snapped(50, 590, grid), d.snapped(40, 260, grid),
+                         std::max(0.5f, d.snapped(0, 12, 2))};
+         }},
+        {"whole-number radius about pixel centres",
+         [](Draws& d) {
+             const float x0 = std::floor(d.between(40, 600)) + 0.5f;
+             const float y0 = std::floor(d.between(40, 260)) + 0.5f;
+             return Ends{x0, y0, x0 + std::round(d.between(-30, 30)),
+                         y0 + std::round(d.between(-30, 30)), std::round(d.between(1, 10))};
+         }},
+        {"across the left or right edge",
+         [](Draws& d) {
+             const float r = d.between(0.5f, 12);
+             const float edge = d.unit() < 0.5f ? 0.0f : 640.0f;
+             return Ends{edge + d.between(-r - 4, r + 4), d.between(-20, 320),
+                         edge + d.between(-r - 4, r + 4), d.between(-20, 320), r};
+         }},
+        {"across the top or bottom edge",
+         [](Draws& d) {
+             const float r = d.between(0.5f, 12);
+             const float edge = d.unit() < 0.5f ? 0.0f : 300.0f;
+             return Ends{d.between(-20, 660), edge + d.between(-r - 4, r + 4),
+                         d.between(-20, 660), edge + d.between(-r - 4, r + 4), r};
+         }},
+        {"through a corner",
+         [](Draws& d) {
+             const float cx = d.unit() < 0.5f ? 0.0f : 640.0f;
+             const float cy = d.unit() < 0.5f ? 0.0f : 300.0f;
+             return Ends{cx + d.between(-15, 15), cy + d.between(-15, 15), cx + d.between(-15, 15),
+                         cy + d.between(-15, 15), d.between(0.5f, 9)};
+         }},
+        {"wholly off the canvas, just past an edge",
+         [](Draws& d) {
+             const float r = d.between(0.5f, 8);
+             const float x = d.unit() < 0.5f ? -r - d.between(0.01f, 2) : 640 + r + d.between(0, 2);
+             return Ends{x, d.between(0, 300), x, d.between(0, 300), r};
+         }},
+        {"zero length",
+         [](Draws& d) {
+             const float x = d.between(-10, 650), y = d.between(-10, 310);
+             return Ends{x, y, x, y, d.between(0.2f, 20)};
+         }},
+        {"shorter than a pixel",
+         [](Draws& d) { return Around{0, 640, 0, 300, 0.9f, 0.3f, 6}.make(d); }},
+        {"nearly level or nearly upright",
+         [](Draws& d) {
+             const float x0 = d.between(20, 620), y0 = d.between(20, 280);
+             const float along = d.between(-300, 300), across = d.between(-0.6f, 0.6f);
+             return d.unit() < 0.5f ? Ends{x0, y0, x0 + along, y0 + across, d.between(0.5f, 8)}
+                                    : Ends{x0, y0, x0 + across, y0 + along, d.between(0.5f, 8)};
+         }},
+        {"across the whole canvas (more discs than one block)",
+         [](Draws& d) {
+             return Ends{d.between(-60, 20), d.between(-40, 340), d.between(620, 700),
+                         d.between(-40, 340), d.between(0.5f, 6)};
+         }},
+        {"thin brushes",
+         [](Draws& d) { return Around{0, 640, 0, 300, 40, 0.001f, 0.5f}.make(d); }},
+        {"radius far wider than the canvas",
+         [](Draws& d) { return Around{-5000, 5000, -5000, 5000, 4, 300, 6000}.make(d); }},
+        {"ends near the largest laid row by row",
+         [](Draws& d) {
+             const float x0 = d.unit() < 0.5f ? -1048575.0f : 1048575.0f;
+             return Ends{x0, d.between(0, 300), 320 + d.between(-5, 5), d.between(0, 300),
+                         d.between(0.5f, 3)};
+         }},
+    };
+    StrokeCheck check;
+    Draws draw{20261215};
+    int trial = 0;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        for (int i = 0; i < 60; ++i, ++trial) {
+            const Ends e = kind.make(draw);
+            check.expect_same_as_discs(e.x0, e.y0, e.x1, e.y1, e.r, trial);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// Discs whose rim passes within a few parts in 2^24 of a pixel centre: the
+// float sums set that pixel though its exact distance is a hair beyond the
+// radius, and a stroke starting there must set it too.
+TEST(Stroke, RimPixelsFollowTheFloatSums) {
+    const struct {
+        float cx, cy, r;
+        int32_t x, y;  // the pixel on the rim
+    } cases[] = {
+        {399.405334f, 123.311462f, 7.94747162f, 403, 116},
+        {470.98111f, 206.333908f, 1.73275232f, 472, 205},
+        {349.962952f, 98.6158295f, 11.2933903f, 344, 108},
+        {257.141632f, 84.4577179f, 8.22496319f, 249, 87},
+        {124.070023f, 151.697098f, 8.57228851f, 115, 151},
+    };
+    StrokeCheck check;
+    int trial = 0;
+    for (const auto& k : cases) {
+        for (const float dx : {0.0f, 9.0f, -9.0f}) {
+            check.expect_same_as_discs(k.cx, k.cy, k.cx + dx, k.cy + 5.0f, k.r, trial++);
+            EXPECT_EQ(pixel(check.laid, k.x, k.y), 0xFFFFFFu) << k.x << "," << k.y;
+        }
     }
 }
 
