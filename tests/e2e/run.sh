@@ -889,6 +889,8 @@ test_the_volume_set_in_settings_applies_at_once() {
   # Settings: four Tabs on to the volume, Loud; two up to Quiet; then OK.
   drive keys "${main[@]}" end up up enter
   check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
+  # Keys go to the window only once its focus is on the growing-up speed.
+  check_within "focus in settings" 410 drive focus "${settings[@]}"
   drive keys "${settings[@]}" tab tab tab tab up up enter
   check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
   check_within "volume saved" 1 grep -c '^volume=0$' "$folder/Settings.txt"
