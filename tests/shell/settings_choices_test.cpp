@@ -28,7 +28,7 @@ TEST(SettingsChoices, GroupsRoundTripToTheSettings) {
     EXPECT_EQ(back.volume, 2u);
     EXPECT_EQ(back.updates, 1u);
     EXPECT_EQ(back.pet_cap, 4u);
-    EXPECT_EQ(back.past_pets, 0);
+    EXPECT_EQ(back.past_pets, 0u);
 }
 
 TEST(SettingsChoices, AGroupWithNothingCheckedKeepsItsValue) {
