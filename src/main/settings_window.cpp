@@ -45,7 +45,7 @@ void on_settings_ok(App& app) {
         GameBorrow game{app};
         if (game) {
             take_settings_choices(game->settings, choices);
-            set_master_volume(game->sound_system, master_volume_for(game->settings.volume));
+            set_master_volume(game->sound_system, master_volume(game->settings));
             (void)save_settings(game->folder, game->settings);
         }
     }

@@ -146,7 +146,7 @@ void collect_update_results(App& app) {
         if (sounds && sounds->result == SoundsResult::installed) {
             set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
             game->sound_system =
-                start_sound_system(game->folder, master_volume_for(game->settings.volume));
+                start_sound_system(game->folder, master_volume(game->settings));
         }
     }
     carry_out(app, std::move(step));
