@@ -5,6 +5,7 @@
 #include "main/app.h"
 #include "main/first_opening.h"
 #include "main/updates.h"
+#include "save/settings.h"
 #include "shell/startup_notes.h"
 #include "update/apply.h"
 
@@ -39,7 +40,8 @@ void show_whats_new(App& app, std::string_view updated_from) {
 }
 
 void ask_update_policy(App& app) {
-    for (int32_t i = 0; i < 3; ++i)
+    const auto policies = static_cast<int32_t>(setting_row(SettingKey::updates).options.size());
+    for (int32_t i = 0; i < policies; ++i)
         SendMessageW(control(app, policy_radio_first_id + i), BM_SETCHECK,
                      i == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     bring_forward(window_of(app, WindowId::update_policy));

@@ -520,7 +520,7 @@ int run_game(HINSTANCE instance) {
         game.household = std::move(game_loaded->household);
         notices = std::move(game_loaded->notices);
     }
-    game.sound_system = start_sound_system(game.folder, master_volume_for(game.settings.volume));
+    game.sound_system = start_sound_system(game.folder, master_volume(game.settings));
     game.speech = load_speech();
     game.last_tick = std::chrono::steady_clock::now();
     game.past_pet_list = load_past_pets(game.folder);

@@ -146,7 +146,7 @@ void collect_update_results(App& app) {
         if (sounds && sounds->result == SoundsResult::installed) {
             set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
             game->sound_system =
-                start_sound_system(game->folder, master_volume_for(game->settings.volume));
+                start_sound_system(game->folder, master_volume(game->settings));
         }
     }
     carry_out(app, std::move(step));
@@ -172,7 +172,8 @@ void on_update_not_now(App& app) {
 
 void on_update_policy_ok(App& app) {
     uint64_t policy = 0;
-    for (int32_t i = 0; i < 3; ++i) {
+    const auto policies = static_cast<int32_t>(setting_row(SettingKey::updates).options.size());
+    for (int32_t i = 0; i < policies; ++i) {
         if (SendMessageW(control(app, policy_radio_first_id + i), BM_GETCHECK, 0, 0) == BST_CHECKED) {
             policy = static_cast<uint64_t>(i);
             break;
@@ -187,7 +188,8 @@ void on_update_policy_ok(App& app) {
         }
     }
     hide_and_focus_things(app, WindowId::update_policy);
-    if (policy != 2) start_update_check(app, false);
+    if (static_cast<UpdatePolicy>(policy) != UpdatePolicy::never_check)
+        start_update_check(app, false);
 }
 
 }  // namespace tw

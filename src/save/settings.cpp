@@ -1,5 +1,7 @@
 #include "save/settings.h"
 
+#include <iterator>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "save/paths.h"
@@ -9,8 +11,8 @@ namespace tw {
 
 namespace {
 
-// Digits with an optional "+"; anything else reads as 99, which is out of
-// every range and so leaves the value as it was.
+// Digits with an optional "+"; anything else reads as 99, which is none of
+// any setting's values.
 uint64_t setting_number(std::string_view value) {
     if (!value.empty() && value[0] == '+') value.remove_prefix(1);
     if (value.empty()) return 99;
@@ -24,11 +26,154 @@ uint64_t setting_number(std::string_view value) {
     return number;
 }
 
-void take_below(uint64_t& field, uint64_t value, uint64_t limit) {
-    if (value < limit) field = value;
+// ---------------------------------------------------------------- the table
+
+using K = SettingKey;
+using Place = SettingPlace;
+constexpr SettingKind choice = SettingKind::choice;
+constexpr SettingKind flag = SettingKind::flag;
+
+constexpr SettingOption growth_options[] = {
+    {"Real dog time (a Labrador lives about 105,000 hours of play)", 1},
+    {"Faster: a dog week every real day (about 15,000 hours)", 7},
+    {"Much faster: a dog month every real day (about 3,500 hours)", 30},
+    {"Very fast (about 700 hours)", 150},
+    {"Super fast (about 300 hours)", 350},
+    {"Fastest (about 50 hours)", 2100},
+};
+
+constexpr SettingOption speed_options[] = {
+    {"Real time (a little hungry about every 3 hours)", 1},
+    {"2 times faster", 2},
+    {"4 times faster", 4},
+    {"10 times faster (a little hungry about every 18 minutes)", 10},
+};
+
+constexpr SettingOption day_night_options[] = {
+    {"Follow your real clock"},
+    {"Sped-up dog days (a dog day goes by faster with the game speed)"},
+};
+
+constexpr SettingOption events_options[] = {
+    {"Rare (about one every 3 hours of play)", 1.0 / 3.0},
+    {"Now and then (about one an hour)", 1},
+    {"Often (about three an hour)", 3},
+};
+
+constexpr SettingOption volume_options[] = {
+    {"Quiet", 0.3},
+    {"Medium", 0.6},
+    {"Loud", 1.0},
+};
+
+constexpr SettingOption updates_options[] = {
+    {"Put new versions in by themselves"},
+    {"Ask me first"},
+    {"Don't check for new versions"},
+};
+
+constexpr SettingOption pet_cap_options[] = {
+    {"1 pet", 1},  {"2 pets", 2}, {"3 pets", 3}, {"4 pets (the start)", 4},
+    {"6 pets", 6}, {"8 pets", 8},
+};
+
+// clang-format off
+constexpr SettingRow rows[] = {
+    {K::growth,        "growth",        &Settings::growth,        choice, 0, Place::left_column,  "How fast your pets grow up",                                growth_options},
+    {K::speed,         "speed",         &Settings::speed,         choice, 0, Place::left_column,  "Game speed (how fast needs come up; pay and checkups too)", speed_options},
+    {K::day_night,     "day_night",     &Settings::day_night,     choice, 0, Place::left_column,  "Day and night",                                             day_night_options},
+    {K::events,        "events",        &Settings::events,        choice, 1, Place::right_column, "Random events (things your pets do on their own)",          events_options},
+    {K::volume,        "volume",        &Settings::volume,        choice, 1, Place::right_column, "Sound volume",                                              volume_options},
+    {K::updates,       "updates",       &Settings::updates,       choice, 0, Place::right_column, "New versions of the game",                                  updates_options},
+    {K::updates_asked, "updates_asked", &Settings::updates_asked, flag,   0},
+    // A damaged line shows the past pets rather than hiding them.
+    {K::past_pets,     "past_pets",     &Settings::past_pets,     flag,   1, Place::right_column, "Keep a list of past pets"},
+    {K::alpha5_told,   "alpha5_told",   &Settings::alpha5_told,   flag,   0},
+    {K::pet_cap,       "pet_cap",       &Settings::pet_cap,       choice, 3, Place::right_column, "How many pets you can have",                                pet_cap_options},
+    {K::alpha6_told,   "alpha6_told",   &Settings::alpha6_told,   flag,   0},
+};
+// clang-format on
+
+// Row i is the code i, so a code finds its row at once.
+constexpr bool every_code_has_its_row() {
+    if (std::size(rows) != setting_count) return false;
+    for (size_t i = 0; i < std::size(rows); ++i)
+        if (rows[i].code != static_cast<SettingKey>(i)) return false;
+    return true;
+}
+static_assert(every_code_has_its_row(), "every setting has its row, in the order of the codes");
+
+constexpr bool keys_unique() {
+    for (size_t i = 0; i < std::size(rows); ++i)
+        for (size_t j = i + 1; j < std::size(rows); ++j)
+            if (rows[i].key == rows[j].key) return false;
+    return true;
+}
+static_assert(keys_unique(), "no two settings share a key");
+
+// A default the reader could never give back would be lost on the first save.
+constexpr bool defaults_are_values() {
+    for (const SettingRow& row : rows) {
+        if (row.kind == choice && row.fallback >= row.options.size()) return false;
+        if (row.kind == flag && (row.fallback > 1 || !row.options.empty())) return false;
+    }
+    return true;
+}
+static_assert(defaults_are_values(), "every default is one of its setting's values");
+
+static_assert(rows[static_cast<size_t>(K::day_night)].options.size() ==
+                  static_cast<size_t>(DayNight::count),
+              "every day and night has its option");
+static_assert(rows[static_cast<size_t>(K::updates)].options.size() ==
+                  static_cast<size_t>(UpdatePolicy::count),
+              "every update policy has its option");
+
+const SettingRow* find_row(std::string_view key) {
+    for (const SettingRow& row : rows)
+        if (row.key == key) return &row;
+    return nullptr;
+}
+
+// The one place a value from the file is mended: after this every choice is
+// a position in its options and every flag 0 or 1.
+void take_value(Settings& settings, const SettingRow& row, uint64_t value) {
+    uint64_t& field = settings.*row.field;
+    switch (row.kind) {
+        case SettingKind::choice:
+            if (value < row.options.size()) field = value;
+            break;
+        case SettingKind::flag:
+            field = value <= 1 ? value : row.fallback;
+            break;
+    }
 }
 
 }  // namespace
+
+uint64_t setting_default(SettingKey key) {
+    return setting_row(key).fallback;
+}
+
+std::span<const SettingRow> setting_rows() {
+    return rows;
+}
+
+const SettingRow& setting_row(SettingKey key) {
+    return rows[static_cast<size_t>(key)];
+}
+
+double setting_factor(const Settings& settings, SettingKey key) {
+    const SettingRow& row = setting_row(key);
+    return row.options[settings.*row.field].factor;
+}
+
+float master_volume(const Settings& settings) {
+    return static_cast<float>(setting_factor(settings, SettingKey::volume));
+}
+
+size_t max_pets_by_setting(const Settings& settings) {
+    return static_cast<size_t>(setting_factor(settings, SettingKey::pet_cap));
+}
 
 Settings parse_settings(std::string_view text) {
     Settings settings;
@@ -41,49 +186,21 @@ Settings parse_settings(std::string_view text) {
         }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
-        const std::string_view key = trim_white_space(line.substr(0, equals));
-        const uint64_t value = setting_number(trim_white_space(line.substr(equals + 1)));
-        if (key == "growth")
-            take_below(settings.growth, value, 6);
-        else if (key == "speed")
-            take_below(settings.speed, value, 4);
-        else if (key == "day_night")
-            take_below(settings.day_night, value, 2);
-        else if (key == "events")
-            take_below(settings.events, value, 3);
-        else if (key == "volume")
-            take_below(settings.volume, value, 3);
-        else if (key == "updates")
-            take_below(settings.updates, value, 3);
-        else if (key == "pet_cap")
-            take_below(settings.pet_cap, value, 6);
-        // Showing the past pets is what a damaged line should fall back to.
-        else if (key == "past_pets")
-            settings.past_pets = value == 0 ? 0 : 1;
-        else if (key == "updates_asked")
-            settings.updates_asked = value == 1;
-        else if (key == "alpha5_told")
-            settings.alpha5_told = value == 1;
-        else if (key == "alpha6_told")
-            settings.alpha6_told = value == 1;
+        const SettingRow* row = find_row(trim_white_space(line.substr(0, equals)));
+        if (row)
+            take_value(settings, *row, setting_number(trim_white_space(line.substr(equals + 1))));
     }
     return settings;
 }
 
-std::string settings_text(const Settings& s) {
-    const auto flag = [](uint8_t value) { return value != 0 ? "1" : "0"; };
+std::string settings_text(const Settings& settings) {
     std::string text;
-    text += "growth=" + uint_text(s.growth) + "\n";
-    text += "speed=" + uint_text(s.speed) + "\n";
-    text += "day_night=" + uint_text(s.day_night) + "\n";
-    text += "events=" + uint_text(s.events) + "\n";
-    text += "volume=" + uint_text(s.volume) + "\n";
-    text += "updates=" + uint_text(s.updates) + "\n";
-    text += std::string("updates_asked=") + flag(s.updates_asked) + "\n";
-    text += std::string("past_pets=") + flag(s.past_pets) + "\n";
-    text += std::string("alpha5_told=") + flag(s.alpha5_told) + "\n";
-    text += "pet_cap=" + uint_text(s.pet_cap) + "\n";
-    text += std::string("alpha6_told=") + flag(s.alpha6_told) + "\n";
+    for (const SettingRow& row : rows) {
+        text += row.key;
+        text += '=';
+        text += uint_text(settings.*row.field);
+        text += '\n';
+    }
     return text;
 }
 

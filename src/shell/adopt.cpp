@@ -238,7 +238,7 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
         }
         Household& household = *game.household;
         if (auto refusal = check_adoption_limits(
-                household, max_pets_by_setting(game.settings.pet_cap), adoption_fee)) {
+                household, max_pets_by_setting(game.settings), adoption_fee)) {
             finish.outcome = AdoptOutcome::refused;
             finish.speak = std::move(*refusal);
             return finish;

@@ -1,7 +1,6 @@
 #include "shell/commands.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/text.h"
 #include "pet/events/answers.h"
@@ -126,11 +125,6 @@ std::string_view no_pet_refusal(Command code) {
         default:
             return "None of your pets can do that right now.";
     }
-}
-
-size_t max_pets_by_setting(uint64_t pet_cap) {
-    constexpr std::array<size_t, 6> limits{1, 2, 3, 4, 6, 8};
-    return limits[std::min<uint64_t>(pet_cap, limits.size() - 1)];
 }
 
 std::vector<Command> things_to_do_codes(const Household& household, bool show_past_pets) {

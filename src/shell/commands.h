@@ -97,9 +97,6 @@ std::optional<size_t> first_dying_pet(const std::vector<Pet>& pets);
 std::optional<size_t> first_answerable_pet(const std::vector<Pet>& pets);
 std::optional<size_t> first_stuck_pet(const std::vector<Pet>& pets);
 
-// The pet limit of the `pet_cap` setting; a setting above 5 counts as 5.
-size_t max_pets_by_setting(uint64_t pet_cap);
-
 // The codes "Things to do" lists for the household now, in row order.
 // `show_past_pets`: the setting is on and someone is remembered.
 std::vector<Command> things_to_do_codes(const Household& household, bool show_past_pets);

@@ -96,7 +96,7 @@ ShellStep command_help_down(CommandScope& scope) {
 }
 
 ShellStep command_adopt(CommandScope& scope) {
-    const size_t limit = max_pets_by_setting(scope.settings.pet_cap);
+    const size_t limit = max_pets_by_setting(scope.settings);
     if (auto refusal = check_adoption_limits(*scope.household, limit, adoption_fee)) {
         return spoken(std::move(*refusal));
     }
@@ -105,7 +105,7 @@ ShellStep command_adopt(CommandScope& scope) {
 
 ShellStep command_shelter(CommandScope& scope) {
     Household& household = *scope.household;
-    const size_t limit = max_pets_by_setting(scope.settings.pet_cap);
+    const size_t limit = max_pets_by_setting(scope.settings);
     if (auto refusal = check_adoption_limits(household, limit, shelter_fee)) {
         return spoken(std::move(*refusal));
     }

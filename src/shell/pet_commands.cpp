@@ -58,7 +58,7 @@ ShellStep command_walk(CommandScope& scope, size_t i) {
     ShellStep step;
     step.window = ShellWindow::walk;
     step.walk_pet = pet.id;
-    step.walk_rows = walk_rows(speed_factor_for(scope.settings.speed));
+    step.walk_rows = walk_rows(setting_factor(scope.settings, SettingKey::speed));
     return step;
 }
 

@@ -293,7 +293,7 @@ ShellStep choose_shelter_animal(const Chosen& chosen) {
     Household& household = chosen.household;
     const size_t before = household.pets.size();
     ShellStep step = then_deliver(
-        adopt_from_shelter(household, chosen.row, max_pets_by_setting(scope.settings.pet_cap)));
+        adopt_from_shelter(household, chosen.row, max_pets_by_setting(scope.settings)));
     if (household.pets.size() > before) {
         scope.shown_pet = household.pets.size() - 1;
         step.save_game = true;

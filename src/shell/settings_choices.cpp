@@ -1,54 +1,39 @@
 #include "shell/settings_choices.h"
 
+#include <array>
+
+#include "shell/window_layouts.h"
+
 namespace tw {
 
-namespace {
-
-uint64_t* field(Settings& settings, SettingsGroup group) {
-    switch (group) {
-        case SettingsGroup::growth:
-            return &settings.growth;
-        case SettingsGroup::speed:
-            return &settings.speed;
-        case SettingsGroup::day_night:
-            return &settings.day_night;
-        case SettingsGroup::events:
-            return &settings.events;
-        case SettingsGroup::volume:
-            return &settings.volume;
-        case SettingsGroup::updates:
-            return &settings.updates;
-        case SettingsGroup::pet_cap:
-            return &settings.pet_cap;
-    }
-    return &settings.pet_cap;
+std::vector<bool> checked_buttons(const Settings& settings) {
+    std::vector<bool> checked;
+    for (const SettingButton& button : setting_buttons())
+        checked.push_back(settings.*setting_row(button.key).field == button.value);
+    return checked;
 }
 
-}  // namespace
-
-uint64_t settings_value(const Settings& settings, SettingsGroup group) {
-    Settings copy = settings;
-    return *field(copy, group);
+int32_t settings_focus_id(const std::vector<bool>& checked) {
+    const std::vector<SettingButton>& buttons = setting_buttons();
+    for (size_t i = 0; i < buttons.size() && buttons[i].key == buttons[0].key; ++i)
+        if (checked[i]) return buttons[i].id;
+    return buttons[0].id;
 }
 
-SettingsChoices settings_choices(const Settings& settings) {
-    SettingsChoices choices;
-    for (int g = 0; g < settings_group_count; ++g) {
-        const auto group = static_cast<SettingsGroup>(g);
-        choices.checked[g] = static_cast<int>(settings_value(settings, group));
+void take_checked_buttons(Settings& settings, const std::vector<bool>& checked) {
+    const std::vector<SettingButton>& buttons = setting_buttons();
+    std::array<bool, setting_count> taken{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const SettingRow& row = setting_row(buttons[i].key);
+        uint64_t& field = settings.*row.field;
+        bool& group_taken = taken[static_cast<size_t>(row.code)];
+        if (row.kind == SettingKind::flag) {
+            field = checked[i] ? buttons[i].value : 0;
+        } else if (checked[i] && !group_taken) {
+            field = buttons[i].value;
+            group_taken = true;
+        }
     }
-    choices.past_pets = settings.past_pets != 0;
-    return choices;
-}
-
-void take_settings_choices(Settings& settings, const SettingsChoices& choices) {
-    for (int g = 0; g < settings_group_count; ++g) {
-        const auto group = static_cast<SettingsGroup>(g);
-        const std::optional<int> checked = choices.checked[g];
-        if (checked && *checked >= 0 && *checked < settings_option_count(group))
-            *field(settings, group) = static_cast<uint64_t>(*checked);
-    }
-    settings.past_pets = choices.past_pets ? 1 : 0;
 }
 
 }  // namespace tw

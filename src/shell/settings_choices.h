@@ -1,29 +1,24 @@
 #pragma once
-// The settings window's radio groups as values: the checked button's
-// position in a group is the setting's value.
-#include <array>
+// The settings window's buttons as values: a checked radio button gives its
+// setting the value it stands for, and the check box its flag.
 #include <cstdint>
-#include <optional>
+#include <vector>
 
 #include "save/settings.h"
-#include "shell/window_layouts.h"
 
 namespace tw {
 
-// The value a group stands for.
-uint64_t settings_value(const Settings& settings, SettingsGroup group);
+// Per button of the window (`setting_buttons`), whether it is checked when
+// the window opens.
+std::vector<bool> checked_buttons(const Settings& settings);
 
-// The window's state: per group the position of the first checked button
-// (none when no button is checked), and the past-pets check box.
-struct SettingsChoices {
-    std::array<std::optional<int>, settings_group_count> checked{};
-    bool past_pets = true;
-};
+// Where the focus goes when the window opens: the checked button of the
+// first group, or that group's first button when none is checked.
+int32_t settings_focus_id(const std::vector<bool>& checked);
 
-// What the window shows when it opens.
-SettingsChoices settings_choices(const Settings& settings);
-
-// Takes the choices over; a group with no checked button keeps its value.
-void take_settings_choices(Settings& settings, const SettingsChoices& choices);
+// Takes the window's buttons over, one check state per button: a group takes
+// its first checked button and keeps its value when none is checked; a check
+// box gives its flag 1 when checked and 0 when not.
+void take_checked_buttons(Settings& settings, const std::vector<bool>& checked);
 
 }  // namespace tw

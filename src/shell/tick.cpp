@@ -1,7 +1,6 @@
 #include "shell/tick.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <variant>
 
@@ -15,16 +14,6 @@
 namespace tw {
 
 namespace {
-
-constexpr std::array<double, 6> growth_factors = {1, 7, 30, 150, 350, 2100};
-constexpr std::array<double, 4> speed_factors = {1, 2, 4, 10};
-constexpr std::array<double, 3> events_factors = {1.0 / 3.0, 1, 3};
-constexpr std::array<float, 3> master_volumes = {0.3f, 0.6f, 1.0f};
-
-template <typename T, size_t N>
-T from_table(const std::array<T, N>& table, uint64_t index) {
-    return table[std::min<uint64_t>(index, N - 1)];
-}
 
 // The smallest moves that count: across the room for the facing, and to a
 // spot in the yard for the footsteps.
@@ -81,20 +70,12 @@ void add_pet_loops(std::vector<LoopRequest>& requests, const Pet& pet) {
 
 }  // namespace
 
-float master_volume_for(uint64_t volume_setting) {
-    return from_table(master_volumes, volume_setting);
-}
-
-double speed_factor_for(uint64_t speed_setting) {
-    return from_table(speed_factors, speed_setting);
-}
-
 TickContext tick_context(const Settings& settings, const LocalTime& now, bool in_tray) {
     TickContext context;
-    context.growth_factor = from_table(growth_factors, settings.growth);
+    context.growth_factor = setting_factor(settings, SettingKey::growth);
     context.hour = now.hour;
-    context.speed_factor = speed_factor_for(settings.speed);
-    context.events_factor = from_table(events_factors, settings.events);
+    context.speed_factor = setting_factor(settings, SettingKey::speed);
+    context.events_factor = setting_factor(settings, SettingKey::events);
     context.year = now.year;
     context.month = now.month;
     context.day = now.day;

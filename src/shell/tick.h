@@ -22,15 +22,7 @@ namespace tw {
 inline constexpr double countdown_per_tick = 0.05;  // goodbye and update check, per tick
 inline constexpr double longest_step = 3;  // seconds; a sleeping computer catches up no more
 
-// 0.3, 0.6 or 1.0 for the volume setting 0, 1 or 2 (larger counts as 2).
-float master_volume_for(uint64_t volume_setting);
-
-// How many times faster than real time the pets' activities run at the
-// speed setting: 1, 2, 4 or 10.
-double speed_factor_for(uint64_t speed_setting);
-
 // What the tick hands the household, from the settings and the local time.
-// Settings past their tables count as the last entry.
 TickContext tick_context(const Settings& settings, const LocalTime& now, bool in_tray);
 
 // Real seconds since `last`, at most 3 (and never below 0).

@@ -16,59 +16,73 @@ constexpr std::array<WindowLayout, window_count> windows = {{
     {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 250},
 }};
 
-struct GroupLayout {
-    const char* title;
-    std::vector<const char*> options;
-    int32_t x, y;
+// The settings window: the choices and flags it shows, in the settings'
+// order, stack down their columns; a choice is a group of radio buttons and
+// a flag a check box.
+struct SettingsWindow {
+    std::vector<ControlLayout> controls;
+    std::vector<SettingButton> buttons;
 };
 
-const std::array<GroupLayout, settings_group_count>& groups() {
-    static const std::array<GroupLayout, settings_group_count> table = {{
-        {"How fast your pets grow up",
-         {"Real dog time (a Labrador lives about 105,000 hours of play)",
-          "Faster: a dog week every real day (about 15,000 hours)",
-          "Much faster: a dog month every real day (about 3,500 hours)",
-          "Very fast (about 700 hours)", "Super fast (about 300 hours)",
-          "Fastest (about 50 hours)"},
-         15,
-         10},
-        {"Game speed (how fast needs come up; pay and checkups too)",
-         {"Real time (a little hungry about every 3 hours)", "2 times faster", "4 times faster",
-          "10 times faster (a little hungry about every 18 minutes)"},
-         15,
-         212},
-        {"Day and night",
-         {"Follow your real clock",
-          "Sped-up dog days (a dog day goes by faster with the game speed)"},
-         15,
-         362},
-        {"Random events (things your pets do on their own)",
-         {"Rare (about one every 3 hours of play)", "Now and then (about one an hour)",
-          "Often (about three an hour)"},
-         490,
-         10},
-        {"Sound volume", {"Quiet", "Medium", "Loud"}, 490, 134},
-        {"New versions of the game",
-         {"Put new versions in by themselves", "Ask me first", "Don't check for new versions"},
-         490,
-         258},
-        {"How many pets you can have",
-         {"1 pet", "2 pets", "3 pets", "4 pets (the start)", "6 pets", "8 pets"},
-         490,
-         418},
-    }};
-    return table;
+constexpr int32_t settings_top = 10;
+
+int32_t column_x(SettingPlace place) {
+    return place == SettingPlace::left_column ? 15 : 490;
 }
 
-void add_group(std::vector<ControlLayout>& out, int index) {
-    const GroupLayout& group = groups()[static_cast<size_t>(index)];
-    const int32_t n = static_cast<int32_t>(group.options.size());
-    out.push_back({WindowId::settings, settings_group_first_id + index, ControlKind::group_box,
-                   group.title, group.x, group.y, 455, 26 * n + 32});
+// Gives the y at which the next control of the column starts.
+int32_t add_group(SettingsWindow& window, const SettingRow& row, int32_t group, int32_t y) {
+    const int32_t x = column_x(row.place);
+    const auto n = static_cast<int32_t>(row.options.size());
+    window.controls.push_back({WindowId::settings, settings_group_first_id + group,
+                               ControlKind::group_box, std::string(row.caption), x, y, 455,
+                               26 * n + 32});
     for (int32_t i = 0; i < n; ++i) {
-        out.push_back({WindowId::settings, settings_radio_first_id + 10 * index + i,
-                       ControlKind::radio, group.options[static_cast<size_t>(i)], group.x + 10,
-                       group.y + 24 + 26 * i, 435, 24, i == 0});
+        const int32_t id = settings_radio_first_id + 10 * group + i;
+        window.controls.push_back({WindowId::settings, id, ControlKind::radio,
+                                   std::string(row.options[static_cast<size_t>(i)].label), x + 10,
+                                   y + 24 + 26 * i, 435, 24, i == 0});
+        window.buttons.push_back({id, row.code, static_cast<uint64_t>(i)});
+    }
+    return y + 26 * n + 46;
+}
+
+int32_t add_check_box(SettingsWindow& window, const SettingRow& row, int32_t y) {
+    window.controls.push_back({WindowId::settings, past_pets_box_id, ControlKind::check_box,
+                               std::string(row.caption), column_x(row.place), y, 450, 26});
+    window.buttons.push_back({past_pets_box_id, row.code, 1});
+    return y + 36;
+}
+
+SettingsWindow build_settings_window() {
+    SettingsWindow window;
+    int32_t group = 0;
+    int32_t left_y = settings_top, right_y = settings_top;
+    for (const SettingRow& row : setting_rows()) {
+        if (row.place == SettingPlace::hidden) continue;
+        int32_t& y = row.place == SettingPlace::left_column ? left_y : right_y;
+        if (row.kind == SettingKind::flag) {
+            y = add_check_box(window, row, y);
+        } else {
+            y = add_group(window, row, group++, y);
+        }
+    }
+    return window;
+}
+
+const SettingsWindow& settings_window() {
+    static const SettingsWindow window = build_settings_window();
+    return window;
+}
+
+// The first time the game asks how to handle new versions: the choices of
+// the settings' new-versions group.
+void add_policy_radios(std::vector<ControlLayout>& out) {
+    const std::span<const SettingOption> options = setting_row(SettingKey::updates).options;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const auto n = static_cast<int32_t>(i);
+        out.push_back({WindowId::update_policy, policy_radio_first_id + n, ControlKind::radio,
+                       std::string(options[i].label), 25, 66 + 28 * n, 430, 26, i == 0});
     }
 }
 
@@ -96,11 +110,8 @@ std::vector<ControlLayout> build_controls() {
         {walk, go_button_id, K::button, "Go", 170, 140, 90, 32},
         {walk, walk_cancel_button_id, K::button, "Cancel", 275, 140, 90, 32},
     };
-    for (int g = 0; g < 6; ++g)
-        add_group(out, g);
-    out.push_back(
-        {settings, past_pets_box_id, K::check_box, "Keep a list of past pets", 490, 382, 450, 26});
-    add_group(out, 6);
+    const std::vector<ControlLayout>& settings_controls = settings_window().controls;
+    out.insert(out.end(), settings_controls.begin(), settings_controls.end());
     const std::vector<ControlLayout> rest = {
         {settings, settings_ok_button_id, K::button, "OK", 735, 650, 95, 32},
         {settings, settings_cancel_button_id, K::button, "Cancel", 845, 650, 95, 32},
@@ -116,14 +127,10 @@ std::vector<ControlLayout> build_controls() {
          "When a new version of Tailwick comes out, what should the game do? You can change "
          "this any time in Settings.",
          15, 10, 450, 50},
-        {policy, policy_radio_first_id, K::radio, "Put new versions in by themselves", 25, 66, 430,
-         26, true},
-        {policy, policy_radio_first_id + 1, K::radio, "Ask me first", 25, 94, 430, 26},
-        {policy, policy_radio_first_id + 2, K::radio, "Don't check for new versions", 25, 122, 430,
-         26},
-        {policy, policy_ok_button_id, K::button, "OK", 360, 160, 95, 32},
     };
     out.insert(out.end(), rest.begin(), rest.end());
+    add_policy_radios(out);
+    out.push_back({policy, policy_ok_button_id, K::button, "OK", 360, 160, 95, 32});
     return out;
 }
 
@@ -142,12 +149,8 @@ const std::vector<ControlLayout>& control_layouts() {
     return table;
 }
 
-int32_t settings_radio_id(SettingsGroup group, int option) {
-    return settings_radio_first_id + 10 * static_cast<int32_t>(group) + option;
-}
-
-int settings_option_count(SettingsGroup group) {
-    return static_cast<int>(groups()[static_cast<size_t>(group)].options.size());
+const std::vector<SettingButton>& setting_buttons() {
+    return settings_window().buttons;
 }
 
 }  // namespace tw

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "save/settings.h"
+
 namespace tw {
 
 enum class WindowId : uint8_t { main, adopt, walk, settings, chooser, new_version, update_policy };
@@ -52,7 +54,8 @@ enum ControlIds : int32_t {
     walk_list_id = 301,
     go_button_id = 302,
     walk_cancel_button_id = 303,
-    // Settings: group g's box is 400 + g, its radio i is 410 + 10 g + i.
+    // Settings: group g's box is 400 + g, its radio i is 410 + 10 g + i;
+    // the groups are the choices the window shows, in the settings' order.
     settings_group_first_id = 400,
     settings_radio_first_id = 410,
     past_pets_box_id = 490,
@@ -67,7 +70,7 @@ enum ControlIds : int32_t {
     update_now_button_id = 602,
     not_now_button_id = 603,
     policy_question_id = 700,
-    policy_radio_first_id = 701,  // three radios, 701 to 703
+    policy_radio_first_id = 701,  // one radio per update policy, from 701
     policy_ok_button_id = 704,
 };
 
@@ -85,11 +88,16 @@ struct ControlLayout {
 // Every control of every window, in building order.
 const std::vector<ControlLayout>& control_layouts();
 
-// The settings window's groups, in building order (the check box comes
-// between the sixth and the seventh).
-enum class SettingsGroup : uint8_t { growth, speed, day_night, events, volume, updates, pet_cap };
-inline constexpr int settings_group_count = 7;
-int32_t settings_radio_id(SettingsGroup group, int option);
-int settings_option_count(SettingsGroup group);
+// A radio button or the check box of the settings window, and what it
+// stands for: checked, its setting takes `value`. A check box stands for 1,
+// and unchecked gives its setting 0.
+struct SettingButton {
+    int32_t id;
+    SettingKey key;
+    uint64_t value;
+};
+
+// Every button of the settings window, in building order.
+const std::vector<SettingButton>& setting_buttons();
 
 }  // namespace tw

@@ -44,6 +44,47 @@ TEST(Settings, UnusableLinesLeaveTheDefaultsOrTheEarlierValue) {
     }
 }
 
+// A choice takes its last option and leaves the value for one past it; a
+// flag takes 0 and 1, and anything else is damage that gives the default,
+// whatever an earlier line said.
+TEST(Settings, EachSettingKeepsToItsOwnValues) {
+    struct Case {
+        std::string_view key;
+        uint64_t last;  // a choice's last option, or a flag's value other than the default
+        bool is_flag;
+    };
+    const Case cases[] = {
+        {"growth", 5, false},     {"speed", 3, false},        {"day_night", 1, false},
+        {"events", 2, false},     {"volume", 2, false},       {"updates", 2, false},
+        {"pet_cap", 5, false},    {"updates_asked", 1, true}, {"past_pets", 0, true},
+        {"alpha5_told", 1, true}, {"alpha6_told", 1, true},
+    };
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.key) + "=" + std::to_string(c.last) + "\n";
+        const std::string text = settings_text(parse_settings(line));
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        const uint64_t beyond = c.is_flag ? 2 : c.last + 1;
+        const std::string past = line + std::string(c.key) + "=" + std::to_string(beyond);
+        const std::string want = c.is_flag ? std::string(default_lines) : text;
+        EXPECT_EQ(settings_text(parse_settings(past)), want) << past;
+    }
+}
+
+TEST(Settings, VolumesAndPetLimitsOfTheChoices) {
+    const float volumes[] = {0.3f, 0.6f, 1.0f};
+    for (uint64_t v = 0; v < std::size(volumes); ++v) {
+        Settings settings;
+        settings.volume = v;
+        EXPECT_EQ(master_volume(settings), volumes[v]) << v;
+    }
+    const size_t limits[] = {1, 2, 3, 4, 6, 8};
+    for (uint64_t cap = 0; cap < std::size(limits); ++cap) {
+        Settings settings;
+        settings.pet_cap = cap;
+        EXPECT_EQ(max_pets_by_setting(settings), limits[cap]) << cap;
+    }
+}
+
 TEST(Settings, TheDefaultsAreElevenLines) {
     EXPECT_EQ(settings_text(Settings{}), default_lines);
 }

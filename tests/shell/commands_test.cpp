@@ -282,11 +282,6 @@ TEST(Commands, HouseholdCommandsAndRefusals) {
     EXPECT_EQ(no_pet_refusal(Command::indoor_outdoor), "You don't have a cat.");
     EXPECT_EQ(no_pet_refusal(Command::cat_fun), "You don't have a cat.");
     EXPECT_EQ(no_pet_refusal(Command::feed), "None of your pets can do that right now.");
-
-    const std::vector<size_t> limits{1, 2, 3, 4, 6, 8, 8, 8};
-    for (uint64_t cap = 0; cap < limits.size(); ++cap) {
-        EXPECT_EQ(max_pets_by_setting(cap), limits[cap]);
-    }
 }
 
 TEST(ThingsRefresh, SameTextsChangeNothing) {

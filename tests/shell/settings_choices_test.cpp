@@ -2,8 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "shell/window_layouts.h"
+
 namespace tw {
 namespace {
+
+// The check state of every button, set where `pick` says so.
+template <typename Pick>
+std::vector<bool> checked_where(Pick pick) {
+    std::vector<bool> checked;
+    for (const SettingButton& button : setting_buttons())
+        checked.push_back(pick(button));
+    return checked;
+}
 
 TEST(SettingsChoices, GroupsRoundTripToTheSettings) {
     Settings settings;
@@ -15,12 +28,14 @@ TEST(SettingsChoices, GroupsRoundTripToTheSettings) {
     settings.updates = 1;
     settings.pet_cap = 4;
     settings.past_pets = 0;
-    const SettingsChoices choices = settings_choices(settings);
-    EXPECT_EQ(choices.checked[0], 5);
-    EXPECT_EQ(choices.checked[6], 4);
-    EXPECT_FALSE(choices.past_pets);
+    const std::vector<bool> checked = checked_buttons(settings);
+    // One button per group (growth's sixth to pet_cap's fifth), the check box empty.
+    const std::vector<int32_t> ids = {415, 422, 431, 440, 452, 461, 474};
+    EXPECT_EQ(checked, checked_where([&](const SettingButton& b) {
+                  return std::find(ids.begin(), ids.end(), b.id) != ids.end();
+              }));
     Settings back;
-    take_settings_choices(back, choices);
+    take_checked_buttons(back, checked);
     EXPECT_EQ(back.growth, 5u);
     EXPECT_EQ(back.speed, 2u);
     EXPECT_EQ(back.day_night, 1u);
@@ -28,18 +43,43 @@ TEST(SettingsChoices, GroupsRoundTripToTheSettings) {
     EXPECT_EQ(back.volume, 2u);
     EXPECT_EQ(back.updates, 1u);
     EXPECT_EQ(back.pet_cap, 4u);
-    EXPECT_EQ(back.past_pets, 0);
+    EXPECT_EQ(back.past_pets, 0u);
+    EXPECT_EQ(settings_text(back), settings_text(settings));
 }
 
 TEST(SettingsChoices, AGroupWithNothingCheckedKeepsItsValue) {
     Settings settings;
     settings.volume = 0;
-    SettingsChoices choices = settings_choices(settings);
-    choices.checked[static_cast<int>(SettingsGroup::volume)] = std::nullopt;
-    choices.checked[static_cast<int>(SettingsGroup::growth)] = 3;
-    take_settings_choices(settings, choices);
+    std::vector<bool> checked = checked_buttons(settings);
+    const std::vector<SettingButton>& buttons = setting_buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].key == SettingKey::volume) checked[i] = false;
+        if (buttons[i].key == SettingKey::growth) checked[i] = buttons[i].value == 3;
+    }
+    take_checked_buttons(settings, checked);
     EXPECT_EQ(settings.volume, 0u);
     EXPECT_EQ(settings.growth, 3u);
+}
+
+TEST(SettingsChoices, TheCheckBoxTurnsThePastPetsOnAndOff) {
+    for (const uint64_t past_pets : {0u, 1u}) {
+        Settings settings;
+        settings.past_pets = past_pets;
+        const std::vector<bool> checked = checked_buttons(settings);
+        Settings other;
+        other.past_pets = 1 - past_pets;
+        take_checked_buttons(other, checked);
+        EXPECT_EQ(other.past_pets, past_pets);
+    }
+}
+
+TEST(SettingsChoices, TheFocusGoesToTheCheckedGrowingUpSpeed) {
+    Settings settings;
+    settings.growth = 2;
+    settings.speed = 3;
+    EXPECT_EQ(settings_focus_id(checked_buttons(settings)), 412);
+    // Nothing checked: the first growing-up speed.
+    EXPECT_EQ(settings_focus_id(std::vector<bool>(setting_buttons().size(), false)), 410);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(StartupNotes, EverythingOnceInOrder) {
         EXPECT_EQ(p.free_crate_notice, 0);
     }
     const Settings saved = load_settings(root_);
-    EXPECT_EQ(saved.alpha5_told, 1);
-    EXPECT_EQ(saved.alpha6_told, 1);
+    EXPECT_EQ(saved.alpha5_told, 1u);
+    EXPECT_EQ(saved.alpha6_told, 1u);
 
     // A second opening tells only where the pets are.
     EXPECT_EQ(startup_notes(game), describe_where_pets_are(household));

@@ -56,7 +56,6 @@ TEST(TickContext, FromSettingsAndLocalTime) {
     const Case cases[] = {
         {0, 0, 0, 0, 1, 1, 1.0 / 3.0, 0}, {1, 1, 1, 1, 7, 2, 1, 1},   {2, 2, 2, 0, 30, 4, 3, 0},
         {3, 3, 2, 1, 150, 10, 3, 1},      {4, 0, 1, 0, 350, 1, 1, 0}, {5, 0, 1, 0, 2100, 1, 1, 0},
-        {99, 99, 99, 7, 2100, 10, 3, 0},  // past the tables: the last entry
     };
     LocalTime now;
     now.year = 2024;

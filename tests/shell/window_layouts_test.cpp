@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
+#include <tuple>
 
 namespace tw {
 namespace {
@@ -31,37 +34,85 @@ TEST(ShellWindows, IdsAndClassesAreUniqueAndNoControlTakesEnterOrEscape) {
     EXPECT_EQ(window_layouts().size(), size_t{window_count});
 }
 
+const ControlLayout* control_with_id(int32_t id) {
+    for (const ControlLayout& c : control_layouts())
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
 TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
-    const int counts[settings_group_count] = {6, 4, 2, 3, 3, 3, 6};
+    struct Group {
+        SettingKey key;
+        int count;
+        int32_t x, y;
+    };
+    const Group groups[] = {
+        {SettingKey::growth, 6, 15, 10},     {SettingKey::speed, 4, 15, 212},
+        {SettingKey::day_night, 2, 15, 362}, {SettingKey::events, 3, 490, 10},
+        {SettingKey::volume, 3, 490, 134},   {SettingKey::updates, 3, 490, 258},
+        {SettingKey::pet_cap, 6, 490, 418},
+    };
     const ControlLayout* previous_box[2] = {nullptr, nullptr};  // by column
-    for (int g = 0; g < settings_group_count; ++g) {
-        const auto group = static_cast<SettingsGroup>(g);
-        ASSERT_EQ(settings_option_count(group), counts[g]);
-        const ControlLayout* box = nullptr;
-        for (const ControlLayout& c : control_layouts())
-            if (c.id == settings_group_first_id + g) box = &c;
+    for (int g = 0; g < static_cast<int>(std::size(groups)); ++g) {
+        const Group& group = groups[g];
+        const ControlLayout* box = control_with_id(settings_group_first_id + g);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->kind, ControlKind::group_box);
+        EXPECT_EQ(box->text, setting_row(group.key).caption);
+        EXPECT_EQ(box->x, group.x);
+        EXPECT_EQ(box->y, group.y);
         EXPECT_EQ(box->width, 455);
-        EXPECT_EQ(box->height, 26 * counts[g] + 32);
-        for (int i = 0; i < counts[g]; ++i) {
-            const int32_t id = settings_radio_id(group, i);
-            const ControlLayout* radio = nullptr;
-            for (const ControlLayout& c : control_layouts())
-                if (c.id == id) radio = &c;
-            ASSERT_NE(radio, nullptr) << id;
+        EXPECT_EQ(box->height, 26 * group.count + 32);
+        std::vector<uint64_t> values;
+        for (const SettingButton& button : setting_buttons()) {
+            if (button.key != group.key) continue;
+            const int i = static_cast<int>(values.size());
+            values.push_back(button.value);
+            EXPECT_EQ(button.id, settings_radio_first_id + 10 * g + i);
+            const ControlLayout* radio = control_with_id(button.id);
+            ASSERT_NE(radio, nullptr) << button.id;
             EXPECT_EQ(radio->kind, ControlKind::radio);
-            EXPECT_EQ(radio->starts_group, i == 0) << id;
+            EXPECT_EQ(radio->starts_group, i == 0) << button.id;
             EXPECT_EQ(radio->x, box->x + 10);
             EXPECT_EQ(radio->y, box->y + 24 + 26 * i);
         }
+        // The radio at position i stands for the value i.
+        std::vector<uint64_t> positions(static_cast<size_t>(group.count));
+        std::iota(positions.begin(), positions.end(), uint64_t{0});
+        EXPECT_EQ(values, positions) << g;
         const int column = box->x == 15 ? 0 : 1;
         // The check box sits between the new-versions and the pets groups.
-        if (previous_box[column] && g != 6) {
+        if (previous_box[column] && group.key != SettingKey::pet_cap) {
             EXPECT_EQ(box->y, previous_box[column]->y + previous_box[column]->height + 14) << g;
         }
         previous_box[column] = box;
     }
+    const ControlLayout* check_box = control_with_id(past_pets_box_id);
+    ASSERT_NE(check_box, nullptr);
+    EXPECT_EQ(check_box->kind, ControlKind::check_box);
+    EXPECT_EQ(check_box->text, "Keep a list of past pets");
+    EXPECT_EQ(std::tie(check_box->x, check_box->y, check_box->width, check_box->height),
+              std::make_tuple(490, 382, 450, 26));
+}
+
+// The first question about new versions offers the settings' own choices.
+TEST(ShellWindows, ThePolicyQuestionListsTheNewVersionsChoices) {
+    const char* texts[] = {"Put new versions in by themselves", "Ask me first",
+                           "Don't check for new versions"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const ControlLayout* radio = control_with_id(policy_radio_first_id + i);
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(radio->window, WindowId::update_policy);
+        EXPECT_EQ(radio->text, texts[i]);
+        EXPECT_EQ(std::tie(radio->x, radio->y, radio->width, radio->height),
+                  std::make_tuple(25, 66 + 28 * i, 430, 26));
+        EXPECT_EQ(radio->starts_group, i == 0);
+    }
+    const auto radios = std::count_if(
+        control_layouts().begin(), control_layouts().end(), [](const ControlLayout& c) {
+            return c.window == WindowId::update_policy && c.kind == ControlKind::radio;
+        });
+    EXPECT_EQ(radios, 3);
 }
 
 TEST(ShellWindows, SettingsAreBuiltInTheirOrderWithTheCheckBoxBeforeThePetLimit) {
