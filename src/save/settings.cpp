@@ -2,8 +2,8 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "save/paths.h"
-#include "save/save_text.h"
 
 namespace tw {
 
