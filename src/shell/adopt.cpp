@@ -114,6 +114,8 @@ AdoptPageView adopt_page_view(const GameState& game) {
             view.list_shown = false;
             view.done_button = true;
             break;
+        case AdoptPage::count:
+            break;
     }
     return view;
 }
@@ -158,6 +160,7 @@ AdoptStep next_page(AdoptState& state, uint64_t r) {
             state.outdoor = r == 1;
             return {AdoptPage::name, {}};
         case AdoptPage::name:
+        case AdoptPage::count:
             return {};
     }
     return {};
@@ -196,6 +199,7 @@ std::optional<AdoptPage> adopt_back(const AdoptState& state) {
         case AdoptPage::breed:
             return AdoptPage::species;
         case AdoptPage::species:
+        case AdoptPage::count:
             return std::nullopt;
     }
     return std::nullopt;

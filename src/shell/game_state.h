@@ -40,9 +40,9 @@ enum class AdoptPage : uint8_t {
     name = 6,
     species = 7,
     indoor = 8,
+    count,  // not a page: how many there are, so a new page raises it
 };
-
-inline constexpr size_t adopt_page_count = 9;
+inline constexpr size_t adopt_page_count = static_cast<size_t>(AdoptPage::count);
 
 // The choices made so far in the adoption window.
 struct AdoptState {
