@@ -21,8 +21,8 @@ tw::GameState game_of_eight() {
     // The save clocks never run out here: saving is measured on its own
     // (save_bench), and a tick pays for it once a minute at most.
     game.folder = (std::filesystem::temp_directory_path() / "tailwick-bench-game").string();
-    game.autosave_in = 1e300;
-    game.backup_in = 1e300;
+    game.saving.autosave_in = 1e300;
+    game.saving.backup_in = 1e300;
     for (int i = 0; i < 8; ++i) {
         const tw::Species species = i % 2 ? tw::Species::cat : tw::Species::dog;
         tw::Pet pet = tw::new_pet(species, "Pet " + std::to_string(i), tw::Sex::girl, i, false, 0,
@@ -88,8 +88,8 @@ void BM_shell_tick(benchmark::State& state) {
         benchmark::DoNotOptimize(departed);
         if (paint && game.household) {
             const tw::Pet& shown = game.household->pets[game.shown_pet];
-            tw::paint_scene(game.picture, shown, {}, game.scene);
-            benchmark::DoNotOptimize(game.picture.canvas.pixels.data());
+            tw::paint_scene(game.picture.painted, shown, {}, game.picture.scene);
+            benchmark::DoNotOptimize(game.picture.painted.canvas.pixels.data());
         }
     }
 }

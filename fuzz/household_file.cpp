@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "save/check_line.h"
 #include "save/household_file.h"
 
 namespace {

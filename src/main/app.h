@@ -29,7 +29,9 @@ struct App {
     LRESULT return_row = -1;
     uint64_t happening_added = 0;  // rows ever put at the top of "What's happening"
     uint64_t return_added = 0;     // ... when the return row was taken
-    WNDPROC list_procs[2] = {};  // the two lists' own procedures, under our key handler
+    // The lists' and the change log's own procedures, under our key handlers.
+    WNDPROC things_proc = nullptr;
+    WNDPROC happening_proc = nullptr;
     WNDPROC change_log_proc = nullptr;
     Presenter presenter;  // the picture as the main window shows it
 

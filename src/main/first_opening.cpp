@@ -33,7 +33,7 @@ void show_whats_new(App& app, std::string_view updated_from) {
     {
         GameBorrow game{app};
         // With no offer shown, the button only closes the window.
-        if (game) game->update_offer_shown = false;
+        if (game) game->updater.offer_shown = false;
     }
     bring_forward(window_of(app, WindowId::new_version));
     SetFocus(control(app, change_log_box_id));

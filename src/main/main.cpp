@@ -423,7 +423,8 @@ LRESULT CALLBACK list_key_procedure(HWND list, UINT message, WPARAM wparam, LPAR
                        key_held(VK_CONTROL), key_held(VK_MENU), key_to_command);
     if (answer.command != Command::none) run_command(*app, answer.command);
     if (answer.handled) return 0;
-    const WNDPROC own = app->list_procs[GetDlgCtrlID(list) == things_list_id ? 0 : 1];
+    const WNDPROC own =
+        GetDlgCtrlID(list) == things_list_id ? app->things_proc : app->happening_proc;
     return CallWindowProcW(own, list, message, wparam, lparam);
 }
 
@@ -459,15 +460,15 @@ WNDPROC subclass(HWND window, WNDPROC procedure) {
 }
 
 void bind_handlers(App& app) {
-    app.list_procs[0] = subclass(control(app, things_list_id), list_key_procedure);
-    app.list_procs[1] = subclass(control(app, happening_list_id), list_key_procedure);
+    app.things_proc = subclass(control(app, things_list_id), list_key_procedure);
+    app.happening_proc = subclass(control(app, happening_list_id), list_key_procedure);
     app.change_log_proc = subclass(control(app, change_log_box_id), change_log_key_procedure);
     app.taskbar_created = RegisterWindowMessageW(L"TaskbarCreated");
 }
 
 void unbind_handlers(App& app) {
-    subclass(control(app, things_list_id), app.list_procs[0]);
-    subclass(control(app, happening_list_id), app.list_procs[1]);
+    subclass(control(app, things_list_id), app.things_proc);
+    subclass(control(app, happening_list_id), app.happening_proc);
     subclass(control(app, change_log_box_id), app.change_log_proc);
 }
 

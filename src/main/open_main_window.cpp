@@ -21,8 +21,8 @@ void open_main_window(App& app, std::string_view notes) {
             // window opened isn't counted.
             if (has_pets(*game.game) && game->shown_pet < game->household->pets.size()) {
                 const Pet& shown = game->household->pets[game->shown_pet];
-                game->facing_last_x = shown.x;
-                game->facing_last_room = shown.room;
+                game->picture.facing_last_x = shown.x;
+                game->picture.facing_last_room = shown.room;
             }
             game->last_tick = std::chrono::steady_clock::now();
         }

@@ -32,11 +32,12 @@ void paint_main_window(App& app, HDC dc, PresentWhen when) {
     const size_t shown_index = std::min(game->shown_pet, pets.size() - 1);
     const Pet& shown = pets[shown_index];
     const std::vector<const Pet*> others = pets_sharing_place(pets, shown_index);
-    set_scene_house(game->scene, *game->household);
-    paint_scene(game->picture, shown, others, game->scene);
+    set_scene_house(game->picture.scene, *game->household);
+    paint_scene(game->picture.painted, shown, others, game->picture.scene);
     const std::string phrase = activity_phrase(shown);
     const std::string place = picture_place_text(shown);
-    present_picture(app.presenter, dc, game->picture.canvas, {phrase, place}, picture, when);
+    present_picture(app.presenter, dc, game->picture.painted.canvas, {phrase, place}, picture,
+                    when);
 }
 
 }  // namespace tw

@@ -103,7 +103,7 @@ void restore_from_tray(App& app) {
     {
         GameBorrow game{app};
         if (game && game->household) where = describe_where_pets_are(*game->household);
-        if (game) offer = game->pending_update.has_value();
+        if (game) offer = game->updater.pending_update.has_value();
     }
     if (!where.empty()) speak_now(app, where, false);
     if (offer) show_new_version_window(app);

@@ -26,7 +26,7 @@ void carry_out(App& app, UpdateStep step) {
     if (step.start_check) {
         auto receiver = start_job<CheckOutcome>([] { return check_for_update(); });
         GameBorrow game{app};
-        if (game) game->check_receiver = std::move(receiver);
+        if (game) game->updater.check_receiver = std::move(receiver);
     }
     if (step.download) start_update_download(app, *step.download);
     if (step.show_offer) show_new_version_window(app);
@@ -97,13 +97,13 @@ void start_update_check(App& app, bool announce) {
 void start_update_download(App& app, const UpdateInfo& info) {
     auto receiver = start_job<InstallOutcome>([info] { return download_and_apply_update(info); });
     GameBorrow game{app};
-    if (game) game->download_receiver = std::move(receiver);
+    if (game) game->updater.download_receiver = std::move(receiver);
 }
 
 void start_sounds_job(App& app) {
     GameBorrow game{app};
-    if (!game || game->sounds_receiver || !sounds_file_needed(game->folder)) return;
-    game->sounds_receiver = start_job<SoundsOutcome>([] { return fetch_sounds_file(); });
+    if (!game || game->updater.sounds_receiver || !sounds_file_needed(game->folder)) return;
+    game->updater.sounds_receiver = start_job<SoundsOutcome>([] { return fetch_sounds_file(); });
 }
 
 void show_new_version_window(App& app) {
@@ -111,10 +111,10 @@ void show_new_version_window(App& app) {
     std::string change_log;
     {
         GameBorrow game{app};
-        if (!game || !game->pending_update) return;
-        label = offer_label(game->pending_update->version);
-        change_log = offer_change_log(*game->pending_update);
-        game->update_offer_shown = true;
+        if (!game || !game->updater.pending_update) return;
+        label = offer_label(game->updater.pending_update->version);
+        change_log = offer_change_log(*game->updater.pending_update);
+        game->updater.offer_shown = true;
     }
     SetWindowTextW(control(app, new_version_label_id), to_utf16(label).c_str());
     SetWindowTextW(control(app, change_log_box_id), to_utf16(change_log).c_str());
@@ -137,12 +137,12 @@ void collect_update_results(App& app) {
             into = receiver->take();
             if (into) receiver.reset();
         };
-        take(game->check_receiver, checked);
+        take(game->updater.check_receiver, checked);
         // The check is judged while a download arriving in the same tick
         // still counts as running.
         if (checked) step = after_update_check(*game.game, std::move(*checked));
-        take(game->download_receiver, installed);
-        take(game->sounds_receiver, sounds);
+        take(game->updater.download_receiver, installed);
+        take(game->updater.sounds_receiver, sounds);
         if (sounds && sounds->result == SoundsResult::installed) {
             set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
             game->sound_system =
@@ -167,7 +167,7 @@ void on_update_now(App& app) {
 void on_update_not_now(App& app) {
     hide_and_focus_things(app, WindowId::new_version);
     GameBorrow game{app};
-    if (game) game->pending_update.reset();
+    if (game) game->updater.pending_update.reset();
 }
 
 void on_update_policy_ok(App& app) {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "base/files.h"
+#include "save/check_line.h"
 #include "save/household_file.h"
+#include "save/key_values.h"
 #include "save/paths.h"
-#include "save/save_text.h"
 
 namespace tw {
 

@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "base/text.h"
+#include "save/check_line.h"
+#include "save/key_values.h"
+#include "save/list_codecs.h"
+#include "save/number_syntax.h"
+#include "save/supplies_text.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 
 #include "pet/home/household.h"
 #include "pet/pet.h"
-#include "save/save_text.h"
+#include "save/read_result.h"
 
 namespace tw {
 

@@ -6,8 +6,11 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "save/check_line.h"
 #include "save/finish_save.h"
 #include "save/household_file.h"
+#include "save/key_values.h"
+#include "save/list_codecs.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
 #include "save/pet_file.h"

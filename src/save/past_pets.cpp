@@ -9,8 +9,8 @@
 #include "base/unicode.h"
 #include "pet/pet.h"
 #include "pet/shows/awards.h"
+#include "save/number_syntax.h"
 #include "save/paths.h"
-#include "save/save_text.h"
 
 namespace tw {
 

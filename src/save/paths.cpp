@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/files.h"
-#include "save/save_text.h"
+#include "base/unicode.h"
 
 namespace tw {
 

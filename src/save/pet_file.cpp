@@ -9,7 +9,13 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "breeds/breeds.h"
+#include "save/check_line.h"
+#include "save/key_values.h"
+#include "save/list_codecs.h"
+#include "save/number_syntax.h"
+#include "save/supplies_text.h"
 
 namespace tw {
 

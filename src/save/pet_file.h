@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "pet/pet.h"
-#include "save/save_text.h"
+#include "save/read_result.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/unicode.h"
 #include "save/paths.h"
-#include "save/save_text.h"
 
 namespace tw {
 

@@ -114,6 +114,8 @@ AdoptPageView adopt_page_view(const GameState& game) {
             view.list_shown = false;
             view.done_button = true;
             break;
+        case AdoptPage::count:
+            break;
     }
     return view;
 }
@@ -158,6 +160,7 @@ AdoptStep next_page(AdoptState& state, uint64_t r) {
             state.outdoor = r == 1;
             return {AdoptPage::name, {}};
         case AdoptPage::name:
+        case AdoptPage::count:
             return {};
     }
     return {};
@@ -196,6 +199,7 @@ std::optional<AdoptPage> adopt_back(const AdoptState& state) {
         case AdoptPage::breed:
             return AdoptPage::species;
         case AdoptPage::species:
+        case AdoptPage::count:
             return std::nullopt;
     }
     return std::nullopt;
@@ -257,14 +261,14 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
     // so a failed save leaves the next try where this one started.
     if (game.kept_supplies) add_supplies(pet.supplies, *game.kept_supplies);
     Household household = new_household(std::move(pet));
-    if (auto failure = save_and_wait(game.saver, prepare_save(game.folder, household))) {
+    if (auto failure = save_and_wait(game.saving.writer, prepare_save(game.folder, household))) {
         finish.outcome = AdoptOutcome::save_failed;
         finish.error = std::move(failure->message);
         return finish;
     }
     game.kept_supplies.reset();
     game.said_goodbye = false;
-    submit_save(game.saver, prepare_backups(game.folder, household));
+    submit_save(game.saving.writer, prepare_backups(game.folder, household));
     if (!game.settings.alpha5_told || !game.settings.alpha6_told) {
         game.settings.alpha5_told = 1;
         game.settings.alpha6_told = 1;

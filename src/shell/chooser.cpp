@@ -23,12 +23,12 @@ struct MoneyPromptRow {
     std::string_view text;
 };
 
-constexpr std::array<MoneyPromptRow, 3> money_prompts = {{
+constexpr auto money_prompts = std::to_array<MoneyPromptRow>({
     {ChoiceKind::store_item, false,
      "The pet store. You have {}. Enter buys; Escape leaves the store."},
     {ChoiceKind::vet_service, true, "The vet. What should the vet do for {}? You have {}."},
     {ChoiceKind::show_to_enter, true, "Which show for {}? You have {}."},
-}};
+});
 
 const MoneyPromptRow* money_prompt_row(ChoiceKind kind) {
     for (const MoneyPromptRow& row : money_prompts) {

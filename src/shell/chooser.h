@@ -43,7 +43,9 @@ enum class ChoiceKind : uint8_t {
     thing_to_move,
     room_for_thing,
     crate_action,
+    count,  // not a choice: how many there are, so a new choice raises it
 };
+inline constexpr int choice_kind_count = static_cast<int>(ChoiceKind::count);
 
 // What the open chooser's rows stand for. Only the lists of the kind are
 // filled, one entry per row.

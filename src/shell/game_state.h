@@ -1,7 +1,9 @@
 #pragma once
 // The running game's state: everything the shell's handlers change, owned
 // by the window thread and reached only through the borrow. Window handles
-// and other window-side fields live beside it, never in it.
+// and other window-side fields live beside it, never in it. The updater,
+// saving and the picture each keep their share in a struct of their own
+// shell file, beside the code that uses it.
 
 #include <array>
 #include <chrono>
@@ -12,28 +14,20 @@
 #include <vector>
 
 #include "pet/home/household.h"
-#include "picture/canvas.h"
-#include "picture/scene.h"
 #include "save/past_pets.h"
-#include "save/save_writer.h"
 #include "save/settings.h"
 #include "shell/chooser.h"
+#include "shell/picture_caption.h"
+#include "shell/saving.h"
+#include "shell/updates.h"
 #include "sound/sound_system.h"
 #include "speech/speech.h"
-#include "update/apply.h"
-#include "update/fetch.h"
-#include "update/jobs.h"
-#include "update/sounds_job.h"
-#include "update/update_info.h"
 
 namespace tw {
 
 using MonotonicTime = std::chrono::steady_clock::time_point;
 
-inline constexpr double autosave_period = 60;         // real seconds of ticks with pets
-inline constexpr double backup_period = 1800;         // real seconds of ticks with pets
-inline constexpr double update_check_period = 43200;  // counted 0.05 per tick
-inline constexpr double goodbye_length = 15;          // counted 0.05 per tick
+inline constexpr double goodbye_length = 15;  // counted 0.05 per tick
 
 // The adoption window's pages.
 enum class AdoptPage : uint8_t {
@@ -46,9 +40,9 @@ enum class AdoptPage : uint8_t {
     name = 6,
     species = 7,
     indoor = 8,
+    count,  // not a page: how many there are, so a new page raises it
 };
-
-inline constexpr size_t adopt_page_count = 9;
+inline constexpr size_t adopt_page_count = static_cast<size_t>(AdoptPage::count);
 
 // The choices made so far in the adoption window.
 struct AdoptState {
@@ -70,7 +64,7 @@ struct GameState {
     std::string folder;                   // the game folder: saves, sounds and the updater's files
     bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
     SoundSystem sound_system;
-    PaintedScene picture;
+    PictureState picture;
     std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
     std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
     std::vector<Command> things_codes;            // one command per row of "Things to do"
@@ -78,28 +72,15 @@ struct GameState {
     std::vector<PastPet> past_pet_list;
     std::optional<Household>
         household;  // none before the first adoption and after the last pet died
-    std::optional<UpdateInfo> pending_update;  // a newer version waiting for the player
-    // Set while the updater's job of that kind runs.
-    std::optional<JobReceiver<CheckOutcome>> check_receiver;
-    std::optional<JobReceiver<InstallOutcome>> download_receiver;  // downloads and puts in
-    std::optional<JobReceiver<SoundsOutcome>> sounds_receiver;
-    std::optional<Supplies> kept_supplies;     // kept when the last pet died, for the next adoption
-    std::optional<double> goodbye_left;        // the pause after the last pet died
+    UpdaterState updater;
+    std::optional<Supplies> kept_supplies;  // kept when the last pet died, for the next adoption
+    std::optional<double> goodbye_left;     // the pause after the last pet died
     MonotonicTime last_tick{};
-    Scene scene;
     Settings settings;
-    double facing_last_x = 0.42;  // the shown pet's place at the previous tick
-    Room facing_last_room = Room::living_room;
     size_t shown_pet = 0;  // index into the household's pets
     Speech speech;
-    SaveWriter saver;                              // writes every save of the game, in order
-    std::optional<std::string> save_failure_told;  // the reason last told of a failing save
-    double autosave_in = autosave_period;
-    double backup_in = backup_period;
-    double update_countdown = update_check_period;
+    SavingState saving;
     bool in_tray = false;
-    bool update_announced = false;
-    bool update_offer_shown = false;
     bool said_goodbye = false;
     bool opened_once = false;
 };

@@ -6,9 +6,18 @@
 #include <vector>
 
 #include "pet/home/household.h"
+#include "pet/types.h"
 #include "picture/scene.h"
 
 namespace tw {
+
+// The picture's share of the game state.
+struct PictureState {
+    PaintedScene painted;  // the drawing, kept so that a frame redraws only what changed
+    Scene scene;
+    double facing_last_x = 0.42;  // the shown pet's place at the previous tick
+    Room facing_last_room = Room::living_room;
+};
 
 // The other pets drawn beside the shown one, in the household's order.
 std::vector<const Pet*> pets_sharing_place(const std::vector<Pet>& pets, size_t shown);

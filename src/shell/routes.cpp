@@ -29,6 +29,8 @@ ShellAction dialog_command_action(WindowId window, int32_t command) {
             return ok ? ShellAction::chooser_ok : ShellAction::chooser_cancel;
         case WindowId::main:
             return ShellAction::none;  // the main window routes its own
+        case WindowId::count:
+            break;
     }
     return ShellAction::none;
 }
@@ -96,6 +98,8 @@ CloseRoute window_close_route(WindowId window, bool adopt_opened_from_game) {
             return {true, ShellAction::update_not_now};
         case WindowId::update_policy:
             return {true, ShellAction::update_policy_ok};
+        case WindowId::count:
+            break;
     }
     return {false, ShellAction::none};
 }

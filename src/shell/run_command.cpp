@@ -351,7 +351,7 @@ struct ChoiceRow {
 };
 
 // The read-only lists have no row: choosing in them only closes.
-constexpr std::array<ChoiceRow, 15> choice_rows = {{
+constexpr auto choice_rows = std::to_array<ChoiceRow>({
     {ChoiceKind::treat_to_give, choose_treat_to_give},
     {ChoiceKind::toy_to_play, choose_toy_to_play},
     {ChoiceKind::trick_to_practise, choose_trick_to_practise},
@@ -367,7 +367,24 @@ constexpr std::array<ChoiceRow, 15> choice_rows = {{
     {ChoiceKind::thing_to_move, choose_thing_to_move},
     {ChoiceKind::room_for_thing, choose_room_for_thing},
     {ChoiceKind::crate_action, choose_crate_action},
-}};
+});
+
+// A pet for a command is chosen before the table is looked at.
+constexpr bool has_choice_row(ChoiceKind kind) {
+    return kind != ChoiceKind::pet_for_command && kind != ChoiceKind::past_pets_list &&
+           kind != ChoiceKind::trophy_list;
+}
+
+constexpr bool every_choice_has_one_row() {
+    for (int k = 0; k < choice_kind_count; ++k) {
+        const auto kind = static_cast<ChoiceKind>(k);
+        const auto rows = std::count_if(choice_rows.begin(), choice_rows.end(),
+                                        [kind](const ChoiceRow& row) { return row.kind == kind; });
+        if (rows != (has_choice_row(kind) ? 1 : 0)) return false;
+    }
+    return true;
+}
+static_assert(every_choice_has_one_row(), "every choice but the read-only lists has one row");
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #include "shell/saving.h"
 
-#include "pet/say.h"
 #include "base/text.h"
+#include "pet/say.h"
+#include "shell/game_state.h"
 
 namespace tw {
 
@@ -20,18 +21,18 @@ std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
 
 void save_in_background(GameState& game) {
     if (!has_pets(game)) return;
-    submit_save(game.saver, prepare_save(game.folder, *game.household));
+    submit_save(game.saving.writer, prepare_save(game.folder, *game.household));
 }
 
 void back_up_in_background(GameState& game) {
     if (!has_pets(game)) return;
-    submit_save(game.saver, prepare_backups(game.folder, *game.household));
+    submit_save(game.saving.writer, prepare_backups(game.folder, *game.household));
 }
 
 Lines save_result_lines(GameState& game) {
     Lines lines;
-    for (const SaveResult& result : take_save_results(game.saver)) {
-        if (auto line = save_result_line(game.save_failure_told, result.failure))
+    for (const SaveResult& result : take_save_results(game.saving.writer)) {
+        if (auto line = save_result_line(game.saving.failure_told, result.failure))
             lines.push_back(std::move(*line));
     }
     return lines;
@@ -39,11 +40,11 @@ Lines save_result_lines(GameState& game) {
 
 Lines save_before_leaving(GameState& game) {
     if (!has_pets(game)) return {};
-    wait_for_saves(game.saver);
+    wait_for_saves(game.saving.writer);
     Lines lines = save_result_lines(game);
     const std::optional<SaveFailure> failure =
-        save_and_wait(game.saver, prepare_save(game.folder, *game.household));
-    if (auto line = save_result_line(game.save_failure_told, failure))
+        save_and_wait(game.saving.writer, prepare_save(game.folder, *game.household));
+    if (auto line = save_result_line(game.saving.failure_told, failure))
         lines.push_back(std::move(*line));
     return lines;
 }

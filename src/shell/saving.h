@@ -7,12 +7,25 @@
 // every minute.
 
 #include <optional>
+#include <string>
 
 #include "pet/types.h"
 #include "save/save_writer.h"
-#include "shell/game_state.h"
 
 namespace tw {
+
+struct GameState;
+
+inline constexpr double autosave_period = 60;  // real seconds of ticks with pets
+inline constexpr double backup_period = 1800;  // real seconds of ticks with pets
+
+// Saving's share of the game state.
+struct SavingState {
+    SaveWriter writer;                        // writes every save of the game, in order
+    std::optional<std::string> failure_told;  // the reason last told of a failing save
+    double autosave_in = autosave_period;
+    double backup_in = backup_period;
+};
 
 // The line for one save's result, or none: nothing for a save that worked
 // (which lets the next failure be told again), nothing for a failure told

@@ -131,17 +131,19 @@ void advance_scene(GameState& game, double step) {
     const std::vector<Pet>& pets = game.household->pets;
     game.shown_pet = std::min(game.shown_pet, pets.size() - 1);
     const Pet& shown = pets[game.shown_pet];
-    Scene& scene = game.scene;
+    Scene& scene = game.picture.scene;
 
-    if (shown.room == game.facing_last_room) {
-        if (std::abs(shown.x - game.facing_last_x) > facing_threshold)
-            scene.facing_right = shown.x > game.facing_last_x ? 1 : 0;
+    if (shown.room == game.picture.facing_last_room) {
+        if (std::abs(shown.x - game.picture.facing_last_x) > facing_threshold)
+            scene.facing_right = shown.x > game.picture.facing_last_x ? 1 : 0;
     } else {
         scene.facing_right =
-            static_cast<uint8_t>(shown.room) > static_cast<uint8_t>(game.facing_last_room) ? 1 : 0;
+            static_cast<uint8_t>(shown.room) > static_cast<uint8_t>(game.picture.facing_last_room)
+                ? 1
+                : 0;
     }
-    game.facing_last_x = shown.x;
-    game.facing_last_room = shown.room;
+    game.picture.facing_last_x = shown.x;
+    game.picture.facing_last_room = shown.room;
 
     scene.anim_time += step;
     scene.night = shown.hour < 7 || shown.hour >= 22 ? 1 : 0;
@@ -187,7 +189,7 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
 
     // The writer's thread puts the files on the disk; a failure comes back
     // in a later tick's lines.
-    const SaveDue due = advance_save_clocks(game.autosave_in, game.backup_in, step);
+    const SaveDue due = advance_save_clocks(game.saving.autosave_in, game.saving.backup_in, step);
     if (due.save) save_in_background(game);
     if (due.backup) back_up_in_background(game);
     for (NarrationLine& line : save_result_lines(game))
@@ -203,7 +205,7 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     if (game.pending_choice) {
         out.new_chooser_prompt = restated_prompt(*game.pending_choice, household);
     }
-    out.start_update_check = count_down_update_check(game.update_countdown, game.settings);
+    out.start_update_check = count_down_update_check(game.updater.countdown, game.settings);
     return out;
 }
 
@@ -217,7 +219,7 @@ Departures take_departed_pets(GameState& game) {
     const Supplies supplies = household.supplies;
 
     // The pets' files go only once no save of them is still being written.
-    wait_for_saves(game.saver);
+    wait_for_saves(game.saving.writer);
     for (const auto& [id, cause] : dead) {
         std::optional<Pet> pet = remove_pet(household, id);
         if (!pet) continue;

@@ -3,43 +3,46 @@
 #include <utility>
 
 #include "base/text.h"
+#include "shell/game_state.h"
 
 namespace tw {
 
 UpdateStep begin_update_check(GameState& game, bool announce) {
     UpdateStep step;
-    if (game.check_receiver || game.download_receiver) {
+    if (game.updater.check_receiver || game.updater.download_receiver) {
         if (announce) step.speak = "Already checking for a new version.";
         return step;
     }
     if (announce) step.speak = "Checking for a new version...";
-    game.update_announced = announce;
-    game.update_countdown = update_check_period;
+    game.updater.announced = announce;
+    game.updater.countdown = update_check_period;
     step.start_check = true;
     return step;
 }
 
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
     UpdateStep step;
-    if (game.download_receiver) {
+    if (game.updater.download_receiver) {
         // A check started before "Update now" must not offer again, speak or
         // start a second download; it only keeps the newest version waiting.
-        if (auto* info = std::get_if<UpdateInfo>(&outcome)) game.pending_update = std::move(*info);
+        if (auto* info = std::get_if<UpdateInfo>(&outcome))
+            game.updater.pending_update = std::move(*info);
         return step;
     }
     if (std::holds_alternative<NoNewerVersion>(outcome)) {
-        if (game.update_announced) {
+        if (game.updater.announced) {
             step.speak = fill("You have the newest version, {}.", {version_label(running_version)});
         }
     } else if (auto* message = std::get_if<UpdateMessage>(&outcome)) {
-        if (game.update_announced) step.speak = std::move(message->text);
+        if (game.updater.announced) step.speak = std::move(message->text);
     } else {
         UpdateInfo& info = std::get<UpdateInfo>(outcome);
-        if (update_policy(game.settings) == UpdatePolicy::by_themselves && !game.update_announced) {
+        if (update_policy(game.settings) == UpdatePolicy::by_themselves &&
+            !game.updater.announced) {
             step.list = fill("Putting in the new version of Tailwick, {}.", {version_label(info.version)});
             step.download = std::move(info);
         } else {
-            game.pending_update = std::move(info);
+            game.updater.pending_update = std::move(info);
             step.show_offer = !game.in_tray;
         }
     }
@@ -49,23 +52,23 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
 UpdateStep after_failed_update(const GameState& game, std::string_view message) {
     UpdateStep step;
     step.list = fill("The new version couldn't be put in: {}", {std::string(message)});
-    if (game.update_announced) step.speak = std::string(message);
+    if (game.updater.announced) step.speak = std::string(message);
     return step;
 }
 
 UpdateStep update_now(GameState& game) {
     UpdateStep step;
     // After an update the window only told what was new.
-    if (!game.update_offer_shown) return step;
-    if (game.download_receiver) {
+    if (!game.updater.offer_shown) return step;
+    if (game.updater.download_receiver) {
         // One download at a time; the offer stays for a later answer.
         step.speak = "A new version is already being downloaded.";
         return step;
     }
-    std::optional<UpdateInfo> offer = std::exchange(game.pending_update, std::nullopt);
+    std::optional<UpdateInfo> offer = std::exchange(game.updater.pending_update, std::nullopt);
     if (!offer) return step;
     step.speak = fill("Downloading {}...", {version_label(offer->version)});
-    game.update_announced = true;
+    game.updater.announced = true;
     step.download = std::move(offer);
     return step;
 }

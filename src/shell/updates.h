@@ -6,9 +6,29 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "update/apply.h"
+#include "update/fetch.h"
+#include "update/jobs.h"
+#include "update/sounds_job.h"
+#include "update/update_info.h"
 
 namespace tw {
+
+struct GameState;
+
+inline constexpr double update_check_period = 43200;  // counted 0.05 per tick
+
+// The updater's share of the game state.
+struct UpdaterState {
+    std::optional<UpdateInfo> pending_update;  // a newer version waiting for the player
+    // Set while the updater's job of that kind runs.
+    std::optional<JobReceiver<CheckOutcome>> check_receiver;
+    std::optional<JobReceiver<InstallOutcome>> download_receiver;  // downloads and puts in
+    std::optional<JobReceiver<SoundsOutcome>> sounds_receiver;
+    double countdown = update_check_period;  // to the next check on the clock
+    bool announced = false;    // the player asked for the job that runs: its outcome is spoken
+    bool offer_shown = false;  // the new-version window shows the offer, not what is new
+};
 
 struct UpdateStep {
     std::string speak;                   // spoken, interrupting; empty for nothing

@@ -17,11 +17,11 @@ struct WalkRow {
     std::string_view name;
 };
 
-constexpr std::array<WalkRow, 3> walk_row_table = {{
+constexpr auto walk_row_table = std::to_array<WalkRow>({
     {WalkKind::short_walk, "Short walk"},
     {WalkKind::normal, "Regular walk"},
     {WalkKind::long_walk, "Long walk"},
-}};
+});
 
 }  // namespace
 

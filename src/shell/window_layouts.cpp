@@ -16,6 +16,15 @@ constexpr std::array<WindowLayout, window_count> windows = {{
     {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 250},
 }};
 
+// A window's layout is found by its id's number, so row i must be window i;
+// a window left without its row leaves an empty row, which fails here too.
+constexpr bool rows_in_id_order() {
+    for (size_t i = 0; i < windows.size(); ++i)
+        if (windows[i].id != static_cast<WindowId>(i)) return false;
+    return true;
+}
+static_assert(rows_in_id_order(), "every window has its row, in the order of the ids");
+
 // The settings window: the choices and flags it shows, in the settings'
 // order, stack down their columns; a choice is a group of radio buttons and
 // a flag a check box.

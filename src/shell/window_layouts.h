@@ -11,8 +11,17 @@
 
 namespace tw {
 
-enum class WindowId : uint8_t { main, adopt, walk, settings, chooser, new_version, update_policy };
-inline constexpr int window_count = 7;
+enum class WindowId : uint8_t {
+    main,
+    adopt,
+    walk,
+    settings,
+    chooser,
+    new_version,
+    update_policy,
+    count,  // not a window: how many there are, so a new window raises it
+};
+inline constexpr int window_count = static_cast<int>(WindowId::count);
 
 struct WindowLayout {
     WindowId id;

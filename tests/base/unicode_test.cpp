@@ -99,6 +99,21 @@ TEST(Unicode, WhiteSpaceProperty) {
     }
 }
 
+TEST(Unicode, TrimsWhiteSpaceButStopsAtOtherBytes) {
+    EXPECT_EQ(trim_white_space(" \t12\r\n"), "12");
+    EXPECT_EQ(trim_white_space("\xc2\xa0"
+                               "12\xe3\x80\x80"),
+              "12");  // no-break space, ideographic space
+    EXPECT_EQ(trim_white_space("\xe2\x80\xa8x\xe2\x80\x8a"), "x");  // line separator, hair space
+    EXPECT_EQ(trim_white_space("   "), "");
+    EXPECT_EQ(trim_white_space(" \xa0 "), "\xa0");  // a stray continuation byte is not white space
+    EXPECT_EQ(trim_white_space("a\xc2"), "a\xc2");  // nor a cut-off sequence
+    EXPECT_EQ(trim_white_space("\xe2\x80\x8b"
+                               "a"),
+              "\xe2\x80\x8b"
+              "a");  // zero-width space isn't White_Space
+}
+
 TEST(Unicode, FullCaseMappingOfOneCharacter) {
     struct Mapping {
         char32_t c;

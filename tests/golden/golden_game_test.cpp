@@ -151,7 +151,7 @@ protected:
                 game, MonotonicTime{} + 1000s + std::chrono::duration_cast<MonotonicTime::duration>(
                                                     std::chrono::duration<double>(clock)),
                 local());
-            if (!saving_on_the_clock) game.autosave_in = game.backup_in = 1e9;
+            if (!saving_on_the_clock) game.saving.autosave_in = game.saving.backup_in = 1e9;
             if (part.goodbye_over) out += "goodbye over\n";
             if (part.new_tray_tip) out += "tray tip: " + *part.new_tray_tip + "\n";
             if (part.start_update_check) out += "update check\n";
@@ -266,8 +266,8 @@ TEST_F(GoldenGame, PlaysAsTheTranscriptSays) {
         if (round == 3) {
             out += "saving on the clock\n";
             saving_on_the_clock = true;
-            game.autosave_in = 1;
-            game.backup_in = 4;
+            game.saving.autosave_in = 1;
+            game.saving.backup_in = 4;
             ticks(2, long_tick);
             saving_on_the_clock = false;
         }
@@ -287,7 +287,7 @@ TEST_F(GoldenGame, PlaysAsTheTranscriptSays) {
         ticks(300, long_tick);
     }
     // The tick's saves are written by the save writer's thread: wait for them.
-    wait_for_saves(game.saver);
+    wait_for_saves(game.saving.writer);
     if (game.household) (void)save_game(game.folder, *game.household);
     dump_folder(game.folder, "");
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "save/save_text.h"
+#include "save/check_line.h"
+#include "save/key_values.h"
 
 namespace tw::test {
 

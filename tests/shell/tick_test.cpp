@@ -213,44 +213,44 @@ TEST_F(GameTick, SceneFacingFollowsTheShownPet) {
     Pet& rex = game.household->pets[0];
     rex.activity = Idle{};
     rex.room = Room::living_room;
-    game.facing_last_room = Room::living_room;
-    game.facing_last_x = 0.5;
+    game.picture.facing_last_room = Room::living_room;
+    game.picture.facing_last_x = 0.5;
 
     rex.x = 0.4;
     advance_scene(game, 0.05);
-    EXPECT_EQ(game.scene.facing_right, 0);
+    EXPECT_EQ(game.picture.scene.facing_right, 0);
     rex.x = 0.4004;  // too small a move to turn
     advance_scene(game, 0.05);
-    EXPECT_EQ(game.scene.facing_right, 0);
+    EXPECT_EQ(game.picture.scene.facing_right, 0);
     rex.room = Room::kitchen;  // a room with a greater number: right
     advance_scene(game, 0.05);
-    EXPECT_EQ(game.scene.facing_right, 1);
+    EXPECT_EQ(game.picture.scene.facing_right, 1);
     rex.room = Room::bedroom;
     advance_scene(game, 0.05);
-    EXPECT_EQ(game.scene.facing_right, 0);
-    EXPECT_EQ(game.facing_last_room, Room::bedroom);
-    EXPECT_DOUBLE_EQ(game.scene.anim_time, 0.2);
-    EXPECT_EQ(game.scene.walk_scroll, 0);
+    EXPECT_EQ(game.picture.scene.facing_right, 0);
+    EXPECT_EQ(game.picture.facing_last_room, Room::bedroom);
+    EXPECT_DOUBLE_EQ(game.picture.scene.anim_time, 0.2);
+    EXPECT_EQ(game.picture.scene.walk_scroll, 0);
 
     rex.activity = OnWalk{};
     advance_scene(game, 0.5);
-    EXPECT_EQ(game.scene.facing_right, 1);
-    EXPECT_DOUBLE_EQ(game.scene.walk_scroll, 30);
+    EXPECT_EQ(game.picture.scene.facing_right, 1);
+    EXPECT_DOUBLE_EQ(game.picture.scene.walk_scroll, 30);
     OnWalk stop;
     stop.pose_for = 5;
     rex.activity = stop;
     advance_scene(game, 0.5);
-    EXPECT_DOUBLE_EQ(game.scene.walk_scroll, 30);
+    EXPECT_DOUBLE_EQ(game.picture.scene.walk_scroll, 30);
 
     rex.hour = 6;
     advance_scene(game, 0);
-    EXPECT_EQ(game.scene.night, 1);
+    EXPECT_EQ(game.picture.scene.night, 1);
     rex.hour = 7;
     advance_scene(game, 0);
-    EXPECT_EQ(game.scene.night, 0);
+    EXPECT_EQ(game.picture.scene.night, 0);
     rex.hour = 22;
     advance_scene(game, 0);
-    EXPECT_EQ(game.scene.night, 1);
+    EXPECT_EQ(game.picture.scene.night, 1);
 
     game.shown_pet = 5;  // past the last pet: the last pet, stored back
     advance_scene(game, 0);
@@ -262,8 +262,8 @@ TEST_F(GameTick, RunTickAfterAnHourAsleepTheHouseholdMovesThreeSeconds) {
     const MonotonicTime t0 = game.last_tick;
     const TickFirstPart part = run_tick(game, t0 + 1h, LocalTime{});
     EXPECT_TRUE(part.ran);
-    EXPECT_DOUBLE_EQ(game.scene.anim_time, 3);
-    EXPECT_DOUBLE_EQ(game.autosave_in, 57);
+    EXPECT_DOUBLE_EQ(game.picture.scene.anim_time, 3);
+    EXPECT_DOUBLE_EQ(game.saving.autosave_in, 57);
     EXPECT_EQ(game.last_tick, t0 + 1h);
 }
 
@@ -281,13 +281,13 @@ TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
     EXPECT_FALSE(saved("Household.txt"));
     now += 250ms;
     run_tick(game, now, local);
-    wait_for_saves(game.saver);  // the writer's thread puts them on the disk
+    wait_for_saves(game.saving.writer);  // the writer's thread puts them on the disk
     EXPECT_TRUE(saved("Household.txt"));
     EXPECT_TRUE(saved("Rex.pet"));
     EXPECT_TRUE(saved("Misty.pet"));
     EXPECT_FALSE(backed_up("Household 1.txt"));
-    EXPECT_DOUBLE_EQ(game.autosave_in, 60);
-    EXPECT_NEAR(game.update_countdown, 43200 - 240 * 0.05, 1e-6);  // per tick, not per second
+    EXPECT_DOUBLE_EQ(game.saving.autosave_in, 60);
+    EXPECT_NEAR(game.updater.countdown, 43200 - 240 * 0.05, 1e-6);  // per tick, not per second
 
     // Half an hour of ticks writes the first backup generation, on the tick.
     for (int i = 240; i < 7199; ++i) {
@@ -297,10 +297,10 @@ TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
     EXPECT_FALSE(backed_up("Household 1.txt"));
     now += 250ms;
     run_tick(game, now, local);
-    wait_for_saves(game.saver);
+    wait_for_saves(game.saving.writer);
     EXPECT_TRUE(backed_up("Household 1.txt"));
     EXPECT_TRUE(backed_up("Rex 1.pet"));
-    EXPECT_DOUBLE_EQ(game.backup_in, 1800);
+    EXPECT_DOUBLE_EQ(game.saving.backup_in, 1800);
 }
 
 TEST(RunTick, WithoutPetsOnlyTheClockAndTheGoodbyeRun) {
@@ -311,8 +311,8 @@ TEST(RunTick, WithoutPetsOnlyTheClockAndTheGoodbyeRun) {
     EXPECT_FALSE(part.ran);
     EXPECT_FALSE(part.goodbye_over);
     EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);
-    EXPECT_DOUBLE_EQ(game.autosave_in, 60);
-    EXPECT_DOUBLE_EQ(game.update_countdown, 43200);
+    EXPECT_DOUBLE_EQ(game.saving.autosave_in, 60);
+    EXPECT_DOUBLE_EQ(game.updater.countdown, 43200);
     part = run_tick(game, game.last_tick + 1s, LocalTime{});
     EXPECT_TRUE(part.goodbye_over);
     EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);  // the tick ended at once
@@ -387,7 +387,7 @@ TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
             now += 3s;
             for (const NarrationLine& line : run_tick(game, now, local).lines)
                 if (line.text.starts_with("The game couldn't be saved")) told.push_back(line.text);
-            wait_for_saves(game.saver);
+            wait_for_saves(game.saving.writer);
         }
         for (const NarrationLine& line : run_tick(game, now, local).lines)
             if (line.text.starts_with("The game couldn't be saved")) told.push_back(line.text);
@@ -442,7 +442,7 @@ TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
     EXPECT_EQ(game.shown_pet, 0u);
     EXPECT_FALSE(game.goodbye_left);
     EXPECT_FALSE(game.kept_supplies);
-    wait_for_saves(game.saver);
+    wait_for_saves(game.saving.writer);
     EXPECT_TRUE(saved("Rex.pet"));  // the game is saved with the pets that remain
 }
 

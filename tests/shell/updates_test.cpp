@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/game_state.h"
 #include "wait_until.h"
 
 namespace tw {
@@ -19,27 +20,27 @@ JobReceiver<T> running_job() {
 
 TEST(Updates, OneCheckAtATime) {
     GameState game;
-    game.update_countdown = -1;
+    game.updater.countdown = -1;
     const UpdateStep first = begin_update_check(game, true);
     EXPECT_EQ(first.speak, "Checking for a new version...");
     EXPECT_TRUE(first.start_check);
-    EXPECT_TRUE(game.update_announced);
-    EXPECT_EQ(game.update_countdown, update_check_period);
+    EXPECT_TRUE(game.updater.announced);
+    EXPECT_EQ(game.updater.countdown, update_check_period);
 
-    game.check_receiver = running_job<CheckOutcome>();
+    game.updater.check_receiver = running_job<CheckOutcome>();
     const UpdateStep second = begin_update_check(game, true);
     EXPECT_EQ(second.speak, "Already checking for a new version.");
     EXPECT_FALSE(second.start_check);
 
     // A download counts as a check running; a silent request says nothing and
     // leaves the countdown run out, so the tick asks again.
-    game.check_receiver.reset();
-    game.download_receiver = running_job<DownloadOutcome>();
-    game.update_countdown = -1;
+    game.updater.check_receiver.reset();
+    game.updater.download_receiver = running_job<DownloadOutcome>();
+    game.updater.countdown = -1;
     const UpdateStep silent = begin_update_check(game, false);
     EXPECT_EQ(silent.speak, "");
     EXPECT_FALSE(silent.start_check);
-    EXPECT_EQ(game.update_countdown, -1);
+    EXPECT_EQ(game.updater.countdown, -1);
 }
 
 TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
@@ -57,10 +58,11 @@ TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
     for (const Case& c : cases) {
         GameState game;
         game.settings.updates = c.policy;
-        game.update_announced = c.announced;
+        game.updater.announced = c.announced;
         game.in_tray = c.in_tray;
         const UpdateStep step = after_update_check(game, alpha_9());
-        EXPECT_EQ(game.pending_update.has_value(), c.offered) << c.policy << c.announced << c.in_tray;
+        EXPECT_EQ(game.updater.pending_update.has_value(), c.offered)
+            << c.policy << c.announced << c.in_tray;
         EXPECT_EQ(step.show_offer, c.shown);
         EXPECT_EQ(step.download.has_value(), !c.offered);
         EXPECT_EQ(step.list, c.offered ? "" : "Putting in the new version of Tailwick, alpha 9.");
@@ -70,7 +72,7 @@ TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
 TEST(Updates, CheckResultsAreSpokenOnlyWhenThePlayerAsked) {
     for (const bool announced : {false, true}) {
         GameState game;
-        game.update_announced = announced;
+        game.updater.announced = announced;
         EXPECT_EQ(after_update_check(game, NoNewerVersion{}).speak,
                   announced ? "You have the newest version, alpha 8." : "");
         EXPECT_EQ(after_update_check(game, UpdateMessage{"Couldn't reach."}).speak,
@@ -87,37 +89,38 @@ TEST(Updates, CheckEndingDuringADownloadOnlyKeepsTheVersionWaiting) {
         for (const CheckOutcome& outcome : outcomes) {
             GameState game;
             game.settings.updates = policy;
-            game.update_announced = true;  // "Update now" announced the download
-            game.download_receiver = running_job<DownloadOutcome>();
+            game.updater.announced = true;  // "Update now" announced the download
+            game.updater.download_receiver = running_job<DownloadOutcome>();
             const UpdateStep step = after_update_check(game, outcome);
             EXPECT_FALSE(step.show_offer) << policy << outcome.index();
             EXPECT_FALSE(step.download);
             EXPECT_EQ(step.speak, "");
             EXPECT_EQ(step.list, "");
-            EXPECT_EQ(game.pending_update.has_value(), std::holds_alternative<UpdateInfo>(outcome));
+            EXPECT_EQ(game.updater.pending_update.has_value(),
+                      std::holds_alternative<UpdateInfo>(outcome));
         }
     }
 }
 
 TEST(Updates, UpdateNowDownloadsTheOfferOnce) {
     GameState game;
-    game.pending_update = alpha_9();
+    game.updater.pending_update = alpha_9();
     EXPECT_FALSE(update_now(game).download) << "the window showed what's new, not an offer";
 
-    game.update_offer_shown = true;
-    game.download_receiver = running_job<DownloadOutcome>();
+    game.updater.offer_shown = true;
+    game.updater.download_receiver = running_job<DownloadOutcome>();
     const UpdateStep refused = update_now(game);
     EXPECT_EQ(refused.speak, "A new version is already being downloaded.");
     EXPECT_FALSE(refused.download);
-    EXPECT_TRUE(game.pending_update);
+    EXPECT_TRUE(game.updater.pending_update);
 
-    game.download_receiver.reset();
+    game.updater.download_receiver.reset();
     const UpdateStep step = update_now(game);
     EXPECT_EQ(step.speak, "Downloading alpha 9...");
     ASSERT_TRUE(step.download);
     EXPECT_EQ(step.download->version, "0.9.0");
-    EXPECT_TRUE(game.update_announced);
-    EXPECT_FALSE(game.pending_update);
+    EXPECT_TRUE(game.updater.announced);
+    EXPECT_FALSE(game.updater.pending_update);
 }
 
 TEST(Updates, OfferWindowText) {

@@ -1,0 +1,61 @@
+#include "save/supplies_text.h"
+
+#include <algorithm>
+
+#include "pet/store.h"
+#include "save/key_values.h"
+#include "save/list_codecs.h"
+
+namespace tw {
+
+namespace {
+
+// Whether the id names a catalogue row of that category; ids of 38 or more
+// name no row at all.
+bool is_item_of(uint64_t item, ItemCategory category) {
+    return item < store_item_count && store_items[item].category == category;
+}
+
+}  // namespace
+
+void keep_food_items(std::vector<FoodBag>& food) {
+    std::erase_if(food,
+                  [](const FoodBag& bag) { return !is_item_of(bag.item, ItemCategory::food); });
+}
+
+void keep_treat_items(std::vector<TreatStock>& treats) {
+    std::erase_if(treats, [](const TreatStock& treat) {
+        return treat.count == 0 || !is_item_of(treat.item, ItemCategory::treat);
+    });
+}
+
+void keep_can_items(std::vector<Can>& cans) {
+    std::erase_if(cans,
+                  [](const Can& can) { return !is_item_of(can.item, ItemCategory::wet_food); });
+}
+
+void keep_toy_kinds(std::vector<Toy>& toys) {
+    std::erase_if(toys,
+                  [](const Toy& toy) { return static_cast<size_t>(toy.kind) >= toy_kind_count; });
+}
+
+Supplies read_supplies(std::string_view text) {
+    Supplies supplies;
+    supplies.money = read_whole_dollars(text, "money");
+    supplies.debt = read_whole_dollars(text, "debt");
+    supplies.food = read_food_list(value_or_empty(text, "food"));
+    keep_food_items(supplies.food);
+    supplies.treats = read_treat_list(value_or_empty(text, "treats"));
+    keep_treat_items(supplies.treats);
+    supplies.toys = read_toy_list(value_or_empty(text, "toys"));
+    keep_toy_kinds(supplies.toys);
+    supplies.litter = std::max(optional_number(text, "litter", 0), 0.0);
+    supplies.cans = read_can_list(value_or_empty(text, "cans"));
+    keep_can_items(supplies.cans);
+    // A can keeps three days at most, whatever a damaged file says.
+    for (Can& can : supplies.cans)
+        can.spoils_in = std::clamp(can.spoils_in, 0.0, can_keeps_seconds);
+    return supplies;
+}
+
+}  // namespace tw
