@@ -215,8 +215,9 @@ Span end_chord(const StrokeShape& s, bool first_end, double reach, double v) {
 // reach about the segment; past them, the end discs. Where the band bounds
 // the row's run the discs reach no further, and where an end's line does,
 // that end's disc reaches furthest, so each side takes one of them.
-Span row_span(const StrokeShape& s, const Between& between, double reach, double v) {
+Span row_span(const StrokeShape& s, double reach, double v) {
     if (s.length == 0.0) return end_chord(s, true, reach, v);
+    const Between between = between_ends(s, v);
     // aside = v ux - q uy, within the reach
     Span band{-INFINITY, INFINITY};
     const double level = v * s.ux;
@@ -283,21 +284,40 @@ bool discs_set(const StrokeShape& s, int64_t x, float centre_y, double v) {
     return false;
 }
 
+// Whether pixel x's centre lies within `inner` of the segment, on the row
+// `v` below the first end.
+bool surely_set(const StrokeShape& s, int64_t x, double v) {
+    const double q = (static_cast<double>(x) + 0.5) - s.ax;
+    const double along = q * s.ux + v * s.uy;
+    double distance2;
+    if (along <= 0.0) {
+        distance2 = q * q + v * v;
+    } else if (along >= s.length) {
+        const double qb = q - (s.bx - s.ax);
+        const double vb = v - (s.by - s.ay);
+        distance2 = qb * qb + vb * vb;
+    } else {
+        const double aside = v * s.ux - q * s.uy;
+        distance2 = aside * aside;
+    }
+    return distance2 < s.inner * s.inner;
+}
+
+// The capsule of the outer reach bounds the row's run. From each end of it
+// the pixels are put to the discs until one lies surely inside; the inner
+// capsule is convex, so every pixel between those two is set.
 void lay_row(Canvas& canvas, const StrokeShape& s, int64_t y, uint32_t colour) {
     const float centre_y = static_cast<float>(y) + 0.5f;
     const double v = static_cast<double>(centre_y) - s.ay;
-    const Between between = between_ends(s, v);
-    const Pixels outer = pixels_of(row_span(s, between, s.outer, v));
-    if (outer.last < outer.first) return;
-    Pixels inner{outer.last + 1, outer.last};
-    if (s.inner > 0.0) inner = pixels_of(row_span(s, between, s.inner, v));
-    if (inner.last < inner.first) inner = {outer.last + 1, outer.last};
+    const Pixels outer = pixels_of(row_span(s, s.outer, v));
     uint32_t* const row = canvas.pixels.data() + y * canvas_width;
-    std::fill(row + inner.first, row + inner.last + 1, colour);
-    for (int64_t x = outer.first; x < inner.first && x <= outer.last; ++x)
-        if (discs_set(s, x, centre_y, v)) row[x] = colour;
-    for (int64_t x = std::max(inner.last + 1, outer.first); x <= outer.last; ++x)
-        if (discs_set(s, x, centre_y, v)) row[x] = colour;
+    int64_t first = outer.first;
+    for (; first <= outer.last && !surely_set(s, first, v); ++first)
+        if (discs_set(s, first, centre_y, v)) row[first] = colour;
+    int64_t last = outer.last;
+    for (; last > first && !surely_set(s, last, v); --last)
+        if (discs_set(s, last, centre_y, v)) row[last] = colour;
+    if (first <= last) std::fill(row + first, row + last + 1, colour);
 }
 
 }  // namespace
