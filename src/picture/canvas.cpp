@@ -69,8 +69,9 @@ int64_t stroke_steps(float x0, float y0, float x1, float y1) {
 
 namespace {
 
-// Beyond these the float sums of a disc test can be off by half a pixel;
-// such strokes are laid disc by disc.
+// Beyond these the float sums of a disc test can be off by half a pixel, and
+// a pixel passing it could lie outside the disc's box, which the runs worked
+// out below take no account of; such strokes are laid disc by disc.
 bool stroke_is_ordinary(float x0, float y0, float x1, float y1, float radius) {
     constexpr float limit = 1048576.0f;  // 2^20
     return std::fabs(x0) < limit && std::fabs(y0) < limit && std::fabs(x1) < limit &&
@@ -182,7 +183,7 @@ Span hull(const Span& a, const Span& b) {
 
 // One row against the lines across the segment through its two ends: the
 // stretch between them, as offsets across from the first end, and which end
-// lies beyond each side of it. It is the same for every reach.
+// lies beyond each side of it.
 struct Between {
     Span span;
     bool first_end_at_lo;
