@@ -69,17 +69,16 @@ int64_t stroke_steps(float x0, float y0, float x1, float y1) {
 
 namespace {
 
-// Beyond these the float sums of a disc test can be off by half a pixel,
-// and the shared-run shortcut could set a pixel outside a disc's box; such
-// strokes are laid disc by disc.
+// Beyond these the float sums of a disc test can be off by half a pixel, and
+// a pixel passing it could lie outside the disc's box, which the runs worked
+// out below take no account of; such strokes are laid disc by disc.
 bool stroke_is_ordinary(float x0, float y0, float x1, float y1, float radius) {
     constexpr float limit = 1048576.0f;  // 2^20
     return std::fabs(x0) < limit && std::fabs(y0) < limit && std::fabs(x1) < limit &&
            std::fabs(y1) < limit && radius < limit;
 }
 
-// A stroke tests each disc against the pixels beside it on many rows, and
-// the float divisions of the disc test would cost most of a figure. The
+// The float divisions of the disc test would cost most of a figure. The
 // float test's sum lies within 5 parts in 2^24 of the exact squared distance
 // over the squared radius, and the exact one is cheap in double (the squares
 // of floats are exact there), so a pixel well inside or well outside a disc
@@ -89,14 +88,11 @@ struct Brush {
     float radius;
     double sure_inside;   // squared distances below this pass
     double sure_outside;  // and above this fail
-    // fl(d / radius) > 1 exactly when d > radius (1 + 2^-24): the row test
-    // without its division.
-    double reach;
 };
 
 Brush brush_for(float radius) {
     const double r = radius;
-    return {radius, r * r * (1.0 - 1e-6), r * r * (1.0 + 1e-6), r + r * 0x1p-24};
+    return {radius, r * r * (1.0 - 1e-6), r * r * (1.0 + 1e-6)};
 }
 
 // floor for the bounded values of a stroke's search (well inside int64),
@@ -110,13 +106,11 @@ int64_t floor_small(double v) {
 struct RowDisc {
     float cx;
     float dy;  // the row's centre less the disc's, as `fill_ellipse` has it
-    double dy_squared;
-
-    float offset(int64_t x) const { return (static_cast<float>(x) + 0.5f) - cx; }
 
     bool inside(const Brush& brush, int64_t x) const {
-        const float dx_pixels = offset(x);
-        const double distance2 = static_cast<double>(dx_pixels) * dx_pixels + dy_squared;
+        const float dx_pixels = (static_cast<float>(x) + 0.5f) - cx;
+        const double distance2 = static_cast<double>(dx_pixels) * dx_pixels +
+                                 static_cast<double>(dy) * dy;
         if (distance2 < brush.sure_inside) return true;
         if (distance2 > brush.sure_outside) return false;
         const float dx = dx_pixels / brush.radius;
@@ -126,215 +120,227 @@ struct RowDisc {
     }
 };
 
-// Row by row, a stroke's discs overlap heavily: the pixels one disc sets on
-// a row are mostly set already by its neighbours. `StrokeRow` gathers the
-// run the discs share on one row and tests only the pixels just outside
-// it, so each disc costs two tests instead of a scan of its whole width.
-// Every pixel is still decided by the disc test of `fill_ellipse`, so the
-// stroke sets exactly the pixels its discs would set one by one.
-struct StrokeRow {
-    uint32_t* row;
-    uint32_t colour;
-    const Brush& brush;
-    int64_t first = 0;
-    int64_t last = -1;  // empty while last < first
-
-    // The disc's own run, filled at once. Within the disc's box (clipped to
-    // the canvas) the passing pixels form one run, which holds the pixel
-    // nearest the centre if it holds any; from there the ends are stepped
-    // to, starting where exact arithmetic puts them, so only a few pixels
-    // are tested however wide the disc.
-    void fill_alone(const RowDisc& d) {
-        // Any bounds holding the disc's box will do: no pixel beyond it passes.
-        const double cx = d.cx;
-        const double radius = brush.radius;
-        const int64_t left = std::max<int64_t>(floor_small(cx - radius) - 1, 0);
-        const int64_t right = std::min<int64_t>(floor_small(cx + radius) + 1, canvas_width - 1);
-        if (left > right) return;
-        const int64_t middle = std::clamp<int64_t>(floor_small(cx), left, right);
-        if (!d.inside(brush, middle)) return;
-        const double half = std::sqrt(std::max(0.0, brush.sure_inside - d.dy_squared));
-        int64_t a = std::clamp<int64_t>(floor_small(cx - half + 0.5), left, middle);
-        while (a > left && d.inside(brush, a - 1))
-            --a;
-        while (!d.inside(brush, a))
-            ++a;
-        int64_t b = std::clamp<int64_t>(floor_small(cx + half - 0.5), middle, right);
-        while (b < right && d.inside(brush, b + 1))
-            ++b;
-        while (!d.inside(brush, b))
-            --b;
-        if (last < first) {
-            first = a;
-            last = b;
-        } else {
-            std::fill(row + a, row + b + 1, colour);
-        }
-    }
-
-    void add(const RowDisc& d) {
-        if (last < first) {
-            fill_alone(d);
-            return;
-        }
-        const bool grows_left = first > 0 && d.inside(brush, first - 1);
-        const bool grows_right = last < canvas_width - 1 && d.inside(brush, last + 1);
-        if (grows_left) {
-            --first;
-            while (first > 0 && d.inside(brush, first - 1))
-                --first;
-        }
-        if (grows_right) {
-            ++last;
-            while (last < canvas_width - 1 && d.inside(brush, last + 1))
-                ++last;
-        }
-        if (grows_left || grows_right) return;
-        // Neither neighbour passes. The run is contiguous around the disc's
-        // centre, so it lies inside the shared run unless the centre is past
-        // one of those failing neighbours: then it lies wholly beyond it.
-        const bool beyond_left = first > 0 && d.offset(first - 1) > 0.0f;
-        const bool beyond_right = last < canvas_width - 1 && d.offset(last + 1) < 0.0f;
-        if (beyond_left || beyond_right) fill_alone(d);
-    }
-
-    // Pixels whose centres lie from `from` to `to` are known to be set by
-    // some disc; they join the shared run when they touch it.
-    void cover(double from, double to) {
-        const int64_t lo = std::max<int64_t>(-floor_small(0.5 - from), 0);  // ceil(from - 0.5)
-        const int64_t hi = std::min<int64_t>(floor_small(to - 0.5), canvas_width - 1);
-        if (lo > hi) return;
-        if (last < first) {
-            first = lo;
-            last = hi;
-        } else if (lo <= last + 1 && hi >= first - 1) {
-            first = std::min(first, lo);
-            last = std::max(last, hi);
-        } else {
-            std::fill(row + lo, row + hi + 1, colour);
-        }
-    }
-
-    // Whether every pixel that can pass for a disc centred from `from` to
-    // `to`, reaching `half` across, is already in the shared run.
-    bool holds(double from, double to, double half) const {
-        return first <= last && from - half > static_cast<double>(first) - 0.5 &&
-               to + half < static_cast<double>(last) + 1.5;
-    }
-
-    void finish() {
-        if (last >= first) std::fill(row + first, row + last + 1, colour);
-    }
+// A stroke's discs seen as exact geometry. Their centres lie on the segment
+// between the ends, L / n apart, each moved by its float rounding; so every
+// pixel centre within `inner` of the segment lies well inside some disc, and
+// none farther than `outer` lies in any. The union of the discs is nearly the
+// capsule round the segment: each row's run of pixels is worked out from the
+// capsule in closed form, and only the pixels between the two capsules, near
+// the run's ends, are put to the discs themselves.
+struct StrokeShape {
+    float x0, y0, x1, y1;
+    float nf;  // n, the number of steps
+    Brush brush;
+    double ax, ay;  // the first end
+    double bx, by;  // the last
+    double ux, uy;  // the unit way from first to last; nothing for a dot
+    double over_ux, over_uy;  // their reciprocals, or nothing where they are 0
+    double length;
+    double outer;
+    double inner;  // none surely inside while not above zero
 };
 
-// How far across from a centre a passing pixel's centre can lie, on a row
-// where the disc's squared reach is `outer2` (the float offsets are within
-// a part in 2^24 of the exact ones).
-double reach_across(double outer2) {
-    return std::sqrt(outer2) * (1.0 + 1e-6) + 1e-6;
-}
-
-// Consecutive discs looked at together against one row.
-constexpr int64_t discs_per_group = 4;
-
-// Discs whose centres run down the canvas (`cy` never decreasing), laid row
-// by row: the discs a row meets form a window that only slides forward.
-// Most of a row's discs add nothing to what their neighbours set, so they
-// are settled a group at a time: first the stretch a group's discs surely
-// cover between them, then whether anything a group could set lies outside
-// what is known to be set; only groups at the run's ends test their discs.
-// `step_x` is at least the distance across between consecutive centres.
-void lay_discs(Canvas& canvas, const Brush& brush, const float* cx, const float* cy,
-               int64_t count, double step_x, uint32_t colour) {
-    const int64_t top = std::max<int64_t>(saturate_to_i32(std::floor(cy[0] - brush.radius)), 0);
-    const int64_t bottom = std::min<int64_t>(
-        saturate_to_i32(std::ceil(cy[count - 1] + brush.radius)), canvas_height - 1);
-    int64_t start = 0;    // the first disc not wholly above the row
-    int64_t end = 0;      // the first disc wholly below the row
-    for (int64_t y = top; y <= bottom; ++y) {
-        const float centre_y = static_cast<float>(y) + 0.5f;
-        const auto dy_of = [&](int64_t k) { return centre_y - cy[k]; };
-        while (start < count && dy_of(start) > brush.reach)
-            ++start;
-        end = std::max(end, start);
-        while (end < count && !(dy_of(end) < -brush.reach))
-            ++end;
-        if (start == end) continue;
-        StrokeRow row{canvas.pixels.data() + y * canvas_width, colour, brush};
-        const auto add = [&](int64_t k) {
-            const float dy = dy_of(k);
-            row.add(RowDisc{cx[k], dy, static_cast<double>(dy) * dy});
-        };
-        for (int64_t g = start; g < end; g += discs_per_group) {
-            const int64_t g_last = std::min(g + discs_per_group, end) - 1;
-            const double dy_a = dy_of(g);
-            const double dy_b = dy_of(g_last);
-            const double far2 = std::max(dy_a * dy_a, dy_b * dy_b);
-            const double inner2 = brush.sure_inside - far2;
-            if (!(inner2 > 0.0)) continue;
-            const double half = std::sqrt(inner2) * (1.0 - 1e-6) - 1e-6;
-            if (!(half > 0.0) || 2.0 * half < step_x) continue;
-            row.cover(std::min(cx[g], cx[g_last]) - half, std::max(cx[g], cx[g_last]) + half);
-        }
-        for (int64_t g = start; g < end; g += discs_per_group) {
-            const int64_t g_last = std::min(g + discs_per_group, end) - 1;
-            const double dy_a = dy_of(g);
-            const double dy_b = dy_of(g_last);
-            const double near2 = dy_a > 0.0 && dy_b < 0.0 ? 0.0 : std::min(dy_a * dy_a, dy_b * dy_b);
-            const double outer2 = brush.sure_outside - near2;
-            if (outer2 < 0.0) continue;  // no pixel of the row passes for these discs
-            if (row.holds(std::min(cx[g], cx[g_last]), std::max(cx[g], cx[g_last]),
-                          reach_across(outer2)))
-                continue;
-            // The same question for each disc alone, with its own reach.
-            for (int64_t k = g; k <= g_last; ++k) {
-                const double dy = dy_of(k);
-                const double own2 = brush.sure_outside - dy * dy;
-                if (own2 < 0.0 || row.holds(cx[k], cx[k], reach_across(own2))) continue;
-                add(k);
-            }
-        }
-        row.finish();
+StrokeShape shape_of(float x0, float y0, float x1, float y1, float radius) {
+    const auto n = static_cast<float>(stroke_steps(x0, y0, x1, y1));
+    StrokeShape s{x0, y0, x1, y1, n, brush_for(radius), x0, y0, x1, y1, 0, 0, 0, 0, 0, 0, 0};
+    const double dx = s.bx - s.ax;
+    const double dy = s.by - s.ay;
+    s.length = std::sqrt(dx * dx + dy * dy);
+    if (s.length > 0.0) {
+        s.ux = dx / s.length;
+        s.uy = dy / s.length;
     }
+    if (s.ux != 0.0) s.over_ux = 1.0 / s.ux;
+    if (s.uy != 0.0) s.over_uy = 1.0 / s.uy;
+    // Each centre is within 6e-7 of the largest coordinate of where exact
+    // arithmetic would put it; the rest of the slack covers this file's own
+    // double sums.
+    const double largest =
+        std::max({std::fabs(s.ax), std::fabs(s.ay), std::fabs(s.bx), std::fabs(s.by)});
+    const double r = radius;
+    const double slack = 1e-6 * (largest + r + 1.0);
+    s.outer = r * (1.0 + 1e-6) + slack;
+    // A pixel centre's nearest point on the segment is at most half a step
+    // from a disc's exact centre.
+    const double half_step = s.length / static_cast<double>(n) / 2.0;
+    const double sure = r * (1.0 - 1e-6) - slack;
+    const double inner2 = sure * sure - half_step * half_step;
+    s.inner = sure > 0.0 && inner2 > 0.0 ? std::sqrt(inner2) : 0.0;
+    return s;
 }
 
-// Discs worked out at once, so no row recomputes a centre; a fixed block
-// keeps the stroke from allocating.
-constexpr int64_t discs_per_block = 512;
+// Pixel centres on one row, from `lo` to `hi` across; none while !(lo <= hi).
+struct Span {
+    double lo;
+    double hi;
+};
+
+Span hull(const Span& a, const Span& b) {
+    if (!(a.lo <= a.hi)) return b;
+    if (!(b.lo <= b.hi)) return a;
+    return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+}
+
+// One row against the lines across the segment through its two ends: the
+// stretch between them, as offsets across from the first end, and which end
+// lies beyond each side of it.
+struct Between {
+    Span span;
+    bool first_end_at_lo;
+};
+
+// The ends' lines cross the row where along = q ux + v uy is 0 and length.
+Between between_ends(const StrokeShape& s, double v) {
+    const double at_first = v * s.uy;
+    if (s.ux == 0.0) {
+        const bool crosses = at_first >= 0.0 && at_first <= s.length;
+        return {crosses ? Span{-INFINITY, INFINITY} : Span{INFINITY, -INFINITY}, true};
+    }
+    const double p = -at_first * s.over_ux;
+    const double q = (s.length - at_first) * s.over_ux;
+    return s.ux > 0.0 ? Between{{p, q}, true} : Between{{q, p}, false};
+}
+
+// The row's chord of the disc of the given reach round one end.
+Span end_chord(const StrokeShape& s, bool first_end, double reach, double v) {
+    const double dy = first_end ? v : v - (s.by - s.ay);
+    const double w2 = reach * reach - dy * dy;
+    if (!(w2 >= 0.0)) return {INFINITY, -INFINITY};
+    const double cx = first_end ? s.ax : s.bx;
+    const double w = std::sqrt(w2);
+    return {cx - w, cx + w};
+}
+
+// Where the row `v` below the first end crosses the capsule of the given
+// reach. Within the lines through the ends the capsule is the band of that
+// reach about the segment; past them, the end discs. Where the band bounds
+// the row's run the discs reach no further, and where an end's line does,
+// that end's disc reaches furthest, so each side takes one of them.
+Span row_span(const StrokeShape& s, double reach, double v) {
+    if (s.length == 0.0) return end_chord(s, true, reach, v);
+    const Between between = between_ends(s, v);
+    // aside = v ux - q uy, within the reach
+    Span band{-INFINITY, INFINITY};
+    const double level = v * s.ux;
+    if (s.uy == 0.0) {
+        if (!(std::fabs(level) <= reach)) band = {INFINITY, -INFINITY};
+    } else {
+        const double p = (level - reach) * s.over_uy;
+        const double q = (level + reach) * s.over_uy;
+        band = s.uy > 0.0 ? Span{p, q} : Span{q, p};
+    }
+    const Span& ends = between.span;
+    if (!(std::max(band.lo, ends.lo) <= std::min(band.hi, ends.hi))) {
+        // The row misses the band; it may still cross one end's disc.
+        return hull(end_chord(s, true, reach, v), end_chord(s, false, reach, v));
+    }
+    const bool first_lo = between.first_end_at_lo;
+    return {ends.lo > band.lo ? end_chord(s, first_lo, reach, v).lo : s.ax + band.lo,
+            ends.hi < band.hi ? end_chord(s, !first_lo, reach, v).hi : s.ax + band.hi};
+}
+
+// The pixels of a row whose centres lie within a span, clipped to the canvas.
+struct Pixels {
+    int64_t first;
+    int64_t last;  // none while last < first
+};
+
+Pixels pixels_of(const Span& span) {
+    // ceil(lo - 0.5) and floor(hi - 0.5), on values kept small and not
+    // negative, where truncation is floor.
+    const double a = std::min(std::max(span.lo - 0.5, 0.0), canvas_width + 1.0);
+    const double b = std::min(std::max(span.hi + 0.5, 0.0), canvas_width + 1.0);
+    auto first = static_cast<int64_t>(a);
+    first += static_cast<double>(first) < a;
+    const int64_t last = static_cast<int64_t>(b) - 1;
+    return {first, std::min<int64_t>(last, canvas_width - 1)};
+}
+
+// Whether any of the stroke's discs sets pixel x on the row whose centre is
+// `centre_y`, `v` below the first end. Only the discs whose exact centres lie
+// within reach along the segment can.
+bool discs_set(const StrokeShape& s, int64_t x, float centre_y, double v) {
+    const double q = (static_cast<double>(x) + 0.5) - s.ax;
+    const double along = q * s.ux + v * s.uy;
+    const double aside = v * s.ux - q * s.uy;
+    const double w2 = s.outer * s.outer - aside * aside;
+    if (w2 < 0.0) return false;
+    int64_t first = 0;
+    int64_t last = 0;  // a dot's discs all lie on its first
+    if (s.length > 0.0) {
+        const double w = std::sqrt(w2) + 1e-6;
+        const double nd = s.nf;
+        const double per_pixel = nd / s.length;
+        const double lo = std::clamp((along - w) * per_pixel, 0.0, nd);
+        const double hi = std::clamp((along + w) * per_pixel, 0.0, nd);
+        first = static_cast<int64_t>(lo);
+        first += static_cast<double>(first) < lo;
+        last = static_cast<int64_t>(hi);
+    }
+    for (int64_t i = first; i <= last; ++i) {
+        const float t = static_cast<float>(i) / s.nf;
+        const RowDisc disc{s.x0 + t * (s.x1 - s.x0), centre_y - (s.y0 + t * (s.y1 - s.y0))};
+        if (disc.inside(s.brush, x)) return true;
+    }
+    return false;
+}
+
+// Whether pixel x's centre lies within `inner` of the segment, on the row
+// `v` below the first end.
+bool surely_set(const StrokeShape& s, int64_t x, double v) {
+    const double q = (static_cast<double>(x) + 0.5) - s.ax;
+    const double along = q * s.ux + v * s.uy;
+    double distance2;
+    if (along <= 0.0) {
+        distance2 = q * q + v * v;
+    } else if (along >= s.length) {
+        const double qb = q - (s.bx - s.ax);
+        const double vb = v - (s.by - s.ay);
+        distance2 = qb * qb + vb * vb;
+    } else {
+        const double aside = v * s.ux - q * s.uy;
+        distance2 = aside * aside;
+    }
+    return distance2 < s.inner * s.inner;
+}
+
+// The capsule of the outer reach bounds the row's run. From each end of it
+// the pixels are put to the discs until one lies surely inside; the inner
+// capsule is convex, so every pixel between those two is set.
+void lay_row(Canvas& canvas, const StrokeShape& s, int64_t y, uint32_t colour) {
+    const float centre_y = static_cast<float>(y) + 0.5f;
+    const double v = static_cast<double>(centre_y) - s.ay;
+    const Pixels outer = pixels_of(row_span(s, s.outer, v));
+    uint32_t* const row = canvas.pixels.data() + y * canvas_width;
+    int64_t first = outer.first;
+    for (; first <= outer.last && !surely_set(s, first, v); ++first)
+        if (discs_set(s, first, centre_y, v)) row[first] = colour;
+    int64_t last = outer.last;
+    for (; last > first && !surely_set(s, last, v); --last)
+        if (discs_set(s, last, centre_y, v)) row[last] = colour;
+    if (first <= last) std::fill(row + first, row + last + 1, colour);
+}
 
 }  // namespace
 
 void stroke(Canvas& canvas, float x0, float y0, float x1, float y1, float radius, uint32_t colour) {
     if (!(radius > 0.0f)) return;
-    const int64_t n = stroke_steps(x0, y0, x1, y1);
-    const float nf = static_cast<float>(n);
-    const auto disc_x = [&](int64_t i) { return x0 + (static_cast<float>(i) / nf) * (x1 - x0); };
-    const auto disc_y = [&](int64_t i) { return y0 + (static_cast<float>(i) / nf) * (y1 - y0); };
     if (!stroke_is_ordinary(x0, y0, x1, y1, radius)) {
-        for (int64_t i = 0; i <= n; ++i)
-            fill_ellipse(canvas, disc_x(i), disc_y(i), radius, radius, colour);
+        const int64_t n = stroke_steps(x0, y0, x1, y1);
+        const float nf = static_cast<float>(n);
+        for (int64_t i = 0; i <= n; ++i) {
+            const float t = static_cast<float>(i) / nf;
+            fill_ellipse(canvas, x0 + t * (x1 - x0), y0 + t * (y1 - y0), radius, radius, colour);
+        }
         return;
     }
-    // The discs' centres move monotonically down or up; visit them in the
-    // order that runs down the canvas.
-    const bool downwards = disc_y(n) >= disc_y(0);
-    const Brush brush = brush_for(radius);
-    // Rounding moves each centre by a few parts in 2^24 of the coordinates.
-    const double step_x = std::fabs(static_cast<double>(x1 - x0)) / static_cast<double>(n) *
-                              (1.0 + 1e-6) +
-                          1e-6 * (std::fabs(static_cast<double>(x0)) +
-                                  std::fabs(static_cast<double>(x1)) + 1.0);
-    float cx[discs_per_block];
-    float cy[discs_per_block];
-    for (int64_t block = 0; block <= n; block += discs_per_block) {
-        const int64_t count = std::min(discs_per_block, n + 1 - block);
-        for (int64_t k = 0; k < count; ++k) {
-            const int64_t i = downwards ? block + k : n - (block + k);
-            cx[k] = disc_x(i);
-            cy[k] = disc_y(i);
-        }
-        lay_discs(canvas, brush, cx, cy, count, step_x, colour);
-    }
+    const StrokeShape s = shape_of(x0, y0, x1, y1, radius);
+    const double top = std::min(s.ay, s.by) - s.outer;
+    const double bottom = std::max(s.ay, s.by) + s.outer;
+    const int64_t first = std::max<int64_t>(floor_small(top), 0);
+    const int64_t last = std::min<int64_t>(floor_small(bottom) + 1, canvas_height - 1);
+    for (int64_t y = first; y <= last; ++y)
+        lay_row(canvas, s, y, colour);
 }
 
 void fill_rect(Canvas& canvas, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour) {

@@ -338,6 +338,18 @@ TEST(Stroke, EveryKindOfStrokeSetsThePixelsOfItsDiscs) {
              return d.unit() < 0.5f ? Ends{x0, y0, x0 + along, y0 + across, d.between(0.5f, 8)}
                                     : Ends{x0, y0, x0 + across, y0 + along, d.between(0.5f, 8)};
          }},
+        {"level or upright, a row of centres on the scallops between its discs",
+         [](Draws& d) {
+             // The discs' union dips between neighbours by under (1/3)^2 / 2r;
+             // a row that deep inside the radius meets the discs only in turn.
+             const float r = d.between(0.5f, 12);
+             const float inside = r - d.between(0, 0.06f / r);
+             const float along = d.between(-200, 200);
+             const float x = std::floor(d.between(40, 600)) + 0.5f;
+             const float y = std::floor(d.between(40, 260)) + 0.5f;
+             return d.unit() < 0.5f ? Ends{x, y + inside, x + along, y + inside, r}
+                                    : Ends{x + inside, y, x + inside, y + along, r};
+         }},
         {"across the whole canvas (more discs than one block)",
          [](Draws& d) {
              return Ends{d.between(-60, 20), d.between(-40, 340), d.between(620, 700),
