@@ -85,9 +85,10 @@ std::vector<Shot> shots() {
     // Asleep in their crates and carriers, where the sleep mark climbs highest.
     Shot crated{"crate_asleep", dog(Room::bedroom, tw::InCrate{}), {}, a_scene(2.45)};
     crated.shown.hour = 2;
-    crated.others.push_back(make(tw::Species::dog, 8, "red", Room::bedroom, 0.75, tw::InCrate{}));
+    crated.shown.x = 0.40;  // three crates side by side, none in front of another
+    crated.others.push_back(make(tw::Species::dog, 8, "red", Room::bedroom, 0.84, tw::InCrate{}));
     crated.others.push_back(
-        make(tw::Species::cat, 4, "brown tabby", Room::bedroom, 0.22, tw::InCrate{}));
+        make(tw::Species::cat, 4, "brown tabby", Room::bedroom, 0.12, tw::InCrate{}));
     for (tw::Pet& pet : crated.others)
         pet.hour = 2;
     all.push_back(crated);
