@@ -10,7 +10,7 @@
 
 #include "picture/present_win32.h"
 #include "shell/game_state.h"
-#include "shell/windows.h"
+#include "shell/window_layouts.h"
 
 namespace tw {
 

@@ -29,7 +29,7 @@
 #include "shell/single_copy.h"
 #include "shell/startup_notes.h"
 #include "shell/tick.h"
-#include "shell/windows.h"
+#include "shell/window_layouts.h"
 #include "update/apply.h"
 
 namespace tw {

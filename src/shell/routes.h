@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "shell/commands.h"
-#include "shell/windows.h"
+#include "shell/window_layouts.h"
 
 namespace tw {
 

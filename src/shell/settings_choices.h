@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "save/settings.h"
-#include "shell/windows.h"
+#include "shell/window_layouts.h"
 
 namespace tw {
 

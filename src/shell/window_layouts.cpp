@@ -1,4 +1,4 @@
-#include "shell/windows.h"
+#include "shell/window_layouts.h"
 
 #include <array>
 
