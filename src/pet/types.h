@@ -13,13 +13,13 @@
 #include <variant>
 #include <vector>
 
+#include "breeds/species.h"
 #include "sound/sound_id.h"
 
 namespace tw {
 
 // ---------------------------------------------------------------- basics
 
-enum class Species : uint8_t { dog = 0, cat = 1 };
 enum class Sex : uint8_t { girl = 0, boy = 1 };
 
 // Every room value in the program is one of these six.
