@@ -35,7 +35,7 @@ Lines feed_pet(Pet& pet) {
         lines.push_back(say(fill("You fill {}'s food bowl with {} and bring it to {} in {}.",
                                  {pet.name, bag, her_him(pet.sex), room_name(pet.room)})));
     }
-    pet.bond = std::clamp(pet.bond + 0.5, 0.0, 100.0);
+    add_bond(pet, 0.5);
     set_activity_goal(pet, 0.32, Room::kitchen, Goal{GoalKind::eat}, 1, lines);
     return lines;
 }

@@ -89,7 +89,7 @@ void roll_issues(Pet& pet, uint64_t& state) {
         pet.issues.push_back(issue);
     }
     const double shy = issue_severity(pet, IssueKind::shy);
-    if (shy > 0) pet.bond = std::max(pet.bond - 30 * shy, 5.0);
+    if (shy > 0) add_bond(pet, -30 * shy, 5);
 }
 
 const Issue* first_issue(const Pet& pet, IssueKind kind) {

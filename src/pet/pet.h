@@ -221,9 +221,10 @@ inline void add_need(Pet& pet, Need which, double amount) {
     level = std::clamp(level + amount, 0.0, 100.0);
 }
 
-// Raises or lowers the bond with the player, kept within 0..100.
-inline void add_bond(Pet& pet, double amount) {
-    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
+// Raises or lowers the bond with the player, kept within floor..100; a
+// bond already below the floor is raised to it.
+inline void add_bond(Pet& pet, double amount, double floor = 0) {
+    pet.bond = std::clamp(pet.bond + amount, floor, 100.0);
 }
 
 }  // namespace tw
