@@ -36,6 +36,11 @@ std::string_view room_name(Room room) {
     return names[room_index(room)];
 }
 
+std::string room_title(Room room) {
+    constexpr std::string_view article = "the ";
+    return capitalize_first(room_name(room).substr(article.size()));
+}
+
 std::string_view barrier_text(Barrier barrier) {
     switch (barrier) {
         case Barrier::bedroom_door:
