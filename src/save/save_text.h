@@ -217,4 +217,12 @@ int64_t read_whole_dollars(std::string_view text, std::string_view key);
 // spoils is held to the three days a new one keeps.
 Supplies read_supplies(std::string_view text);
 
+// The supplies keys in the order both files write them. The pet file writes
+// litter and cans, which came with the cats, further down than the rest.
+enum class SupplyKey : uint8_t { money, debt, food, treats, toys, litter, cans, count };
+
+// Appends the supplies keys from `first` up to, not including, `end`.
+void write_supply_lines(std::string& text, const Supplies& supplies, SupplyKey first,
+                        SupplyKey end);
+
 }  // namespace tw
