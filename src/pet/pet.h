@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_table.h"
 #include "breeds/breeds.h"
 #include "pet/types.h"
 
@@ -71,7 +72,8 @@ struct Pet {
     double age_days = 0;
     double adult_weight = 0;  // pounds when grown
     double extra_weight = 0;  // pounds from overfeeding and treats
-    std::array<double, need_count> needs{85, 85, 80, 80, 80, 90, 80};
+    std::array<double, need_count> needs =
+        one_row_per_code<Need, double>({85, 85, 80, 80, 80, 90, 80});
     double health = 100;
     Room room = Room::living_room;
     double x = 0.42;  // place across the room; also every line's pan
