@@ -404,7 +404,9 @@ struct Can {
 };
 
 // The household's stock. The same block sits in every pet, empty there
-// except while the household lends it for one action.
+// except while the household lends it for one action. Every bag, treat and
+// can names a catalogue row of its own kind: reading a file drops the rest,
+// and the store sells nothing else.
 struct Supplies {
     std::vector<FoodBag> food;  // the first bag is the open one
     std::vector<TreatStock> treats;
