@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pet/types.h"
+#include "breeds/species.h"
 
 namespace tw {
 

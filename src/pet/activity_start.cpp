@@ -160,7 +160,7 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
                                      {pet.name, room_name(pet.room), ending})));
         }
     }
-    pet.bond = std::clamp(pet.bond + 2, 0.0, 100.0);
+    add_bond(pet, 2);
     pet.activity = Playing{static_cast<uint8_t>(toy ? 1 : 0), toy ? goal.toy : 0, 15, 0.3};
 }
 

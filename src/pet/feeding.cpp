@@ -27,15 +27,14 @@ Lines feed_pet(Pet& pet) {
     wake_pet(pet, lines);
     if (food > 60) pet.extra_weight += 0.004 * pet.adult_weight;
     const ItemKind item = pet.supplies.food[bags.front()].item;
-    const std::string_view bag =
-        store_items[std::min<ItemKind>(item, store_item_count - 1)].short_name;
+    const std::string_view bag = store_items[item].short_name;
     if (can_reach_room(pet, Room::kitchen)) {
         lines.push_back(say(fill("You fill {}'s food bowl with {}.", {pet.name, bag})));
     } else {
         lines.push_back(say(fill("You fill {}'s food bowl with {} and bring it to {} in {}.",
                                  {pet.name, bag, her_him(pet.sex), room_name(pet.room)})));
     }
-    pet.bond = std::clamp(pet.bond + 0.5, 0.0, 100.0);
+    add_bond(pet, 0.5);
     set_activity_goal(pet, 0.32, Room::kitchen, Goal{GoalKind::eat}, 1, lines);
     return lines;
 }

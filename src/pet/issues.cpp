@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/code_table.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "breeds/breeds.h"
@@ -23,7 +24,7 @@ struct IssueTexts {
     std::string_view hint_dog, hint_cat;
 };
 
-constexpr std::array<IssueTexts, issue_kind_count> issue_table{{
+constexpr auto issue_table = one_row_per_code<IssueKind, IssueTexts>({
     {"shyness", "", "is a little shy", "", "isn't shy anymore", "",
      "affection, treats and calm, happy days help", ""},
     {"accidents", "", "isn't house-trained yet", "isn't litter-trained yet", "is house-trained now",
@@ -44,7 +45,7 @@ constexpr std::array<IssueTexts, issue_kind_count> issue_table{{
      "time with the game open, and affection, help"},
     {"leash pulling", "", "pulls on the leash", "", "walks nicely on the leash now", "",
      "walks and training help", ""},
-}};
+});
 
 // An issue kind read from a file may be out of range; it counts as the last.
 const IssueTexts& texts_of(IssueKind kind) {
@@ -89,7 +90,7 @@ void roll_issues(Pet& pet, uint64_t& state) {
         pet.issues.push_back(issue);
     }
     const double shy = issue_severity(pet, IssueKind::shy);
-    if (shy > 0) pet.bond = std::max(pet.bond - 30 * shy, 5.0);
+    if (shy > 0) add_bond(pet, -30 * shy, 5);
 }
 
 const Issue* first_issue(const Pet& pet, IssueKind kind) {

@@ -52,7 +52,7 @@ Lines carry_cat(Pet& pet, Room room, Lines lines) {
         pet.activity = Idle{PetPose::sitting};
         pet.idle_timer = 60;
         start_stay_timer(pet, room);
-        pet.bond = std::clamp(pet.bond + 0.3, 0.0, 100.0);
+        add_bond(pet, 0.3);
         return lines;
     }
     const std::string reason = capitalize_first(
@@ -230,7 +230,7 @@ Lines play_with_box(Pet& pet, std::optional<size_t> toy) {
     };
     add(Need::fun, 40);
     add(Need::attention, 5);
-    pet.bond = std::clamp(pet.bond + 1, 0.0, 100.0);
+    add_bond(pet, 1);
     lines.push_back(say(fill("You set an empty cardboard box on the floor. {} hops right in, "
                              "peeks over the edge, and won't come out. Best toy ever!",
                              {pet.name}),

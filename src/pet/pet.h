@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_table.h"
 #include "breeds/breeds.h"
 #include "pet/types.h"
 
@@ -71,7 +72,8 @@ struct Pet {
     double age_days = 0;
     double adult_weight = 0;  // pounds when grown
     double extra_weight = 0;  // pounds from overfeeding and treats
-    std::array<double, need_count> needs{85, 85, 80, 80, 80, 90, 80};
+    std::array<double, need_count> needs =
+        one_row_per_code<Need, double>({85, 85, 80, 80, 80, 90, 80});
     double health = 100;
     Room room = Room::living_room;
     double x = 0.42;  // place across the room; also every line's pan
@@ -221,9 +223,10 @@ inline void add_need(Pet& pet, Need which, double amount) {
     level = std::clamp(level + amount, 0.0, 100.0);
 }
 
-// Raises or lowers the bond with the player, kept within 0..100.
-inline void add_bond(Pet& pet, double amount) {
-    pet.bond = std::clamp(pet.bond + amount, 0.0, 100.0);
+// Raises or lowers the bond with the player, kept within floor..100; a
+// bond already below the floor is raised to it.
+inline void add_bond(Pet& pet, double amount, double floor = 0) {
+    pet.bond = std::clamp(pet.bond + amount, floor, 100.0);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "base/code_table.h"
 #include "base/text.h"
 
 namespace tw {
@@ -14,13 +15,13 @@ size_t room_index(Room room) {
     return static_cast<size_t>(clamp_room(room));
 }
 
-using RoomTable = std::array<float, room_count>;
-
-constexpr RoomTable crate_spots{0.10f, 0.70f, 0.18f, 0.50f, 0.68f, 0.42f};
-constexpr RoomTable crate_pans{-0.8f, 0.4f, -0.64f, 0.0f, 0.36f, -0.16f};
-constexpr RoomTable move_spots{0.45f, 0.58f, 0.62f, 0.4f, 0.45f, 0.58f};
-constexpr RoomTable litter_box_spots{0.88f, 0.90f, 0.45f, 0.50f, 0.88f, 0.15f};
-constexpr RoomTable litter_box_pans{0.76f, 0.80f, -0.10f, 0.0f, 0.76f, -0.70f};
+constexpr auto crate_spots = one_row_per_code<Room, float>({0.10f, 0.70f, 0.18f, 0.50f, 0.68f, 0.42f});
+constexpr auto crate_pans = one_row_per_code<Room, float>({-0.8f, 0.4f, -0.64f, 0.0f, 0.36f, -0.16f});
+constexpr auto move_spots = one_row_per_code<Room, float>({0.45f, 0.58f, 0.62f, 0.4f, 0.45f, 0.58f});
+constexpr auto litter_box_spots =
+    one_row_per_code<Room, float>({0.88f, 0.90f, 0.45f, 0.50f, 0.88f, 0.15f});
+constexpr auto litter_box_pans =
+    one_row_per_code<Room, float>({0.76f, 0.80f, -0.10f, 0.0f, 0.76f, -0.70f});
 
 }  // namespace
 
@@ -29,11 +30,16 @@ Room clamp_room(Room room) {
 }
 
 std::string_view room_name(Room room) {
-    static constexpr std::array<std::string_view, room_count> names{
+    static constexpr auto names = one_row_per_code<Room, std::string_view>({
         "the bedroom",   "the living room",  "the kitchen",
         "the back yard", "the laundry room", "the bathroom",
-    };
+    });
     return names[room_index(room)];
+}
+
+std::string room_title(Room room) {
+    constexpr std::string_view article = "the ";
+    return capitalize_first(room_name(room).substr(article.size()));
 }
 
 std::string_view barrier_text(Barrier barrier) {

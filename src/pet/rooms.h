@@ -21,6 +21,9 @@ Room clamp_room(Room room);
 
 // "the bedroom", "the living room", ... in lower case.
 std::string_view room_name(Room room);
+// "Bedroom", "Living room", ...: the name as the room lists and the
+// picture's caption show it.
+std::string room_title(Room room);
 
 // What can shut a doorway.
 enum class Barrier : uint8_t { bedroom_door = 0, pet_gate = 1, bathroom_door = 2 };

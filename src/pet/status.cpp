@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/code_table.h"
 #include "base/money.h"
 #include "base/text.h"
 #include "pet/events/answers.h"
@@ -22,7 +23,7 @@ namespace tw {
 
 namespace {
 
-constexpr std::array<std::array<std::string_view, 3>, need_count> need_words{{
+constexpr auto need_words = one_row_per_code<Need, std::array<std::string_view, 3>>({
     {"a little hungry", "hungry", "very hungry"},
     {"a little thirsty", "thirsty", "very thirsty"},
     {"a little bored", "bored", "very bored"},
@@ -30,7 +31,7 @@ constexpr std::array<std::array<std::string_view, 3>, need_count> need_words{{
     {"going to need to go out soon", "needing to go out", "desperate to go out"},
     {"a little tired", "tired", "very tired"},
     {"wanting some attention", "feeling lonely", "very lonely"},
-}};
+});
 
 // A cat's potty need is the litter box: told that a cat needs to go out, a
 // player would let an indoor cat out.

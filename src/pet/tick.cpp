@@ -107,6 +107,8 @@ void fall_needs(Pet& pet, const TickStep& step, const BreedTraits& traits) {
                     m = (1 + 3 * issue_severity(pet, IssueKind::alone)) * crate_factor;
                 }
                 break;
+            case Need::count:  // not a need
+                break;
         }
         level =
             std::clamp(level - 100 / (hours * 3600) * step.dt * step.need_factor * m, 0.0, 100.0);
@@ -196,6 +198,7 @@ std::string alert_text(Pet& pet, Need which, uint64_t level) {
                 strong ? "{} feels lonely and wants some attention." : "{} wants some attention.",
                 {name});
         case Need::energy:
+        case Need::count:
             break;
     }
     return {};

@@ -359,10 +359,11 @@ void mood_and_bond(Pet& pet, const TickStep& step, Lines&) {
                                             : 0.0;
     if (!is_cat(pet)) change *= 2;
     const double delta = change * step.pet_time / 3600;
+    // An unhappy pet grows distant, but never below 10 on its own.
     if (delta > 0) {
-        pet.bond = std::min(pet.bond + delta, 100.0);
+        add_bond(pet, delta);
     } else if (delta < 0 && pet.bond > 10) {
-        pet.bond = std::max(pet.bond + delta, 10.0);
+        add_bond(pet, delta, 10);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_table.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "breeds/breeds.h"
@@ -58,8 +59,8 @@ Trick clamp_trick(Trick trick) {
 }
 
 std::string_view trick_name(Species species, Trick trick) {
-    static constexpr std::array<std::string_view, trick_count> names{
-        "sit", "shake", "roll over", "fetch", "come", "stay", "lie down", "speak", "play dead"};
+    static constexpr auto names = one_row_per_code<Trick, std::string_view>(
+        {"sit", "shake", "roll over", "fetch", "come", "stay", "lie down", "speak", "play dead"});
     const Trick t = clamp_trick(trick);
     if (species == Species::cat) {
         if (t == Trick::shake) return "high five";
@@ -69,9 +70,9 @@ std::string_view trick_name(Species species, Trick trick) {
 }
 
 std::string_view trick_command(Species species, Trick trick) {
-    static constexpr std::array<std::string_view, trick_count> commands{
+    static constexpr auto commands = one_row_per_code<Trick, std::string_view>({
         "Sit!",  "Shake!", "Roll over!", "Fetch!",          "Come!",
-        "Stay!", "Down!",  "Speak!",     "Bang! Play dead!"};
+        "Stay!", "Down!",  "Speak!",     "Bang! Play dead!"});
     const Trick t = clamp_trick(trick);
     if (species == Species::cat) {
         if (t == Trick::shake) return "High five!";
@@ -82,16 +83,16 @@ std::string_view trick_command(Species species, Trick trick) {
 }
 
 float trick_difficulty(Trick trick) {
-    static constexpr std::array<float, trick_count> difficulty{1.0f, 1.6f, 2.6f, 1.8f, 1.2f,
-                                                               2.0f, 1.3f, 1.8f, 3.5f};
+    static constexpr auto difficulty = one_row_per_code<Trick, float>(
+        {1.0f, 1.6f, 2.6f, 1.8f, 1.2f, 2.0f, 1.3f, 1.8f, 3.5f});
     return difficulty[trick_index(trick)];
 }
 
 PetPose trick_pose_code(Trick trick) {
-    static constexpr std::array<PetPose, trick_count> poses{
+    static constexpr auto poses = one_row_per_code<Trick, PetPose>({
         PetPose::sitting,    PetPose::giving_paw, PetPose::on_back,
         PetPose::playing,    PetPose::standing,   PetPose::sitting,
-        PetPose::lying_down, PetPose::standing,   PetPose::playing_dead};
+        PetPose::lying_down, PetPose::standing,   PetPose::playing_dead});
     const auto index = static_cast<size_t>(trick);
     return index > last_trick ? PetPose::standing : poses[index];
 }

@@ -13,13 +13,13 @@
 #include <variant>
 #include <vector>
 
+#include "breeds/species.h"
 #include "sound/sound_id.h"
 
 namespace tw {
 
 // ---------------------------------------------------------------- basics
 
-enum class Species : uint8_t { dog = 0, cat = 1 };
 enum class Sex : uint8_t { girl = 0, boy = 1 };
 
 // Every room value in the program is one of these six.
@@ -30,15 +30,25 @@ enum class Room : uint8_t {
     back_yard = 3,
     laundry_room = 4,
     bathroom = 5,
+    count,  // not a room: how many there are, so a new room raises it
 };
-inline constexpr int room_count = 6;
+inline constexpr int room_count = static_cast<int>(Room::count);
 // Fields that may hold "no room" (an accident's place, the room a pet was
 // moved to) use this value.
 inline constexpr uint8_t no_room = 255;
 
 // Index into a pet's needs, warnings and alert timers.
-enum class Need : uint8_t { food = 0, water, fun, walk, potty, energy, attention };
-inline constexpr int need_count = 7;
+enum class Need : uint8_t {
+    food = 0,
+    water,
+    fun,
+    walk,
+    potty,
+    energy,
+    attention,
+    count,  // not a need: how many there are
+};
+inline constexpr int need_count = static_cast<int>(Need::count);
 
 // Index into a pet's skills; cats learn "high five" and "jump up" in the
 // places of shake and roll over.
@@ -51,9 +61,10 @@ enum class Trick : uint8_t {
     stay,
     lie_down,
     speak,
-    play_dead
+    play_dead,
+    count,  // not a trick: how many there are
 };
-inline constexpr int trick_count = 9;
+inline constexpr int trick_count = static_cast<int>(Trick::count);
 
 // Pose codes the pictures draw a pet in.
 enum class PetPose : uint8_t {
@@ -138,8 +149,17 @@ struct PetEvent {
 
 // ---------------------------------------------------------------- issues
 
-enum class IssueKind : uint8_t { shy = 0, potty, others, chews, noisy, alone, leash };
-inline constexpr int issue_kind_count = 7;
+enum class IssueKind : uint8_t {
+    shy = 0,
+    potty,
+    others,
+    chews,
+    noisy,
+    alone,
+    leash,
+    count,  // not an issue: how many kinds there are
+};
+inline constexpr int issue_kind_count = static_cast<int>(IssueKind::count);
 
 struct Issue {
     double severity = 0;    // 0..1; 0 means gone
@@ -163,8 +183,14 @@ enum class Illness : uint8_t {
 
 // ---------------------------------------------------------------- shows
 
-enum class ShowKind : uint8_t { dog_show = 0, trick_contest = 1, cat_show = 2, none = 255 };
-inline constexpr int show_kind_count = 3;
+enum class ShowKind : uint8_t {
+    dog_show = 0,
+    trick_contest = 1,
+    cat_show = 2,
+    count,  // not a show: how many kinds there are
+    none = 255,
+};
+inline constexpr int show_kind_count = static_cast<int>(ShowKind::count);
 // 0 neighborhood, 1 town, 2 state, 3 national; above 3 counts as 3.
 using ShowLevel = uint8_t;
 
@@ -365,6 +391,7 @@ enum class ToyKind : uint64_t {
     feather_wand = 7,
     catnip = 8,
     crinkle_ball = 9,
+    count,  // not a toy: how many kinds there are
 };
 
 struct Toy {
@@ -377,7 +404,9 @@ struct Can {
 };
 
 // The household's stock. The same block sits in every pet, empty there
-// except while the household lends it for one action.
+// except while the household lends it for one action. Every bag, treat and
+// can names a catalogue row of its own kind: reading a file drops the rest,
+// and the store sells nothing else.
 struct Supplies {
     std::vector<FoodBag> food;  // the first bag is the open one
     std::vector<TreatStock> treats;

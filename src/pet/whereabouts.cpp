@@ -146,8 +146,7 @@ std::string food_status_line(const Pet& pet) {
     const auto bags = food_bags_for_species(pet);
     if (bags.empty()) return fill(" {} food: none left! Buy some at the pet store (U).", {kind});
     const int64_t meals = whole_down(food_left_meals(pet));
-    const ItemKind open =
-        std::min<ItemKind>(pet.supplies.food[bags.front()].item, store_item_count - 1);
+    const ItemKind open = pet.supplies.food[bags.front()].item;
     const size_t more = bags.size() - 1;
     std::string more_text;
     if (more > 0) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "base/code_table.h"
 #include "pet/rooms.h"
 #include "picture/backdrops.h"
 #include "picture/props.h"
@@ -52,6 +53,7 @@ void draw_fixtures(Canvas& canvas, Room room, const Scene& scene) {
             return;
         case Room::back_yard:
         case Room::laundry_room:
+        case Room::count:
             return;
     }
 }
@@ -65,7 +67,7 @@ void draw_empty_crates(Canvas& canvas, Room room, const Scene& scene) {
     if (marks & crate_mark_cat) draw_empty_crate(canvas, room, true, false);
 }
 
-constexpr std::array<int32_t, room_count> litter_box_spots{563, 576, 288, 320, 563, 96};
+constexpr auto litter_box_spots = one_row_per_code<Room, int32_t>({563, 576, 288, 320, 563, 96});
 
 void draw_litter_box(Canvas& canvas, Room room, const Scene& scene) {
     if (!scene.has_litter_box || scene.litter_box_room != room) return;
@@ -162,6 +164,8 @@ void draw_room_backdrop(Canvas& canvas, Room room, uint8_t night, const Weather&
             return draw_laundry_room(canvas, night, weather);
         case Room::bathroom:
             return draw_bathroom(canvas, night, weather);
+        case Room::count:
+            break;
     }
     draw_living_room(canvas, night, weather);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_table.h"
 #include "pet/store.h"
 #include "picture/coat.h"
 
@@ -48,14 +49,14 @@ struct CrateSpot {
     float x;
 };
 
-constexpr std::array<CrateSpot, room_count> crate_spots = {{
+constexpr auto crate_spots = one_row_per_code<Room, CrateSpot>({
     {Room::bedroom, 64.0f},
     {Room::living_room, 448.0f},
     {Room::kitchen, 115.2f},
     {Room::back_yard, 320.0f},
     {Room::laundry_room, 435.2f},
     {Room::bathroom, 268.8f},
-}};
+});
 
 int64_t trunc_wide(float v) {
     return saturate_to_i64(v);

@@ -64,15 +64,8 @@ std::string write_household_file(const Household& household) {
     const auto line = [&](std::string_view key, std::string_view value) {
         write_key_value_line(text, key, value);
     };
-    const Supplies& supplies = household.supplies;
     line("pets", format_pet_ids(household.pets));
-    line("money", int_text(supplies.money));
-    line("debt", int_text(supplies.debt));
-    line("food", format_food_entries(supplies.food));
-    line("treats", format_treat_entries(supplies.treats));
-    line("toys", format_toy_entries(supplies.toys));
-    line("litter", format_fixed(supplies.litter, 2));
-    line("cans", format_can_entries(supplies.cans));
+    write_supply_lines(text, household.supplies, SupplyKey::money, SupplyKey::count);
     line("door_open", flag_text(household.door_open));
     line("gate", uint_text(static_cast<uint8_t>(household.gate_kind)) + "," +
                      std::string(flag_text(household.gate_up)));

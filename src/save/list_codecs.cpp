@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/code_table.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "save/key_values.h"
@@ -140,8 +141,8 @@ std::string_view award_kind_word(ShowKind kind) {
 }
 
 std::string_view issue_kind_word(IssueKind kind) {
-    static constexpr std::string_view words[issue_kind_count] = {
-        "shy", "potty", "others", "chews", "noisy", "alone", "leash"};
+    static constexpr auto words = one_row_per_code<IssueKind, std::string_view>(
+        {"shy", "potty", "others", "chews", "noisy", "alone", "leash"});
     return words[std::min<size_t>(static_cast<size_t>(kind), issue_kind_count - 1)];
 }
 
@@ -249,15 +250,15 @@ std::optional<Award> parse_award_record(std::string_view piece) {
 }
 
 std::optional<Issue> parse_issue_record(std::string_view piece) {
-    static constexpr IssueKind kinds[issue_kind_count] = {
-        IssueKind::shy,   IssueKind::potty, IssueKind::others, IssueKind::chews,
-        IssueKind::noisy, IssueKind::alone, IssueKind::leash};
+    static constexpr auto kinds = one_row_per_code<IssueKind, IssueKind>(
+        {IssueKind::shy, IssueKind::potty, IssueKind::others, IssueKind::chews, IssueKind::noisy,
+         IssueKind::alone, IssueKind::leash});
     const std::vector<std::string_view> parts = split_all(piece, ':');
     // The kind, the severity and at least the start of a third part.
     if (parts.size() < 3) return std::nullopt;
     Issue issue;
     const std::string_view word = trim_white_space(parts[0]);
-    const IssueKind* kind = std::find_if(std::begin(kinds), std::end(kinds), [word](IssueKind k) {
+    const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [word](IssueKind k) {
         return issue_kind_word(k) == word;
     });
     if (kind == std::end(kinds)) return std::nullopt;

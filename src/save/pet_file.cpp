@@ -134,7 +134,6 @@ std::string write_pet_file(const Pet& pet, uint64_t save_number) {
         write_key_value_line(text, key, value);
     };
     const auto fixed = [](double value, int decimals) { return format_fixed(value, decimals); };
-    const Supplies& supplies = pet.supplies;
 
     line("name", pet.name);
     line("sex", pet.sex == Sex::girl ? "girl" : "boy");
@@ -155,11 +154,7 @@ std::string write_pet_file(const Pet& pet, uint64_t save_number) {
     line("last_vet", pet.last_vet);
     line("seed", uint_text(pet.seed));
     line("id", uint_text(pet.id));
-    line("money", int_text(supplies.money));
-    line("debt", int_text(supplies.debt));
-    line("food", format_food_entries(supplies.food));
-    line("treats", format_treat_entries(supplies.treats));
-    line("toys", format_toy_entries(supplies.toys));
+    write_supply_lines(text, pet.supplies, SupplyKey::money, SupplyKey::litter);
     line("earned", fixed(pet.earned, 4));
     line("pay_part", fixed(pet.pay_part, 4));
     line("payday_in", fixed(pet.payday_in, 1));
@@ -193,8 +188,7 @@ std::string write_pet_file(const Pet& pet, uint64_t save_number) {
     line("bond", fixed(pet.bond, 2));
     line("easygoing", fixed(pet.easygoing, 3));
     line("hairballs", fixed(pet.hairballs, 3));
-    line("litter", fixed(supplies.litter, 2));
-    line("cans", format_can_entries(supplies.cans));
+    write_supply_lines(text, pet.supplies, SupplyKey::litter, SupplyKey::count);
     line("crate_place", uint_text(static_cast<uint8_t>(pet.crate_room)) + "," +
                             std::string(flag_text(pet.crate_door_open)));
     line("issues", format_issue_entries(pet.issues));

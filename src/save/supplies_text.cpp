@@ -1,10 +1,13 @@
 #include "save/supplies_text.h"
 
 #include <algorithm>
+#include <array>
 
+#include "base/text.h"
 #include "pet/store.h"
 #include "save/key_values.h"
 #include "save/list_codecs.h"
+#include "save/number_syntax.h"
 
 namespace tw {
 
@@ -56,6 +59,40 @@ Supplies read_supplies(std::string_view text) {
     for (Can& can : supplies.cans)
         can.spoils_in = std::clamp(can.spoils_in, 0.0, can_keeps_seconds);
     return supplies;
+}
+
+namespace {
+
+struct SupplyLine {
+    SupplyKey key;
+    std::string_view name;
+    std::string (*value)(const Supplies& supplies);
+};
+
+constexpr std::array<SupplyLine, 7> supply_lines{{
+    {SupplyKey::money, "money", [](const Supplies& s) { return int_text(s.money); }},
+    {SupplyKey::debt, "debt", [](const Supplies& s) { return int_text(s.debt); }},
+    {SupplyKey::food, "food", [](const Supplies& s) { return format_food_entries(s.food); }},
+    {SupplyKey::treats, "treats", [](const Supplies& s) { return format_treat_entries(s.treats); }},
+    {SupplyKey::toys, "toys", [](const Supplies& s) { return format_toy_entries(s.toys); }},
+    {SupplyKey::litter, "litter", [](const Supplies& s) { return format_fixed(s.litter, 2); }},
+    {SupplyKey::cans, "cans", [](const Supplies& s) { return format_can_entries(s.cans); }},
+}};
+
+constexpr bool one_line_per_supply_key() {
+    if (supply_lines.size() != static_cast<size_t>(SupplyKey::count)) return false;
+    for (size_t i = 0; i < supply_lines.size(); ++i)
+        if (static_cast<size_t>(supply_lines[i].key) != i) return false;
+    return true;
+}
+static_assert(one_line_per_supply_key(), "every supplies key has its line, in key order");
+
+}  // namespace
+
+void write_supply_lines(std::string& text, const Supplies& supplies, SupplyKey first,
+                        SupplyKey end) {
+    for (size_t i = static_cast<size_t>(first); i < static_cast<size_t>(end); ++i)
+        write_key_value_line(text, supply_lines[i].name, supply_lines[i].value(supplies));
 }
 
 }  // namespace tw

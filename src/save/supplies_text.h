@@ -1,6 +1,8 @@
 #pragma once
 // The supplies as the household and pet files keep them, and the filters
 // that keep only what the store's catalogue can hold.
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +20,13 @@ void keep_toy_kinds(std::vector<Toy>& toys);
 // list elements and unknown items are dropped, and a can's time until it
 // spoils is held to the three days a new one keeps.
 Supplies read_supplies(std::string_view text);
+
+// The supplies keys in the order both files write them. The pet file writes
+// litter and cans, which came with the cats, further down than the rest.
+enum class SupplyKey : uint8_t { money, debt, food, treats, toys, litter, cans, count };
+
+// Appends the supplies keys from `first` up to, not including, `end`.
+void write_supply_lines(std::string& text, const Supplies& supplies, SupplyKey first,
+                        SupplyKey end);
 
 }  // namespace tw

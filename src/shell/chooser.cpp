@@ -56,12 +56,6 @@ std::optional<std::string> restated_prompt(PendingChoice& choice, const Househol
     return chooser_prompt_text(money_prompt(choice, pet->name, money));
 }
 
-std::string_view room_menu_name(Room room) {
-    constexpr std::array<std::string_view, room_count> names{
-        "Bedroom", "Living room", "Kitchen", "Back yard", "Laundry room", "Bathroom"};
-    return names[static_cast<size_t>(clamp_room(room))];
-}
-
 std::vector<Room> rooms_to_move_to(Room current) {
     std::vector<Room> rooms;
     for (Room room :

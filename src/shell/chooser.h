@@ -93,9 +93,6 @@ std::string money_prompt(PendingChoice& choice, std::string_view pet_name, int64
 // longer what its prompt says; none while the prompt holds.
 std::optional<std::string> restated_prompt(PendingChoice& choice, const Household& household);
 
-// "Bedroom", "Living room", ... for the room lists.
-std::string_view room_menu_name(Room room);
-
 // The rooms a pet can be moved to from `current`: bedroom, bathroom, living
 // room, kitchen, laundry room, without the current one (the back yard is
 // never offered).

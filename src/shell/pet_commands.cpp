@@ -214,7 +214,7 @@ ShellStep command_move(CommandScope& scope, size_t i) {
     pending.rooms = rooms_to_move_to(pet.room);
     std::vector<std::string> rows;
     for (Room room : pending.rooms)
-        rows.emplace_back(room_menu_name(room));
+        rows.push_back(room_title(room));
     return chooser(request("Move a pet",
                            fill("Move {} to which room? {} is in {} now.",
                                 {pet.name, she_he_cap(pet.sex), room_name(pet.room)}),

@@ -1,12 +1,10 @@
 #include "shell/picture_caption.h"
 
-#include <array>
 #include <variant>
 
 #include "base/text.h"
 #include "pet/activity_start.h"
 #include "pet/rooms.h"
-#include "pet/shows/odd_job_table.h"
 #include "pet/shows/show_title.h"
 #include "picture/caption_fit.h"
 
@@ -18,6 +16,14 @@ bool out_of_place(const Pet& pet) {
     const ActivityState& a = pet.activity;
     return std::holds_alternative<OnWalk>(a) || std::holds_alternative<Away>(a) ||
            std::holds_alternative<OnOddJob>(a) || std::holds_alternative<Exploring>(a);
+}
+
+// "Town dog show", as the picture draws the ring.
+std::string show_place_text(const Away& away) {
+    const auto level = static_cast<ShowLevel>(clamped_show_level(away.level));
+    const auto kind = static_cast<ShowKind>(clamped_show_kind(away.kind));
+    return capitalize_first(std::string(show_level_text(level)) + " " +
+                            std::string(show_kind_text(kind)));
 }
 
 }  // namespace
@@ -58,23 +64,23 @@ void set_scene_house(Scene& scene, const Household& household) {
 }
 
 std::string picture_place_text(const Pet& pet) {
-    static constexpr std::array<const char*, room_count> rooms{
-        "Bedroom", "Living room", "Kitchen", "Back yard", "Laundry room", "Bathroom"};
-    if (std::holds_alternative<OnWalk>(pet.activity)) return "Out on a walk";
-    if (const auto* away = std::get_if<Away>(&pet.activity)) {
-        if (away->place == AwayPlace::store) return "The pet store";
-        if (away->place == AwayPlace::vet) return "The vet";
-        const auto level = static_cast<ShowLevel>(std::min<uint8_t>(away->level, 3));
-        const auto kind = static_cast<ShowKind>(std::min<uint8_t>(away->kind, show_kind_count - 1));
-        return capitalize_first(std::string(show_level_text(level)) + " " +
-                                std::string(show_kind_text(kind)));
+    switch (scene_place(pet)) {
+        case ScenePlace::walk:
+        case ScenePlace::job_street:
+            return "Out on a walk";
+        case ScenePlace::job_park:
+            return "The park";
+        case ScenePlace::pet_store:
+            return "The pet store";
+        case ScenePlace::vet:
+            return "The vet";
+        case ScenePlace::show_ring:
+            return show_place_text(std::get<Away>(pet.activity));
+        case ScenePlace::job_room:
+        case ScenePlace::home:
+            break;
     }
-    if (const auto* job = std::get_if<OnOddJob>(&pet.activity)) {
-        const OddJobPlace place = odd_job_info(job->job).place;
-        if (place == OddJobPlace::park) return "The park";
-        if (place == OddJobPlace::street) return "Out on a walk";
-    }
-    return rooms[static_cast<size_t>(clamp_room(pet.room))];
+    return room_title(pet.room);
 }
 
 std::string picture_caption(const Pet& pet) {

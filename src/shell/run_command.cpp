@@ -322,7 +322,7 @@ ShellStep choose_thing_to_move(const Chosen& chosen) {
     next.rooms = rooms_to_move_to(current);
     std::vector<std::string> rows;
     for (Room room : next.rooms)
-        rows.emplace_back(room_menu_name(room));
+        rows.push_back(room_title(room));
     return chooser(request("Where things go",
                            fill("Move {} to which room? It's in {} now.",
                                 {movable_name(household, *thing), room_name(current)}),

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "base/code_table.h"
+
 namespace tw {
 namespace {
 
-constexpr std::array<std::string_view, sound_count> kNames = {
+constexpr auto kNames = one_row_per_code<SoundId, std::string_view>({
     "bark",         "whine",
     "happy_yip",    "eating",
     "drinking",     "pawsteps",
@@ -21,7 +23,7 @@ constexpr std::array<std::string_view, sound_count> kNames = {
     "chatter",      "scratch_furniture",
     "litter",       "crate",
     "can_open",
-};
+});
 
 }  // namespace
 

@@ -37,9 +37,10 @@ enum class SoundId : uint8_t {
     litter = 26,
     crate = 27,
     can_open = 28,
+    count,       // not a sound: how many there are, so a new sound raises it
     none = 255,  // no sound, wherever a sound is optional
 };
-inline constexpr int sound_count = 29;
+inline constexpr int sound_count = static_cast<int>(SoundId::count);
 
 // "bark" for bark; empty for none or any number past the last sound.
 std::string_view sound_name(SoundId id);

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "base/code_table.h"
 #include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -23,11 +24,11 @@ namespace {
 constexpr std::array<double, 6> step_times{4, 11, 18, 25, 32, 39};
 constexpr double show_length = 45;
 
-constexpr std::array<std::string_view, show_kind_count> show_tips{
+constexpr auto show_tips = one_row_per_code<ShowKind, std::string_view>({
     "Brushing, nail trims, baths and training all help in the ring.",
     "Learning more tricks, and practicing them, will help.",
     "Brushing, nail trims, and lots of time together (so it stays calm when handled) all help.",
-};
+});
 
 std::string_view species_plural(const Pet& pet) {
     return pet.species == Species::dog ? "dogs" : "cats";

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/code_table.h"
 #include "base/text.h"
 #include "pet/shows/show_tables.h"
 
@@ -14,8 +15,8 @@ std::string_view show_level_text(ShowLevel level) {
 }
 
 std::string_view show_kind_text(ShowKind kind) {
-    static constexpr std::array<std::string_view, show_kind_count> words{
-        "dog show", "trick contest", "cat show"};
+    static constexpr auto words =
+        one_row_per_code<ShowKind, std::string_view>({"dog show", "trick contest", "cat show"});
     return words[show_kind_index(kind)];
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// Tables with one row for each code of an enum that ends in a `count`
+// sentinel. A std::array sized by the count quietly fills a row left out
+// with zeros; a table made here from its rows fails to build instead.
+
+#include <array>
+#include <cstddef>
+
+namespace tw {
+
+// How many codes the enum has: its `count` sentinel's number.
+template <typename Code>
+inline constexpr size_t code_count = static_cast<size_t>(Code::count);
+
+// The rows, in code order, as a table indexed by the codes' numbers.
+template <typename Code, typename Row, size_t n>
+constexpr std::array<Row, n> one_row_per_code(const Row (&rows)[n]) {
+    static_assert(n == code_count<Code>, "a table by code has one row for every code");
+    return std::to_array(rows);
+}
+
+}  // namespace tw
