@@ -23,6 +23,7 @@
 #include "pet/treats.h"
 #include "pet/vet.h"
 #include "shell/command_table.h"
+#include "shell/walk_window.h"
 
 namespace tw {
 
@@ -441,9 +442,7 @@ ShellStep walk_go(CommandScope& scope, std::optional<uint64_t> dog_id, std::opti
     if (scope.household == nullptr || !dog_id) return {};
     const std::optional<size_t> i = pet_index_by_id(*scope.household, *dog_id);
     if (!i) return {};
-    WalkKind walk = WalkKind::normal;
-    if (row == size_t{0}) walk = WalkKind::short_walk;
-    if (row == size_t{2}) walk = WalkKind::long_walk;
+    const WalkKind walk = walk_of_row(row);
     scope.shown_pet = *i;
     return delivered(
         with_pet(*scope.household, *i, [walk](Pet& pet) { return walk_pet(pet, walk); }));

@@ -44,4 +44,9 @@ std::vector<std::string> walk_rows(double speed) {
     return rows;
 }
 
+WalkKind walk_of_row(std::optional<size_t> row) {
+    if (!row || *row >= walk_row_table.size()) return WalkKind::normal;
+    return walk_row_table[*row].kind;
+}
+
 }  // namespace tw

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tw {
 namespace {
 
@@ -51,6 +53,20 @@ TEST(SpokenLength, SecondsUnderAMinuteThenHalfMinutes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(spoken_length(c.seconds), c.words) << c.seconds;
+}
+
+TEST(WalkRows, EachRowStartsTheWalkItNames) {
+    struct Case {
+        std::optional<size_t> row;
+        WalkKind walk;
+    };
+    const Case cases[] = {{std::nullopt, WalkKind::normal},
+                          {0, WalkKind::short_walk},
+                          {1, WalkKind::normal},
+                          {2, WalkKind::long_walk},
+                          {3, WalkKind::normal}};
+    for (const Case& c : cases)
+        EXPECT_EQ(walk_of_row(c.row), c.walk) << (c.row ? *c.row : 99);
 }
 
 }  // namespace
