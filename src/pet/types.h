@@ -33,6 +33,8 @@ enum class Room : uint8_t {
     count,  // not a room: how many there are, so a new room raises it
 };
 inline constexpr int room_count = static_cast<int>(Room::count);
+// The highest room number a file may hold; a larger one reads as this room.
+inline constexpr int last_room = room_count - 1;
 // Fields that may hold "no room" (an accident's place, the room a pet was
 // moved to) use this value.
 inline constexpr uint8_t no_room = 255;
@@ -162,10 +164,10 @@ enum class IssueKind : uint8_t {
 inline constexpr int issue_kind_count = static_cast<int>(IssueKind::count);
 
 struct Issue {
-    double severity = 0;    // 0..1; 0 means gone
-    uint8_t progress = 0;   // 0 fully at full pace, 1 fully at 40 %, 2 only down to 0.35
+    double severity = 0;   // 0..1; 0 means gone
+    uint8_t progress = 0;  // 0 fully at full pace, 1 fully at 40 %, 2 only down to 0.35
     IssueKind kind = IssueKind::shy;
-    uint8_t revealed = 0;   // the player knows about it
+    uint8_t revealed = 0;  // the player knows about it
 };
 
 // ---------------------------------------------------------------- illness
@@ -238,9 +240,9 @@ inline constexpr int odd_job_count = static_cast<int>(OddJob::count);
 // What a moving pet begins when it arrives. Only the field its kind names is
 // meaningful. The values double as the moving state's code.
 enum class GoalKind : uint8_t {
-    play = 0,       // without a toy
-    play_toy = 1,   // `toy`: index into the lent toys list
-    pose = 2,       // `pose`
+    play = 0,      // without a toy
+    play_toy = 1,  // `toy`: index into the lent toys list
+    pose = 2,      // `pose`
     eat = 3,
     drink = 4,
     sleep = 6,
@@ -351,9 +353,9 @@ struct Exploring {
 
 // The order of the alternatives follows the state codes (moving 0..13, then
 // idle 14, eating 16, ... exploring 31); `activity_code` gives the code.
-using ActivityState = std::variant<Moving, Idle, Eating, Drinking, Playing, BeingPetted,
-                                   Sleeping, InYard, OnWalk, EatingTreat, Practicing, DoingTrick,
-                                   Away, Busy, Grooming, OnOddJob, InCrate, Exploring>;
+using ActivityState = std::variant<Moving, Idle, Eating, Drinking, Playing, BeingPetted, Sleeping,
+                                   InYard, OnWalk, EatingTreat, Practicing, DoingTrick, Away, Busy,
+                                   Grooming, OnOddJob, InCrate, Exploring>;
 
 // The state's code: a moving pet's code is its goal's code; idle is 14,
 // eating 16 and so on to exploring 31 (15 is never used).
@@ -413,8 +415,8 @@ struct Supplies {
     std::vector<Toy> toys;
     std::vector<Can> cans;
     int64_t money = 0;
-    int64_t debt = 0;  // vet debt
-    double litter = 0; // uses left
+    int64_t debt = 0;   // vet debt
+    double litter = 0;  // uses left
 };
 
 // ---------------------------------------------------------------- narration
@@ -447,7 +449,7 @@ enum class ActionWord : uint8_t {
 struct NarrationLine {
     std::string text;
     SoundId sound = SoundId::none;
-    float pan = 0;             // -1 left .. 1 right
+    float pan = 0;  // -1 left .. 1 right
     bool urgent = false;
 };
 using Lines = std::vector<NarrationLine>;

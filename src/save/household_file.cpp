@@ -49,7 +49,7 @@ void read_box_room(std::string_view text, Household& household) {
         household.upgrade_notice = 1;
         return;
     }
-    const double room = *number > 0 ? std::min(std::trunc(*number), 5.0) : 0.0;
+    const double room = *number > 0 ? std::min(std::trunc(*number), double{last_room}) : 0.0;
     household.box_room = static_cast<Room>(room);
     if (household.box_room == Room::back_yard) household.box_room = Room::laundry_room;
 }

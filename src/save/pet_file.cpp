@@ -107,7 +107,7 @@ std::optional<std::pair<uint8_t, double>> parse_mess(std::string_view value) {
     const std::optional<uint64_t> room = parse_trimmed_u64(halves->first);
     const std::optional<double> x = parse_trimmed_f32(halves->second);
     if (!room || !x) return std::nullopt;
-    return std::pair{static_cast<uint8_t>(std::min<uint64_t>(*room, 5)), *x};
+    return std::pair{static_cast<uint8_t>(std::min<uint64_t>(*room, last_room)), *x};
 }
 
 void regenerate_likes(Pet& pet, size_t flavours_read, size_t toys_read) {
@@ -389,7 +389,7 @@ void read_crate_place(Pet& pet, const KeyRead& read) {
     const auto place = split_once_comma_trimmed(read.or_empty());
     if (!place) return;
     if (const std::optional<uint64_t> crate_room = parse_u64_untrimmed(place->first)) {
-        const auto room = static_cast<Room>(std::min<uint64_t>(*crate_room, 5));
+        const auto room = static_cast<Room>(std::min<uint64_t>(*crate_room, last_room));
         // A crate never stands in the back yard.
         if (room != Room::back_yard) pet.crate_room = room;
     }
@@ -519,7 +519,8 @@ ReadResult<Pet> parse_pet_file(std::string_view file_text) {
     ReadResult<double> room = read_required_number(text, "room", static_cast<double>(pet.room));
     if (!room.ok()) return refuse(std::move(room.reason));
     // Cut to a whole room number; a negative value is the first room.
-    pet.room = static_cast<Room>(*room.value > 0 ? std::min(std::trunc(*room.value), 5.0) : 0.0);
+    pet.room = static_cast<Room>(
+        *room.value > 0 ? std::min(std::trunc(*room.value), double{last_room}) : 0.0);
     ReadResult<double> x = read_required_number(text, "x", pet.x);
     if (!x.ok()) return refuse(std::move(x.reason));
     pet.x = std::clamp(*x.value, 0.0, 1.0);
