@@ -115,6 +115,8 @@ newest_row_matches() {
   newest=$(drive rows "${main[@]}" "$happening" | head -n 1)
   [[ "$newest" =~ $1 ]]
 }
+# What the adoption window's name box holds: name_box_text CLASS TITLE
+name_box_text() { drive texts "$@" | sed -n 's/^Edit\t//p'; }
 adoption_windows_are() { [ "$(drive count "${adopt[@]}")" = "$1" ]; }
 files_in() { (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' '); }
 
@@ -356,7 +358,9 @@ test_first_start_adopts_a_dog_by_keyboard() {
   # On: that breed again, the first colour, a boy, a puppy.
   drive keys "${adopt[@]}" enter enter enter enter
   check_within "focus on the name" 203 drive focus "${adopt[@]}"
-  drive keys "${adopt[@]}" r e x enter
+  drive keys "${adopt[@]}" r e x
+  check_within "the name typed" rex name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   check "adoption window after Done" "$(drive state "${adopt[@]}")" hidden
   local first
@@ -727,7 +731,9 @@ test_the_goodbye_closes_an_adoption_begun_in_the_game() {
   # a kitten, indoors, named Misty.
   drive keys "${choose[@]}" down enter enter enter enter enter enter
   check_within "focus on the name" 203 drive focus "${choose[@]}"
-  drive keys "${choose[@]}" m i s t y enter
+  drive keys "${choose[@]}" m i s t y
+  check_within "the name typed" misty name_box_text "${choose[@]}"
+  drive keys "${choose[@]}" enter
   check "main window with Misty" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   check "adoption window after Done" "$(drive state TailwickAdopt -)" hidden
   # At night Misty's first tick may already send her to bed above the welcome.

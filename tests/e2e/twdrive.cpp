@@ -16,9 +16,11 @@
 //   twdrive checked CLASS TITLE CONTROL_ID       1 for a checked button, else 0
 //   twdrive texts  CLASS TITLE                   CLASS<TAB>TEXT of each control, line feeds
 //                                                and carriage returns as \n and \r
-//   twdrive keys   CLASS TITLE KEY...            posts keys to the focused control:
-//                                                tab, enter, escape, space, up, down,
-//                                                home, end, a letter or a digit
+//   twdrive keys   CLASS TITLE KEY...            posts keys to the focused control, each
+//                                                once the window is active with the focus
+//                                                inside it (exit 1 if it never is): tab,
+//                                                enter, escape, space, up, down, home,
+//                                                end, a letter or a digit
 //   twdrive close  CLASS TITLE                   posts WM_CLOSE
 //   twdrive post   CLASS TITLE MESSAGE [W [L]]   posts a message (numbers, 0 when left out)
 //   twdrive count  CLASS TITLE                   how many top-level windows match
@@ -118,11 +120,34 @@ const char* state_of(HWND window) {
     return IsIconic(window) ? "minimised" : "shown";
 }
 
-HWND focus_of(HWND window) {
+// As long as the tests wait for anything (run.sh's patience).
+constexpr DWORD patience_ms = 120000;
+
+GUITHREADINFO input_state_of(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return {};
+    return info;
+}
+
+HWND focus_of(HWND window) { return input_state_of(window).hwndFocus; }
+
+// The control a key typed now would reach: the focus, once the window is
+// the active one of its thread and the focus is the window or inside it.
+// Wine can activate a window a while after showing it, and can pass the
+// activation for a moment to another program's window (its stand-alone
+// tray, say); a key posted meanwhile would go to a hidden window's control
+// or be dropped. Waits for that state, or returns null at the deadline.
+HWND wait_for_focus_inside(HWND window) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const GUITHREADINFO info = input_state_of(window);
+        HWND focus = info.hwndFocus;
+        if (info.hwndActive == window && focus && (focus == window || IsChild(window, focus)))
+            return focus;
+        if (GetTickCount() - start >= patience_ms) return nullptr;
+        Sleep(50);
+    }
 }
 
 UINT virtual_key(const std::string& key) {
@@ -142,8 +167,11 @@ UINT virtual_key(const std::string& key) {
 // Posted to the control that has the focus, as the keyboard would deliver
 // them; the game's message loop does the rest (dialog keys, translation).
 bool post_key(HWND window, UINT key) {
-    HWND target = focus_of(window);
-    if (!target) target = window;
+    HWND target = wait_for_focus_inside(window);
+    if (!target) {
+        std::fputs("the window never took the keyboard: no control of it has the focus\n", stderr);
+        return false;
+    }
     const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
     const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
     const LPARAM up = down | (LPARAM{1} << 30) | (LPARAM{1} << 31);
@@ -156,7 +184,7 @@ bool post_key(HWND window, UINT key) {
 // thread asks once for each posted message it handles.
 void let_the_game_take_its_messages(HWND window) {
     for (int i = 0; i < 4; ++i)
-        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 120000, nullptr);
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, patience_ms, nullptr);
 }
 
 BOOL CALLBACK print_child(HWND child, LPARAM) {
