@@ -60,6 +60,12 @@ fi
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
+# Every window on one Wine virtual desktop: Wine then activates the game's
+# windows itself, and no late X focus event from a window shown or hidden
+# earlier can move the activation under the driver's keys.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+wineserver -w
 
 passed=0
 failed=0
