@@ -37,6 +37,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
@@ -44,6 +45,7 @@
 #include <vector>
 
 #include "base/font_win32.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -120,8 +122,8 @@ const char* state_of(HWND window) {
     return IsIconic(window) ? "minimised" : "shown";
 }
 
-// As long as the tests wait for anything (run.sh's patience).
-constexpr DWORD patience_ms = 120000;
+constexpr DWORD patience_ms =
+    std::chrono::duration_cast<std::chrono::milliseconds>(tw::test::patience).count();
 
 GUITHREADINFO input_state_of(HWND window) {
     GUITHREADINFO info{};
@@ -139,15 +141,13 @@ HWND focus_of(HWND window) { return input_state_of(window).hwndFocus; }
 // tray, say); a key posted meanwhile would go to a hidden window's control
 // or be dropped. Waits for that state, or returns null at the deadline.
 HWND wait_for_focus_inside(HWND window) {
-    const DWORD start = GetTickCount();
-    for (;;) {
+    HWND focus = nullptr;
+    const bool took = tw::test::wait_until([&] {
         const GUITHREADINFO info = input_state_of(window);
-        HWND focus = info.hwndFocus;
-        if (info.hwndActive == window && focus && (focus == window || IsChild(window, focus)))
-            return focus;
-        if (GetTickCount() - start >= patience_ms) return nullptr;
-        Sleep(50);
-    }
+        focus = info.hwndFocus;
+        return info.hwndActive == window && focus && (focus == window || IsChild(window, focus));
+    });
+    return took ? focus : nullptr;
 }
 
 UINT virtual_key(const std::string& key) {
