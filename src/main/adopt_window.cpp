@@ -16,11 +16,13 @@ namespace tw {
 
 namespace {
 
-void show_page(App& app, AdoptPage page, size_t highlight = 0) {
+// Puts a page in the window and says which control takes its focus: the
+// name box on the last page, else the list. Null when the game is busy.
+HWND fill_page(App& app, AdoptPage page, size_t highlight) {
     AdoptPageView view;
     {
         GameBorrow game{app};
-        if (!game) return;
+        if (!game) return nullptr;
         game->adopt.page = page;
         view = adopt_page_view(*game.game);
     }
@@ -35,8 +37,7 @@ void show_page(App& app, AdoptPage page, size_t highlight = 0) {
     HWND next = control(app, next_button_id);
     if (view.done_button) {
         SetWindowTextW(next, L"&Done");
-        SetFocus(name);
-        return;
+        return name;
     }
     SetWindowTextW(next, L"&Next");
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
@@ -45,8 +46,18 @@ void show_page(App& app, AdoptPage page, size_t highlight = 0) {
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
     SendMessageW(list, LB_SETCURSEL, highlight, 0);
-    SetFocus(next);
-    SetFocus(list);
+    return list;
+}
+
+// The list takes the focus by way of Next, so that a screen reader reads
+// the new page's list even when the list had the focus already.
+void focus_page(App& app, HWND focus) {
+    if (focus == control(app, adopt_list_id)) SetFocus(control(app, next_button_id));
+    SetFocus(focus);
+}
+
+void show_page(App& app, AdoptPage page, size_t highlight = 0) {
+    if (HWND focus = fill_page(app, page, highlight)) focus_page(app, focus);
 }
 
 void close_to_main(App& app) {
@@ -106,9 +117,11 @@ void finish(App& app) {
 
 void show_adopt_page(App& app) {
     SetWindowTextW(control(app, name_box_id), L"");
-    HWND adopt = window_of(app, WindowId::adopt);
-    bring_forward(adopt);
-    show_page(app, AdoptPage::species);
+    // The first page is in place before the window comes forward, so that
+    // neither a screen reader nor an eye meets the page left from last time.
+    HWND focus = fill_page(app, AdoptPage::species, 0);
+    bring_forward(window_of(app, WindowId::adopt));
+    if (focus) focus_page(app, focus);
 }
 
 void on_adopt_next(App& app) {

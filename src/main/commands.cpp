@@ -157,7 +157,6 @@ void open_adoption_from_game(App& app) {
     if (GameBorrow game{app}) game->adopt_opened_from_game = true;
     HWND adopt = window_of(app, WindowId::adopt);
     SetWindowTextW(adopt, L"Tailwick: adopt a pet");
-    bring_forward(adopt);
     show_adopt_page(app);
 }
 

@@ -21,7 +21,6 @@ void end_goodbye(App& app) {
     ShowWindow(window_of(app, WindowId::main), SW_HIDE);
     HWND adopt = window_of(app, WindowId::adopt);
     SetWindowTextW(adopt, L"Tailwick: choose your pet");
-    bring_forward(adopt);
     show_adopt_page(app);
 }
 
