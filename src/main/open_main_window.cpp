@@ -27,10 +27,11 @@ void open_main_window(App& app, std::string_view notes) {
             game->last_tick = std::chrono::steady_clock::now();
         }
     }
+    // The opening line is in the list before the window comes forward, so
+    // the window never shows without it; it is spoken once the window is up.
+    add_timed_line(app, notes);
     bring_forward(window_of(app, WindowId::main));
     SetFocus(things);
-
-    add_timed_line(app, notes);
     speak_now(app, notes, false);
 
     {
