@@ -1,5 +1,5 @@
 // The end-to-end tests' hands and eyes: a small console program that finds
-// one of the game's windows by its class and title and posts it keys, reads
+// one of the game's windows by its class and title and types it keys, reads
 // its list boxes, or tells whether it shows, as a keyboard user and a screen
 // reader would. One command per run; results go to standard output.
 //
@@ -16,9 +16,9 @@
 //   twdrive checked CLASS TITLE CONTROL_ID       1 for a checked button, else 0
 //   twdrive texts  CLASS TITLE                   CLASS<TAB>TEXT of each control, line feeds
 //                                                and carriage returns as \n and \r
-//   twdrive keys   CLASS TITLE KEY...            posts keys to the focused control, each
-//                                                once the window is active with the focus
-//                                                inside it (exit 1 if it never is): tab,
+//   twdrive keys   CLASS TITLE KEY...            types keys, each once the window is in
+//                                                the foreground with the focus inside it
+//                                                (exit 1 if it never is): tab,
 //                                                enter, escape, space, up, down, home,
 //                                                end, a letter or a digit
 //   twdrive close  CLASS TITLE                   posts WM_CLOSE
@@ -132,22 +132,23 @@ GUITHREADINFO input_state_of(HWND window) {
     return info;
 }
 
-HWND focus_of(HWND window) { return input_state_of(window).hwndFocus; }
+HWND focus_of(HWND window) {
+    return input_state_of(window).hwndFocus;
+}
 
-// The control a key typed now would reach: the focus, once the window is
-// the active one of its thread and the focus is the window or inside it.
+// Whether a key typed now would reach the window: it is the foreground
+// window, which takes the keyboard, and the focus is on it or inside it.
 // Wine can activate a window a while after showing it, and can pass the
 // activation for a moment to another program's window (its stand-alone
-// tray, say); a key posted meanwhile would go to a hidden window's control
-// or be dropped. Waits for that state, or returns null at the deadline.
-HWND wait_for_focus_inside(HWND window) {
-    HWND focus = nullptr;
-    const bool took = tw::test::wait_until([&] {
+// tray, say); a key typed meanwhile would go there. Waits for that state,
+// and says whether it came before the deadline.
+bool wait_to_take_the_keyboard(HWND window) {
+    return tw::test::wait_until([&] {
         const GUITHREADINFO info = input_state_of(window);
-        focus = info.hwndFocus;
-        return info.hwndActive == window && focus && (focus == window || IsChild(window, focus));
+        HWND focus = info.hwndFocus;
+        return GetForegroundWindow() == window && info.hwndActive == window && focus &&
+               (focus == window || IsChild(window, focus));
     });
-    return took ? focus : nullptr;
 }
 
 UINT virtual_key(const std::string& key) {
@@ -164,24 +165,36 @@ UINT virtual_key(const std::string& key) {
     return 0;
 }
 
-// Posted to the control that has the focus, as the keyboard would deliver
-// them; the game's message loop does the rest (dialog keys, translation).
-bool post_key(HWND window, UINT key) {
-    HWND target = wait_for_focus_inside(window);
-    if (!target) {
-        std::fputs("the window never took the keyboard: no control of it has the focus\n", stderr);
+// Typed as the keyboard types, into the game's input queue: each key goes
+// to the control that has the focus when the game takes the key, as Tab
+// and the arrows expect. (A key posted to a control goes to the one that
+// had the focus when it was posted; on a busy machine that can be the one
+// the key before had not yet moved away from.)
+bool type_key(HWND window, UINT key) {
+    if (!wait_to_take_the_keyboard(window)) {
+        std::fputs(
+            "the window never took the keyboard: it never came to the foreground "
+            "with the focus inside it\n",
+            stderr);
         return false;
     }
-    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
-    const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
-    const LPARAM up = down | (LPARAM{1} << 30) | (LPARAM{1} << 31);
-    return PostMessageW(target, WM_KEYDOWN, key, down) && PostMessageW(target, WM_KEYUP, key, up);
+    const bool extended = key == VK_UP || key == VK_DOWN || key == VK_HOME || key == VK_END;
+    INPUT strokes[2]{};
+    for (INPUT& stroke : strokes) {
+        stroke.type = INPUT_KEYBOARD;
+        stroke.ki.wVk = static_cast<WORD>(key);
+        stroke.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        stroke.ki.dwFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    }
+    strokes[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    return SendInput(2, strokes, sizeof(INPUT)) == 2;
 }
 
-// Returns once the game has taken the messages posted to it so far (a key
-// and what it leads to), however slow the machine: a message sent to the
-// window is handled only when its thread next asks for a message, and the
-// thread asks once for each posted message it handles.
+// Gives the game time to take the keys typed so far, however slow the
+// machine: a message sent to the window is handled when its thread next
+// asks for a message, and the thread asks once for each key message it
+// handles. Wine can answer a sent message while still handling a key, so
+// this is no promise: a check of what keys did waits for it.
 void let_the_game_take_its_messages(HWND window) {
     for (int i = 0; i < 4; ++i)
         SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, patience_ms, nullptr);
@@ -387,7 +400,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "unknown key %s\n", argv[i]);
                 return 2;
             }
-            if (!post_key(window, key)) return 1;
+            if (!type_key(window, key)) return 1;
             // Each key goes to the control the last one left the focus on.
             let_the_game_take_its_messages(window);
         }
