@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "../save/temp_folder.h"
+#include "../shell/game_folder.h"
 #include "../source_tree.h"
 
 #include "base/files.h"
@@ -56,9 +56,8 @@ std::string number(float value) {
     return std::string(buffer, result.ptr);
 }
 
-class GoldenGame : public TempFolderTest {
+class GoldenGame : public GameFolderTest {
 protected:
-    GameState game;
     std::string out;
     double clock = 0;  // real seconds since the game began
     // Saving on the clock writes and flushes every file, which is slow on
@@ -67,7 +66,6 @@ protected:
     std::optional<PendingChoice> open;  // the chooser on screen
 
     void start() {
-        game.folder = root_;
         game.settings.speed = 3;     // ten times
         game.settings.events = 2;    // three times as often
         game.settings.growth = 1;    // seven times

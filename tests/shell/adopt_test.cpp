@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../save/temp_folder.h"
+#include "game_folder.h"
 #include "base/files.h"
 #include "breeds/breeds.h"
 
@@ -143,14 +143,12 @@ TEST(AdoptName, CapitalisedOnlyWhenTypedWithoutCapitals) {
     EXPECT_EQ(adoption_name("   "), "");
 }
 
-class AdoptDone : public TempFolderTest {
+class AdoptDone : public GameFolderTest {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
-        game.folder = root_;
+        GameFolderTest::SetUp();
         game.adopt.page = AdoptPage::name;
     }
-    GameState game;
 };
 
 TEST_F(AdoptDone, TheFirstPetStartsAHouseholdAndSavesIt) {
