@@ -121,6 +121,13 @@ constexpr bool defaults_are_values() {
 }
 static_assert(defaults_are_values(), "every default is one of its setting's values");
 
+constexpr bool options_fit_their_ids() {
+    for (const SettingRow& row : rows)
+        if (row.options.size() > most_setting_options) return false;
+    return true;
+}
+static_assert(options_fit_their_ids(), "no choice offers more options than its ids can hold");
+
 static_assert(rows[static_cast<size_t>(K::day_night)].options.size() ==
                   static_cast<size_t>(DayNight::count),
               "every day and night has its option");

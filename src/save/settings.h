@@ -1,7 +1,7 @@
 #pragma once
-// "Settings.txt" beside the program: the player's choices and three flags
-// that record what the program has already asked or told. Eleven lines of
-// "key=value", no header and no check line.
+// "Settings.txt" beside the program: the player's choices and the flags
+// that record what the program has already asked or told. One line of
+// "key=value" for each setting, no header and no check line.
 //
 // Every setting is one row of a table: its key, its default and, for a
 // choice, its options with what each one means to the game. The file's
@@ -61,6 +61,10 @@ enum class SettingKind : uint8_t {
 // Where the settings window shows a setting: a choice as a group of radio
 // buttons, a flag as a check box.
 enum class SettingPlace : uint8_t { hidden, left_column, right_column };
+
+// The most options a choice may offer: the settings window keeps a block of
+// control ids for each setting, one for its box and one for each option.
+inline constexpr size_t most_setting_options = 15;
 
 struct SettingOption {
     std::string_view label;

@@ -40,14 +40,13 @@ int32_t column_x(SettingPlace place) {
 }
 
 // Gives the y at which the next control of the column starts.
-int32_t add_group(SettingsWindow& window, const SettingRow& row, int32_t group, int32_t y) {
+int32_t add_group(SettingsWindow& window, const SettingRow& row, int32_t y) {
     const int32_t x = column_x(row.place);
     const auto n = static_cast<int32_t>(row.options.size());
-    window.controls.push_back({WindowId::settings, settings_group_first_id + group,
-                               ControlKind::group_box, std::string(row.caption), x, y, 455,
-                               26 * n + 32});
+    window.controls.push_back({WindowId::settings, setting_box_id(row.code), ControlKind::group_box,
+                               std::string(row.caption), x, y, 455, 26 * n + 32});
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t id = settings_radio_first_id + 10 * group + i;
+        const int32_t id = setting_radio_id(row.code, static_cast<size_t>(i));
         window.controls.push_back({WindowId::settings, id, ControlKind::radio,
                                    std::string(row.options[static_cast<size_t>(i)].label), x + 10,
                                    y + 24 + 26 * i, 435, 24, i == 0});
@@ -57,15 +56,15 @@ int32_t add_group(SettingsWindow& window, const SettingRow& row, int32_t group, 
 }
 
 int32_t add_check_box(SettingsWindow& window, const SettingRow& row, int32_t y) {
-    window.controls.push_back({WindowId::settings, past_pets_box_id, ControlKind::check_box,
+    const int32_t id = setting_box_id(row.code);
+    window.controls.push_back({WindowId::settings, id, ControlKind::check_box,
                                std::string(row.caption), column_x(row.place), y, 450, 26});
-    window.buttons.push_back({past_pets_box_id, row.code, 1});
+    window.buttons.push_back({id, row.code, 1});
     return y + 36;
 }
 
 SettingsWindow build_settings_window() {
     SettingsWindow window;
-    int32_t group = 0;
     int32_t left_y = settings_top, right_y = settings_top;
     for (const SettingRow& row : setting_rows()) {
         if (row.place == SettingPlace::hidden) continue;
@@ -73,7 +72,7 @@ SettingsWindow build_settings_window() {
         if (row.kind == SettingKind::flag) {
             y = add_check_box(window, row, y);
         } else {
-            y = add_group(window, row, group++, y);
+            y = add_group(window, row, y);
         }
     }
     return window;

@@ -63,11 +63,8 @@ enum ControlIds : int32_t {
     walk_list_id = 301,
     go_button_id = 302,
     walk_cancel_button_id = 303,
-    // Settings: group g's box is 400 + g, its radio i is 410 + 10 g + i;
-    // the groups are the choices the window shows, in the settings' order.
-    settings_group_first_id = 400,
-    settings_radio_first_id = 410,
-    past_pets_box_id = 490,
+    // The settings' own boxes and radios take their ids from their codes,
+    // from settings_first_id up: see setting_box_id.
     settings_ok_button_id = 491,
     settings_cancel_button_id = 492,
     chooser_prompt_id = 500,
@@ -81,7 +78,25 @@ enum ControlIds : int32_t {
     policy_question_id = 700,
     policy_radio_first_id = 701,  // one radio per update policy, from 701
     policy_ok_button_id = 704,
+    settings_first_id = 1000,  // above every fixed id
 };
+
+// Each setting has a block of ids of its own, from its code: its group box or
+// check box takes the block's first id, and the radio of option i the one
+// after it plus i. No two controls can share an id, however many settings
+// and options come.
+inline constexpr int32_t setting_id_block = static_cast<int32_t>(most_setting_options) + 1;
+
+constexpr int32_t setting_box_id(SettingKey key) {
+    return settings_first_id + setting_id_block * static_cast<int32_t>(key);
+}
+
+constexpr int32_t setting_radio_id(SettingKey key, size_t option) {
+    return setting_box_id(key) + 1 + static_cast<int32_t>(option);
+}
+
+// A control id is the low word of a WM_COMMAND.
+static_assert(setting_box_id(SettingKey::count) <= 0xFFFF, "the settings' ids fit a control id");
 
 struct ControlLayout {
     WindowId window;

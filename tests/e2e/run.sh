@@ -130,6 +130,9 @@ adopt=(TailwickAdopt "Tailwick: choose your pet")
 main=(TailwickMain Tailwick)
 adopt_list=201
 settings=(TailwickSettings Settings)
+# The settings window's radio for the first growing-up speed: the settings'
+# ids are 1000 + 16 x the setting's code, and its radios follow from 1 on.
+first_growth_radio=1001
 
 # --- Tests. Each leaves its problems in $problems. ---
 
@@ -540,7 +543,7 @@ test_settings_changed_by_keyboard_are_saved() {
   drive keys "${main[@]}" end up up enter
   check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
   # The focus starts on the checked growing-up speed.
-  check_within "focus in settings" 410 drive focus "${settings[@]}"
+  check_within "focus in settings" "$first_growth_radio" drive focus "${settings[@]}"
   # Faster growing up; four Tabs on to the volume, Loud; then OK.
   drive keys "${settings[@]}" down tab tab tab tab down enter
   check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
@@ -902,7 +905,7 @@ test_the_volume_set_in_settings_applies_at_once() {
   drive keys "${main[@]}" end up up enter
   check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
   # Keys go to the window only once its focus is on the growing-up speed.
-  check_within "focus in settings" 410 drive focus "${settings[@]}"
+  check_within "focus in settings" "$first_growth_radio" drive focus "${settings[@]}"
   drive keys "${settings[@]}" tab tab tab tab up up enter
   check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
   check_within "volume saved" 1 grep -c '^volume=0$' "$folder/Settings.txt"

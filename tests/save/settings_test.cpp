@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "save/paths.h"
 #include "temp_folder.h"
@@ -44,28 +46,29 @@ TEST(Settings, UnusableLinesLeaveTheDefaultsOrTheEarlierValue) {
     }
 }
 
+// A value other than the setting's default that it keeps: a choice's last
+// option (or the one before, where the last is the default), a flag's other
+// value.
+uint64_t other_value(const SettingRow& row) {
+    if (row.kind == SettingKind::flag) return 1 - row.fallback;
+    const uint64_t last = row.options.size() - 1;
+    return last == row.fallback ? last - 1 : last;
+}
+
 // A choice takes its last option and leaves the value for one past it; a
 // flag takes 0 and 1, and anything else is damage that gives the default,
 // whatever an earlier line said.
 TEST(Settings, EachSettingKeepsToItsOwnValues) {
-    struct Case {
-        std::string_view key;
-        uint64_t last;  // a choice's last option, or a flag's value other than the default
-        bool is_flag;
-    };
-    const Case cases[] = {
-        {"growth", 5, false},     {"speed", 3, false},        {"day_night", 1, false},
-        {"events", 2, false},     {"volume", 2, false},       {"updates", 2, false},
-        {"pet_cap", 5, false},    {"updates_asked", 1, true}, {"past_pets", 0, true},
-        {"alpha5_told", 1, true}, {"alpha6_told", 1, true},
-    };
-    for (const Case& c : cases) {
-        const std::string line = std::string(c.key) + "=" + std::to_string(c.last) + "\n";
+    for (const SettingRow& row : setting_rows()) {
+        const bool is_flag = row.kind == SettingKind::flag;
+        const uint64_t last = is_flag ? 1 - row.fallback : row.options.size() - 1;
+        const std::string key(row.key);
+        const std::string line = key + "=" + std::to_string(last) + "\n";
         const std::string text = settings_text(parse_settings(line));
         EXPECT_NE(text.find(line), std::string::npos) << text;
-        const uint64_t beyond = c.is_flag ? 2 : c.last + 1;
-        const std::string past = line + std::string(c.key) + "=" + std::to_string(beyond);
-        const std::string want = c.is_flag ? std::string(default_lines) : text;
+        const uint64_t beyond = is_flag ? 2 : last + 1;
+        const std::string past = line + key + "=" + std::to_string(beyond);
+        const std::string want = is_flag ? std::string(default_lines) : text;
         EXPECT_EQ(settings_text(parse_settings(past)), want) << past;
     }
 }
@@ -85,8 +88,11 @@ TEST(Settings, VolumesAndPetLimitsOfTheChoices) {
     }
 }
 
-TEST(Settings, TheDefaultsAreElevenLines) {
+// The file as a player who never changed a thing has it: one line for each
+// setting, in the order of the codes.
+TEST(Settings, TheDefaultsAreOneLineForEachSetting) {
     EXPECT_EQ(settings_text(Settings{}), default_lines);
+    EXPECT_EQ(std::count(default_lines.begin(), default_lines.end(), '\n'), setting_count);
 }
 
 class SettingsFile : public TempFolderTest {};
@@ -100,17 +106,9 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndSavingWritesThem) {
 
 TEST_F(SettingsFile, ChoicesSurviveSavingAndLoading) {
     Settings s;
-    s.growth = 5;
-    s.speed = 3;
-    s.day_night = 1;
-    s.events = 0;
-    s.volume = 2;
-    s.updates = 1;
-    s.updates_asked = 1;
-    s.past_pets = 0;
-    s.alpha5_told = 1;
-    s.pet_cap = 0;
-    s.alpha6_told = 1;
+    for (const SettingRow& row : setting_rows())
+        s.*row.field = other_value(row);
+    ASSERT_NE(settings_text(s), default_lines);
     ASSERT_FALSE(save_settings(root_, s));
     EXPECT_EQ(settings_text(load_settings(root_)), settings_text(s));
 }

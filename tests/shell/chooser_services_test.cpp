@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/shell_pets.h"
+
 #include <algorithm>
 
 #include "pet/home/adoption.h"
@@ -14,13 +16,8 @@
 namespace tw {
 namespace {
 
-Pet dog(std::string_view name, uint64_t seed) {
-    return new_pet(Species::dog, name, Sex::boy, 0, false, 0, "black", 1, seed);
-}
-
-Pet cat(std::string_view name, uint64_t seed) {
-    return new_pet(Species::cat, name, Sex::girl, 0, false, 0, "gray", 1, seed);
-}
+using shell_test::cat;
+using shell_test::dog;
 
 struct Game {
     Household household;

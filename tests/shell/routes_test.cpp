@@ -53,7 +53,7 @@ TEST(ShellRoutes, ControlEvents) {
         {happening_list_id, ControlEvent::double_click, A::none},
         {things_list_id, ControlEvent::selection_change, A::none},
         {adopt_list_id, ControlEvent::selection_change, A::none},
-        {past_pets_box_id, ControlEvent::button_click, A::none},
+        {setting_box_id(SettingKey::past_pets), ControlEvent::button_click, A::none},
         {policy_radio_first_id, ControlEvent::button_click, A::none},
     };
     for (const auto& c : cases)

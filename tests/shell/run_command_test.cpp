@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/shell_pets.h"
+
 #include "pet/home/with_pet.h"
 #include "shell/command_table.h"
 
@@ -13,13 +15,8 @@
 namespace tw {
 namespace {
 
-Pet dog(std::string_view name, uint64_t seed) {
-    return new_pet(Species::dog, name, Sex::boy, 0, false, 0, "black", 1, seed);
-}
-
-Pet cat(std::string_view name, uint64_t seed) {
-    return new_pet(Species::cat, name, Sex::girl, 0, false, 0, "gray", 1, seed);
-}
+using shell_test::cat;
+using shell_test::dog;
 
 // A game as the shell holds it: the household, the shown pet, the settings.
 struct Game {

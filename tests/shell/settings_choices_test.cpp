@@ -30,7 +30,12 @@ TEST(SettingsChoices, GroupsRoundTripToTheSettings) {
     settings.past_pets = 0;
     const std::vector<bool> checked = checked_buttons(settings);
     // One button per group (growth's sixth to pet_cap's fifth), the check box empty.
-    const std::vector<int32_t> ids = {415, 422, 431, 440, 452, 461, 474};
+    using K = SettingKey;
+    const std::vector<int32_t> ids = {
+        setting_radio_id(K::growth, 5),    setting_radio_id(K::speed, 2),
+        setting_radio_id(K::day_night, 1), setting_radio_id(K::events, 0),
+        setting_radio_id(K::volume, 2),    setting_radio_id(K::updates, 1),
+        setting_radio_id(K::pet_cap, 4)};
     EXPECT_EQ(checked, checked_where([&](const SettingButton& b) {
                   return std::find(ids.begin(), ids.end(), b.id) != ids.end();
               }));
@@ -77,9 +82,11 @@ TEST(SettingsChoices, TheFocusGoesToTheCheckedGrowingUpSpeed) {
     Settings settings;
     settings.growth = 2;
     settings.speed = 3;
-    EXPECT_EQ(settings_focus_id(checked_buttons(settings)), 412);
+    EXPECT_EQ(settings_focus_id(checked_buttons(settings)),
+              setting_radio_id(SettingKey::growth, 2));
     // Nothing checked: the first growing-up speed.
-    EXPECT_EQ(settings_focus_id(std::vector<bool>(setting_buttons().size(), false)), 410);
+    EXPECT_EQ(settings_focus_id(std::vector<bool>(setting_buttons().size(), false)),
+              setting_radio_id(SettingKey::growth, 0));
 }
 
 }  // namespace

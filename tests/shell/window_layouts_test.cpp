@@ -55,7 +55,7 @@ TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
     const ControlLayout* previous_box[2] = {nullptr, nullptr};  // by column
     for (int g = 0; g < static_cast<int>(std::size(groups)); ++g) {
         const Group& group = groups[g];
-        const ControlLayout* box = control_with_id(settings_group_first_id + g);
+        const ControlLayout* box = control_with_id(setting_box_id(group.key));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->kind, ControlKind::group_box);
         EXPECT_EQ(box->text, setting_row(group.key).caption);
@@ -68,7 +68,7 @@ TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
             if (button.key != group.key) continue;
             const int i = static_cast<int>(values.size());
             values.push_back(button.value);
-            EXPECT_EQ(button.id, settings_radio_first_id + 10 * g + i);
+            EXPECT_EQ(button.id, setting_radio_id(group.key, static_cast<size_t>(i)));
             const ControlLayout* radio = control_with_id(button.id);
             ASSERT_NE(radio, nullptr) << button.id;
             EXPECT_EQ(radio->kind, ControlKind::radio);
@@ -87,7 +87,7 @@ TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
         }
         previous_box[column] = box;
     }
-    const ControlLayout* check_box = control_with_id(past_pets_box_id);
+    const ControlLayout* check_box = control_with_id(setting_box_id(SettingKey::past_pets));
     ASSERT_NE(check_box, nullptr);
     EXPECT_EQ(check_box->kind, ControlKind::check_box);
     EXPECT_EQ(check_box->text, "Keep a list of past pets");
@@ -120,9 +120,12 @@ TEST(ShellWindows, SettingsAreBuiltInTheirOrderWithTheCheckBoxBeforeThePetLimit)
     for (const ControlLayout& c : control_layouts())
         if (c.window == WindowId::settings && c.kind != ControlKind::radio)
             settings_ids.push_back(c.id);
-    EXPECT_EQ(settings_ids,
-              (std::vector<int32_t>{400, 401, 402, 403, 404, 405, past_pets_box_id, 406,
-                                    settings_ok_button_id, settings_cancel_button_id}));
+    using K = SettingKey;
+    const auto box = [](SettingKey key) { return setting_box_id(key); };
+    EXPECT_EQ(settings_ids, (std::vector<int32_t>{
+                                box(K::growth), box(K::speed), box(K::day_night), box(K::events),
+                                box(K::volume), box(K::updates), box(K::past_pets), box(K::pet_cap),
+                                settings_ok_button_id, settings_cancel_button_id}));
 }
 
 }  // namespace
