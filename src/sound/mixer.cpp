@@ -423,10 +423,12 @@ void audio_resumes(AudioCallbackState& state) {
     state.mixer->device_lost = false;
 }
 
-void audio_rests_again(MixerShared& mixer) {
+void audio_device_lost(MixerShared& mixer) {
+    const auto now = mixer.clock();
     std::lock_guard<std::mutex> hold(mixer.lock);
     mixer.resting = true;
     mixer.device_lost = true;
+    mixer.retry_at = now + kDeviceRetryEvery;
     std::erase_if(mixer.voices, [](const Voice& voice) { return voice.loop_id == SoundId::none; });
 }
 

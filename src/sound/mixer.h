@@ -3,6 +3,7 @@
 // The window thread changes the list under its lock; the audio thread only
 // tries that lock and plays a buffer of silence rather than wait for it.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,18 +40,31 @@ struct StereoFrame {
 // More voices than this and a new one-shot is dropped.
 inline constexpr size_t kMaxVoicesForOneShot = 24;
 
+// A monotonic clock; tests hand in their own.
+using SoundClock = std::chrono::steady_clock::time_point (*)();
+
+// A lost device is tried again at the next sound, but not sooner than this
+// after it was lost or last tried: a loop asked for on every tick would
+// otherwise open it twenty times a second, and a device that fails as soon
+// as it opens would be opened over and over.
+inline constexpr std::chrono::seconds kDeviceRetryEvery{1};
+
 // Shared by the window thread and the audio thread; whoever holds it last
 // frees it.
 struct MixerShared {
-    std::mutex lock;            // guards `voices`, `resting` and `device_lost`
+    std::mutex lock;            // guards `voices`, `resting`, `device_lost` and `retry_at`
     std::vector<Voice> voices;  // in the order they were added
     // The output stream has stopped for want of anything to play; the next
     // voice added must start it again.
     bool resting = false;
-    // The device couldn't be opened again after resting (headphones pulled
-    // out while the game was quiet): the window thread tries it again only
-    // now and then, and drops one-shots meanwhile.
+    // There is no device to play on: none at start-up, it went away while
+    // playing (headphones pulled out, the default device changed), or it
+    // couldn't be opened again after resting. The window thread tries it
+    // again only now and then, and drops one-shots meanwhile.
     bool device_lost = false;
+    std::chrono::steady_clock::time_point retry_at{};  // a lost device is not tried before
+    // Read by both threads; set before the output starts and never after.
+    SoundClock clock = &std::chrono::steady_clock::now;
     // The player's volume as the bits of a float: one plain 32-bit value, so
     // the settings can change it while a buffer mixes without any lock.
     std::atomic<uint32_t> master_volume_bits{0x3F800000u};  // 1.0
@@ -96,9 +110,10 @@ bool audio_may_rest(AudioCallbackState& state);
 // Audio thread, when the stream starts again.
 void audio_resumes(AudioCallbackState& state);
 
-// Audio thread, when the stream couldn't start again: it rests on with the
-// device counted as lost. The one-shots waiting are dropped, as they
-// couldn't be played when they were asked for; the loops stay wanted.
-void audio_rests_again(MixerShared& mixer);
+// When there is no device to play on (see `device_lost`): the stream rests
+// with the device counted as lost, to be tried again at a sound no sooner
+// than `kDeviceRetryEvery` from now. The one-shots waiting are dropped, as
+// they couldn't be played when they were asked for; the loops stay wanted.
+void audio_device_lost(MixerShared& mixer);
 
 }  // namespace tw

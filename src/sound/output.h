@@ -17,7 +17,8 @@ struct AudioOutput;
 void close_audio_output(AudioOutput* output);
 
 // Starts a stream that stopped for want of sound (see `audio_may_rest`) to
-// play the voices just added; they play from their start.
+// play the voices just added; they play from their start. A stream without
+// a device (see `audio_device_lost`) opens the default device again for them.
 void wake_audio_output(AudioOutput& output);
 
 struct AudioOutputCloser {
@@ -26,13 +27,14 @@ struct AudioOutputCloser {
 using AudioOutputHandle = std::unique_ptr<AudioOutput, AudioOutputCloser>;
 
 struct OpenedAudioOutput {
-    AudioOutputHandle output;  // null when it couldn't be opened
-    uint32_t rate = 0;         // the device's sample rate, with an output
-    std::string error;         // why not, without one
+    AudioOutputHandle output;  // null when no stream could be started at all
+    uint32_t rate = 0;         // the device's sample rate; 0 without a device
+    std::string error;         // why there is no device
 };
 
 // Opens the default output device in its own format and starts mixing
-// `mixer` into it.
+// `mixer` into it. Without a device the stream may still be there, resting
+// until it is woken to try again.
 OpenedAudioOutput open_audio_output(std::shared_ptr<MixerShared> mixer);
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include <audioclient.h>
 #include <mmdeviceapi.h>
 
+#include <atomic>
 #include <charconv>
 #include <future>
 #include <memory>
@@ -42,6 +43,13 @@ struct Com {
     void** out() { return reinterpret_cast<void**>(&p); }
 };
 
+std::atomic<bool> device_fails_for_test{false};
+
+// Every call on the device goes through here, so a test can make them fail.
+HRESULT device_call(HRESULT hr) {
+    return device_fails_for_test.load() ? AUDCLNT_E_DEVICE_INVALIDATED : hr;
+}
+
 std::string error_text(const char* what, HRESULT hr) {
     char hex[8];
     auto end = std::to_chars(hex, hex + sizeof hex, static_cast<uint32_t>(hr), 16).ptr;
@@ -51,6 +59,7 @@ std::string error_text(const char* what, HRESULT hr) {
 struct Opening {
     uint32_t rate = 0;
     std::string error;
+    bool running = false;  // the thread waits on for a sound to try again
 };
 
 // The events the window thread signals: the game ends, a sound comes.
@@ -85,20 +94,22 @@ struct Device {
     }
 };
 
-// Errors while running are ignored: the next buffer simply tries again.
-void fill_free_frames(Device& d, AudioCallbackState& callback) {
+// False when the device failed a call: it has gone away (unplugged, or no
+// longer the default), and no later call on it will do better.
+bool fill_free_frames(Device& d, AudioCallbackState& callback) {
     UINT32 padding = 0;
-    if (FAILED(d.client->GetCurrentPadding(&padding)) || padding >= d.buffer_frames) return;
+    if (FAILED(device_call(d.client->GetCurrentPadding(&padding)))) return false;
+    if (padding >= d.buffer_frames) return true;
     const UINT32 frames = d.buffer_frames - padding;
     BYTE* data = nullptr;
-    if (FAILED(d.render->GetBuffer(frames, &data))) return;
+    if (FAILED(device_call(d.render->GetBuffer(frames, &data)))) return false;
     const size_t samples = static_cast<size_t>(frames) * d.channels;
     if (d.format == DeviceSampleFormat::f32) {
         audio_callback_f32(callback, std::span(reinterpret_cast<float*>(data), samples));
     } else {
         audio_callback_i16(callback, std::span(reinterpret_cast<int16_t*>(data), samples));
     }
-    d.render->ReleaseBuffer(frames, 0);
+    return SUCCEEDED(device_call(d.render->ReleaseBuffer(frames, 0)));
 }
 
 // Opens the default output device in its own mix format and starts it with
@@ -112,7 +123,7 @@ std::string open_device(Device& d, AudioCallbackState& callback) {
     Com<IMMDevice> device;
     hr = enumerator->GetDefaultAudioEndpoint(eRender, eConsole, &device.p);
     if (FAILED(hr)) return "No speakers or headphones were found.";
-    hr = device->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, d.client.out());
+    hr = device_call(device->Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, d.client.out()));
     if (FAILED(hr)) return error_text("The sound device couldn't be opened", hr);
 
     WAVEFORMATEX* format = nullptr;
@@ -142,15 +153,17 @@ std::string open_device(Device& d, AudioCallbackState& callback) {
 
     callback.channels = d.channels;
     callback.rate = d.rate;
-    fill_free_frames(d, callback);
+    if (!fill_free_frames(d, callback)) return "The sound device went away.";
     hr = d.client->Start();
     if (FAILED(hr)) return error_text("The sound stream couldn't be started", hr);
     return {};
 }
 
-// Keeps the device fed until the game ends (true) or there has been
-// nothing to play for a while (false).
-bool play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
+enum class StreamEnd { game_ends, rests, device_lost };
+
+// Keeps the device fed until the game ends, there has been nothing to play
+// for a while, or the device goes away.
+StreamEnd play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
     // A driver that never signals still gets its buffer topped up about
     // twice per buffer length.
     DWORD poll_ms = static_cast<DWORD>(static_cast<uint64_t>(d.buffer_frames) * 500 / d.rate);
@@ -159,9 +172,9 @@ bool play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
     const HANDLE waits[2] = {stop, d.buffer_ready.h};
     for (;;) {
         const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, poll_ms);
-        if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED) return true;
-        fill_free_frames(d, callback);
-        if (audio_may_rest(callback)) return false;
+        if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED) return StreamEnd::game_ends;
+        if (!fill_free_frames(d, callback)) return StreamEnd::device_lost;
+        if (audio_may_rest(callback)) return StreamEnd::rests;
     }
 }
 
@@ -169,7 +182,7 @@ bool play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
 // again for it; null when the game ends first. The voices waiting were not
 // mixed meanwhile, so the first buffer starts with the sound's first frame.
 // A device that can't be opened now is tried again at a later sound, when
-// the window thread wakes this one again (at most once a second).
+// the window thread wakes this one again (not sooner than a second later).
 std::unique_ptr<Device> rest_until_woken(AudioCallbackState& callback, Signals signals) {
     const HANDLE waits[2] = {signals.stop, signals.resume};
     for (;;) {
@@ -177,15 +190,19 @@ std::unique_ptr<Device> rest_until_woken(AudioCallbackState& callback, Signals s
         audio_resumes(callback);
         auto device = std::make_unique<Device>();
         if (open_device(*device, callback).empty()) return device;
-        audio_rests_again(*callback.mixer);
+        audio_device_lost(*callback.mixer);
     }
 }
 
+// Without a device at the start, or once it is lost, the thread rests
+// until a sound wakes it to try again; the window thread has counted the
+// device as lost at the start, this thread does when it goes away.
 void render_thread(std::shared_ptr<MixerShared> mixer, Signals signals,
                    std::promise<Opening> opened) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     if (FAILED(com)) {
-        opened.set_value(Opening{0, error_text("The audio service couldn't be reached", com)});
+        opened.set_value(
+            Opening{0, error_text("The audio service couldn't be reached", com), false});
         return;
     }
     AudioCallbackState callback;
@@ -193,10 +210,14 @@ void render_thread(std::shared_ptr<MixerShared> mixer, Signals signals,
     auto device = std::make_unique<Device>();
     std::string error = open_device(*device, callback);
     if (!error.empty()) device.reset();
-    opened.set_value(Opening{device ? device->rate : 0, std::move(error)});
-    while (device && !play_until_rest(*device, callback, signals.stop)) {
+    opened.set_value(Opening{device ? device->rate : 0, std::move(error), true});
+    for (;;) {
+        if (!device) device = rest_until_woken(callback, signals);
+        if (!device) break;
+        const StreamEnd end = play_until_rest(*device, callback, signals.stop);
+        if (end == StreamEnd::game_ends) break;
         device.reset();
-        device = rest_until_woken(callback, signals);
+        if (end == StreamEnd::device_lost) audio_device_lost(*callback.mixer);
     }
     device.reset();
     CoUninitialize();
@@ -239,6 +260,10 @@ std::string device_format_name(const WAVEFORMATEX& format) {
     return bits + " (format tag " + std::to_string(tag) + ")";
 }
 
+void make_audio_device_fail_for_test(bool fail) {
+    device_fails_for_test.store(fail);
+}
+
 void wake_audio_output(AudioOutput& output) {
     SetEvent(output.resume);
 }
@@ -277,12 +302,10 @@ OpenedAudioOutput open_audio_output(std::shared_ptr<MixerShared> mixer) {
         return result;
     }
     Opening opening = future.get();
-    if (!opening.error.empty()) {
-        result.error = std::move(opening.error);
-        return result;  // closing joins the thread, which has already ended
-    }
-    result.output = std::move(output);
+    result.error = std::move(opening.error);
     result.rate = opening.rate;
+    // Otherwise closing joins the thread, which has already ended.
+    if (opening.running) result.output = std::move(output);
     return result;
 }
 

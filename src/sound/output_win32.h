@@ -17,4 +17,8 @@ DeviceSampleFormat device_sample_format(const WAVEFORMATEX& format);
 // "24-bit integer".
 std::string device_format_name(const WAVEFORMATEX& format);
 
+// For tests: while set, the sound device fails every call as it does once
+// it has gone away (headphones unplugged), and none can be opened.
+void make_audio_device_fail_for_test(bool fail);
+
 }  // namespace tw

@@ -55,29 +55,30 @@ void match_loops(SoundSystem& system, std::span<const LoopRequest> requests) {
 }
 
 // Holding the mixer's lock: whether a sound may wake the stream now.
-bool may_wake(const SoundSystem& system, std::chrono::steady_clock::time_point now) {
-    const MixerShared& mixer = *system.mixer;
-    return !mixer.resting || !mixer.device_lost || now - system.last_wake >= kDeviceRetryEvery;
+bool may_wake(const MixerShared& mixer, std::chrono::steady_clock::time_point now) {
+    return !mixer.resting || !mixer.device_lost || now >= mixer.retry_at;
 }
 
 // Holding the mixer's lock, after adding voices.
-bool wake_for_sound(SoundSystem& system, std::chrono::steady_clock::time_point now) {
-    if (!may_wake(system, now) || !wake_if_resting(*system.mixer)) return false;
-    system.last_wake = now;
-    return true;
+bool wake_for_sound(MixerShared& mixer, std::chrono::steady_clock::time_point now) {
+    return may_wake(mixer, now) && wake_if_resting(mixer);
 }
 
 }  // namespace
 
-SoundSystem start_sound_system(const std::string& folder, float master_volume) {
+SoundSystem start_sound_system(const std::string& folder, float master_volume, SoundClock clock) {
     SoundSystem system;
     system.sounds = load_sounds(folder);
     set_master_volume(*system.mixer, master_volume);
+    system.mixer->clock = clock;
     OpenedAudioOutput opened = open_audio_output(system.mixer);
-    // A failure is not told anywhere: the game just plays without sound.
-    if (opened.output && opened.rate > 0) {
-        system.output = std::move(opened.output);
+    system.output = std::move(opened.output);
+    // A failure is not told anywhere: the game just plays without sound
+    // until a device turns up.
+    if (opened.rate > 0) {
         system.output_rate = opened.rate;
+    } else {
+        audio_device_lost(*system.mixer);
     }
     return system;
 }
@@ -87,26 +88,26 @@ void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
     if (!sound) return;
     Voice voice =
         make_voice(std::move(sound), system.output_rate, clamp_pan(pan), volume, SoundId::none);
-    const auto now = system.clock();
+    const auto now = system.mixer->clock();
     {
         std::lock_guard<std::mutex> hold(system.mixer->lock);
         // Kept for a device that may come back much later, it would play
         // out of its time, together with every other one kept.
-        if (!may_wake(system, now)) return;
+        if (!may_wake(*system.mixer, now)) return;
         if (system.mixer->voices.size() >= kMaxVoicesForOneShot) return;
         system.mixer->voices.push_back(std::move(voice));
-        if (!wake_for_sound(system, now)) return;
+        if (!wake_for_sound(*system.mixer, now)) return;
     }
     if (system.output) wake_audio_output(*system.output);
 }
 
 void set_looping_sounds(SoundSystem& system, std::span<const LoopRequest> requests) {
     bool wake = false;
-    const auto now = system.clock();
+    const auto now = system.mixer->clock();
     {
         std::lock_guard<std::mutex> hold(system.mixer->lock);
         match_loops(system, requests);
-        wake = wake_for_sound(system, now);
+        wake = wake_for_sound(*system.mixer, now);
     }
     if (wake && system.output) wake_audio_output(*system.output);
 }

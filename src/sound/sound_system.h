@@ -13,26 +13,19 @@
 
 namespace tw {
 
-using SoundClock = std::chrono::steady_clock::time_point (*)();
-
-// A device lost after resting is tried again at the next sound, but not
-// sooner than this after the last try: a loop asked for on every tick would
-// otherwise open it twenty times a second.
-inline constexpr std::chrono::seconds kDeviceRetryEvery{1};
-
 struct SoundSystem {
     AudioOutputHandle output;  // null without a usable device; dropping it stops the sound
     std::shared_ptr<MixerShared> mixer = std::make_shared<MixerShared>();
     SoundTable sounds;
     uint32_t output_rate = 48000;  // the device's rate; 48000 without one
-    SoundClock clock = &std::chrono::steady_clock::now;  // tests hand in their own
-    std::chrono::steady_clock::time_point last_wake{};  // when the stream was last woken
 };
 
 // Loads the sounds from the program's folder and starts the output at the
 // given master volume (0.3, 0.6 or 1.0). Without a usable device the game
-// simply stays silent.
-SoundSystem start_sound_system(const std::string& folder, float master_volume);
+// stays silent, and tries the device again at a later sound, as after
+// losing it. The clock times those tries.
+SoundSystem start_sound_system(const std::string& folder, float master_volume,
+                               SoundClock clock = &std::chrono::steady_clock::now);
 
 // Starts a one-shot at the pan (-1 left .. 1 right). Dropped while 24 voices
 // play, and while a lost device isn't due to be tried again; a sound that

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -110,6 +111,102 @@ TEST(SoundOutput, DISABLED_PlaysABarkIntoTheConfiguredDevice) {
     EXPECT_TRUE(played) << "the bark never finished playing";
 }
 
+// A clock the test moves by hand; the stream's thread reads it too.
+std::atomic<int64_t> test_clock_ms{3600000};
+std::chrono::steady_clock::time_point test_clock() {
+    return std::chrono::steady_clock::time_point{} +
+           std::chrono::milliseconds(test_clock_ms.load());
+}
+
+struct MixerView {
+    size_t one_shots = 0;
+    std::vector<SoundId> loops;
+    double loop_position = 0;  // the first loop's
+    bool resting = false;
+    bool device_lost = false;
+};
+
+MixerView look_at(MixerShared& mixer) {
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    MixerView view{0, {}, 0, mixer.resting, mixer.device_lost};
+    for (const Voice& v : mixer.voices) {
+        if (v.loop_id == SoundId::none) {
+            ++view.one_shots;
+            continue;
+        }
+        if (view.loops.empty()) view.loop_position = v.position;
+        view.loops.push_back(v.loop_id);
+    }
+    return view;
+}
+
+// A sound at this time doesn't try a lost device: it is dropped, and the
+// stream stays at rest.
+void expect_no_try_yet(SoundSystem& system) {
+    play_sound(system, SoundId::bark, 0, 0.85f);
+    const MixerView view = look_at(*system.mixer);
+    EXPECT_TRUE(view.resting && view.device_lost);
+    EXPECT_EQ(view.one_shots, 0u);
+}
+
+// A second later a bark opens the device again, and plays out on it.
+void expect_sound_back_after_a_second(SoundSystem& system) {
+    test_clock_ms += 1000;
+    play_sound(system, SoundId::bark, 0, 0.85f);
+    const bool played = test::wait_until([&] {
+        const MixerView view = look_at(*system.mixer);
+        return !view.device_lost && view.one_shots == 0;
+    });
+    EXPECT_TRUE(played) << "the bark never played on the device opened again";
+}
+
+// Run only as children of the test below, in a Wine process whose ALSA
+// configuration has a default device. The device goes away while a bark
+// and the birds play: the bark is dropped, the birds stay, and a sound a
+// second later opens the device again.
+TEST(SoundOutput, DISABLED_DeviceLost_WhilePlayingComesBackASecondLater) {
+    make_audio_device_fail_for_test(false);
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 1.0f, test_clock);
+    ASSERT_TRUE(system.output) << "no device opened";
+    const LoopRequest birds{0.5f, SoundId::birds, 0.3f};
+    set_looping_sounds(system, std::span(&birds, 1));
+    ASSERT_TRUE(test::wait_until([&] { return look_at(*system.mixer).loop_position > 0; }));
+    play_sound(system, SoundId::bark, 0, 0.85f);
+    {
+        // Nothing mixes while the list is held, so the bark is still there
+        // when the device goes.
+        std::lock_guard<std::mutex> hold(system.mixer->lock);
+        ASSERT_EQ(system.mixer->voices.size(), 2u);
+        make_audio_device_fail_for_test(true);
+    }
+    ASSERT_TRUE(test::wait_until([&] { return look_at(*system.mixer).device_lost; }))
+        << "the stream never noticed its device was gone";
+    make_audio_device_fail_for_test(false);
+    MixerView view = look_at(*system.mixer);
+    EXPECT_TRUE(view.resting);
+    EXPECT_EQ(view.one_shots, 0u);
+    EXPECT_EQ(view.loops, std::vector<SoundId>{SoundId::birds});
+    const double birds_at_loss = view.loop_position;
+
+    test_clock_ms += 999;
+    expect_no_try_yet(system);
+    expect_sound_back_after_a_second(system);
+    ASSERT_TRUE(test::wait_until([&] {
+        return look_at(*system.mixer).loop_position != birds_at_loss;
+    })) << "the birds don't play on";
+}
+
+TEST(SoundOutput, DISABLED_DeviceLost_NoneAtTheStartIsTriedAtALaterSound) {
+    make_audio_device_fail_for_test(true);
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 1.0f, test_clock);
+    make_audio_device_fail_for_test(false);
+    ASSERT_TRUE(system.output) << "the stream isn't waiting for a device";
+    expect_no_try_yet(system);
+    test_clock_ms += 999;
+    expect_no_try_yet(system);
+    expect_sound_back_after_a_second(system);
+}
+
 std::wstring widen(const std::string& s) {
     std::wstring w;
     for (char c : s)
@@ -189,13 +286,41 @@ bool under_wine() {
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
+// A folder of the build's own for a child's ALSA configuration.
+std::string child_folder() {
+    std::random_device random;
+    return join_path(TAILWICK_BUILD_FOLDER, "wasapi-test-" + std::to_string(random()));
+}
+
+// The device's calls fail while it plays, or it isn't there at the start:
+// the real stream finds it gone, and sound comes back at a later sound.
+TEST(SoundOutput, UnderWineSoundComesBackAfterTheDeviceIsLost) {
+    if (!under_wine()) GTEST_SKIP() << "needs Wine and its ALSA driver";
+    const std::string folder = child_folder();
+    ASSERT_FALSE(make_folders(folder));
+    const std::string config = join_path(folder, "asound.conf");
+    ASSERT_FALSE(write_file_safely(config, "pcm.!default { type null }\n"));
+    const Child child =
+        run_under_wine_with("SoundOutput.DISABLED_DeviceLost_*",
+                            L"ALSA_CONFIG_PATH=" + widen(linux_path(config)), folder);
+    remove_file(config);
+    RemoveDirectoryW(widen(folder).c_str());
+
+    ASSERT_TRUE(child.exit_code.has_value()) << "Wine didn't finish the child";
+    EXPECT_EQ(*child.exit_code, 0) << child.output;
+    for (const char* test :
+         {"WhilePlayingComesBackASecondLater", "NoneAtTheStartIsTriedAtALaterSound"})
+        EXPECT_NE(
+            child.output.find(std::string("[       OK ] SoundOutput.DISABLED_DeviceLost_") + test),
+            std::string::npos)
+            << child.output;
+}
+
 // The bark is played hard left into an ALSA "file" device: the recording
 // holds 32-bit float stereo frames, and only the left side is heard.
 TEST(SoundOutput, UnderWineWithAnAlsaFileDeviceTheBarkIsRecordedOnTheLeft) {
     if (!under_wine()) GTEST_SKIP() << "needs Wine and its ALSA driver";
-    std::random_device random;
-    const std::string folder =
-        join_path(TAILWICK_BUILD_FOLDER, "wasapi-test-" + std::to_string(random()));
+    const std::string folder = child_folder();
     ASSERT_FALSE(make_folders(folder));
     const std::string recording = join_path(folder, "played.raw");
     const std::string config = join_path(folder, "asound.conf");

@@ -234,7 +234,7 @@ std::chrono::steady_clock::time_point fake_clock() {
 // sound, but not more than once a second however often the ticks ask.
 TEST(StreamRest, ALostDeviceIsTriedAtMostOnceASecondAndDropsOneShots) {
     SoundSystem system = system_with({SoundId::bark, SoundId::birds});
-    system.clock = fake_clock;
+    system.mixer->clock = fake_clock;
     AudioCallbackState stream = stream_of(system);
     ASSERT_EQ(buffers_until_rest(stream, 500), 100);
     const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
@@ -243,7 +243,7 @@ TEST(StreamRest, ALostDeviceIsTriedAtMostOnceASecondAndDropsOneShots) {
     set_looping_sounds(system, birds);
     EXPECT_FALSE(system.mixer->resting) << "the bark tries the device";
     audio_resumes(stream);
-    audio_rests_again(*system.mixer);  // it won't open
+    audio_device_lost(*system.mixer);  // it won't open
     EXPECT_TRUE(system.mixer->resting);
     EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
 
@@ -271,19 +271,76 @@ TEST(StreamRest, ALostDeviceIsTriedAtMostOnceASecondAndDropsOneShots) {
     EXPECT_EQ(one_shots(system), 1u);
 }
 
-TEST(StartSoundSystem, LoadsTheSoundsAndWithoutADeviceStaysSilent) {
-    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 0.6f);
+// Unplugged while a bark and the birds play: the stream finds the device
+// gone. The bark is dropped, the birds stay wanted, and the device is tried
+// again at a sound no sooner than a second after it went, however long ago
+// it was last opened.
+TEST(StreamRest, ADeviceLostWhilePlayingIsTriedAgainAtASoundASecondLater) {
+    SoundSystem system = system_with({SoundId::bark, SoundId::birds});
+    system.mixer->clock = fake_clock;
+    AudioCallbackState stream = stream_of(system);
+    ASSERT_EQ(buffers_until_rest(stream, 500), 100);
+    const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
+    set_looping_sounds(system, birds);
+    play_sound(system, SoundId::bark, 0, 1);
+    audio_resumes(stream);
+    std::vector<float> device(480 * 2);
+    for (int i = 0; i < 10; ++i) {
+        fake_now += 500ms;
+        set_looping_sounds(system, birds);
+        audio_callback_f32(stream, device);
+    }
+    ASSERT_EQ(one_shots(system), 1u) << "the bark plays on, its second not yet mixed";
+
+    audio_device_lost(*system.mixer);
+    EXPECT_TRUE(system.mixer->resting);
+    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+    for (int tick = 1; tick < 20; ++tick) {
+        fake_now += 50ms;
+        play_sound(system, SoundId::bark, 0, 1);
+        set_looping_sounds(system, birds);
+        ASSERT_TRUE(system.mixer->resting) << "tried again after " << tick * 50 << " ms";
+    }
+    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+    fake_now += 50ms;
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_FALSE(system.mixer->resting);
+    EXPECT_EQ(loop_ids(system), (std::vector<SoundId>{SoundId::birds, SoundId::none}));
+}
+
+// Without a device at start-up the game is silent and drops its one-shots
+// rather than heap them up, and tries the device at a sound a second later,
+// and again each second while it isn't there: headphones plugged in later
+// bring the sound.
+TEST(StartSoundSystem, WithoutADeviceOneShotsAreDroppedAndItIsTriedAtMostOnceASecond) {
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 0.6f, fake_clock);
     EXPECT_EQ(system.sounds.size(), static_cast<size_t>(sound_count));
     EXPECT_EQ(master_volume(*system.mixer), 0.6f);
     // Under Wine a device may be configured; the output's own tests see to it.
-    if (system.output) GTEST_SKIP() << "an audio device is there";
+    if (system.output) GTEST_SKIP() << "an audio stream is there";
     EXPECT_EQ(system.output_rate, 48000u);
+    const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
 
-    // Nothing mixes, so one-shots never finish and the list fills up.
-    for (int i = 0; i < 30; ++i)
+    for (int round = 0; round < 2; ++round) {
+        for (int tick = 0; tick < 20; ++tick) {
+            play_sound(system, SoundId::bark, 0, 0.85f);
+            set_looping_sounds(system, birds);
+            ASSERT_TRUE(system.mixer->resting) << "tried after " << tick * 50 << " ms";
+            fake_now += 50ms;
+        }
+        EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
         play_sound(system, SoundId::bark, 0, 0.85f);
-    EXPECT_EQ(system.mixer->voices.size(), 24u);
+        EXPECT_FALSE(system.mixer->resting) << "a second on, the bark tries the device";
+        EXPECT_EQ(one_shots(system), 1u);
+        // No device this time either, as the stream's thread finds.
+        audio_device_lost(*system.mixer);
+        EXPECT_EQ(one_shots(system), 0u);
+    }
+}
 
+TEST(StartSoundSystem, TheMasterVolumeIsSetAndChanged) {
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 0.6f);
+    EXPECT_EQ(master_volume(*system.mixer), 0.6f);
     set_master_volume(system, 0.3f);
     EXPECT_EQ(master_volume(*system.mixer), 0.3f);
 }
