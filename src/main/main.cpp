@@ -31,6 +31,7 @@
 #include "shell/tick.h"
 #include "shell/window_layouts.h"
 #include "update/apply.h"
+#include "update/program_swap.h"
 
 namespace tw {
 
@@ -316,9 +317,13 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
         case WM_ENDSESSION:
             if (wparam) {
                 // Windows is signing out or shutting down: the save must be on
-                // the disk before this returns; there's no one left to tell.
-                GameBorrow game{app};
-                if (game) (void)save_before_leaving(*game.game);
+                // the disk and the program file whole before this returns;
+                // there's no one left to tell.
+                {
+                    GameBorrow game{app};
+                    if (game) (void)save_before_leaving(*game.game);
+                }
+                end_program_swaps(program_swaps());
             }
             return false;
         default:
@@ -537,6 +542,8 @@ int run_game(HINSTANCE instance) {
     }
 
     run_message_loop();
+    // The program file must be whole when the process ends.
+    end_program_swaps(program_swaps());
 
     KillTimer(window_of(*app, WindowId::main), tick_timer_id);
     unbind_handlers(*app);
