@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "base/system_text.h"
+
 namespace tw {
 
 std::wstring to_utf16(std::string_view text) {
@@ -26,17 +28,16 @@ std::string from_utf16(std::wstring_view text) {
     return narrow;
 }
 
-std::string windows_error_text(unsigned long code) {
+std::string windows_error_text(unsigned long code, std::string_view name) {
     wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::string text;
-    if (length > 0 && buffer) text = from_utf16(std::wstring_view(buffer, length));
-    if (buffer) LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-        text.pop_back();
+    if (length > 0 && buffer) {
+        text = speakable_system_text(from_utf16(std::wstring_view(buffer, length)), name);
     }
+    if (buffer) LocalFree(buffer);
     if (text.empty()) text = "Windows error " + std::to_string(code);
     return text;
 }

@@ -11,8 +11,8 @@ std::wstring to_utf16(std::string_view text);
 // Unpaired surrogates come out as U+FFFD.
 std::string from_utf16(std::wstring_view text);
 
-// The system's own description of a Windows error code, without the line
-// break it ends with.
-std::string windows_error_text(unsigned long code);
+// The system's own description of a Windows error code, as it may be spoken
+// (see speakable_system_text): its "%1" names the file `name`.
+std::string windows_error_text(unsigned long code, std::string_view name = {});
 
 }  // namespace tw

@@ -31,6 +31,7 @@
 #include "shell/tick.h"
 #include "shell/window_layouts.h"
 #include "update/apply.h"
+#include "update/program_swap.h"
 
 namespace tw {
 
@@ -39,7 +40,6 @@ namespace {
 constexpr UINT_PTR tick_timer_id = 7;
 constexpr UINT tick_period_ms = 50;
 constexpr UINT tray_message = WM_APP + 2;
-constexpr int error_text_limit = 512;
 
 // The App is reached by the handlers through this non-owning pointer; once
 // it is cleared at the end, every handler does nothing.
@@ -84,21 +84,6 @@ bool become_the_only_copy() {
     if (HWND first = FindWindowW(class_name.c_str(), L"Tailwick"))
         PostMessageW(first, come_forward_message, 0, 0);
     return false;
-}
-
-std::wstring system_error_text(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    std::wstring out;
-    if (length && text) out.assign(text, length);
-    if (text) LocalFree(text);
-    while (!out.empty() && (out.back() == L'\n' || out.back() == L'\r' || out.back() == L' '))
-        out.pop_back();
-    if (out.empty()) out = L"error " + std::to_wstring(code);
-    if (out.size() > error_text_limit) out.resize(error_text_limit);
-    return out;
 }
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -182,7 +167,7 @@ std::wstring build_windows(App& app, HINSTANCE instance, HFONT font) {
         HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), style, 300, 300,
                                       frame.right - frame.left, frame.bottom - frame.top, nullptr,
                                       nullptr, instance, nullptr);
-        if (!window) return system_error_text(GetLastError());
+        if (!window) return to_utf16(windows_error_text(GetLastError()));
         SetWindowLongPtrW(window, GWLP_USERDATA, static_cast<LONG_PTR>(layout.id));
         app.windows[static_cast<size_t>(layout.id)] = window;
     }
@@ -194,7 +179,7 @@ std::wstring build_windows(App& app, HINSTANCE instance, HFONT font) {
                                     layout.x, layout.y, layout.width, layout.height, parent,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
                                     instance, nullptr);
-        if (!made) return system_error_text(GetLastError());
+        if (!made) return to_utf16(windows_error_text(GetLastError()));
         if (font) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (layout.text_limit > 0) SendMessageW(made, EM_LIMITTEXT, layout.text_limit, 0);
         app.controls[layout.id] = made;
@@ -332,9 +317,13 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
         case WM_ENDSESSION:
             if (wparam) {
                 // Windows is signing out or shutting down: the save must be on
-                // the disk before this returns; there's no one left to tell.
-                GameBorrow game{app};
-                if (game) (void)save_before_leaving(*game.game);
+                // the disk and the program file whole before this returns;
+                // there's no one left to tell.
+                {
+                    GameBorrow game{app};
+                    if (game) (void)save_before_leaving(*game.game);
+                }
+                end_program_swaps(program_swaps());
             }
             return false;
         default:
@@ -553,6 +542,8 @@ int run_game(HINSTANCE instance) {
     }
 
     run_message_loop();
+    // The program file must be whole when the process ends.
+    end_program_swaps(program_swaps());
 
     KillTimer(window_of(*app, WindowId::main), tick_timer_id);
     unbind_handlers(*app);

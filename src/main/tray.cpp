@@ -10,6 +10,7 @@
 #include "pet/home/household_reports.h"
 #include "base/utf16_win32.h"
 #include "shell/tray.h"
+#include "shell/updates.h"
 
 namespace tw {
 
@@ -103,7 +104,7 @@ void restore_from_tray(App& app) {
     {
         GameBorrow game{app};
         if (game && game->household) where = describe_where_pets_are(*game->household);
-        if (game) offer = game->updater.pending_update.has_value();
+        if (game) offer = offer_on_restore(*game.game);
     }
     if (!where.empty()) speak_now(app, where, false);
     if (offer) show_new_version_window(app);

@@ -42,7 +42,10 @@ std::optional<std::string> start_new_program(const std::string& program) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &info, &started)) {
-        return windows_error_text(GetLastError());
+        // The system's text names the file ("%1 is not a valid Win32 application.").
+        const size_t slash = program.find_last_of("/\\");
+        return windows_error_text(GetLastError(),
+                                  slash == std::string::npos ? program : program.substr(slash + 1));
     }
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);

@@ -56,6 +56,10 @@ UpdateStep after_failed_update(const GameState& game, std::string_view message) 
     return step;
 }
 
+bool offer_on_restore(const GameState& game) {
+    return game.updater.pending_update && !game.updater.download_receiver;
+}
+
 UpdateStep update_now(GameState& game) {
     UpdateStep step;
     // After an update the window only told what was new.

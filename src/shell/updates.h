@@ -49,6 +49,11 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome);
 // A download or its putting-in that failed with this message.
 UpdateStep after_failed_update(const GameState& game, std::string_view message);
 
+// Coming back from the tray reopens the new-version window on a version
+// waiting, unless a download or its putting-in runs: "Update now" would only
+// be refused then.
+bool offer_on_restore(const GameState& game);
+
 // "Update now" in the new-version window.
 UpdateStep update_now(GameState& game);
 

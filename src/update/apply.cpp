@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "update/process.h"
+#include "update/program_swap.h"
 
 namespace tw {
 
@@ -77,6 +78,8 @@ void copy_documents_and_sounds(const std::string& from, const std::string& to) {
 // old one could be moved into place, the ".old" copy is copied back.
 std::optional<UpdateMessage> swap_program_files(const std::string& program,
                                                 const std::string& new_program) {
+    const auto swapping = begin_program_swap(program_swaps());
+    if (!swapping) return UpdateMessage{"Tailwick was closing, so the new version wasn't put in."};
     const std::string old = old_file_path(program);
     (void)remove_file(old);
     if (rename_file(program, old)) return UpdateMessage{"The program file couldn't be replaced."};

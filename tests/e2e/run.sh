@@ -1060,6 +1060,10 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
   within grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
     problems+=("why the new version didn't start wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
+  # The system's reason has a hole for the file ("Bad EXE format for %1."): never spoken as such.
+  local why
+  why=$(grep "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log")
+  case $why in *%*) problems+=("the reason was spoken with a hole in it: $why") ;; esac
   sleep 1
   kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
   check "still shown" "$(drive state "${main[@]}")" shown

@@ -102,6 +102,23 @@ TEST(Updates, CheckEndingDuringADownloadOnlyKeepsTheVersionWaiting) {
     }
 }
 
+// A check ending while "Update now" downloads keeps the newer version
+// waiting; coming back from the tray must not offer it again until that
+// download has ended, whichever way.
+TEST(Updates, RestoringReopensTheOfferOnlyWhenNoDownloadRuns) {
+    GameState game;
+    game.in_tray = true;
+    EXPECT_FALSE(offer_on_restore(game)) << "nothing waiting";
+
+    game.updater.download_receiver = running_job<DownloadOutcome>();
+    (void)after_update_check(game, alpha_9());
+    ASSERT_TRUE(game.updater.pending_update);
+    EXPECT_FALSE(offer_on_restore(game)) << "during the download";
+
+    game.updater.download_receiver.reset();
+    EXPECT_TRUE(offer_on_restore(game)) << "after the download";
+}
+
 TEST(Updates, UpdateNowDownloadsTheOfferOnce) {
     GameState game;
     game.updater.pending_update = alpha_9();

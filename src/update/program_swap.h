@@ -1,0 +1,25 @@
+#pragma once
+// Putting a new program file in place takes two renames (the running one to
+// ".old", the new one into its place). A game that ended between them would
+// leave no program file to start, so the end of the game waits for a swap
+// that has begun, and none begins after it.
+#include <mutex>
+#include <optional>
+
+namespace tw {
+
+struct ProgramSwaps {
+    std::mutex lock;      // held for the whole of a swap
+    bool ending = false;  // the game is ending: no swap begins
+};
+
+// The process's own; tests make their own.
+ProgramSwaps& program_swaps();
+
+// Held while the files are swapped; nothing once the game is ending.
+std::optional<std::unique_lock<std::mutex>> begin_program_swap(ProgramSwaps& swaps);
+
+// Waits for a swap under way to finish; any later one is refused.
+void end_program_swaps(ProgramSwaps& swaps);
+
+}  // namespace tw
