@@ -154,7 +154,8 @@ bool listing_within(const std::string& tar, const std::string& archive, const Un
 }
 
 // What is in the folder now: every entry counts as a member, every plain
-// file with its size.
+// file with its size. Whatever the walk can't read (a folder nested past
+// the longest path, say) may hold anything, so it counts as past the limits.
 bool unpacked_within(const std::string& folder, const UnpackLimits& limits) {
     uint64_t members = 0;
     uint64_t bytes = 0;
@@ -162,7 +163,7 @@ bool unpacked_within(const std::string& folder, const UnpackLimits& limits) {
         bytes = add_up(bytes, entry.size);
         return ++members <= limits.members && bytes <= limits.bytes;
     });
-    return end != WalkEnd::stopped;
+    return end == WalkEnd::whole;
 }
 
 }  // namespace

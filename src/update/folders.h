@@ -29,7 +29,8 @@ EntryKind entry_kind(const std::string& path);
 // nothing when the folder can't be read.
 std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& path);
 
-// Removes a file, or a folder with everything in it. A link is removed
+// Removes a file, or a folder with everything in it, however deep its
+// folders nest (past the longest path the system takes). A link is removed
 // itself; what it points to is left alone. True when nothing is left at the
 // path.
 bool remove_tree(const std::string& path);

@@ -1,6 +1,10 @@
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "base/files.h"
 #include "update/folders.h"
@@ -15,17 +19,98 @@ EntryKind kind_of(mode_t mode) {
     return EntryKind::other;
 }
 
-FolderEntry entry_at(const std::string& path, std::string name) {
+// Looked at from the folder that holds it, so an entry past the longest
+// path is still told for what it is.
+FolderEntry entry_at(int folder, const char* path, std::string name) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return {std::move(name), EntryKind::missing};
+    if (::fstatat(folder, path, &info, AT_SYMLINK_NOFOLLOW) != 0) return {std::move(name), EntryKind::missing};
     const EntryKind kind = kind_of(info.st_mode);
     return {std::move(name), kind, kind == EntryKind::file ? static_cast<uint64_t>(info.st_size) : 0};
+}
+
+// Opens a real folder, never through a link, with the owner's full rights:
+// an archive may have unpacked a folder we could neither read nor empty.
+int open_folder_at(int parent, const char* name) {
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int folder = ::openat(parent, name, flags);
+    if (folder < 0 && errno == EACCES && ::fchmodat(parent, name, S_IRWXU, 0) == 0) {
+        folder = ::openat(parent, name, flags);
+    }
+    struct stat info {};
+    if (folder >= 0 && ::fstat(folder, &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU) {
+        ::fchmod(folder, (info.st_mode & 07777) | S_IRWXU);
+    }
+    return folder;
+}
+
+// Removes every entry in the open folder but its folders, and names the
+// first of those not in `stuck`.
+std::optional<std::string> next_folder_down(int folder, const std::vector<std::string>& stuck) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0) ::close(listing);
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISDIR(info.st_mode)) {
+            ::unlinkat(folder, name.c_str(), 0);
+        } else if (!found && std::find(stuck.begin(), stuck.end(), name) == stuck.end()) {
+            found = name;
+        }
+    }
+    ::closedir(entries);
+    return found;
+}
+
+// A folder on the way down: its name in the one above, and the folders in
+// it that couldn't be removed.
+struct WayDown {
+    std::string name;
+    std::vector<std::string> stuck;
+};
+
+// Empties the open folder (and closes it). The walk holds one folder open
+// at a time and names each entry relative to it, so no path grows with the
+// depth: an archive can nest folders deeper than any path can reach. Each
+// folder is left removed or marked stuck, so the walk always ends.
+void empty_folder(int top) {
+    int current = top;
+    std::vector<WayDown> way{{}};
+    while (current >= 0) {
+        if (const auto down = next_folder_down(current, way.back().stuck)) {
+            const int below = open_folder_at(current, down->c_str());
+            if (below < 0) {
+                way.back().stuck.push_back(*down);
+                continue;
+            }
+            ::close(current);
+            current = below;
+            way.push_back({*down, {}});
+            continue;
+        }
+        if (way.size() == 1) break;
+        const int above = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(current);
+        current = above;
+        const std::string left = std::move(way.back().name);
+        way.pop_back();
+        if (current >= 0 && ::unlinkat(current, left.c_str(), AT_REMOVEDIR) != 0) {
+            way.back().stuck.push_back(left);
+        }
+    }
+    if (current >= 0) ::close(current);
 }
 
 }  // namespace
 
 EntryKind entry_kind(const std::string& path) {
-    return entry_at(path, {}).kind;
+    return entry_at(AT_FDCWD, path.c_str(), {}).kind;
 }
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& path) {
@@ -35,7 +120,7 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& p
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        entries.push_back(entry_at(join_path(path, name), name));
+        entries.push_back(entry_at(::dirfd(folder), name.c_str(), name));
     }
     ::closedir(folder);
     return entries;
@@ -47,9 +132,7 @@ bool remove_tree(const std::string& path) {
     if (kind != EntryKind::folder) {
         ::unlink(path.c_str());
     } else {
-        if (const auto entries = read_folder_entries(path)) {
-            for (const FolderEntry& entry : *entries) remove_tree(join_path(path, entry.name));
-        }
+        empty_folder(open_folder_at(AT_FDCWD, path.c_str()));
         ::rmdir(path.c_str());
     }
     return entry_kind(path) == EntryKind::missing;

@@ -1,5 +1,9 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "base/files.h"
 #include "base/utf16_win32.h"
 #include "update/folders.h"
@@ -30,6 +34,82 @@ FolderEntry entry_of(const std::string& folder, const WIN32_FIND_DATAW& found) {
     return entry;
 }
 
+// The form of a path that reaches past MAX_PATH ("\\?\C:\..." or
+// "\\?\UNC\server\share\..."): whole, with the system's separators and
+// no "." or "..", as that form is taken without any such tidying.
+std::wstring long_path_form(const std::string& path) {
+    const std::wstring wide = to_utf16(path);
+    if (wide.starts_with(L"\\\\?\\")) return wide;
+    std::wstring whole(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
+    if (length == 0 || length >= whole.size()) return wide;
+    whole.resize(length);
+    if (whole.starts_with(L"\\\\.\\")) return whole;  // a device's own form
+    if (whole.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + whole.substr(2);
+    return L"\\\\?\\" + whole;
+}
+
+bool is_real_folder(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A read-only file or folder (an archive may unpack one) is made writable first.
+bool remove_entry(const std::wstring& path, DWORD attributes) {
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        SetFileAttributesW(path.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return RemoveDirectoryW(path.c_str()) != 0;
+    return DeleteFileW(path.c_str()) != 0;
+}
+
+// Removes every entry in the folder but its real folders, and names the
+// first of those not in `stuck`.
+std::optional<std::wstring> next_folder_down(const std::wstring& folder,
+                                             const std::vector<std::wstring>& stuck) {
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<std::wstring> down;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (!is_real_folder(found.dwFileAttributes)) {
+            remove_entry(folder + L"\\" + name, found.dwFileAttributes);
+        } else if (!down && std::find(stuck.begin(), stuck.end(), name) == stuck.end()) {
+            down = name;
+        }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    return down;
+}
+
+// A folder on the way down: its name in the one above, and the folders in
+// it that couldn't be removed.
+struct WayDown {
+    std::wstring name;
+    std::vector<std::wstring> stuck;
+};
+
+// Empties the folder (a path in the long form) one folder at a time, so the
+// walk keeps only the path it is on. Each folder is left removed or marked
+// stuck, so the walk always ends.
+void empty_folder(std::wstring current) {
+    std::vector<WayDown> way{{}};
+    for (;;) {
+        if (auto down = next_folder_down(current, way.back().stuck)) {
+            current += L"\\" + *down;
+            way.push_back({std::move(*down), {}});
+            continue;
+        }
+        if (way.size() == 1) return;
+        const DWORD attributes = GetFileAttributesW(current.c_str());
+        const bool removed = attributes != INVALID_FILE_ATTRIBUTES && remove_entry(current, attributes);
+        current.resize(current.size() - way.back().name.size() - 1);
+        if (!removed) way[way.size() - 2].stuck.push_back(way.back().name);
+        way.pop_back();
+    }
+}
+
 }  // namespace
 
 EntryKind entry_kind(const std::string& path) {
@@ -55,21 +135,13 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& p
 }
 
 bool remove_tree(const std::string& path) {
-    const std::wstring wide = to_utf16(path);
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    const std::wstring whole = long_path_form(path);
+    const DWORD attributes = GetFileAttributesW(whole.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return true;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        // A folder link goes with RemoveDirectory, which leaves its target alone.
-        if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-            if (const auto entries = read_folder_entries(path)) {
-                for (const FolderEntry& entry : *entries) remove_tree(join_path(path, entry.name));
-            }
-        }
-        RemoveDirectoryW(wide.c_str());
-    } else {
-        (void)remove_file(path);
-    }
-    return entry_kind(path) == EntryKind::missing;
+    // A folder link goes with RemoveDirectory, which leaves its target alone.
+    if (is_real_folder(attributes)) empty_folder(whole);
+    remove_entry(whole, attributes);
+    return GetFileAttributesW(whole.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
 std::optional<std::string> own_program_file() {

@@ -4,6 +4,7 @@
 
 #include "base/utf16_win32.h"
 #include "update/process.h"
+#include "update/process_win32.h"
 
 namespace tw {
 
@@ -28,30 +29,51 @@ struct Handle {
 
 // The child gets exactly these handles and no other: a second job starting
 // its own tool at the same moment must not hand our pipe to it, or our read
-// would wait for that other tool to end too.
-struct InheritedHandles {
+// would wait for that other tool to end too. The job goes in the list too
+// where the system takes it there.
+struct ChildAttributes {
     std::vector<char> storage;
     LPPROC_THREAD_ATTRIBUTE_LIST list = nullptr;
     HANDLE handles[2];
+    HANDLE job = nullptr;
 
-    bool set(HANDLE input_and_errors, HANDLE output) {
+    bool set(HANDLE input_and_errors, HANDLE output, HANDLE job_to_enter, JobEntry entry) {
         handles[0] = input_and_errors;
         handles[1] = output;
+        job = job_to_enter;
         SIZE_T size = 0;
-        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        InitializeProcThreadAttributeList(nullptr, 2, 0, &size);
         storage.resize(size);
         list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
-        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) {
+        if (!InitializeProcThreadAttributeList(list, 2, 0, &size)) {
             list = nullptr;
             return false;
         }
-        return UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
-                                         sizeof handles, nullptr, nullptr) != 0;
+        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
+                                       sizeof handles, nullptr, nullptr)) {
+            return false;
+        }
+        // Refused by systems older than Windows 10: the job is entered after creation there.
+        if (entry == JobEntry::at_creation) {
+            (void)UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_JOB_LIST, &job, sizeof job,
+                                            nullptr, nullptr);
+        }
+        return true;
     }
-    ~InheritedHandles() {
+    ~ChildAttributes() {
         if (list) DeleteProcThreadAttributeList(list);
     }
 };
+
+// Held (shared) while a child is made and put in its job, and taken for
+// good as the game's process ends: a child made suspended outside the job
+// and left so by a quit would never run and never end.
+SRWLOCK starting_children = SRWLOCK_INIT;
+
+struct QuittingWaitsForStartingChildren {
+    ~QuittingWaitsForStartingChildren() { AcquireSRWLockExclusive(&starting_children); }
+};
+const QuittingWaitsForStartingChildren quitting_waits;
 
 // A job that ends every process in it when its last handle closes, which
 // happens at the latest when the game's process ends: a tool must never
@@ -68,41 +90,28 @@ HANDLE make_ending_job() {
     return job;
 }
 
-// The child starts suspended and runs only once it is in the job, so
-// nothing it starts can escape it.
+void close_child(PROCESS_INFORMATION& started) {
+    TerminateProcess(started.hProcess, 1);
+    WaitForSingleObject(started.hProcess, INFINITE);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+}
+
+// The child runs only once it is in the job, so nothing it starts can
+// escape it.
 bool start_child(const std::string& program, const std::vector<std::string>& arguments,
                  HANDLE output, HANDLE job, PROCESS_INFORMATION& started) {
-    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    Handle nul(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           &inheritable, OPEN_EXISTING, 0, nullptr));
-    if (!nul.value) return false;
-    InheritedHandles inherited;
-    if (!inherited.set(nul.value, output)) return false;
-
-    STARTUPINFOEXW info{};
-    info.StartupInfo.cb = sizeof info;
-    info.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-    info.StartupInfo.hStdInput = nul.value;
-    info.StartupInfo.hStdOutput = output;
-    info.StartupInfo.hStdError = nul.value;
-    info.lpAttributeList = inherited.list;
-
-    std::vector<std::string> all{program};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::wstring line = to_utf16(quote_command_line(all));
-    if (!CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-                        CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT, nullptr,
-                        nullptr, &info.StartupInfo, &started)) {
-        return false;
+    AcquireSRWLockShared(&starting_children);
+    bool ready = create_suspended_child(program, arguments, output, job, JobEntry::at_creation, started);
+    if (ready) {
+        BOOL in_job = FALSE;
+        ready = (IsProcessInJob(started.hProcess, job, &in_job) && in_job) ||
+                AssignProcessToJobObject(job, started.hProcess);
+        ready = ready && ResumeThread(started.hThread) != DWORD(-1);
+        if (!ready) close_child(started);
     }
-    if (!AssignProcessToJobObject(job, started.hProcess) || ResumeThread(started.hThread) == DWORD(-1)) {
-        TerminateProcess(started.hProcess, 1);
-        WaitForSingleObject(started.hProcess, INFINITE);
-        CloseHandle(started.hThread);
-        CloseHandle(started.hProcess);
-        return false;
-    }
-    return true;
+    ReleaseSRWLockShared(&starting_children);
+    return ready;
 }
 
 // Takes what is waiting in the pipe; false once the child closed it.
@@ -120,6 +129,31 @@ bool read_waiting(HANDLE pipe, std::string& output) {
 }
 
 }  // namespace
+
+bool create_suspended_child(const std::string& program, const std::vector<std::string>& arguments,
+                            HANDLE output, HANDLE job, JobEntry entry, PROCESS_INFORMATION& started) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    Handle nul(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           &inheritable, OPEN_EXISTING, 0, nullptr));
+    if (!nul.value) return false;
+    ChildAttributes attributes;
+    if (!attributes.set(nul.value, output, job, entry)) return false;
+
+    STARTUPINFOEXW info{};
+    info.StartupInfo.cb = sizeof info;
+    info.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    info.StartupInfo.hStdInput = nul.value;
+    info.StartupInfo.hStdOutput = output;
+    info.StartupInfo.hStdError = nul.value;
+    info.lpAttributeList = attributes.list;
+
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::wstring line = to_utf16(quote_command_line(all));
+    return CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                          CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                          nullptr, &info.StartupInfo, &started) != 0;
+}
 
 std::optional<std::string> system_tool_path(SystemTool tool) {
     wchar_t folder[MAX_PATH];

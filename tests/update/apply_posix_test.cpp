@@ -2,6 +2,9 @@
 // archive tool (libarchive's bsdtar, the tool Windows ships as tar.exe).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <thread>
@@ -18,6 +21,17 @@ namespace {
 
 constexpr std::string_view wrong_contents =
     "The update didn't hold the program as expected, so it wasn't used.";
+
+// Folders nested deeper than the longest path the system takes whole.
+constexpr int deep_levels = 18;
+const std::string deep_name(250, 'd');
+static_assert(deep_levels * 251 > PATH_MAX);
+
+std::string deep_member_name() {
+    std::string name;
+    for (int level = 0; level < deep_levels; ++level) name += deep_name + "/";
+    return name + "zeros.dat";
+}
 
 class ApplyPosix : public TempFolderTest {
 protected:
@@ -49,6 +63,23 @@ protected:
                                             1 << 20, std::chrono::seconds(30));
         EXPECT_EQ(made.exit_code, 0);
         return text_at(zip);
+    }
+
+    // Made one step at a time, as only a relative walk can, with a file at each level.
+    void make_deep_folders(const std::string& top) {
+        ASSERT_FALSE(make_folders(top));
+        int folder = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+        for (int level = 0; level < deep_levels; ++level) {
+            ASSERT_GE(folder, 0);
+            const int file = ::openat(folder, "file", O_CREAT | O_WRONLY, 0600);
+            ASSERT_EQ(::write(file, "x", 1), 1);
+            ::close(file);
+            ASSERT_EQ(::mkdirat(folder, deep_name.c_str(), 0700), 0);
+            const int below = ::openat(folder, deep_name.c_str(), O_RDONLY | O_DIRECTORY);
+            ::close(folder);
+            folder = below;
+        }
+        ::close(folder);
     }
 
     std::string game(const std::string& name) const { return text_at(join_path(own_.folder, name)); }
@@ -121,6 +152,8 @@ TEST_F(ApplyPosix, ArchivesPastTheUnpackLimitsAreRefused) {
         // watch on what tar writes sees them past the limit.
         {"hard links", archive_of({{"Tailwick.exe", "new"}, {"big.dat", std::string(600 << 10, 'b')}},
                                   "pax", "big.dat")},
+        // Whatever lies past a path's reach could be of any size.
+        {"nested past a path's reach", make_zip({{"Tailwick.exe", "new"}, {deep_member_name(), "0"}})},
     };
     for (const auto& [what, archive] : cases) {
         const InstallOutcome result = apply_update_at(own_, archive, limits);
@@ -227,6 +260,7 @@ TEST_F(ApplyPosix, UpdateWaitsWhileTheSoundsJobHasTheWorkFolder) {
 TEST_F(ApplyPosix, NextStartRemovesTheWorkFolderAndTheOldProgram) {
     write(old_file_path(own_.program), "old");
     write(join_path(join_path(own_.folder, work_folder_name), "unpacked/x"), "left over");
+    make_deep_folders(join_path(join_path(own_.folder, work_folder_name), "unpacked/deep"));
     clean_up_after_update_at(own_);
     EXPECT_TRUE(work_folder_gone());
     EXPECT_TRUE(test::wait_until([&] { return !file_exists(old_file_path(own_.program)); }));

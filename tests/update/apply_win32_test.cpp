@@ -100,5 +100,23 @@ TEST_F(ApplyWin32, WorkFolderThatIsALinkIsNeverWrittenInto) {
     }
 }
 
+// Deeper than MAX_PATH, though within the longest path Wine can pass on.
+TEST_F(ApplyWin32, NextStartRemovesAWorkFolderNestedPastTheUsualPathLength) {
+    const std::string work = join_path(own_.folder, work_folder_name);
+    std::wstring path = L"\\\\?\\" + to_utf16(join_path(work, "unpacked"));
+    ASSERT_FALSE(make_folders(join_path(work, "unpacked")));
+    for (int level = 0; level < 10; ++level) {
+        path += L"\\" + std::wstring(200, L'd');
+        ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr)) << level;
+        HANDLE file = CreateFileW((path + L"\\file").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_READONLY, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << level;
+        CloseHandle(file);
+    }
+    ASSERT_GT(path.size(), size_t{MAX_PATH} * 2);
+    clean_up_after_update_at(own_);
+    EXPECT_EQ(entry_kind(work), EntryKind::missing);
+}
+
 }  // namespace
 }  // namespace tw

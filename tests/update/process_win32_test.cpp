@@ -5,6 +5,7 @@
 
 #include "base/utf16_win32.h"
 #include "update/process.h"
+#include "update/process_win32.h"
 
 namespace tw {
 namespace {
@@ -82,6 +83,29 @@ TEST(ProcessWin32, ExitCodeAndOutputOfAShortRun) {
     EXPECT_EQ(run.end, ProgramEnd::exited);
     EXPECT_EQ(run.exit_code, 3);
     EXPECT_EQ(run.output, "hello\r\n");
+}
+
+// A child left suspended outside its job, were the game to end before it
+// was put in, would never run and never end.
+TEST(ProcessWin32, ChildIsInItsJobFromItsCreation) {
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    ASSERT_NE(job, nullptr);
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE output = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(output, INVALID_HANDLE_VALUE);
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(create_suspended_child(command_interpreter(), {"/c", "exit 0"}, output, job,
+                                       JobEntry::at_creation, started));
+    BOOL in_job = FALSE;
+    EXPECT_TRUE(IsProcessInJob(started.hProcess, job, &in_job));
+    EXPECT_TRUE(in_job);
+    TerminateProcess(started.hProcess, 1);
+    WaitForSingleObject(started.hProcess, INFINITE);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    CloseHandle(output);
+    CloseHandle(job);
 }
 
 }  // namespace
