@@ -19,4 +19,20 @@ constexpr std::array<Row, n> one_row_per_code(const Row (&rows)[n]) {
     return std::to_array(rows);
 }
 
+namespace code_table_detail {
+// Not constexpr: a table whose build reaches it does not compile, and the
+// compiler names it in the error.
+inline void row_not_at_its_codes_place() {}
+}  // namespace code_table_detail
+
+// Rows that name their own code in `code`: besides one row for every code,
+// row i must be the row of code i, since lookups index the table by code.
+template <typename Code, typename Row, size_t n>
+consteval std::array<Row, n> one_row_per_code(const Row (&rows)[n], Code Row::*code) {
+    static_assert(n == code_count<Code>, "a table by code has one row for every code");
+    for (size_t i = 0; i < n; ++i)
+        if (rows[i].*code != static_cast<Code>(i)) code_table_detail::row_not_at_its_codes_place();
+    return std::to_array(rows);
+}
+
 }  // namespace tw

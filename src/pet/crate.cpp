@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/code_table.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "pet/activity_start.h"
@@ -14,12 +15,12 @@ namespace tw {
 
 namespace {
 
-constexpr const char* cat_settling[4] = {
+constexpr auto cat_settling = one_row_per_code<CrateKind, const char*>({
     "{} meows a complaint, but settles down.",
     "{} kneads the fleece blanket and settles down.",
     "{} settles down and watches the room through the window.",
     "{} curls up on the padding and sniffs at the treat pocket.",
-};
+});
 
 Lines let_out_of_crate(Pet& pet) {
     const std::string_view crate = crate_name(pet);
@@ -65,7 +66,7 @@ Lines crate_command(Pet& pet) {
         }
         text = fill("You put {} in the {} and latch the door. {}",
                     {pet.name, crate,
-                     fill(cat_settling[std::min<uint8_t>(pet.crate_kind, 3)], {pet.name})});
+                     fill(cat_settling[std::min(pet.crate_kind, last_crate_kind)], {pet.name})});
     } else {
         const double welcome = pet.crate_kind * 0.15 + pet.crate_comfort;
         const char* going_in = welcome >= 0.6    ? "{} walks right in and lies down."

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_table.h"
 #include "base/text.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -12,7 +13,7 @@ namespace tw {
 
 namespace {
 
-const std::array<IllnessInfo, 7> illness_table{{
+constexpr auto illness_table = one_row_per_code<Illness, IllnessInfo>({
     {0, 25, "an upset tummy", "has an upset tummy"},
     {1, 45, "weakness from hunger and thirst", "is weak from hunger and thirst"},
     {1, 40, "a cough", "has a cough"},
@@ -20,7 +21,7 @@ const std::array<IllnessInfo, 7> illness_table{{
     {3, 30, "old age", "is very old and frail"},
     {0, 35, "hairballs that keep coming back", "has hairballs that keep coming back"},
     {1, 50, "a wound from a fight outside", "has a wound from a fight outside"},
-}};
+});
 
 const IllnessInfo not_ill{};
 
@@ -95,6 +96,7 @@ void fall_ill(Pet& pet, Illness illness, std::string_view cause, Lines& lines) {
                 "{}'s wound from the fight needs looking after. Press V to take {} to the vet.",
                 {name, her_him(pet.sex)});
             break;
+        case Illness::count:
         case Illness::none:
             break;
     }

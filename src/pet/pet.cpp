@@ -96,17 +96,17 @@ void roll_lifespan(Pet& pet) {
 }
 
 void roll_likes(Pet& pet) {
-    for (size_t i = 0; i < 8; ++i)
+    for (size_t i = 0; i < first_flavor_count; ++i)
         pet.flavor_likes[i] = like_from(random_fraction(pet.seed));
-    for (size_t i = 0; i < 6; ++i)
+    for (size_t i = 0; i < first_toy_kind_count; ++i)
         pet.toy_likes[i] = toy_like_from(random_fraction(pet.seed));
 
     // The flavours and toys added later come from a stream of their own, so
     // the older likes and everything drawn after them stay as they were.
     uint64_t c = (pet.seed & ~uint64_t{1}) ^ 0x5851F42D4C957F2DULL;
-    pet.flavor_likes[8] = like_from(random_fraction(c));
-    pet.flavor_likes[9] = like_from(random_fraction(c));
-    for (size_t i = 6; i < 10; ++i)
+    for (size_t i = first_flavor_count; i < flavor_count; ++i)
+        pet.flavor_likes[i] = like_from(random_fraction(c));
+    for (size_t i = first_toy_kind_count; i < toy_kind_count; ++i)
         pet.toy_likes[i] = toy_like_from(random_fraction(c));
 
     if (pet.species == Species::cat) {

@@ -89,8 +89,8 @@ struct Pet {
     double pay_part = 0;
     double payday_in = 86400;
     uint8_t low_food_warned = 0;
-    std::array<double, 10> flavor_likes{};          // by Flavor, -1..1
-    std::array<double, 10> toy_likes{};             // by toy kind, -0.8..1
+    std::array<double, flavor_count> flavor_likes{};   // by Flavor, -1..1
+    std::array<double, toy_kind_count> toy_likes{};    // by toy kind, -0.8..1
     std::array<double, trick_count> skills{};       // known at 60 or more
     std::array<double, trick_count> unpracticed{};  // time since last practised
     double treats_recent = 0;

@@ -180,12 +180,12 @@ float pet_pan(const Pet& pet) {
 }
 
 std::string_view crate_name(const Pet& pet) {
-    static constexpr std::array<std::string_view, 4> crates{
-        "basic crate", "crate with a soft bed", "covered den crate", "wooden furniture crate"};
-    static constexpr std::array<std::string_view, 4> carriers{
-        "basic plastic carrier", "soft padded carrier", "carrier with a window",
-        "backpack carrier"};
-    const size_t kind = std::min<size_t>(pet.crate_kind, 3);
+    static constexpr auto crates = one_row_per_code<CrateKind, std::string_view>(
+        {"basic crate", "crate with a soft bed", "covered den crate", "wooden furniture crate"});
+    static constexpr auto carriers = one_row_per_code<CrateKind, std::string_view>(
+        {"basic plastic carrier", "soft padded carrier", "carrier with a window",
+         "backpack carrier"});
+    const size_t kind = std::min(pet.crate_kind, last_crate_kind);
     return pet.species == Species::cat ? carriers[kind] : crates[kind];
 }
 

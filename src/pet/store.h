@@ -17,21 +17,6 @@ namespace tw {
 
 struct Pet;
 
-// Index into a pet's flavor_likes.
-enum class Flavor : uint8_t {
-    chicken = 0,
-    beef = 1,
-    lamb = 2,
-    salmon = 3,
-    bacon = 4,
-    cheese = 5,
-    peanut_butter = 6,
-    sweet_potato = 7,
-    tuna = 8,
-    turkey = 9,
-    count,  // not a flavour: how many there are
-};
-inline constexpr int flavor_count = static_cast<int>(Flavor::count);
 // The word narration uses for each flavour, by Flavor.
 inline constexpr auto flavor_names = one_row_per_code<Flavor, std::string_view>({
     "chicken", "beef",          "lamb",         "salmon", "bacon",
@@ -393,12 +378,11 @@ struct ToyLook {
 };
 
 // By ToyKind.
-inline constexpr size_t toy_kind_count = code_count<ToyKind>;
 extern const std::array<ToyLook, toy_kind_count> toy_looks;
 
-// A kind past the end counts as the crinkle ball.
+// A kind past the end counts as the last kind.
 constexpr ToyKind known_toy_kind(ToyKind kind) {
-    return std::min(kind, ToyKind::crinkle_ball);
+    return std::min(kind, static_cast<ToyKind>(toy_kind_count - 1));
 }
 // Where a toy kind's look and the pet's like of it sit in their arrays.
 constexpr size_t toy_slot(ToyKind kind) {

@@ -337,16 +337,16 @@ void dying_countdown(Pet& pet, const TickStep& step, Lines& lines) {
 // ---------------------------------------------------------------- hourly
 
 void hourly_chances(Pet& pet, Lines& lines) {
-    float drift[2 * 10];
+    float drift[flavor_count + toy_kind_count];
     for (float& u : drift)
         u = random_fraction(pet.seed);
-    for (size_t i = 0; i < 10; ++i) {
+    for (size_t i = 0; i < flavor_count; ++i) {
         pet.flavor_likes[i] =
             std::clamp(pet.flavor_likes[i] + (0.06f * drift[i] - 0.03f), -1.0, 1.0);
     }
-    for (size_t i = 0; i < 10; ++i) {
+    for (size_t i = 0; i < toy_kind_count; ++i) {
         pet.toy_likes[i] =
-            std::clamp(pet.toy_likes[i] + (0.06f * drift[10 + i] - 0.03f), -1.0, 1.0);
+            std::clamp(pet.toy_likes[i] + (0.06f * drift[flavor_count + i] - 0.03f), -1.0, 1.0);
     }
 
     if (!pet.issues.empty() && !pet.dying) {

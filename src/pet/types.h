@@ -180,6 +180,7 @@ enum class Illness : uint8_t {
     oldage = 4,
     hairballs = 5,
     wound = 6,
+    count,  // not an illness: how many there are
     none = 255,
 };
 
@@ -380,6 +381,38 @@ struct TreatStock {
     ItemKind item = 0;
     uint32_t count = 0;
 };
+// Index into a pet's flavor_likes.
+enum class Flavor : uint8_t {
+    chicken = 0,
+    beef = 1,
+    lamb = 2,
+    salmon = 3,
+    bacon = 4,
+    cheese = 5,
+    peanut_butter = 6,
+    sweet_potato = 7,
+    tuna = 8,
+    turkey = 9,
+    count,  // not a flavour: how many there are
+};
+inline constexpr size_t flavor_count = static_cast<size_t>(Flavor::count);
+// The flavours and toy kinds there were before more were added: their likes
+// come first from the pet's seed, the later ones from a stream of their own.
+inline constexpr size_t first_flavor_count = 8;
+inline constexpr size_t first_toy_kind_count = 6;
+// A crate's or carrier's grade, the number a pet's crate_kind and the files
+// keep; the store sells the better ones (a dog's soft bed, den and wooden
+// crate; a cat's padded, window and backpack carrier).
+enum class CrateKind : uint8_t {
+    basic = 0,
+    better = 1,
+    fine = 2,
+    finest = 3,
+    count,  // not a crate: how many grades there are
+};
+inline constexpr uint8_t crate_kind_count = static_cast<uint8_t>(CrateKind::count);
+inline constexpr uint8_t last_crate_kind = crate_kind_count - 1;
+
 // The kinds of toy; the numbers are what the files store. 0..5 are dog toys,
 // 6..9 cat toys.
 enum class ToyKind : uint64_t {
@@ -395,6 +428,7 @@ enum class ToyKind : uint64_t {
     crinkle_ball = 9,
     count,  // not a toy: how many kinds there are
 };
+inline constexpr size_t toy_kind_count = static_cast<size_t>(ToyKind::count);
 
 struct Toy {
     ToyKind kind = ToyKind::squeaky_toy;

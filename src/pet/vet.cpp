@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_table.h"
 #include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -158,12 +159,12 @@ bool visit_outcome(Pet& pet, VetVisitKind kind, Lines& lines) {
 
 // How a cat leaves its carrier after the visit, by crate kind: the basic
 // carrier, the soft one, the one with a window, the backpack.
-constexpr std::array<std::string_view, 4> leaving_the_carrier = {
+constexpr auto leaving_the_carrier = one_row_per_code<CrateKind, std::string_view>({
     " {} stalks out of the carrier, a bit grumpy about the whole trip.",
     " {} steps out of the carrier, only a little ruffled.",
     " {} steps out of the carrier, only a little ruffled.",
     " {} hops out of the backpack, calm as can be.",
-};
+});
 
 void come_home(Pet& pet, Lines& lines) {
     pet.x = 0.84;
@@ -172,7 +173,7 @@ void come_home(Pet& pet, Lines& lines) {
     pet.idle_timer = 20;
     std::string text = fill("You bring {} back home.", {pet.name});
     if (pet.species == Species::cat) {
-        const uint8_t kind = std::min<uint8_t>(pet.crate_kind, 3);
+        const uint8_t kind = std::min(pet.crate_kind, last_crate_kind);
         double& attention = need(pet, Need::attention);
         attention = std::clamp(attention - (12 - 3.5 * kind), 0.0, 100.0);
         text += fill(leaving_the_carrier[kind], {she_he_cap(pet.sex)});

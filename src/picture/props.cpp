@@ -25,19 +25,19 @@ struct CrateLook {
     bool covered;
 };
 
-// By crate kind 0..3; a kind past the last counts as the last.
-constexpr std::array<CrateLook, 4> dog_crates = {{
+// By crate kind; a kind past the last counts as the last.
+constexpr auto dog_crates = one_row_per_code<CrateKind, CrateLook>({
     {crate_grey, false},
     {crate_grey, false},
     {crate_grey, true},               // covered den crate
     {rgb(140, 95, 55), false},        // wooden furniture crate
-}};
-constexpr std::array<CrateLook, 4> cat_carriers = {{
+});
+constexpr auto cat_carriers = one_row_per_code<CrateKind, CrateLook>({
     {crate_grey, false},
     {rgb(90, 120, 190), false},       // soft padded carrier
     {crate_grey, false},
     {rgb(220, 120, 160), false},      // backpack carrier
-}};
+});
 
 CrateLook crate_look(const Pet& pet) {
     const auto& table = pet.species == Species::cat ? cat_carriers : dog_crates;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/code_table.h"
 #include "pet/shows/odd_job_table.h"
 #include "picture/home_scene.h"
 #include "picture/odd_job_scene.h"
@@ -45,7 +46,7 @@ void vet_place(Canvas& canvas, const Pet&, const Scene&) {
 }
 
 // By ScenePlace, in its order.
-constexpr std::array<PlaceRow, 8> place_rows{{
+constexpr auto place_rows = one_row_per_code<ScenePlace, PlaceRow>({
     {ScenePlace::walk, walk_street, true, true},
     {ScenePlace::job_street, job_place, true, true},
     {ScenePlace::job_room, job_place, false, false},
@@ -54,14 +55,7 @@ constexpr std::array<PlaceRow, 8> place_rows{{
     {ScenePlace::pet_store, store_place, false, false},
     {ScenePlace::vet, vet_place, false, false},
     {ScenePlace::home, draw_home_scene, false, false},
-}};
-
-constexpr bool rows_in_place_order() {
-    for (size_t i = 0; i < place_rows.size(); ++i)
-        if (static_cast<size_t>(place_rows[i].place) != i) return false;
-    return true;
-}
-static_assert(rows_in_place_order(), "place_rows is indexed by ScenePlace");
+}, &PlaceRow::place);
 
 // Everything but the night's shading. Returns whether the night would shade
 // the picture as outdoors.

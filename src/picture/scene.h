@@ -58,6 +58,7 @@ enum class ScenePlace : uint8_t {
     pet_store,
     vet,
     home,  // its room, or the bath while it is bathed
+    count,  // not a place: how many there are
 };
 ScenePlace scene_place(const Pet& pet);
 

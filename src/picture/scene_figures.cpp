@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/code_table.h"
 #include "pet/shows/odd_job_table.h"
 #include "picture/cat_figure.h"
 #include "picture/coat.h"
@@ -176,7 +177,7 @@ struct JobFigures {
     Visitors visitors;
 };
 
-constexpr JobFigures job_figures[] = {
+constexpr auto job_figures = one_row_per_code<OddJob, JobFigures>({
     {OddJob::walk_dog, 288.0f, neighbors_beagle},
     {OddJob::pet_sit_dog, 268.8f, visiting_poodle},
     {OddJob::bathe_dog, 140.8f, muddy_retriever},
@@ -184,9 +185,7 @@ constexpr JobFigures job_figures[] = {
     {OddJob::hand_out_flyers, 288.0f, flyer_person},
     {OddJob::feed_cat, 288.0f, neighbors_cat},
     {OddJob::shelter_cat_room, 288.0f, shelter_cats},
-};
-
-static_assert(one_row_per_job(job_figures), "every odd job has its figures, in code order");
+}, &JobFigures::job);
 
 const JobFigures& figures_of(OddJob job) {
     return job_figures[job_index(job)];

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "base/code_table.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "base/unicode.h"
@@ -21,8 +22,8 @@ namespace tw {
 
 namespace {
 
-constexpr std::string_view illness_words[] = {"tummy",  "weak",      "cough", "serious",
-                                              "oldage", "hairballs", "wound"};
+constexpr auto illness_words = one_row_per_code<Illness, std::string_view>(
+    {"tummy", "weak", "cough", "serious", "oldage", "hairballs", "wound"});
 
 std::string_view breed_row_name(Species species, uint64_t row) {
     const auto table = breed_table(species);
@@ -112,15 +113,13 @@ std::optional<std::pair<uint8_t, double>> parse_mess(std::string_view value) {
 
 void regenerate_likes(Pet& pet, size_t flavours_read, size_t toys_read) {
     uint64_t s = (pet.seed & ~uint64_t{1}) ^ 0x5851f42d4c957f2dULL;
-    if (flavours_read <= 9) {
-        pet.flavor_likes[flavours_read] = 2.0f * random_fraction(s) - 1.0f;
-        if (flavours_read != 9)
-            pet.flavor_likes[flavours_read + 1] = 2.0f * random_fraction(s) - 1.0f;
-    }
-    for (size_t t = toys_read; t <= 9; ++t)
+    // At least the first flavours were read (read_likes rolls afresh below).
+    for (size_t f = flavours_read; f < flavor_count; ++f)
+        pet.flavor_likes[f] = 2.0f * random_fraction(s) - 1.0f;
+    for (size_t t = toys_read; t < toy_kind_count; ++t)
         pet.toy_likes[t] = 1.8f * random_fraction(s) - 0.8f;
-    if (flavours_read == 8 && pet.species == Species::cat) {
-        constexpr size_t tuna = 8;
+    constexpr auto tuna = static_cast<size_t>(Flavor::tuna);
+    if (flavours_read == tuna && pet.species == Species::cat) {
         pet.flavor_likes[tuna] = std::min(static_cast<float>(pet.flavor_likes[tuna]) + 0.4f, 1.0f);
     }
 }
@@ -159,8 +158,8 @@ std::string write_pet_file(const Pet& pet, uint64_t save_number) {
     line("pay_part", fixed(pet.pay_part, 4));
     line("payday_in", fixed(pet.payday_in, 1));
     line("low_food_warned", flag_text(pet.low_food_warned));
-    line("flavor_likes", format_float_list(as_span(pet.flavor_likes), 10, 3));
-    line("toy_likes", format_float_list(as_span(pet.toy_likes), 10, 3));
+    line("flavor_likes", format_float_list(as_span(pet.flavor_likes), flavor_count, 3));
+    line("toy_likes", format_float_list(as_span(pet.toy_likes), toy_kind_count, 3));
     line("skills", format_float_list(as_span(pet.skills), trick_count, 2));
     line("unpracticed", format_float_list(as_span(pet.unpracticed), trick_count, 0));
     line("treats_recent", fixed(pet.treats_recent, 3));
@@ -305,16 +304,16 @@ void read_id(Pet& pet, const KeyRead& read) {
 void read_likes(Pet& pet, const KeyRead& read) {
     const size_t flavours = count_valid_floats(read.text, "flavor_likes");
     const size_t toys = count_valid_floats(read.text, "toy_likes");
-    if (flavours < 8 || toys < 6) {
+    if (flavours < first_flavor_count || toys < first_toy_kind_count) {
         roll_likes(pet);
         return;
     }
     const size_t flavour_pieces = fill_float_slots(read.or_empty(), pet.flavor_likes);
     const size_t toy_pieces =
         fill_float_slots(value_or_empty(read.text, "toy_likes"), pet.toy_likes);
-    if (flavour_pieces < 10 || toy_pieces < 10)
-        regenerate_likes(pet, std::min<size_t>(flavour_pieces, 10),
-                         std::min<size_t>(toy_pieces, 10));
+    if (flavour_pieces < flavor_count || toy_pieces < toy_kind_count)
+        regenerate_likes(pet, std::min(flavour_pieces, flavor_count),
+                         std::min(toy_pieces, toy_kind_count));
 }
 
 void read_lifespan(Pet& pet, const KeyRead& read) {
@@ -380,7 +379,7 @@ void read_awards(Pet& pet, const KeyRead& read) {
 
 void read_crate(Pet& pet, const KeyRead& read) {
     if (const auto crate = split_once_comma(read.or_empty())) {
-        pet.crate_kind = std::min<uint8_t>(parse_trimmed_u8(crate->first).value_or(0), 3);
+        pet.crate_kind = std::min(parse_trimmed_u8(crate->first).value_or(0), last_crate_kind);
         pet.crate_comfort = std::clamp(parse_trimmed_f32(crate->second).value_or(0), 0.0, 1.0);
     }
 }

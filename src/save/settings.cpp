@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/code_table.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "base/unicode.h"
@@ -78,7 +79,7 @@ constexpr SettingOption pet_cap_options[] = {
 };
 
 // clang-format off
-constexpr SettingRow rows[] = {
+constexpr auto rows = one_row_per_code<SettingKey, SettingRow>({
     {K::growth,        "growth",        &Settings::growth,        choice, 0, Place::left_column,  "How fast your pets grow up",                                growth_options},
     {K::speed,         "speed",         &Settings::speed,         choice, 0, Place::left_column,  "Game speed (how fast needs come up; pay and checkups too)", speed_options},
     {K::day_night,     "day_night",     &Settings::day_night,     choice, 0, Place::left_column,  "Day and night",                                             day_night_options},
@@ -91,17 +92,8 @@ constexpr SettingRow rows[] = {
     {K::alpha5_told,   "alpha5_told",   &Settings::alpha5_told,   flag,   0},
     {K::pet_cap,       "pet_cap",       &Settings::pet_cap,       choice, 3, Place::right_column, "How many pets you can have",                                pet_cap_options},
     {K::alpha6_told,   "alpha6_told",   &Settings::alpha6_told,   flag,   0},
-};
+}, &SettingRow::code);
 // clang-format on
-
-// Row i is the code i, so a code finds its row at once.
-constexpr bool every_code_has_its_row() {
-    if (std::size(rows) != setting_count) return false;
-    for (size_t i = 0; i < std::size(rows); ++i)
-        if (rows[i].code != static_cast<SettingKey>(i)) return false;
-    return true;
-}
-static_assert(every_code_has_its_row(), "every setting has its row, in the order of the codes");
 
 constexpr bool keys_unique() {
     for (size_t i = 0; i < std::size(rows); ++i)

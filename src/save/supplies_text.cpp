@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/code_table.h"
 #include "base/text.h"
 #include "pet/store.h"
 #include "save/key_values.h"
@@ -69,7 +70,7 @@ struct SupplyLine {
     std::string (*value)(const Supplies& supplies);
 };
 
-constexpr std::array<SupplyLine, 7> supply_lines{{
+constexpr auto supply_lines = one_row_per_code<SupplyKey, SupplyLine>({
     {SupplyKey::money, "money", [](const Supplies& s) { return int_text(s.money); }},
     {SupplyKey::debt, "debt", [](const Supplies& s) { return int_text(s.debt); }},
     {SupplyKey::food, "food", [](const Supplies& s) { return format_food_entries(s.food); }},
@@ -77,15 +78,7 @@ constexpr std::array<SupplyLine, 7> supply_lines{{
     {SupplyKey::toys, "toys", [](const Supplies& s) { return format_toy_entries(s.toys); }},
     {SupplyKey::litter, "litter", [](const Supplies& s) { return format_fixed(s.litter, 2); }},
     {SupplyKey::cans, "cans", [](const Supplies& s) { return format_can_entries(s.cans); }},
-}};
-
-constexpr bool one_line_per_supply_key() {
-    if (supply_lines.size() != static_cast<size_t>(SupplyKey::count)) return false;
-    for (size_t i = 0; i < supply_lines.size(); ++i)
-        if (static_cast<size_t>(supply_lines[i].key) != i) return false;
-    return true;
-}
-static_assert(one_line_per_supply_key(), "every supplies key has its line, in key order");
+}, &SupplyLine::key);
 
 }  // namespace
 

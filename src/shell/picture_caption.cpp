@@ -78,6 +78,7 @@ std::string picture_place_text(const Pet& pet) {
             return show_place_text(std::get<Away>(pet.activity));
         case ScenePlace::job_room:
         case ScenePlace::home:
+        case ScenePlace::count:
             break;
     }
     return room_title(pet.room);

@@ -313,7 +313,7 @@ TEST(PetFile, NumbersThatAreNotFiniteTakeTheFallback) {
     const Pet back = parsed(text);
     EXPECT_EQ(back.health, 100);  // a new pet's
     EXPECT_EQ(back.bond, 70);     // the key's fallback
-    EXPECT_EQ(back.needs, (std::array<double, 7>{85.123, 70, 80, 100, 12.345, 90, 0.001}));
+    EXPECT_EQ(back.needs, (decltype(Pet::needs){85.123, 70, 80, 100, 12.345, 90, 0.001}));
 
     const Pet big = parsed(edited({{"age_days", "1e999"}, {"room", "nan"}, {"x", "-inf"}}));
     EXPECT_EQ(big.age_days, 1095.75);
@@ -354,11 +354,11 @@ TEST(PetFile, RefusalsInReadingOrder) {
 
 TEST(PetFile, RequiredValuesReadForgivingly) {
     const Pet pet = parsed(edited({{"needs", "1, x ,2,3,,4,5,6, 7"}, {"age_days", " 12.5 "}}));
-    EXPECT_EQ(pet.needs, (std::array<double, 7>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(pet.needs, (decltype(Pet::needs){1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(pet.age_days, 12.5);
     // A need that is a number but not finite keeps a new pet's value.
     EXPECT_EQ(parsed(edited({{"needs", "1,2,nan,4,5,6,7"}})).needs,
-              (std::array<double, 7>{1, 2, 80, 4, 5, 6, 7}));
+              (decltype(Pet::needs){1, 2, 80, 4, 5, 6, 7}));
 
     struct Place {
         std::string_view room, x;
@@ -553,8 +553,8 @@ TEST(PetFile, CareAndShowValues) {
     EXPECT_EQ(pet.reminded, 255);
     EXPECT_EQ(pet.manners, 1);
     // Each value keeps to its own slot; the bad one stays a new pet's.
-    EXPECT_EQ(pet.skills, (std::array<double, 9>{1, 2, 3}));
-    EXPECT_EQ(pet.job_wait, (std::array<double, 7>{5, 0, 6, 0, 0, 0, 0}));
+    EXPECT_EQ(pet.skills, (decltype(Pet::skills){1, 2, 3}));
+    EXPECT_EQ(pet.job_wait, (decltype(Pet::job_wait){5, 0, 6, 0, 0, 0, 0}));
     ASSERT_EQ(pet.awards.size(), 1u);
     EXPECT_EQ(pet.awards[0].kind, ShowKind::trick_contest);
     EXPECT_EQ(pet.awards[0].day, 5);
@@ -598,7 +598,7 @@ TEST(PetFile, CountdownsAreHeldToTheSpanTheyRunThrough) {
         {{{"hour_clock", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.hour_clock, 3600); }},
         {{{"job_wait", "-5,1e30,86400,3"}},
          [](const Pet& p) {
-             EXPECT_EQ(p.job_wait, (std::array<double, 7>{0, 86400, 86400, 3, 0, 0, 0}));
+             EXPECT_EQ(p.job_wait, (decltype(Pet::job_wait){0, 86400, 86400, 3, 0, 0, 0}));
          }},
         {{{"clock", "-1e9"}}, [](const Pet& p) { EXPECT_EQ(p.clock, -1); }},
         {{{"clock", "1e300"}}, [](const Pet& p) { EXPECT_EQ(p.clock, 86400); }},

@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "sound/file_bytes.h"
+
 namespace tw {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void put16(Bytes& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(Bytes& b, uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
+using test::Bytes;
+using test::put16;
+using test::put32;
 
 void put_entry(Bytes& body, const std::string& name, const Bytes& data) {
     put16(body, static_cast<uint32_t>(name.size()));

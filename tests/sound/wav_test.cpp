@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "base/files.h"
+#include "sound/file_bytes.h"
 
 namespace tw {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void put16(Bytes& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(Bytes& b, uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
+using test::Bytes;
+using test::put16;
+using test::put32;
 
 // A chunk with its declared size taken from the body unless given.
 Bytes chunk(const char* id, const Bytes& body, std::optional<uint32_t> declared = {}) {

@@ -113,10 +113,24 @@ TEST(Speech, AnIncompleteControllerIsNotUsed) {
 }
 
 TEST(Speech, NothingToSpeakWithIsSilent) {
-    Speech speech;
-    speak(speech, "Rex barks.", true);  // no ports at all: nothing happens, nothing fails
+    Fixture none;  // no entries at all
+    none.speech.context = none.record;
+    speak(none.speech, "Rex barks.", true);
+    speak(none.speech, "Rex wags.", false);
+    EXPECT_TRUE(none.record->calls.empty());
+
+    Fixture reader_away = with_reader(1);  // the reader isn't running, and there is no voice
+    reader_away.speech.ports.voice_speak = nullptr;
+    speak(reader_away.speech, "Rex barks.", true);
+    EXPECT_EQ(reader_away.record->calls, (Calls{"test"}));
+
+#ifndef _WIN32
+    // Away from Windows there is nothing to speak with.
     Speech loaded = load_speech();
+    EXPECT_EQ(loaded.ports.reader_speak, nullptr);
+    EXPECT_EQ(loaded.ports.voice_speak, nullptr);
     speak(loaded, "Rex barks.", false);
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/code_table.h"
 #include "base/text.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -40,7 +41,7 @@ using Pose = PetPose;
 // clang-format off
 // In the order of the codes; dogs' and cats' jobs are listed in this order.
 // Needs by Need: food, water, fun, walk, potty, energy, attention.
-constexpr OddJobInfo odd_jobs[] = {
+constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
     {OddJob::walk_dog, "Walk the neighbor's dog", 8, Species::dog, P::street, T::with_pet, 0,
      "Mrs. Parker next door asks you to walk her beagle, Daisy. You clip on both leashes and "
      "head out with {} and Daisy.",
@@ -117,10 +118,8 @@ constexpr OddJobInfo odd_jobs[] = {
      "You head back home. ", "The animal shelter", "pays", {0, 0, 10, 0, 0, 0, 10},
      "in the carrier at the animal shelter's cat room",
      {Pose::sitting, Pose::sitting, Pose::sitting, Pose::sitting}},
-};
+}, &OddJobInfo::job);
 // clang-format on
-
-static_assert(one_row_per_job(odd_jobs), "every odd job has its row, in the order of the codes");
 
 }  // namespace
 

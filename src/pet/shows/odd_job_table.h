@@ -69,14 +69,4 @@ constexpr size_t job_index(OddJob job) {
     return static_cast<size_t>(job);
 }
 
-// Whether a table of rows by job has one row for every job, each at its
-// job's place.
-template <typename Row, size_t n>
-constexpr bool one_row_per_job(const Row (&rows)[n]) {
-    if (n != odd_job_count) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (job_index(rows[i].job) != i) return false;
-    return true;
-}
-
 }  // namespace tw
