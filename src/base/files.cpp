@@ -20,6 +20,7 @@ struct InjectedFailure {
 };
 InjectedFailure injected;
 FileCallHook file_call_hook = nullptr;
+std::optional<bool> names_ignore_case_for_test;
 
 }  // namespace
 
@@ -67,13 +68,20 @@ std::string join_path(std::string_view a, std::string_view b) {
 }
 
 std::string saving_path(std::string_view path) {
-    size_t name_start = path.find_last_of(kSeparators);
-    name_start = name_start == std::string_view::npos ? 0 : name_start + 1;
-    std::string_view name = path.substr(name_start);
-    size_t dot = name.find_last_of('.');
-    // A leading dot starts a hidden name, not an extension ("." and ".." too).
-    if (dot == std::string_view::npos || dot == 0) return std::string(path) + ".saving";
-    return std::string(path.substr(0, name_start + dot)) + ".saving";
+    return std::string(path) + ".saving";
+}
+
+bool file_names_ignore_case() {
+    if (names_ignore_case_for_test) return *names_ignore_case_for_test;
+#ifdef _WIN32
+    return true;
+#else
+    return false;
+#endif
+}
+
+void set_file_names_ignore_case_for_test(std::optional<bool> ignore) {
+    names_ignore_case_for_test = ignore;
 }
 
 }  // namespace tw

@@ -25,10 +25,19 @@ struct ListFolderResult {
 // empty or already ends in one).
 std::string join_path(std::string_view a, std::string_view b);
 
-// The temporary file that a safe write goes through: the target with its
-// extension replaced by "saving" (Bella.pet -> Bella.saving), or with
-// ".saving" added when it has no extension.
+// The temporary file that a safe write goes through: the target with
+// ".saving" added to its whole name (Bella.pet -> Bella.pet.saving), so that
+// two files of one save never share one ("Household 1.pet" and
+// "Household 1.txt" in the backups).
 std::string saving_path(std::string_view path);
+
+// True where the system takes two names that differ only in case for one
+// file: on Windows, not elsewhere.
+bool file_names_ignore_case();
+
+// For tests only: compare names as if the system did (or didn't) ignore
+// case; nothing gives back the system's own way.
+void set_file_names_ignore_case_for_test(std::optional<bool> ignore);
 
 // The folder a path is in; empty for a bare name.
 std::string parent_folder(const std::string& path);
@@ -55,8 +64,9 @@ std::optional<std::string> remove_file(const std::string& path);
 // reaches the disk.
 std::optional<std::string> rename_file(const std::string& from, const std::string& to);
 
-// The same move without waiting for the folder to reach the disk: a save
-// moves all its files this way and then flushes their folder once.
+// The same move without flushing the folder: a save moves all its files this
+// way and then flushes their folder once. On Windows, where a folder can't
+// always be opened to flush it, each move waits for the disk itself.
 std::optional<std::string> replace_file(const std::string& from, const std::string& to);
 
 // Makes the moves and removals in a folder durable. A folder that can't be

@@ -44,7 +44,10 @@ std::optional<std::string> move_replacing(const std::string& from, const std::st
     DWORD code = 0;
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (attempt > 0) Sleep(50);
-        if (MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        // Without write-through the move may still be in the cache when the
+        // game says it saved, and a power cut then loses it.
+        if (MoveFileExW(wide_from.c_str(), wide_to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return std::nullopt;
         }
         code = GetLastError();

@@ -16,6 +16,8 @@ namespace tw {
 namespace {
 
 constexpr std::string_view saving_extension = ".saving";
+// Earlier builds replaced the extension instead of adding to the name.
+constexpr std::string_view earlier_settings_temporary = "Settings.saving";
 
 bool is_temporary(std::string_view name) {
     return name.size() > saving_extension.size() && name.ends_with(saving_extension);
@@ -39,12 +41,15 @@ bool is_household_text(const std::string& path) {
         .starts_with(household_file_header);
 }
 
-// Where a temporary file of the game's own files belongs.
+// Where a temporary file of the game's own files belongs: the household
+// file's is told by its text; a pet file's is its whole name, or, left by an
+// earlier build that replaced the extension, its name with ".pet" back.
 std::string target_of(std::string_view game_folder, const std::string& temporary,
                       std::string_view name) {
     if (is_household_text(temporary)) return household_path(game_folder);
-    const std::string stem(name.substr(0, name.size() - saving_extension.size()));
-    return join_path(pets_folder(game_folder), stem + ".pet");
+    std::string target(name.substr(0, name.size() - saving_extension.size()));
+    if (backup_stem(target) == target) target += ".pet";
+    return join_path(pets_folder(game_folder), target);
 }
 
 // Every temporary file but those kept.
@@ -58,9 +63,20 @@ void remove_temporaries(const std::string& folder, const std::vector<std::string
     }
 }
 
+// A settings file that couldn't be written leaves its temporary file in the
+// game folder, under this build's name or an earlier build's.
+void remove_settings_temporaries(std::string_view game_folder) {
+    const std::string settings = settings_path(game_folder);
+    for (const std::string& path :
+         {saving_path(settings), join_path(game_folder, earlier_settings_temporary)}) {
+        if (file_exists(path)) remove_file(path);
+    }
+}
+
 }  // namespace
 
 bool finish_interrupted_save(std::string_view game_folder) {
+    remove_settings_temporaries(game_folder);
     const std::string folder = pets_folder(game_folder);
     ListFolderResult listed = list_folder(folder);
     if (!listed.names) return true;

@@ -113,6 +113,11 @@ std::string pet_file_name(std::string_view pet_name) {
     return name;
 }
 
+bool same_file_name(std::string_view a, std::string_view b) {
+    if (!file_names_ignore_case()) return a == b;
+    return to_lower(a) == to_lower(b);
+}
+
 std::optional<std::vector<std::string>> pet_files_in_folder(const std::string& folder) {
     ListFolderResult listed = list_folder(folder);
     if (!listed.names) return std::nullopt;

@@ -41,6 +41,10 @@ std::string clean_file_name(std::string_view name);
 // file could never be written there.
 std::string pet_file_name(std::string_view pet_name);
 
+// Whether two names in one folder are one file's, compared as the system
+// compares names (`file_names_ignore_case`).
+bool same_file_name(std::string_view a, std::string_view b);
+
 // The names of the pet files in a folder: files whose extension is "pet" in
 // any case; folders are passed over whatever their name. Nothing when the
 // folder can't be listed.

@@ -13,8 +13,28 @@ namespace tw {
 
 namespace {
 
-// Pet files whose temporary files would be another file's.
-constexpr std::string_view reserved_pet_files[] = {"household.pet", "past pets.pet"};
+// Pet files named like the household file or the past-pets list, whose
+// backups and leftovers would be taken for theirs.
+constexpr std::string_view reserved_pet_files[] = {"Household.pet", "Past pets.pet"};
+
+bool is_reserved(std::string_view file_name) {
+    return std::any_of(std::begin(reserved_pet_files), std::end(reserved_pet_files),
+                       [&](std::string_view reserved) { return same_file_name(file_name, reserved); });
+}
+
+// A pet loaded from a reserved file (an earlier build wrote one, or it was
+// copied in) gives it up for a free name; the old files' paths, to remove
+// once the save is in place.
+std::vector<std::string> give_up_reserved_files(std::string_view game_folder,
+                                                Household& household) {
+    std::vector<std::string> old;
+    for (Pet& pet : household.pets) {
+        if (pet.file_name.empty() || !is_reserved(pet.file_name)) continue;
+        old.push_back(join_path(pets_folder(game_folder), pet.file_name));
+        pet.file_name.clear();
+    }
+    return old;
+}
 
 // The pet as its file holds it: with the household's supplies, which every
 // pet file carries.
@@ -85,7 +105,9 @@ std::string pet_file_of(const Pet& pet) {
 }
 
 void assign_pet_files(Household& household) {
-    std::vector<std::string> taken(std::begin(reserved_pet_files), std::end(reserved_pet_files));
+    std::vector<std::string> taken;
+    for (std::string_view reserved : reserved_pet_files)
+        taken.push_back(to_lower(reserved));
     for (const Pet& pet : household.pets) {
         if (!pet.file_name.empty()) taken.push_back(to_lower(pet.file_name));
     }
@@ -103,10 +125,11 @@ void assign_pet_files(Household& household) {
 }
 
 SaveBatch prepare_save(std::string_view game_folder, Household& household) {
+    std::vector<std::string> given_up = give_up_reserved_files(game_folder, household);
     assign_pet_files(household);
     const uint64_t number = ++household.save_number;
     const std::string folder = pets_folder(game_folder);
-    SaveBatch batch{SaveKind::game, {}, folder};
+    SaveBatch batch{SaveKind::game, {}, folder, std::move(given_up)};
     for (const Pet& pet : household.pets) {
         Pet copy = with_household_supplies(pet, household);
         copy.earned = household.earned;
@@ -122,7 +145,7 @@ SaveBatch prepare_save(std::string_view game_folder, Household& household) {
 SaveBatch prepare_backups(std::string_view game_folder, Household& household) {
     assign_pet_files(household);
     const uint64_t number = ++household.save_number;
-    SaveBatch batch{SaveKind::backups, {}, backups_folder(game_folder)};
+    SaveBatch batch{SaveKind::backups, {}, backups_folder(game_folder), {}};
     for (const Pet& pet : household.pets) {
         // The pay fields stay the pet's own here.
         SaveFile file{
@@ -159,6 +182,11 @@ std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
         if (!first_failure) first_failure = file_failure(batch, file, *error);
         // The game's files stop here; each backup stands on its own number.
         if (batch.kind == SaveKind::game) break;
+    }
+    // Only a whole save in place takes over from a pet's old file.
+    if (!first_failure) {
+        for (const std::string& path : batch.given_up)
+            remove_file(path);
     }
     flush_folder(batch.folder);
     return first_failure;

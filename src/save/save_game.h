@@ -27,8 +27,7 @@ std::string pet_file_of(const Pet& pet);
 // Gives every pet that has none its file name. Two pets never share one: a
 // name another pet's file already has (in any case) gets " 2", " 3" and so
 // on before ".pet". "Household.pet" and "Past pets.pet" are never given, as
-// their temporary files would be those of the household file and the
-// past-pets list.
+// they would be taken for the household file and the past-pets list.
 void assign_pet_files(Household& household);
 
 // One file of a save: its text and where it goes.
@@ -46,6 +45,8 @@ struct SaveBatch {
     SaveKind kind = SaveKind::game;
     std::vector<SaveFile> files;  // the pets in household order, the household last
     std::string folder;           // where the files go, flushed once at the end
+    // Files of pets that were given a free name, removed once the save is in place.
+    std::vector<std::string> given_up;
 };
 
 // Why a save failed: the sentence for the caller that reports it whole, the
@@ -57,7 +58,9 @@ struct SaveFailure {
     std::string what;
 };
 
-// The game's files, all with the household's next save number.
+// The game's files, all with the household's next save number. A pet
+// loaded from a file named "Household.pet" or "Past pets.pet" (compared as
+// the system compares names) is given a free name first.
 SaveBatch prepare_save(std::string_view game_folder, Household& household);
 
 // A new backup generation of every pet file and of the household file, with
@@ -76,6 +79,9 @@ SaveBatch prepare_backups(std::string_view game_folder, Household& household);
 // the oldest is replaced), and its new one moves in. A move that fails stops
 // that file's moving before anything could be overwritten, so no generation
 // is lost to a failing disk.
+//
+// Once every file of the game's save is in place, the files its pets gave
+// up are removed.
 std::optional<SaveFailure> write_save_files(const SaveBatch& batch);
 
 // Both halves at once: nothing on success, else "{name} couldn't be saved:

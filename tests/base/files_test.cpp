@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+
 namespace tw {
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(FilesTest, SafeWriteReplacesTheTargetAndLeavesNoTemporaryFile) {
     ReadFileResult read = read_file(target);
     ASSERT_TRUE(read.bytes.has_value());
     EXPECT_EQ(text_of(*read.bytes), "new");
-    EXPECT_FALSE(file_exists(at("Bella.saving")));
+    EXPECT_FALSE(file_exists(at("Bella.pet.saving")));
     EXPECT_EQ(list_folder(root_).names->size(), 1u);
 }
 
@@ -144,13 +145,13 @@ TEST_F(FilesTest, AFailureAtAnyStepOfASafeWriteLeavesTheOldFileWhole) {
         fail_file_step_for_test(c.step);
         EXPECT_EQ(write_file_safely(target, new_text), "simulated failure");
         EXPECT_EQ(text_of(*read_file(target).bytes), old_text);
-        const std::string left = text_of(*read_file(at("Bella.saving")).bytes);
+        const std::string left = text_of(*read_file(at("Bella.pet.saving")).bytes);
         EXPECT_EQ(left, c.half_written ? new_text.substr(0, 1000) : new_text);
 
         // One failure only: the next write goes through and tidies up.
         ASSERT_FALSE(write_file_safely(target, new_text).has_value());
         EXPECT_EQ(text_of(*read_file(target).bytes), new_text);
-        EXPECT_FALSE(file_exists(at("Bella.saving")));
+        EXPECT_FALSE(file_exists(at("Bella.pet.saving")));
     }
 }
 
@@ -163,18 +164,16 @@ TEST_F(FilesTest, AnInjectedFailureWaitsForItsTurn) {
     EXPECT_FALSE(rename_file(at("b"), at("c")).has_value());
 }
 
-TEST(SavingPath, ReplacesTheExtensionOfTheFileNameOnly) {
+TEST(SavingPath, AddsToTheWholeNameSoNoTwoFilesShareOne) {
     struct Case {
         std::string path, expected;
     };
     const Case cases[] = {
-        {"Bella.pet", "Bella.saving"},
-        {"Settings.txt", "Settings.saving"},
-        {"My pets/Past pets.txt", "My pets/Past pets.saving"},
-        {"Backups/Household 1.txt", "Backups/Household 1.saving"},
-        {"a.pet.pet", "a.pet.saving"},
+        {"Bella.pet", "Bella.pet.saving"},
+        {"Settings.txt", "Settings.txt.saving"},
+        {"Backups/Household 1.txt", "Backups/Household 1.txt.saving"},
+        {"Backups/Household 1.pet", "Backups/Household 1.pet.saving"},
         {"sounds", "sounds.saving"},
-        {"my.folder/sounds", "my.folder/sounds.saving"},
         {".hidden", ".hidden.saving"},
     };
     for (const Case& c : cases)

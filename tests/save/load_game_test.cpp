@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "save/paths.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
+#include "name_case.h"
 #include "temp_folder.h"
 
 namespace tw {
@@ -499,6 +501,91 @@ TEST_F(LoadGameTest, ALongerNameKeepsThePetAndItsFile) {
     EXPECT_EQ(game.household.pets[0].file_name, long_name + ".pet");
     ASSERT_EQ(save_game(root_, game.household), std::nullopt);
     EXPECT_FALSE(file_exists(pet_path(std::string(30, 'a') + ".pet")));
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+struct ReservedFile {
+    std::string_view file;
+    bool ignore_case;    // as the system compares names
+    std::string_view kept_as;  // the pet's file after two saves
+};
+
+void PrintTo(const ReservedFile& c, std::ostream* out) {
+    *out << c.file << (c.ignore_case ? " ignoring case" : " with case");
+}
+
+class ReservedPetFileTest : public LoadGameTest,
+                            public ::testing::WithParamInterface<ReservedFile> {};
+
+// A pet file named like the household's or the past-pets list's, as an
+// earlier build wrote it or the player copied it in, gives up its name at the
+// next save, and the household file stays the household's.
+TEST_P(ReservedPetFileTest, IsLoadedAndSavedTwiceUnderAFreeName) {
+    const ReservedFile c = GetParam();
+    test::NameCase name_case(c.ignore_case);
+    put_pet(c.file, pet_named(Species::dog, "Household", 1, 100));
+    Household household = loaded().household;
+    ASSERT_EQ(household.pets.size(), 1u);
+    ASSERT_EQ(household.pets[0].file_name, c.file);
+    for (int64_t money : {201, 202}) {
+        household.supplies.money = money;
+        ASSERT_EQ(save_game(root_, household), std::nullopt) << money;
+    }
+    EXPECT_EQ(household.pets[0].file_name, c.kept_as);
+    EXPECT_TRUE(text_at(household_path(root_)).starts_with(household_file_header));
+    std::vector<std::string> in_folder = *list_folder(pets_folder(root_)).names;
+    std::sort(in_folder.begin(), in_folder.end());
+    std::vector<std::string> expected{std::string(c.kept_as), "Household.txt"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(in_folder, expected);
+
+    const Loaded again = loaded();
+    EXPECT_TRUE(again.notices.empty());
+    EXPECT_EQ(again.household.supplies.money, 202);
+    ASSERT_EQ(again.household.pets.size(), 1u);
+    EXPECT_EQ(again.household.pets[0].file_name, c.kept_as);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReservedPetFileTest,
+    ::testing::Values(ReservedFile{"Household.pet", false, "Household 2.pet"},
+                      ReservedFile{"Past pets.pet", false, "Household 2.pet"},
+                      ReservedFile{"household.pet", true, "Household 2.pet"},
+                      ReservedFile{"PAST PETS.PET", true, "Household 2.pet"},
+                      // Where case counts, it is a name like any other.
+                      ReservedFile{"household.pet", false, "household.pet"}));
+
+TEST_F(LoadGameTest, TheStartRemovesTheTemporaryFilesOfSettingsAndPastPets) {
+    // This build's temporary names and those of earlier builds.
+    const std::string left[] = {
+        saving_path(settings_path(root_)),
+        join_path(root_, "Settings.saving"),
+        saving_path(past_pets_path(root_)),
+        join_path(pets_folder(root_), "Past pets.saving"),
+    };
+    for (const std::string& path : left)
+        put(path, "half a file");
+    EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    for (const std::string& path : left)
+        EXPECT_FALSE(file_exists(path)) << path;
+}
+
+// An earlier build named a temporary file by replacing the extension.
+TEST_F(InterruptedSaveTest, AnEarlierBuildsCutOffSaveIsFinishedToo) {
+    fail_file_step_for_test(FileStep::replace, 1);  // Mia's file stays in its temporary file
+    ASSERT_TRUE(save_game(root_, household_));
+    ASSERT_FALSE(rename_file(saving_path(pet_path("Mia.pet")), pet_path("Mia.saving")));
+    ASSERT_FALSE(rename_file(saving_path(household_path(root_)), pet_path("Household.saving")));
+    std::vector<std::string> notices;
+    EXPECT_EQ(money_loaded(&notices), 200);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_FALSE(file_exists(pet_path("Mia.saving")));
+    EXPECT_FALSE(file_exists(pet_path("Household.saving")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "name_case.h"
 #include "temp_folder.h"
 
 namespace tw {
@@ -74,6 +75,33 @@ TEST_F(PetFilesInFolder, TakesPetFilesInAnyCaseButNoFolders) {
     std::sort(files->begin(), files->end());
     EXPECT_EQ(*files, (std::vector<std::string>{"Bella.pet", "Max.PET", "Rex.Pet", "a.pet.pet"}));
     EXPECT_FALSE(pet_files_in_folder(join_path(root_, "missing")));
+}
+
+TEST(SameFileName, ComparesAsTheSystemComparesNames) {
+#ifdef _WIN32
+    EXPECT_TRUE(file_names_ignore_case());
+#else
+    EXPECT_FALSE(file_names_ignore_case());
+#endif
+    struct Case {
+        std::string_view a, b;
+        bool same_ignoring_case, same_exactly;
+    };
+    const Case cases[] = {
+        {"Household.pet", "Household.pet", true, true},
+        {"household.pet", "Household.pet", true, false},
+        {"HOUSEHOLD.PET", "Household.pet", true, false},
+        {"\xc3\x89mile.pet", "\xc3\xa9mile.pet", true, false},  // Emile with an accent, both cases
+        {"Household 1.pet", "Household 1.txt", false, false},
+    };
+    for (bool ignore : {true, false}) {
+        test::NameCase name_case(ignore);
+        EXPECT_EQ(file_names_ignore_case(), ignore);
+        for (const Case& c : cases) {
+            EXPECT_EQ(same_file_name(c.a, c.b), ignore ? c.same_ignoring_case : c.same_exactly)
+                << c.a << " " << c.b << " ignoring case: " << ignore;
+        }
+    }
 }
 
 }  // namespace

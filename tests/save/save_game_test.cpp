@@ -9,6 +9,7 @@
 #include "save/household_file.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
+#include "name_case.h"
 #include "temp_folder.h"
 
 namespace tw {
@@ -141,6 +142,43 @@ TEST_F(SaveGameTest, AMoveThatFailsLeavesTheRestToFinish) {
     EXPECT_TRUE(file_exists(saving_path(pet_path("Mia.pet"))));
     EXPECT_TRUE(file_exists(saving_path(pet_path("Bo.pet"))));
     EXPECT_TRUE(file_exists(saving_path(household_path(root_))));
+}
+
+// A pet still on a file named like the household's (loaded, not yet saved)
+// writes backups "Household 1.pet" beside the household's "Household 1.txt".
+TEST_F(SaveGameTest, NoTwoFilesOfASaveShareATemporaryFile) {
+    for (bool ignore_case : {false, true}) {
+        test::NameCase name_case(ignore_case);
+        Household household = new_household(pet_named(Species::dog, "Household", 1));
+        household.pets[0].file_name = ignore_case ? "household.pet" : "Household.pet";
+        add_pet(household, pet_named(Species::cat, "Past pets", 2));
+        const SaveBatch batches[] = {prepare_backups(root_, household),
+                                     prepare_save(root_, household)};
+        for (const SaveBatch& batch : batches) {
+            std::vector<std::string> temporaries;
+            for (const SaveFile& file : batch.files)
+                temporaries.push_back(saving_path(file.path));
+            temporaries.push_back(saving_path(past_pets_path(root_)));
+            for (size_t i = 0; i < temporaries.size(); ++i) {
+                for (size_t j = i + 1; j < temporaries.size(); ++j)
+                    EXPECT_FALSE(same_file_name(temporaries[i], temporaries[j]))
+                        << temporaries[i] << " ignoring case: " << ignore_case;
+            }
+        }
+    }
+}
+
+// Until every file of the save is in place, the old file is all there is of
+// the pet in this save's place.
+TEST_F(SaveGameTest, AGivenUpFileStaysWhileTheSaveIsntWhole) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1));
+    household.pets[0].file_name = "Household.pet";
+    ASSERT_FALSE(write_file_safely(pet_path("Household.pet"), "Rex as loaded").has_value());
+    fail_file_step_for_test(FileStep::replace, 1);  // the household file's
+    EXPECT_EQ(save_game(root_, household), "The household couldn't be saved: simulated failure");
+    EXPECT_EQ(household.pets[0].file_name, "Rex.pet");
+    EXPECT_TRUE(file_exists(pet_path("Rex.pet")));
+    EXPECT_EQ(text_at(pet_path("Household.pet")), "Rex as loaded");
 }
 
 TEST_F(SaveGameTest, EachPetKeepsToItsOwnFile) {

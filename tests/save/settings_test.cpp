@@ -101,7 +101,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndSavingWritesThem) {
     EXPECT_EQ(settings_text(load_settings(root_)), default_lines);
     EXPECT_FALSE(save_settings(root_, load_settings(root_)));
     EXPECT_EQ(text_at(join_path(root_, "Settings.txt")), default_lines);
-    EXPECT_FALSE(file_exists(join_path(root_, "Settings.saving")));
+    EXPECT_FALSE(file_exists(saving_path(settings_path(root_))));
 }
 
 TEST_F(SettingsFile, ChoicesSurviveSavingAndLoading) {

@@ -39,7 +39,7 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
     earn_money(pet.supplies, pay);
     pet.job_wait[job_index(job)] = odd_job_rest;
     lines.push_back(say(fill("{}{} {} you {}{}. You have {}.",
-                             {info.closing, info.payer, info.verb, money_text(pay), bonus,
+                             {info.closing, info.payer, info.verb, money_text(info.pay), bonus,
                               money_text(pet.supplies.money)}),
                         SoundId::tags_jingle));
     // A pet that went along comes back in at the front door.

@@ -289,8 +289,9 @@ TEST(OddJobCourse, ThePuppyClassWithAKnownTrick) {
               "The trainer asks Rex to show the puppies how to sit. Rex sits down nicely. The "
               "puppies watch, amazed!");
     EXPECT_EQ(said[3],
-              "You head back home. The trainer pays you $20, plus a $5 bonus for Rex's trick. You "
+              "You head back home. The trainer pays you $15, plus a $5 bonus for Rex's trick. You "
               "have $120.");
+    EXPECT_EQ(pet.supplies.money, 120);  // the bonus is paid on top of the base pay
     EXPECT_EQ(pet.skills[static_cast<size_t>(Trick::sit)], 82);
     EXPECT_EQ(pet.unpracticed[static_cast<size_t>(Trick::sit)], 0);
 }
