@@ -1152,6 +1152,37 @@ test_a_failing_save_is_told_once() {
 }
 
 tests+=(test_a_failing_save_is_told_once)
+# Settings the disk won't take: the player hears why, once for each reason.
+test_settings_that_cannot_be_saved_are_told_once() {
+  local folder
+  folder=$(one_dog_game settingsfail)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  # A folder where Settings.txt should be: the settings can't be put in place.
+  rm -f "$folder/Settings.txt"
+  mkdir -p "$folder/Settings.txt/in the way"
+  local loud
+  for loud in down up; do
+    # Settings is the third row from the end of Things to do; four Tabs on
+    # to the volume, then Loud (and back to Normal the second time), then OK.
+    drive keys "${main[@]}" end up up enter
+    check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
+    check_within "focus in settings" 410 drive focus "${settings[@]}"
+    drive keys "${settings[@]}" tab tab tab tab "$loud" enter
+    check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
+    focus_returns_to_things "focus after OK"
+    check_within "failure spoken" 1 grep -c "^speak	Settings couldn't be saved: ." "$folder/speech.log"
+  done
+  local newest
+  within newest_row_matches "^$stamp""Settings couldn't be saved: ." ||
+    problems+=("failure not listed: '$newest'")
+  close_the_game "$pid"
+  check "said once" "$(grep -c "^speak	Settings couldn't be saved: " "$folder/speech.log")" 1
+}
+
+tests+=(test_settings_that_cannot_be_saved_are_told_once)
+
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
