@@ -551,6 +551,45 @@ test_settings_changed_by_keyboard_are_saved() {
   close_the_game "$pid"
 }
 
+# Whether the caret of What's happening, where the arrow keys move from, is
+# on its highlighted row; the two are left in $highlight and $caret.
+caret_on_highlight() {
+  highlight=$(drive selection "${main[@]}" "$happening")
+  caret=$(drive caret "${main[@]}" "$happening")
+  [ "$highlight" = "$caret" ]
+}
+more_happening_rows_than() { [ "$(drive rows "${main[@]}" "$happening" | wc -l)" -gt "$1" ]; }
+
+# Lines arriving above the highlighted row of What's happening: the arrow
+# keys go on from the row the player was reading.
+test_new_lines_leave_the_arrows_on_the_row_being_read() {
+  local folder
+  folder=$(one_dog_game caret)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  drive keys "${main[@]}" tab
+  check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
+  drive keys "${main[@]}" end
+  local count
+  count=$(drive rows "${main[@]}" "$happening" | wc -l)
+  check_within "highlight at the end" $((count - 1)) drive selection "${main[@]}" "$happening"
+  local read
+  read=$(selected_happening)
+  # Calling Rex lists lines at the top, above the row being read.
+  drive keys "${main[@]}" c c c
+  within more_happening_rows_than $((count + 2)) || problems+=("calling Rex listed too little")
+  check "highlighted row after new lines" "$(selected_happening)" "$read"
+  local highlight caret
+  within caret_on_highlight || problems+=("caret on row '$caret', the highlight on '$highlight'")
+  # Up goes to the row just above the one being read.
+  local above
+  above=$(drive rows "${main[@]}" "$happening" | sed -n "${highlight}p")
+  drive keys "${main[@]}" up
+  check_within "row after Up" "$above" selected_happening
+  close_the_game "$pid"
+}
+
 new_version=(TailwickNewVersion "Tailwick: new version")
 policy=(TailwickUpdatePolicy "Tailwick: new versions")
 
@@ -1181,7 +1220,8 @@ test_settings_that_cannot_be_saved_are_told_once() {
   check "said once" "$(grep -c "^speak	Settings couldn't be saved: " "$folder/speech.log")" 1
 }
 
-tests+=(test_settings_that_cannot_be_saved_are_told_once)
+tests+=(test_new_lines_leave_the_arrows_on_the_row_being_read
+  test_settings_that_cannot_be_saved_are_told_once)
 
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)
