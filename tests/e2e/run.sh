@@ -1220,8 +1220,41 @@ test_settings_that_cannot_be_saved_are_told_once() {
   check "said once" "$(grep -c "^speak	Settings couldn't be saved: " "$folder/speech.log")" 1
 }
 
+# A first adoption whose save fails: after the message, the focus is back
+# on the name box with the name in it, so Enter tries again.
+test_a_failed_adoption_save_gives_the_name_box_back() {
+  local folder
+  folder=$(new_game adoptfail)
+  write_settings "$folder"
+  # A file where "My pets" should be: the new household can't be saved.
+  : >"$folder/My pets"
+  start_game "$folder"
+  local pid=$started
+  check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
+  # A dog, the first breed and colour, a boy, a puppy.
+  drive keys "${adopt[@]}" enter enter enter enter enter
+  check_within "focus on the name" 203 drive focus "${adopt[@]}"
+  drive keys "${adopt[@]}" r e x
+  check_within "the name typed" rex name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
+  check "failure message" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
+  drive texts "${message_box[@]}" | grep -q "^Static	.*couldn't be saved: ." ||
+    problems+=("message text: $(drive texts "${message_box[@]}" | tr '\n' '|')")
+  drive keys "${message_box[@]}" enter
+  check "message closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
+  check_within "focus after the message" 203 drive focus "${adopt[@]}"
+  check "the name kept" "$(name_box_text "${adopt[@]}")" rex
+  # With room for the household, Enter tries again and the game begins.
+  rm -f "$folder/My pets"
+  drive keys "${adopt[@]}" enter
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  [ -f "$folder/My pets/Household.txt" ] || problems+=("no household file after the second try")
+  close_the_game "$pid"
+}
+
 tests+=(test_new_lines_leave_the_arrows_on_the_row_being_read
-  test_settings_that_cannot_be_saved_are_told_once)
+  test_settings_that_cannot_be_saved_are_told_once
+  test_a_failed_adoption_save_gives_the_name_box_back)
 
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)
