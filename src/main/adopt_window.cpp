@@ -103,6 +103,10 @@ void finish(App& app) {
             const std::wstring error = to_utf16(done.error);
             MessageBoxW(window_of(app, WindowId::adopt), error.c_str(), L"Tailwick",
                         MB_OK | MB_ICONERROR);
+            // The window coming back after the message has no focus of its
+            // own; the name, still typed, is where the player tries again.
+            SetFocus(name_box);
+            SendMessageW(name_box, EM_SETSEL, 0, -1);
             return;
         }
         case AdoptOutcome::started:

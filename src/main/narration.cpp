@@ -37,6 +37,18 @@ int32_t drawn_width(HWND list, size_t row) {
     return size.cx + row_text_margin;
 }
 
+// A row put in above the highlighted one moves the highlight down with its
+// row, but the list box can leave its caret, where the arrow keys move
+// from, at the old number: the next Down would jump to newer lines. Setting
+// the highlight where it is puts the caret with it (a list box of one
+// choice takes no caret of its own while a row is highlighted).
+void keep_caret_on_highlight(HWND list) {
+    const LRESULT highlighted = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (highlighted == LB_ERR) return;
+    if (SendMessageW(list, LB_GETCARETINDEX, 0, 0) == highlighted) return;
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(highlighted), 0);
+}
+
 RowListPorts happening_ports(App& app) {
     RowListPorts ports;
     ports.context = &app;
@@ -87,6 +99,7 @@ LocalTime local_time_now() {
 
 void add_timed_line(App& app, std::string_view text) {
     add_timed_line(happening_ports(app), local_time_now(), text);
+    keep_caret_on_highlight(happening_list(app));
 }
 
 void speak_now(App& app, std::string_view text, bool interrupt) {

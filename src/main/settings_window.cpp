@@ -7,6 +7,7 @@
 #include "main/commands.h"
 #include "main/settings_window.h"
 #include "save/settings.h"
+#include "shell/saving.h"
 #include "shell/settings_choices.h"
 #include "shell/window_layouts.h"
 
@@ -33,7 +34,8 @@ void on_settings_ok(App& app) {
         if (game) {
             take_checked_buttons(game->settings, checked);
             set_master_volume(game->sound_system, master_volume(game->settings));
-            (void)save_settings(game->folder, game->settings);
+            // A failure is told by the tick that collects it.
+            save_changed_settings(*game.game);
         }
     }
     ShowWindow(window_of(app, WindowId::settings), SW_HIDE);

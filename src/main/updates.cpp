@@ -187,7 +187,7 @@ void on_update_policy_ok(App& app) {
         if (game) {
             game->settings.updates = policy;
             game->settings.updates_asked = 1;
-            (void)save_settings(game->folder, game->settings);
+            save_changed_settings(*game.game);
         }
     }
     hide_and_focus_things(app, WindowId::update_policy);

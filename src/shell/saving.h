@@ -4,7 +4,9 @@
 // {what} ({reason})", such as "Rex's file couldn't be written (Disk full)",
 // once for each reason, and again only after a save has worked in
 // between, so a full or read-only disk is told of without being repeated
-// every minute.
+// every minute. The settings a player changes are saved at once, and a
+// failure is told the same way, on a count of its own: "Settings couldn't
+// be saved: {reason}".
 
 #include <optional>
 #include <string>
@@ -23,9 +25,15 @@ inline constexpr double backup_period = 1800;  // real seconds of ticks with pet
 struct SavingState {
     SaveWriter writer;                        // writes every save of the game, in order
     std::optional<std::string> failure_told;  // the reason last told of a failing save
+    std::optional<std::string> settings_failure_told;  // the same for the settings
+    Lines settings_lines;  // settings failures waiting for save_result_lines
     double autosave_in = autosave_period;
     double backup_in = backup_period;
 };
+
+// Whether a failure is to be told: not when its reason was the last told;
+// no failure (a save that worked) lets the next be told again.
+bool newly_failing(std::optional<std::string>& told, const std::optional<std::string>& reason);
 
 // The line for one save's result, or none: nothing for a save that worked
 // (which lets the next failure be told again), nothing for a failure told
@@ -33,11 +41,16 @@ struct SavingState {
 std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
                                               const std::optional<SaveFailure>& failure);
 
+// Saves the settings as the player has just changed them; they hold for
+// this run either way. A failure is told with the saves' results.
+void save_changed_settings(GameState& game);
+
 // Hand the household's save, or a new backup generation, to the writer.
 void save_in_background(GameState& game);
 void back_up_in_background(GameState& game);
 
-// The lines for the saves the writer has finished since the last call.
+// The lines for the saves the writer has finished since the last call, and
+// for the settings saved meanwhile.
 Lines save_result_lines(GameState& game);
 
 // Saves at once, after the writer has finished (quitting, signing out);

@@ -554,6 +554,45 @@ test_settings_changed_by_keyboard_are_saved() {
   close_the_game "$pid"
 }
 
+# Whether the caret of What's happening, where the arrow keys move from, is
+# on its highlighted row; the two are left in $highlight and $caret.
+caret_on_highlight() {
+  highlight=$(drive selection "${main[@]}" "$happening")
+  caret=$(drive caret "${main[@]}" "$happening")
+  [ "$highlight" = "$caret" ]
+}
+more_happening_rows_than() { [ "$(drive rows "${main[@]}" "$happening" | wc -l)" -gt "$1" ]; }
+
+# Lines arriving above the highlighted row of What's happening: the arrow
+# keys go on from the row the player was reading.
+test_new_lines_leave_the_arrows_on_the_row_being_read() {
+  local folder
+  folder=$(one_dog_game caret)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  drive keys "${main[@]}" tab
+  check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
+  drive keys "${main[@]}" end
+  local count
+  count=$(drive rows "${main[@]}" "$happening" | wc -l)
+  check_within "highlight at the end" $((count - 1)) drive selection "${main[@]}" "$happening"
+  local read
+  read=$(selected_happening)
+  # Calling Rex lists lines at the top, above the row being read.
+  drive keys "${main[@]}" c c c
+  within more_happening_rows_than $((count + 2)) || problems+=("calling Rex listed too little")
+  check "highlighted row after new lines" "$(selected_happening)" "$read"
+  local highlight caret
+  within caret_on_highlight || problems+=("caret on row '$caret', the highlight on '$highlight'")
+  # Up goes to the row just above the one being read.
+  local above
+  above=$(drive rows "${main[@]}" "$happening" | sed -n "${highlight}p")
+  drive keys "${main[@]}" up
+  check_within "row after Up" "$above" selected_happening
+  close_the_game "$pid"
+}
+
 new_version=(TailwickNewVersion "Tailwick: new version")
 policy=(TailwickUpdatePolicy "Tailwick: new versions")
 
@@ -1159,6 +1198,71 @@ test_a_failing_save_is_told_once() {
 }
 
 tests+=(test_a_failing_save_is_told_once)
+# Settings the disk won't take: the player hears why, once for each reason.
+test_settings_that_cannot_be_saved_are_told_once() {
+  local folder
+  folder=$(one_dog_game settingsfail)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  # A folder where Settings.txt should be: the settings can't be put in place.
+  rm -f "$folder/Settings.txt"
+  mkdir -p "$folder/Settings.txt/in the way"
+  local loud
+  for loud in down up; do
+    # Settings is the third row from the end of Things to do; four Tabs on
+    # to the volume, then Loud (and back to Normal the second time), then OK.
+    drive keys "${main[@]}" end up up enter
+    check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
+    check_within "focus in settings" 410 drive focus "${settings[@]}"
+    drive keys "${settings[@]}" tab tab tab tab "$loud" enter
+    check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
+    focus_returns_to_things "focus after OK"
+    check_within "failure spoken" 1 grep -c "^speak	Settings couldn't be saved: ." "$folder/speech.log"
+  done
+  local newest
+  within newest_row_matches "^$stamp""Settings couldn't be saved: ." ||
+    problems+=("failure not listed: '$newest'")
+  close_the_game "$pid"
+  check "said once" "$(grep -c "^speak	Settings couldn't be saved: " "$folder/speech.log")" 1
+}
+
+# A first adoption whose save fails: after the message, the focus is back
+# on the name box with the name in it, so Enter tries again.
+test_a_failed_adoption_save_gives_the_name_box_back() {
+  local folder
+  folder=$(new_game adoptfail)
+  write_settings "$folder"
+  # A file where "My pets" should be: the new household can't be saved.
+  : >"$folder/My pets"
+  start_game "$folder"
+  local pid=$started
+  check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
+  # A dog, the first breed and colour, a boy, a puppy.
+  drive keys "${adopt[@]}" enter enter enter enter enter
+  check_within "focus on the name" 203 drive focus "${adopt[@]}"
+  drive keys "${adopt[@]}" r e x
+  check_within "the name typed" rex name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
+  check "failure message" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
+  drive texts "${message_box[@]}" | grep -q "^Static	.*couldn't be saved: ." ||
+    problems+=("message text: $(drive texts "${message_box[@]}" | tr '\n' '|')")
+  drive keys "${message_box[@]}" enter
+  check "message closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
+  check_within "focus after the message" 203 drive focus "${adopt[@]}"
+  check "the name kept" "$(name_box_text "${adopt[@]}")" rex
+  # With room for the household, Enter tries again and the game begins.
+  rm -f "$folder/My pets"
+  drive keys "${adopt[@]}" enter
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  [ -f "$folder/My pets/Household.txt" ] || problems+=("no household file after the second try")
+  close_the_game "$pid"
+}
+
+tests+=(test_new_lines_leave_the_arrows_on_the_row_being_read
+  test_settings_that_cannot_be_saved_are_told_once
+  test_a_failed_adoption_save_gives_the_name_box_back)
+
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do

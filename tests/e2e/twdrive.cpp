@@ -8,6 +8,8 @@
 //   twdrive rows   CLASS TITLE CONTROL_ID        one line per list-box row
 //   twdrive focus  CLASS TITLE                   the focused control's id (0 for none)
 //   twdrive selection CLASS TITLE CONTROL_ID     the list box's selected row (-1 for none)
+//   twdrive caret  CLASS TITLE CONTROL_ID        the list box's caret row, where the arrow
+//                                                keys move from
 //   twdrive visible CLASS TITLE CONTROL_ID       shown | hidden
 //   twdrive extent CLASS TITLE CONTROL_ID        EXTENT WIDEST SCROLLS: how far the list box
 //                                                scrolls sideways, its widest row's text in
@@ -296,7 +298,7 @@ long widest_row(HWND list) {
 int usage() {
     std::fputs(
         "usage: twdrive "
-        "state|wait|rows|focus|selection|visible|extent|checked|texts|keys|close|post|count|"
+        "state|wait|rows|focus|selection|caret|visible|extent|checked|texts|keys|close|post|count|"
         "foreground|repaint|colour "
         "...\n",
         stderr);
@@ -351,7 +353,8 @@ int main(int argc, char** argv) {
         std::fputs("no such window\n", stderr);
         return 1;
     }
-    if (command == "rows" || command == "extent" || command == "selection") {
+    if (command == "rows" || command == "extent" || command == "selection" ||
+        command == "caret") {
         if (argc < 5) return usage();
         HWND list = GetDlgItem(window, std::atoi(argv[4]));
         if (!list) {
@@ -367,7 +370,8 @@ int main(int argc, char** argv) {
             std::printf("%ld %ld %d\n", static_cast<long>(extent), widest_row(list),
                         scrolls ? 1 : 0);
         } else {
-            std::printf("%d\n", static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
+            const UINT message = command == "caret" ? LB_GETCARETINDEX : LB_GETCURSEL;
+            std::printf("%d\n", static_cast<int>(SendMessageW(list, message, 0, 0)));
         }
         return 0;
     }

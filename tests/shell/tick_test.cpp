@@ -13,6 +13,7 @@
 #include "pet/pet.h"
 #include "save/paths.h"
 #include "save/save_game.h"
+#include "save/settings.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"
 
@@ -407,6 +408,40 @@ TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
     std::filesystem::remove_all(pets_folder(root_), ignored);
     ASSERT_FALSE(write_file_safely(pets_folder(root_), "not a folder"));
     EXPECT_EQ(lines_of_a_minute(), told);  // failing again after a save that worked
+}
+
+// Settings the player changed and the disk wouldn't take are told of with
+// the system's reason, once for each reason like the game's saves, and
+// hold for the rest of the run all the same.
+TEST_F(GameTick, AFailingSettingsSaveIsToldOncePerReason) {
+    GameState game = game_with({dog("Rex")});
+    const std::string file = join_path(root_, "Settings.txt");
+    const std::string in_the_way = join_path(file, "in the way");
+    // A folder where the settings file should be: they can't be put in place.
+    ASSERT_FALSE(make_folders(in_the_way));
+    const std::optional<std::string> reason = write_file_safely(file, "");
+    ASSERT_TRUE(reason);
+    const auto told_on_saving = [&] {
+        save_changed_settings(game);
+        std::vector<std::string> told;
+        for (const NarrationLine& line : run_tick(game, game.last_tick + 50ms, LocalTime{}).lines)
+            if (line.text.starts_with("Settings")) told.push_back(line.text);
+        return told;
+    };
+    game.settings.volume = 2;
+    const std::vector<std::string> told = told_on_saving();
+    EXPECT_EQ(told, std::vector<std::string>{"Settings couldn't be saved: " + *reason});
+    EXPECT_EQ(game.settings.volume, 2u);
+    EXPECT_TRUE(told_on_saving().empty());  // the same reason isn't said again
+
+    std::error_code ignored;
+    std::filesystem::remove_all(file, ignored);
+    EXPECT_TRUE(told_on_saving().empty());  // it works again
+    EXPECT_EQ(load_settings(root_).volume, 2u);
+    std::filesystem::remove(file, ignored);
+    ASSERT_FALSE(make_folders(in_the_way));
+    EXPECT_EQ(told_on_saving(), told);  // failing again after a save that worked
+    wait_for_saves(game.saving.writer);
 }
 
 TEST(SaveResultLine, SaidOncePerReasonAndAgainAfterASaveThatWorked) {
