@@ -1214,7 +1214,7 @@ test_settings_that_cannot_be_saved_are_told_once() {
     # to the volume, then Loud (and back to Normal the second time), then OK.
     drive keys "${main[@]}" end up up enter
     check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
-    check_within "focus in settings" 410 drive focus "${settings[@]}"
+    check_within "focus in settings" "$first_growth_radio" drive focus "${settings[@]}"
     drive keys "${settings[@]}" tab tab tab tab "$loud" enter
     check "settings after OK" "$(drive wait "${settings[@]}" hidden "$patience_ms")" hidden
     focus_returns_to_things "focus after OK"
