@@ -146,20 +146,40 @@ constexpr EventRow table[] = {
      {"The storm passes. {} comes out from under the table.", nullptr}, {}},
     {K::shoe,             O::never,         0,      shoe_weight,           start_shoe,            nullptr,                "is chewing a shoe",
      {"{} gets bored of the shoe and wanders off.", nullptr},
-     {"{} is chewing one of your shoes!", "Scold {}", "Give {} a toy instead", mischief_answer}},
+     {"{} is chewing one of your shoes!",
+      {"Scold {}", "You say \"No!\" and take the shoe away. {} drops {} ears.", 0.06},
+      {"Give {} a toy instead", "You trade the shoe for {} {}. {} happily chews on that instead. "
+       "That teaches {} what's OK.", 0.12},
+      mischief_answer}},
     {K::trash_can,        O::dog_mischief,  1,      nullptr,               start_trash_can,       nullptr,                {},
      {"{} gives up on the trash. You clean it up.", nullptr},
-     {"{} is into the kitchen trash!", "Scold {}", "Give {} a toy instead", mischief_answer}},
+     {"{} is into the kitchen trash!",
+      {"Scold {}", "You say \"No!\" and clean up the trash. {} slinks away.", 0},
+      {"Give {} a toy instead", "You trade the trash for {} {}. {} happily chews on that instead. "
+       "That teaches {} what's OK. You clean up the trash.", 0.05},
+      mischief_answer}},
     {K::sock,             O::dog_mischief,  1,      nullptr,               start_sock,            nullptr,                "has your sock",
      {"{} drops your sock and wanders off.", nullptr},
-     {"{} has one of your socks!", "Take the sock back", "Chase {} for the sock", sock_answer}},
+     {"{} has one of your socks!",
+      {"Take the sock back", "You take your sock back. {} looks a little disappointed.", 0},
+      {"Chase {} for the sock", "You chase {} all around the house! {} finally drops the sock, "
+       "tail wagging like crazy.", 0},
+      sock_answer}},
     // A dog in the yard up to mischief digs: the yard's own rule starts it.
     {K::digging,          O::never,         0,      nullptr,               start_digging,         nullptr,                {},
      {"{} stops digging. You fill the hole back in.", nullptr},
-     {"{} is digging a hole in the yard!", "Scold {}", "Give {} a toy instead", mischief_answer}},
+     {"{} is digging a hole in the yard!",
+      {"Scold {}", "You call {} away from the hole and fill it back in.", 0},
+      {"Give {} a toy instead", "You trade digging for {} {}. {} happily chews on that instead. "
+       "That teaches {} what's OK. You fill the hole back in.", 0.05},
+      mischief_answer}},
     {K::begging,          O::dog_mischief,  1,      nullptr,               start_begging,         nullptr,                {},
      {"Dinner's over. {} gives up begging.", nullptr},
-     {"{} is begging at the table.", "Tell {} no", "Sneak {} a bite", begging_answer}},
+     {"{} is begging at the table.",
+      {"Tell {} no", "You tell {} no. {} sighs and lies down under the table.", 0},
+      {"Sneak {} a bite", "You sneak {} a bite of your dinner. {} gobbles it up and begs for "
+       "more!", 0},
+      begging_answer}},
     {K::snoring,          O::dog_asleep,    1,      nullptr,               start_snoring,         nullptr,                {}, {}, {}},
     {K::dreaming,         O::dog_asleep,    1,      nullptr,               start_dreaming,        nullptr,                {}, {}, {}},
 };
@@ -182,14 +202,20 @@ constexpr bool every_kind_has_one_row() {
 }
 static_assert(every_kind_has_one_row(), "every event kind has one row");
 
-// A waiting event is told, answered and shown in Status alike.
+// A waiting event is told, answered and shown in Status alike: it has its
+// Status text, both answers with their labels and lines, and what carries
+// them out; an event that doesn't wait has none of them.
 constexpr bool answers_complete() {
     return std::all_of(std::begin(table), std::end(table), [](const EventRow& row) {
         const EventWaits& w = row.waits;
-        return w.first.empty() == w.second.empty() && w.first.empty() == w.status.empty();
+        const bool waits = w.answer.given;
+        return !w.status.empty() == waits && !w.first.label.empty() == waits &&
+               !w.first.said.empty() == waits && !w.second.label.empty() == waits &&
+               !w.second.said.empty() == waits;
     });
 }
-static_assert(answers_complete(), "an event waiting for an answer has both labels and its text");
+static_assert(answers_complete(),
+              "an event waiting for an answer has its Status text, both answers and their lines");
 
 double weight_on(const EventRow& row, const Pet& pet, EventOccasion when) {
     if (row.weight_now) return row.weight_now(pet, when);

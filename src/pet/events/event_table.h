@@ -5,6 +5,7 @@
 // two answers. Adding an event means adding its row here, its starter and
 // its texts.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,18 @@
 #include "pet/pet.h"
 
 namespace tw {
+
+// A function a row may give, and whether it gives one. Building can't tell a
+// declared function's address from null, so the row notes it: the table's
+// checks read `given`.
+template <typename Fn>
+struct RowFunction {
+    Fn call = nullptr;
+    bool given = false;
+    constexpr RowFunction() = default;
+    constexpr RowFunction(std::nullptr_t) {}
+    constexpr RowFunction(Fn fn) : call(fn), given(true) {}
+};
 
 // When the tick draws an event: each draws among the rows with a weight
 // then.
@@ -36,8 +49,10 @@ using EventStarter = std::optional<double> (*)(Pet& pet, Lines& lines);
 // right; null when it always is.
 using EventRunsOut = bool (*)(Pet& pet);
 
-// Carries out the first or the second answer; one line.
-using EventAnswer = Lines (*)(Pet& pet, EventKind kind, bool second);
+struct EventWaits;
+
+// Carries out the first or the second answer of the event's row; one line.
+using EventAnswer = Lines (*)(Pet& pet, const EventWaits& waits, bool second);
 
 // How an event ends by itself: the line said, with the name and her/him, and
 // what puts the pet right first.
@@ -46,13 +61,22 @@ struct EventEnd {
     EventRunsOut ends = nullptr;
 };
 
+// One of the player's two answers: its label in the "Things to do" list
+// (with the name), what it says (filled as its EventAnswer tells) and how far
+// it mends a chewing habit.
+struct EventAnswerRow {
+    std::string_view label;
+    std::string_view said;
+    double mends_chewing = 0;
+};
+
 // An event that waits for the player: what Status says meanwhile (with the
-// name), the answers' labels (with the name) and what they do.
+// name), its two answers and what carries them out.
 struct EventWaits {
     std::string_view status;
-    std::string_view first;
-    std::string_view second;
-    EventAnswer answer = nullptr;
+    EventAnswerRow first;
+    EventAnswerRow second;
+    RowFunction<EventAnswer> answer;
 };
 
 struct EventRow {
