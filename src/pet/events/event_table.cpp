@@ -115,50 +115,50 @@ using O = EventOccasion;
 // among a cat's, and a neighbor's dog after the squirrel in the yard and
 // after the cat outside indoors.
 constexpr EventRow table[] = {
-//   kind                 drawn on          weight  or worked out          dog                    cat                     busy words
-    {K::knocks_off_shelf, O::cat_indoors,   1,      nullptr,               nullptr,               start_knocks_off_shelf, "knocked something off the shelf", {}, {}},
-    {K::hairball,         O::cat_indoors,   0,      hairball_weight,       nullptr,               start_hairball,         "coughed up a hairball", {}, {}},
-    {K::sunbeam,          O::cat_indoors,   0,      sunbeam_weight,        nullptr,               start_sunbeam,          "is napping in a sunbeam", {}, {}},
-    {K::keyboard,         O::cat_indoors,   0.8,    nullptr,               nullptr,               start_keyboard,         "is sitting on your keyboard", {}, {}},
-    {K::kneading,         O::cat_indoors,   1,      nullptr,               nullptr,               start_kneading,         "is kneading your lap", {}, {}},
-    {K::box,              O::cat_indoors,   0.8,    nullptr,               nullptr,               start_box,              "is sitting in a box", {}, {}},
-    {K::present,          O::cat_indoors,   0,      present_weight,        nullptr,               start_present,          "brought you a present", {}, {}},
-    {K::bird_chatter,     O::cat_indoors,   0,      bird_chatter_weight,   nullptr,               start_bird_chatter,     "is chattering at the birds", {}, {}},
-    {K::hiding,           O::cat_indoors,   0,      hiding_weight,         nullptr,               start_hiding,           "is hiding",
+//   kind                 drawn on          weight  or worked out          lasts dog                    cat                     busy words
+    {K::knocks_off_shelf, O::cat_indoors,   1,      nullptr,               20,   nullptr,               start_knocks_off_shelf, "knocked something off the shelf", {}, {}},
+    {K::hairball,         O::cat_indoors,   0,      hairball_weight,       10,   nullptr,               start_hairball,         "coughed up a hairball", {}, {}},
+    {K::sunbeam,          O::cat_indoors,   0,      sunbeam_weight,        60,   nullptr,               start_sunbeam,          "is napping in a sunbeam", {}, {}},
+    {K::keyboard,         O::cat_indoors,   0.8,    nullptr,               40,   nullptr,               start_keyboard,         "is sitting on your keyboard", {}, {}},
+    {K::kneading,         O::cat_indoors,   1,      nullptr,               25,   nullptr,               start_kneading,         "is kneading your lap", {}, {}},
+    {K::box,              O::cat_indoors,   0.8,    nullptr,               60,   nullptr,               start_box,              "is sitting in a box", {}, {}},
+    {K::present,          O::cat_indoors,   0,      present_weight,        10,   nullptr,               start_present,          "brought you a present", {}, {}},
+    {K::bird_chatter,     O::cat_indoors,   0,      bird_chatter_weight,   20,   nullptr,               start_bird_chatter,     "is chattering at the birds", {}, {}},
+    {K::hiding,           O::cat_indoors,   0,      hiding_weight,         600,  nullptr,               start_hiding,           "is hiding",
      {"{} comes out of hiding by {}self.", comes_out_of_hiding}, {}},
-    {K::dinner_rub,       O::cat_indoors,   0,      dinner_rub_weight,     nullptr,               start_dinner_rub,       "is rubbing against your legs", {}, {}},
-    {K::stuck_up_high,    O::cat_indoors,   0.4,    nullptr,               nullptr,               start_stuck_up_high,    "is stuck up high",
+    {K::dinner_rub,       O::cat_indoors,   0,      dinner_rub_weight,     15,   nullptr,               start_dinner_rub,       "is rubbing against your legs", {}, {}},
+    {K::stuck_up_high,    O::cat_indoors,   0.4,    nullptr,               300,  nullptr,               start_stuck_up_high,    "is stuck up high",
      {"{} finally works up the nerve and jumps down by {}self.", jumps_down}, {}},
-    {K::pounce_on_dog,    O::cat_indoors,   0,      pounce_on_dog_weight,  nullptr,               start_pounce_on_dog,    "is pouncing on the dog", {}, {}},
-    {K::mailman,          O::dog_calm,      1,      nullptr,               start_mailman,         nullptr,                {}, {}, {}},
-    {K::brings_toy,       O::never,         0,      brings_toy_weight,     start_dog_brings_toy,  start_cat_brings_toy,   {}, {}, {}},
-    {K::cupboard,         O::cat_indoors,   0.5,    nullptr,               nullptr,               start_cupboard,         "is in the cupboard", {}, {}},
-    {K::belly_trap,       O::cat_indoors,   0.8,    nullptr,               nullptr,               start_belly_trap,       "is showing its belly", {}, {}},
-    {K::tail_chase,       O::dog_calm,      1,      nullptr,               start_tail_chase,      nullptr,                "is chasing its tail", {}, {}},
-    {K::belly_rub,        O::dog_calm,      1,      nullptr,               start_belly_rub,       nullptr,                "wants a belly rub", {}, {}},
-    {K::loose_change,     O::dog_calm,      0.5,    nullptr,               start_loose_change,    nullptr,                {}, {}, {}},
-    {K::leans_and_sighs,  O::dog_calm,      1,      nullptr,               start_leans_and_sighs, nullptr,                {}, {}, {}},
-    {K::cat_outside,      O::dog_calm,      0.7,    nullptr,               start_cat_outside,     nullptr,                {}, {}, {}},
-    {K::squirrel,         O::dog_in_yard,   2,      nullptr,               start_squirrel,        nullptr,                {}, {}, {}},
-    {K::neighbor_dog,     O::never,         0,      neighbor_dog_weight,   start_neighbor_dog,    nullptr,                {}, {}, {}},
-    {K::smelly_roll,      O::dog_in_yard,   1,      nullptr,               start_smelly_roll,     nullptr,                {}, {}, {}},
-    {K::thunderstorm,     O::dog_calm,      0.25,   nullptr,               start_thunderstorm,    nullptr,                "is hiding from the thunder",
+    {K::pounce_on_dog,    O::cat_indoors,   0,      pounce_on_dog_weight,  10,   nullptr,               start_pounce_on_dog,    "is pouncing on the dog", {}, {}},
+    {K::mailman,          O::dog_calm,      1,      nullptr,               40,   start_mailman,         nullptr,                {}, {}, {}},
+    {K::brings_toy,       O::never,         0,      brings_toy_weight,     60,   start_dog_brings_toy,  start_cat_brings_toy,   {}, {}, {}},
+    {K::cupboard,         O::cat_indoors,   0.5,    nullptr,               15,   nullptr,               start_cupboard,         "is in the cupboard", {}, {}},
+    {K::belly_trap,       O::cat_indoors,   0.8,    nullptr,               30,   nullptr,               start_belly_trap,       "is showing its belly", {}, {}},
+    {K::tail_chase,       O::dog_calm,      1,      nullptr,               6,    start_tail_chase,      nullptr,                "is chasing its tail", {}, {}},
+    {K::belly_rub,        O::dog_calm,      1,      nullptr,               45,   start_belly_rub,       nullptr,                "wants a belly rub", {}, {}},
+    {K::loose_change,     O::dog_calm,      0.5,    nullptr,               20,   start_loose_change,    nullptr,                {}, {}, {}},
+    {K::leans_and_sighs,  O::dog_calm,      1,      nullptr,               15,   start_leans_and_sighs, nullptr,                {}, {}, {}},
+    {K::cat_outside,      O::dog_calm,      0.7,    nullptr,               20,   start_cat_outside,     nullptr,                {}, {}, {}},
+    {K::squirrel,         O::dog_in_yard,   2,      nullptr,               15,   start_squirrel,        nullptr,                {}, {}, {}},
+    {K::neighbor_dog,     O::never,         0,      neighbor_dog_weight,   10,   start_neighbor_dog,    nullptr,                {}, {}, {}},
+    {K::smelly_roll,      O::dog_in_yard,   1,      nullptr,               30,   start_smelly_roll,     nullptr,                {}, {}, {}},
+    {K::thunderstorm,     O::dog_calm,      0.25,   nullptr,               90,   start_thunderstorm,    nullptr,                "is hiding from the thunder",
      {"The storm passes. {} comes out from under the table.", nullptr}, {}},
-    {K::shoe,             O::never,         0,      shoe_weight,           start_shoe,            nullptr,                "is chewing a shoe",
+    {K::shoe,             O::never,         0,      shoe_weight,           90,   start_shoe,            nullptr,                "is chewing a shoe",
      {"{} gets bored of the shoe and wanders off.", nullptr},
      {"{} is chewing one of your shoes!",
       {"Scold {}", "You say \"No!\" and take the shoe away. {} drops {} ears.", 0.06},
       {"Give {} a toy instead", "You trade the shoe for {} {}. {} happily chews on that instead. "
        "That teaches {} what's OK.", 0.12},
       mischief_answer}},
-    {K::trash_can,        O::dog_mischief,  1,      nullptr,               start_trash_can,       nullptr,                {},
+    {K::trash_can,        O::dog_mischief,  1,      nullptr,               90,   start_trash_can,       nullptr,                {},
      {"{} gives up on the trash. You clean it up.", nullptr},
      {"{} is into the kitchen trash!",
       {"Scold {}", "You say \"No!\" and clean up the trash. {} slinks away.", 0},
       {"Give {} a toy instead", "You trade the trash for {} {}. {} happily chews on that instead. "
        "That teaches {} what's OK. You clean up the trash.", 0.05},
       mischief_answer}},
-    {K::sock,             O::dog_mischief,  1,      nullptr,               start_sock,            nullptr,                "has your sock",
+    {K::sock,             O::dog_mischief,  1,      nullptr,               90,   start_sock,            nullptr,                "has your sock",
      {"{} drops your sock and wanders off.", nullptr},
      {"{} has one of your socks!",
       {"Take the sock back", "You take your sock back. {} looks a little disappointed.", 0},
@@ -166,22 +166,22 @@ constexpr EventRow table[] = {
        "tail wagging like crazy.", 0},
       sock_answer}},
     // A dog in the yard up to mischief digs: the yard's own rule starts it.
-    {K::digging,          O::never,         0,      nullptr,               start_digging,         nullptr,                {},
+    {K::digging,          O::never,         0,      nullptr,               90,   start_digging,         nullptr,                {},
      {"{} stops digging. You fill the hole back in.", nullptr},
      {"{} is digging a hole in the yard!",
       {"Scold {}", "You call {} away from the hole and fill it back in.", 0},
       {"Give {} a toy instead", "You trade digging for {} {}. {} happily chews on that instead. "
        "That teaches {} what's OK. You fill the hole back in.", 0.05},
       mischief_answer}},
-    {K::begging,          O::dog_mischief,  1,      nullptr,               start_begging,         nullptr,                {},
+    {K::begging,          O::dog_mischief,  1,      nullptr,               90,   start_begging,         nullptr,                {},
      {"Dinner's over. {} gives up begging.", nullptr},
      {"{} is begging at the table.",
       {"Tell {} no", "You tell {} no. {} sighs and lies down under the table.", 0},
       {"Sneak {} a bite", "You sneak {} a bite of your dinner. {} gobbles it up and begs for "
        "more!", 0},
       begging_answer}},
-    {K::snoring,          O::dog_asleep,    1,      nullptr,               start_snoring,         nullptr,                {}, {}, {}},
-    {K::dreaming,         O::dog_asleep,    1,      nullptr,               start_dreaming,        nullptr,                {}, {}, {}},
+    {K::snoring,          O::dog_asleep,    1,      nullptr,               20,   start_snoring,         nullptr,                {}, {}, {}},
+    {K::dreaming,         O::dog_asleep,    1,      nullptr,               15,   start_dreaming,        nullptr,                {}, {}, {}},
 };
 // clang-format on
 
@@ -216,6 +216,14 @@ constexpr bool answers_complete() {
 }
 static_assert(answers_complete(),
               "an event waiting for an answer has its Status text, both answers and their lines");
+
+// A dog or a cat starts every event, as the other does when its own row
+// gives no way.
+constexpr bool every_event_starts() {
+    return std::all_of(std::begin(table), std::end(table),
+                       [](const EventRow& row) { return row.dog.given || row.cat.given; });
+}
+static_assert(every_event_starts(), "every event has a starter, a dog's or a cat's");
 
 double weight_on(const EventRow& row, const Pet& pet, EventOccasion when) {
     if (row.weight_now) return row.weight_now(pet, when);
@@ -252,10 +260,12 @@ void start_event(Pet& pet, Species as, EventKind kind, uint64_t arg, Lines& line
     // None, or a number no event has, starts nothing.
     if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(event_kind_count)) return;
     const EventRow& row = event_row(kind);
-    const EventStarter own = as == Species::dog ? row.dog : row.cat;
-    const EventStarter start = own ? own : as == Species::dog ? row.cat : row.dog;
-    if (const std::optional<double> time = start(pet, lines))
-        pet.event = PetEvent{kind, arg, *time};
+    const RowFunction<EventStarter>& own = as == Species::dog ? row.dog : row.cat;
+    const RowFunction<EventStarter>& start = own.given ? own
+                                             : as == Species::dog ? row.cat
+                                                                  : row.dog;
+    PetEvent event{kind, arg, row.lasts};
+    if (start.call(pet, event, lines)) pet.event = event;
 }
 
 }  // namespace tw

@@ -41,9 +41,11 @@ enum class EventOccasion : uint8_t {
 // the pet; 0 when it doesn't come then.
 using EventWeight = double (*)(const Pet& pet, EventOccasion when);
 
-// Starts one event on the pet and adds its narration. Gives how long the
-// event lasts, or none when it recorded the event itself or started nothing.
-using EventStarter = std::optional<double> (*)(Pet& pet, Lines& lines);
+// Starts one event on the pet and adds its narration. `event` is the event as
+// it will be recorded: its kind, the caller's argument and how long its row
+// says it lasts; a starter may give it an argument of its own. Gives whether
+// the event is now under way, false when nothing started.
+using EventStarter = bool (*)(Pet& pet, PetEvent& event, Lines& lines);
 
 // Whether a line is said when the event runs out, after putting the pet
 // right; null when it always is.
@@ -84,8 +86,9 @@ struct EventRow {
     EventOccasion when = EventOccasion::never;  // the occasion it is drawn on
     double weight = 0;                          // its chance then beside the others
     EventWeight weight_now = nullptr;           // or its chance worked out from the pet
-    EventStarter dog = nullptr;                 // how a dog starts it; null: as a cat does
-    EventStarter cat = nullptr;                 // how a cat starts it; null: as a dog does
+    double lasts = 0;                           // seconds it lasts unless ended sooner
+    RowFunction<EventStarter> dog;              // how a dog starts it; none: as a cat does
+    RowFunction<EventStarter> cat;              // how a cat starts it; none: as a dog does
     // What a pet busy with it is doing, "is chewing a shoe"; empty: "is up to
     // something".
     std::string_view busy;
