@@ -262,6 +262,22 @@ bool start_smelly_roll(Pet& pet, PetEvent&, Lines& lines) {
     return true;
 }
 
+void zoomies_laps(Pet& pet, Lines& lines) {
+    Goal goal{GoalKind::zoomies};
+    goal.laps = 2;
+    set_activity_goal(pet, 0.5, pet.room == Room::kitchen ? Room::bedroom : Room::kitchen, goal, 1,
+                      lines);
+}
+
+// The laps are the whole of it: nothing stays under way.
+bool start_zoomies(Pet& pet, PetEvent&, Lines& lines) {
+    add_need(pet, Need::fun, 10);
+    lines.push_back(say(fill("{} gets the zoomies! {} tears around the house in wild laps.",
+                             {pet.name, she_he_cap(pet.sex)})));
+    zoomies_laps(pet, lines);
+    return false;
+}
+
 bool compare_toy_preference(const Pet& pet, size_t a, size_t b) {
     const auto like = [&](size_t position) {
         return pet.toy_likes[toy_slot(pet.supplies.toys[position].kind)];

@@ -44,5 +44,10 @@ bool start_cat_outside(Pet& pet, PetEvent& event, Lines& lines);
 bool start_neighbor_dog(Pet& pet, PetEvent& event, Lines& lines);
 bool start_thunderstorm(Pet& pet, PetEvent& event, Lines& lines);
 bool start_smelly_roll(Pet& pet, PetEvent& event, Lines& lines);
+bool start_zoomies(Pet& pet, PetEvent& event, Lines& lines);
+
+// Two laps of the house, starting toward the kitchen (the bedroom when
+// already there): the zoomies, a dog's by day or a cat's at night.
+void zoomies_laps(Pet& pet, Lines& lines);
 
 }  // namespace tw

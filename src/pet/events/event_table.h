@@ -26,20 +26,40 @@ struct RowFunction {
     constexpr RowFunction(Fn fn) : call(fn), given(true) {}
 };
 
-// When the tick draws an event: each draws among the rows with a weight
-// then.
+// When the tick draws an event: each draws among the rows drawn on it.
 enum class EventOccasion : uint8_t {
-    never,  // started by a rule of its own, not drawn
     dog_asleep,
     dog_in_yard,
-    dog_mischief,  // awake indoors and up to no good
-    dog_calm,      // awake indoors and behaving
+    dog_yard_mischief,  // in the yard and up to no good
+    dog_mischief,       // awake indoors and up to no good
+    dog_calm,           // awake indoors and behaving
     cat_indoors,
+    count,
 };
 
+// The occasions an event is drawn on; none: never drawn, only started by name.
+struct EventOccasions {
+    uint32_t bits = 0;
+    constexpr bool has(EventOccasion when) const {
+        return ((bits >> static_cast<uint32_t>(when)) & 1) != 0;
+    }
+    constexpr bool empty() const { return bits == 0; }
+};
+static_assert(static_cast<size_t>(EventOccasion::count) <= 32, "an occasion is a bit of the set");
+
+template <typename... When>
+constexpr EventOccasions on(When... when) {
+    return EventOccasions{((uint32_t{1} << static_cast<uint32_t>(when)) | ... | 0u)};
+}
+inline constexpr EventOccasions never_drawn{};
+
 // The event's chance beside the others drawn on the occasion, worked out from
-// the pet; 0 when it doesn't come then.
+// the pet; 0 when it doesn't come then. Asked only on the row's occasions.
 using EventWeight = double (*)(const Pet& pet, EventOccasion when);
+
+// The chance an event drawn ahead of the others comes, worked out from the
+// pet and the total weight of the others drawn on the occasion.
+using EventChance = double (*)(const Pet& pet, double others);
 
 // Starts one event on the pet and adds its narration. `event` is the event as
 // it will be recorded: its kind, the caller's argument and how long its row
@@ -83,9 +103,12 @@ struct EventWaits {
 
 struct EventRow {
     EventKind kind = EventKind::none;
-    EventOccasion when = EventOccasion::never;  // the occasion it is drawn on
+    EventOccasions when;                        // the occasions it is drawn on
     double weight = 0;                          // its chance then beside the others
-    EventWeight weight_now = nullptr;           // or its chance worked out from the pet
+    RowFunction<EventWeight> weight_now;        // or its chance worked out from the pet
+    // Or drawn on its own ahead of the others, with a chance worked out from
+    // the pet and their weight; the others are drawn when it doesn't come.
+    RowFunction<EventChance> ahead;
     double lasts = 0;                           // seconds it lasts unless ended sooner
     RowFunction<EventStarter> dog;              // how a dog starts it; none: as a cat does
     RowFunction<EventStarter> cat;              // how a cat starts it; none: as a dog does
@@ -99,12 +122,9 @@ struct EventRow {
 // The row of a kind other than none.
 const EventRow& event_row(EventKind kind);
 
-// The sum of the weights of the events drawn on the occasion, in the order
-// the draw adds them.
-double event_weight_total(const Pet& pet, EventOccasion when);
-
-// Draws an event for the occasion by the rows' weights; none when no event
-// can come.
+// Draws an event for the occasion: each row drawn ahead in table order with
+// a draw of its own, then the others by their weights; none when no event
+// comes.
 EventKind draw_event(Pet& pet, EventOccasion when);
 
 // Says the line and keeps the pet busy in a pose for a while: the shape of

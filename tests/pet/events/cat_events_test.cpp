@@ -287,7 +287,7 @@ TEST(CatEvents, DogKindsGoToTheDogStarterOthersStartNothing) {
     const Lines lines = start(misty, EventKind::snoring);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "Misty is snoring loudly in her sleep.");
-    for (const int32_t code : {-1, 32, -100}) {
+    for (const int32_t code : {-1, event_kind_count, -100}) {
         Pet cat = make_cat();
         EXPECT_TRUE(start(cat, static_cast<EventKind>(code)).empty());
         EXPECT_EQ(cat.event.kind, EventKind::none);

@@ -250,7 +250,7 @@ TEST(DogEvents, NoToyNoBroughtToy) {
 }
 
 TEST(DogEvents, KindsOutsideTheTableStartNothing) {
-    for (const int32_t code : {-1, -7, 32, 1000}) {
+    for (const int32_t code : {-1, -7, event_kind_count, 1000}) {
         Pet rex = make_dog();
         const uint64_t seed = rex.seed;
         const Lines lines = start(rex, static_cast<EventKind>(code));
