@@ -71,9 +71,7 @@ void start_dog_event(Pet& pet, Lines& lines) {
 }
 
 void start_cat_behaviour(Pet& pet, Lines& lines) {
-    const EventKind kind = draw_event(pet, EventOccasion::cat_indoors);
-    run_cat_event(pet, kind, 0, lines);
-    if (kind == EventKind::hiding) reveal_issue(pet, IssueKind::shy);
+    run_cat_event(pet, draw_event(pet, EventOccasion::cat_indoors), 0, lines);
 }
 
 void special_show_draw(Pet& pet, double dt, Lines& lines) {

@@ -14,6 +14,7 @@
 #include "pet/events/dog_events.h"
 #include "pet/events/event_table.h"
 #include "pet/illness.h"
+#include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
@@ -231,6 +232,7 @@ bool start_hiding(Pet& pet, PetEvent& event, Lines& lines) {
         say(fill("Where did {} go? {}'s found a new hiding spot. Can you find "
                  "{}? (Where, L)",
                  {name, she_he_cap(sex), her_him(sex)})));
+    reveal_issue(pet, IssueKind::shy);
     return true;
 }
 

@@ -296,6 +296,14 @@ TEST(CatEvents, DogKindsGoToTheDogStarterOthersStartNothing) {
 
 // ---------------------------------------------------------------- hiding
 
+TEST(Hiding, BringsOutAHiddenShyness) {
+    Pet misty = make_cat();
+    misty.issues.push_back(Issue{0.5, 0, IssueKind::shy, 0});
+    start(misty, EventKind::hiding);
+    EXPECT_EQ(misty.issues[0].revealed, 1);
+    EXPECT_EQ(misty.pending_lines.size(), 1u);
+}
+
 TEST(Hiding, SheHidesAndIsFound) {
     Pet misty = make_cat();
     misty.needs[6] = 50;
