@@ -35,15 +35,6 @@ double next_event_time(Pet& pet, double events_factor) {
     return -std::log(u) * 3600 / std::max(events_factor, 0.01);
 }
 
-// Two laps of the house, starting toward the kitchen (the bedroom when
-// already there).
-void start_zoomies(Pet& pet, Lines& lines) {
-    Goal goal{GoalKind::zoomies};
-    goal.laps = 2;
-    set_activity_goal(pet, 0.5, pet.room == Room::kitchen ? Room::bedroom : Room::kitchen, goal, 1,
-                      lines);
-}
-
 // The chance a dog gets up to mischief: higher when it's bored, unhappy,
 // untrained or chews, lower with manners.
 double mischief_chance(const Pet& pet) {
@@ -64,37 +55,23 @@ double mischief_chance(const Pet& pet) {
 
 void start_dog_event(Pet& pet, Lines& lines) {
     const float u = random_fraction(pet.seed);
-    const double p = mischief_chance(pet);
+    const bool mischief = mischief_chance(pet) > u;
     EventKind kind = EventKind::none;
     if (std::holds_alternative<Sleeping>(pet.activity)) {
         kind = draw_event(pet, EventOccasion::dog_asleep);
     } else if (std::holds_alternative<InYard>(pet.activity)) {
-        if (p > u && random_fraction(pet.seed) < 0.6f) {
-            kind = EventKind::digging;
-        } else {
-            kind = draw_event(pet, EventOccasion::dog_in_yard);
-        }
-    } else if (p > u) {
-        kind = draw_event(pet, EventOccasion::dog_mischief);
+        // A dog up to no good that doesn't get up to it does what any dog
+        // in the yard does.
+        if (mischief) kind = draw_event(pet, EventOccasion::dog_yard_mischief);
+        if (kind == EventKind::none) kind = draw_event(pet, EventOccasion::dog_in_yard);
     } else {
-        const double z = pet.age_days < 2920 ? 1.0 : 0.4;
-        const double total = event_weight_total(pet, EventOccasion::dog_calm);
-        if (random_fraction(pet.seed) < z / (z + total)) {
-            add_need(pet, Need::fun, 10);
-            lines.push_back(say(fill("{} gets the zoomies! {} tears around the house in wild laps.",
-                                     {pet.name, she_he_cap(pet.sex)})));
-            start_zoomies(pet, lines);
-            return;
-        }
-        kind = draw_event(pet, EventOccasion::dog_calm);
+        kind = draw_event(pet, mischief ? EventOccasion::dog_mischief : EventOccasion::dog_calm);
     }
     run_dog_event(pet, kind, 0, lines);
 }
 
 void start_cat_behaviour(Pet& pet, Lines& lines) {
-    const EventKind kind = draw_event(pet, EventOccasion::cat_indoors);
-    run_cat_event(pet, kind, 0, lines);
-    if (kind == EventKind::hiding) reveal_issue(pet, IssueKind::shy);
+    run_cat_event(pet, draw_event(pet, EventOccasion::cat_indoors), 0, lines);
 }
 
 void special_show_draw(Pet& pet, double dt, Lines& lines) {
@@ -126,7 +103,7 @@ void night_zoomies(Pet& pet, Lines& lines) {
                              "to room and skidding around corners.",
                              {pet.name}),
                         SoundId::pawsteps, pet_pan(pet)));
-    start_zoomies(pet, lines);
+    zoomies_laps(pet, lines);
 }
 
 void event_timeout(Pet& pet, const TickStep& step, Lines& lines) {

@@ -138,6 +138,7 @@ enum class EventKind : int32_t {
     pounce_on_dog = 29,
     cupboard = 30,
     belly_trap = 31,
+    zoomies = 32,  // never under way: the laps are the whole of it
     count,  // not an event: how many there are, so a new event raises it
 };
 inline constexpr int event_kind_count = static_cast<int>(EventKind::count);

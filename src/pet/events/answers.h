@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "pet/events/event_table.h"
 #include "pet/pet.h"
 
 namespace tw {
@@ -28,10 +29,13 @@ std::string event_prompt(const Pet& pet, EventKind kind);
 // mischief under way; one line.
 Lines respond_to_event(Pet& pet, uint8_t choice);
 
-// The answers of the events' rows (EventAnswer): the sock, begging, and the
-// shoe, the trash can and digging.
-Lines sock_answer(Pet& pet, EventKind kind, bool second);
-Lines begging_answer(Pet& pet, EventKind kind, bool second);
-Lines mischief_answer(Pet& pet, EventKind kind, bool second);
+// The answers of the events' rows (EventAnswer), each filling its row's lines:
+// the sock's (the first with the name, the second with the name and She/He),
+// begging's (both with the name and She/He), and a toy instead or a scolding
+// for mischief (the scolding with the name and her/his, the trade with
+// her/his, the toy, the name and her/him).
+Lines sock_answer(Pet& pet, const EventWaits& waits, bool second);
+Lines begging_answer(Pet& pet, const EventWaits& waits, bool second);
+Lines mischief_answer(Pet& pet, const EventWaits& waits, bool second);
 
 }  // namespace tw

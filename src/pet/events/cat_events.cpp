@@ -14,6 +14,7 @@
 #include "pet/events/dog_events.h"
 #include "pet/events/event_table.h"
 #include "pet/illness.h"
+#include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
 #include "pet/say.h"
@@ -98,11 +99,11 @@ bool raid_cat_treats(Pet& pet) {
 
 }  // namespace
 
-std::optional<double> start_cat_brings_toy(Pet& pet, Lines& lines) {
+bool start_cat_brings_toy(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const auto toy = toy_to_bring(pet);
-    if (!toy) return std::nullopt;
+    if (!toy) return false;
     lines.push_back(say(fill("{} trots over with {} {} in {1} mouth and drops it at your "
                              "feet. Play now (P) and {3} will be extra happy.",
                              {name, her_his(sex), toy_look(*toy).name, she_he(sex)}),
@@ -110,11 +111,11 @@ std::optional<double> start_cat_brings_toy(Pet& pet, Lines& lines) {
     Goal goal{GoalKind::pose};
     goal.pose = PetPose::sitting;
     set_activity_goal(pet, 0.42, Room::living_room, goal, 0, lines);
-    pet.event = PetEvent{EventKind::brings_toy, static_cast<uint64_t>(*toy), 60};
-    return std::nullopt;
+    event.arg = static_cast<uint64_t>(*toy);
+    return true;
 }
 
-std::optional<double> start_knocks_off_shelf(Pet& pet, Lines& lines) {
+bool start_knocks_off_shelf(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const std::string_view object = shelf_objects[random_below(pet.seed, 5)];
@@ -124,10 +125,10 @@ std::optional<double> start_knocks_off_shelf(Pet& pet, Lines& lines) {
                            {name, object, her_him(sex)}),
                       SoundId::crash, pet_pan(pet)),
                   8, PetPose::sitting, lines);
-    return 20;
+    return true;
 }
 
-std::optional<double> start_hairball(Pet& pet, Lines& lines) {
+bool start_hairball(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     pet.hairballs += 1;
@@ -146,32 +147,32 @@ std::optional<double> start_hairball(Pet& pet, Lines& lines) {
             say(fill("{}'s a long-haired cat.{}", {she_he_cap(sex), " Brushing helps."})));
     }
     pet.activity = Busy{5, PetPose::standing};
-    return 10;
+    return true;
 }
 
-std::optional<double> start_sunbeam(Pet& pet, Lines& lines) {
+bool start_sunbeam(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::energy, 10);
     stay_at(pet, spot_for(pet, 0.75, Room::living_room),
             fill("{} finds a warm patch of sunshine on the living room floor, "
                  "stretches out in it, and dozes off.",
                  {name}),
-            SoundId::purr, 60, PetPose::lying_down, lines);
-    return 60;
+            SoundId::purr, event.left, PetPose::lying_down, lines);
+    return true;
 }
 
-std::optional<double> start_keyboard(Pet& pet, Lines& lines) {
+bool start_keyboard(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     stay_at(pet, spot_for(pet, 0.42, Room::living_room),
             fill("{} walks across your keyboard and sits right down on it. "
                  "Hjkhjkhjk. {} won't move.",
                  {name, she_he_cap(sex)}),
-            SoundId::purr, 40, PetPose::sitting, lines);
-    return 40;
+            SoundId::purr, event.left, PetPose::sitting, lines);
+    return true;
 }
 
-std::optional<double> start_kneading(Pet& pet, Lines& lines) {
+bool start_kneading(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     add_need(pet, Need::attention, 10);
@@ -180,11 +181,11 @@ std::optional<double> start_kneading(Pet& pet, Lines& lines) {
             fill("{} climbs into your lap, kneads it with {} front paws like "
                  "making bread, and purrs loudly.",
                  {name, her_his(sex)}),
-            SoundId::purr, 25, PetPose::lying_down, lines);
-    return 25;
+            SoundId::purr, event.left, PetPose::lying_down, lines);
+    return true;
 }
 
-std::optional<double> start_box(Pet& pet, Lines& lines) {
+bool start_box(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     tell_and_stay(pet,
@@ -192,11 +193,11 @@ std::optional<double> start_box(Pet& pet, Lines& lines) {
                            "come out. Only {} ears stick up over the edge.",
                            {name, her_his(sex)}),
                       SoundId::tags_jingle, pet_pan(pet)),
-                  60, PetPose::sitting, lines);
-    return 60;
+                  event.left, PetPose::sitting, lines);
+    return true;
 }
 
-std::optional<double> start_present(Pet& pet, Lines& lines) {
+bool start_present(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const std::string_view present = random_fraction(pet.seed) < 0.6f ? "a mouse" : "a bird";
@@ -205,20 +206,20 @@ std::optional<double> start_present(Pet& pet, Lines& lines) {
                  "you! You thank {}, and quietly take it back outside.",
                  {name, present, her_him(sex)}),
             SoundId::meow, 8, PetPose::sitting, lines);
-    return 10;
+    return true;
 }
 
-std::optional<double> start_bird_chatter(Pet& pet, Lines& lines) {
+bool start_bird_chatter(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     stay_at(pet, spot_for(pet, 0.84, Room::living_room),
             fill("{} sits at the front window, staring at the birds outside "
                  "and chattering at them: ek-ek-ek-ek.",
                  {name}),
-            SoundId::chatter, 20, PetPose::sitting, lines);
-    return 20;
+            SoundId::chatter, event.left, PetPose::sitting, lines);
+    return true;
 }
 
-std::optional<double> start_hiding(Pet& pet, Lines& lines) {
+bool start_hiding(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const HidingSpot& hide = hiding_spots[random_below(pet.seed, hiding_spots.size())];
@@ -226,25 +227,26 @@ std::optional<double> start_hiding(Pet& pet, Lines& lines) {
     pet.x = 0.5;
     pet.hiding_spot = std::string(hide.text);
     pet.activity = Idle{PetPose::lying_down};
-    pet.idle_timer = 600;
+    pet.idle_timer = event.left;
     lines.push_back(
         say(fill("Where did {} go? {}'s found a new hiding spot. Can you find "
                  "{}? (Where, L)",
                  {name, she_he_cap(sex), her_him(sex)})));
-    return 600;
+    reveal_issue(pet, IssueKind::shy);
+    return true;
 }
 
-std::optional<double> start_dinner_rub(Pet& pet, Lines& lines) {
+bool start_dinner_rub(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     stay_at(pet, spot_for(pet, 0.42, Room::living_room),
             fill("It's dinner time. {} winds around your legs, rubbing "
                  "against them and meowing. Mrrrow?",
                  {name}),
-            SoundId::meow, 15, PetPose::standing, lines);
-    return 15;
+            SoundId::meow, event.left, PetPose::standing, lines);
+    return true;
 }
 
-std::optional<double> start_stuck_up_high(Pet& pet, Lines& lines) {
+bool start_stuck_up_high(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const bool curtains = random_fraction(pet.seed) < 0.5f;
@@ -257,15 +259,14 @@ std::optional<double> start_stuck_up_high(Pet& pet, Lines& lines) {
                            {name, curtains ? "up the curtains" : "on top of the fridge",
                             she_he(sex), she_he_cap(sex), her_him(sex)}),
                       SoundId::meow, pet_pan(pet), true),
-                  300, PetPose::sitting, lines);
+                  event.left, PetPose::sitting, lines);
     pet.cry_in = 45;
     // The argument is left as it was.
-    pet.event.kind = EventKind::stuck_up_high;
-    pet.event.left = 300;
-    return std::nullopt;
+    event.arg = pet.event.arg;
+    return true;
 }
 
-std::optional<double> start_pounce_on_dog(Pet& pet, Lines& lines) {
+bool start_pounce_on_dog(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const std::string dog = pet.house.companion.value_or("the dog");
     add_need(pet, Need::fun, 15);
@@ -276,10 +277,10 @@ std::optional<double> start_pounce_on_dog(Pet& pet, Lines& lines) {
                            {name, dog}),
                       SoundId::bark, pet_pan(pet)),
                   8, PetPose::playing, lines);
-    return 10;
+    return true;
 }
 
-std::optional<double> start_cupboard(Pet& pet, Lines& lines) {
+bool start_cupboard(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const Spot spot = spot_for(pet, 0.15, Room::kitchen);
@@ -297,18 +298,18 @@ std::optional<double> start_cupboard(Pet& pet, Lines& lines) {
     }
     move_to(pet, spot);
     pet.activity = Busy{10, PetPose::sniffing};
-    return 15;
+    return true;
 }
 
-std::optional<double> start_belly_trap(Pet& pet, Lines& lines) {
+bool start_belly_trap(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     tell_and_stay(pet,
                   say(fill("{} flops over and shows you {} fuzzy belly. So tempting...",
                            {name, her_his(sex)}),
                       SoundId::purr, pet_pan(pet)),
-                  30, PetPose::on_back, lines);
-    return 30;
+                  event.left, PetPose::on_back, lines);
+    return true;
 }
 
 void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines) {

@@ -14,20 +14,20 @@ namespace tw {
 void run_cat_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines);
 
 // The cat's events, each as the events' table runs it (EventStarter).
-std::optional<double> start_cat_brings_toy(Pet& pet, Lines& lines);
-std::optional<double> start_knocks_off_shelf(Pet& pet, Lines& lines);
-std::optional<double> start_hairball(Pet& pet, Lines& lines);
-std::optional<double> start_sunbeam(Pet& pet, Lines& lines);
-std::optional<double> start_keyboard(Pet& pet, Lines& lines);
-std::optional<double> start_kneading(Pet& pet, Lines& lines);
-std::optional<double> start_box(Pet& pet, Lines& lines);
-std::optional<double> start_present(Pet& pet, Lines& lines);
-std::optional<double> start_bird_chatter(Pet& pet, Lines& lines);
-std::optional<double> start_hiding(Pet& pet, Lines& lines);
-std::optional<double> start_dinner_rub(Pet& pet, Lines& lines);
-std::optional<double> start_stuck_up_high(Pet& pet, Lines& lines);
-std::optional<double> start_pounce_on_dog(Pet& pet, Lines& lines);
-std::optional<double> start_cupboard(Pet& pet, Lines& lines);
-std::optional<double> start_belly_trap(Pet& pet, Lines& lines);
+bool start_cat_brings_toy(Pet& pet, PetEvent& event, Lines& lines);
+bool start_knocks_off_shelf(Pet& pet, PetEvent& event, Lines& lines);
+bool start_hairball(Pet& pet, PetEvent& event, Lines& lines);
+bool start_sunbeam(Pet& pet, PetEvent& event, Lines& lines);
+bool start_keyboard(Pet& pet, PetEvent& event, Lines& lines);
+bool start_kneading(Pet& pet, PetEvent& event, Lines& lines);
+bool start_box(Pet& pet, PetEvent& event, Lines& lines);
+bool start_present(Pet& pet, PetEvent& event, Lines& lines);
+bool start_bird_chatter(Pet& pet, PetEvent& event, Lines& lines);
+bool start_hiding(Pet& pet, PetEvent& event, Lines& lines);
+bool start_dinner_rub(Pet& pet, PetEvent& event, Lines& lines);
+bool start_stuck_up_high(Pet& pet, PetEvent& event, Lines& lines);
+bool start_pounce_on_dog(Pet& pet, PetEvent& event, Lines& lines);
+bool start_cupboard(Pet& pet, PetEvent& event, Lines& lines);
+bool start_belly_trap(Pet& pet, PetEvent& event, Lines& lines);
 
 }  // namespace tw

@@ -41,7 +41,7 @@ InYard* in_yard(Pet& pet) {
 
 }  // namespace
 
-std::optional<double> start_mailman(Pet& pet, Lines& lines) {
+bool start_mailman(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::fun, 3);
     tell_and_go(pet,
@@ -51,14 +51,14 @@ std::optional<double> start_mailman(Pet& pet, Lines& lines) {
                          {name}),
                     SoundId::bark, place_pan(0.84)),
                 0.84, Room::living_room, PetPose::standing, Pace::runs, lines);
-    return 40;
+    return true;
 }
 
-std::optional<double> start_dog_brings_toy(Pet& pet, Lines& lines) {
+bool start_dog_brings_toy(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     const auto toy = favourite_toy(pet);
-    if (!toy) return std::nullopt;
+    if (!toy) return false;
     const ToyKind toy_kind = known_toy_kind(pet.supplies.toys[*toy].kind);
     tell_and_go(pet,
                 say(fill("{} trots over with {} {} and drops it at your feet, tail "
@@ -66,11 +66,11 @@ std::optional<double> start_dog_brings_toy(Pet& pet, Lines& lines) {
                          {name, her_his(sex), toy_look(toy_kind).name, she_he(sex)}),
                     SoundId::tags_jingle, pet_pan(pet)),
                 0.42, Room::living_room, PetPose::sitting, Pace::walks, lines);
-    pet.event = PetEvent{EventKind::brings_toy, static_cast<uint64_t>(toy_kind), 60};
-    return std::nullopt;
+    event.arg = static_cast<uint64_t>(toy_kind);
+    return true;
 }
 
-std::optional<double> start_loose_change(Pet& pet, Lines& lines) {
+bool start_loose_change(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const int64_t amount = 1 + static_cast<int64_t>(random_below(pet.seed, 3));
     earn_money(pet.supplies, amount);
@@ -80,10 +80,10 @@ std::optional<double> start_loose_change(Pet& pet, Lines& lines) {
                          {name, money_text(amount)}),
                     SoundId::tags_jingle, place_pan(0.38)),
                 0.38, Room::living_room, PetPose::sniffing, Pace::walks, lines);
-    return 20;
+    return true;
 }
 
-std::optional<double> start_leans_and_sighs(Pet& pet, Lines& lines) {
+bool start_leans_and_sighs(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::attention, 10);
     tell_and_go(
@@ -91,10 +91,10 @@ std::optional<double> start_leans_and_sighs(Pet& pet, Lines& lines) {
         say(fill("{} comes over, leans against your legs, and lets out a big, happy sigh.", {name}),
             SoundId::panting, pet_pan(pet)),
         0.42, Room::living_room, PetPose::sitting, Pace::walks, lines);
-    return 15;
+    return true;
 }
 
-std::optional<double> start_belly_rub(Pet& pet, Lines& lines) {
+bool start_belly_rub(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     tell_and_go(pet,
@@ -104,27 +104,27 @@ std::optional<double> start_belly_rub(Pet& pet, Lines& lines) {
                     SoundId::tags_jingle, pet_pan(pet)),
                 0.42, Room::living_room, PetPose::on_back, Pace::walks, lines);
     pet.idle_timer = 60;
-    return 45;
+    return true;
 }
 
-std::optional<double> start_snoring(Pet& pet, Lines& lines) {
+bool start_snoring(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     lines.push_back(say(fill("{} is snoring loudly in {} sleep.", {name, her_his(sex)})));
-    return 20;
+    return true;
 }
 
-std::optional<double> start_dreaming(Pet& pet, Lines& lines) {
+bool start_dreaming(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     lines.push_back(say(fill("{} is dreaming: little muffled woofs, and {} paws twitch "
                              "like {} is running.",
                              {name, her_his(sex), she_he(sex)}),
                         SoundId::happy_yip, pet_pan(pet)));
-    return 15;
+    return true;
 }
 
-std::optional<double> start_tail_chase(Pet& pet, Lines& lines) {
+bool start_tail_chase(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     add_need(pet, Need::fun, 5);
@@ -132,22 +132,22 @@ std::optional<double> start_tail_chase(Pet& pet, Lines& lines) {
                   say(fill("{} spots {} own tail and spins around and around, chasing it!",
                            {name, her_his(sex)}),
                       SoundId::happy_yip, pet_pan(pet)),
-                  6, PetPose::playing, lines);
-    return 6;
+                  event.left, PetPose::playing, lines);
+    return true;
 }
 
-std::optional<double> start_shoe(Pet& pet, Lines& lines) {
+bool start_shoe(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_stay(pet,
                   say(fill("{} found one of your shoes and is chewing on it! {}",
                            {name, event_prompt(pet, EventKind::shoe)}),
                       SoundId::squeaky_toy, pet_pan(pet)),
-                  90, PetPose::lying_down, lines);
+                  event.left, PetPose::lying_down, lines);
     reveal_issue(pet, IssueKind::chews);
-    return 90;
+    return true;
 }
 
-std::optional<double> start_trash_can(Pet& pet, Lines& lines) {
+bool start_trash_can(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_go(pet,
                 say(fill("Crash! {} tipped over the kitchen trash can and is nosing "
@@ -155,10 +155,10 @@ std::optional<double> start_trash_can(Pet& pet, Lines& lines) {
                          {name, event_prompt(pet, EventKind::trash_can)}),
                     SoundId::sniff, place_pan(0.15)),
                 0.15, Room::kitchen, PetPose::sniffing, Pace::walks, lines);
-    return 90;
+    return true;
 }
 
-std::optional<double> start_sock(Pet& pet, Lines& lines) {
+bool start_sock(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     tell_and_stay(pet,
@@ -166,23 +166,23 @@ std::optional<double> start_sock(Pet& pet, Lines& lines) {
                            "play-bowing and waiting for you to chase {}! {}",
                            {name, her_his(sex), her_him(sex), event_prompt(pet, EventKind::sock)}),
                       SoundId::happy_yip, pet_pan(pet)),
-                  90, PetPose::playing, lines);
-    return 90;
+                  event.left, PetPose::playing, lines);
+    return true;
 }
 
-std::optional<double> start_digging(Pet& pet, Lines& lines) {
+bool start_digging(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     lines.push_back(say(fill("{} is digging a hole in the yard, dirt flying everywhere! {}",
                              {name, event_prompt(pet, EventKind::digging)}),
                         SoundId::scratch_door, pet_pan(pet)));
     if (InYard* yard = in_yard(pet)) {
-        yard->next_in = 90;
+        yard->next_in = event.left;
         yard->pose = PetPose::sniffing;
     }
-    return 90;
+    return true;
 }
 
-std::optional<double> start_begging(Pet& pet, Lines& lines) {
+bool start_begging(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_go(pet,
                 say(fill("It's your dinner time, and {} sits by the table with big, "
@@ -190,10 +190,10 @@ std::optional<double> start_begging(Pet& pet, Lines& lines) {
                          {name, event_prompt(pet, EventKind::begging)}),
                     SoundId::whine, place_pan(0.6)),
                 0.55, Room::kitchen, PetPose::sitting, Pace::walks, lines);
-    return 90;
+    return true;
 }
 
-std::optional<double> start_squirrel(Pet& pet, Lines& lines) {
+bool start_squirrel(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     add_need(pet, Need::fun, 5);
     lines.push_back(say(fill("A squirrel runs along the fence! {} barks and races after "
@@ -205,19 +205,19 @@ std::optional<double> start_squirrel(Pet& pet, Lines& lines) {
         yard->target_x = 0.85;
         yard->pose = PetPose::standing;
     }
-    return 15;
+    return true;
 }
 
-std::optional<double> start_cat_outside(Pet& pet, Lines& lines) {
+bool start_cat_outside(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_go(pet,
                 say(fill("{} spots a cat outside the front window and barks at it!", {name}),
                     SoundId::bark, place_pan(0.84)),
                 0.84, Room::living_room, PetPose::standing, Pace::runs, lines);
-    return 20;
+    return true;
 }
 
-std::optional<double> start_neighbor_dog(Pet& pet, Lines& lines) {
+bool start_neighbor_dog(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     // The answering bark comes from the far side of the room.
@@ -226,10 +226,10 @@ std::optional<double> start_neighbor_dog(Pet& pet, Lines& lines) {
                              "ears and answers with a woof!",
                              {name, her_his(sex)}),
                         SoundId::bark, pet_pan(pet)));
-    return 10;
+    return true;
 }
 
-std::optional<double> start_thunderstorm(Pet& pet, Lines& lines) {
+bool start_thunderstorm(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     tell_and_go(pet,
@@ -239,10 +239,10 @@ std::optional<double> start_thunderstorm(Pet& pet, Lines& lines) {
                          {name, her_him(sex)}),
                     SoundId::whine, pet_pan(pet)),
                 0.6, Room::kitchen, PetPose::lying_down, Pace::runs, lines);
-    return 90;
+    return true;
 }
 
-std::optional<double> start_smelly_roll(Pet& pet, Lines& lines) {
+bool start_smelly_roll(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     const Sex sex = pet.sex;
     constexpr size_t bath = groom_slot(GroomKind::bath);
@@ -259,7 +259,23 @@ std::optional<double> start_smelly_roll(Pet& pet, Lines& lines) {
         yard->next_in = 6;
         yard->pose = PetPose::on_back;
     }
-    return 30;
+    return true;
+}
+
+void zoomies_laps(Pet& pet, Lines& lines) {
+    Goal goal{GoalKind::zoomies};
+    goal.laps = 2;
+    set_activity_goal(pet, 0.5, pet.room == Room::kitchen ? Room::bedroom : Room::kitchen, goal, 1,
+                      lines);
+}
+
+// The laps are the whole of it: nothing stays under way.
+bool start_zoomies(Pet& pet, PetEvent&, Lines& lines) {
+    add_need(pet, Need::fun, 10);
+    lines.push_back(say(fill("{} gets the zoomies! {} tears around the house in wild laps.",
+                             {pet.name, she_he_cap(pet.sex)})));
+    zoomies_laps(pet, lines);
+    return false;
 }
 
 bool compare_toy_preference(const Pet& pet, size_t a, size_t b) {

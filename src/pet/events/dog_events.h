@@ -26,23 +26,28 @@ std::optional<size_t> favourite_toy(const Pet& pet);
 void run_dog_event(Pet& pet, EventKind kind, uint64_t arg, Lines& lines);
 
 // The dog's events, each as the events' table runs it (EventStarter).
-std::optional<double> start_mailman(Pet& pet, Lines& lines);
-std::optional<double> start_dog_brings_toy(Pet& pet, Lines& lines);
-std::optional<double> start_loose_change(Pet& pet, Lines& lines);
-std::optional<double> start_leans_and_sighs(Pet& pet, Lines& lines);
-std::optional<double> start_belly_rub(Pet& pet, Lines& lines);
-std::optional<double> start_snoring(Pet& pet, Lines& lines);
-std::optional<double> start_dreaming(Pet& pet, Lines& lines);
-std::optional<double> start_tail_chase(Pet& pet, Lines& lines);
-std::optional<double> start_shoe(Pet& pet, Lines& lines);
-std::optional<double> start_trash_can(Pet& pet, Lines& lines);
-std::optional<double> start_sock(Pet& pet, Lines& lines);
-std::optional<double> start_digging(Pet& pet, Lines& lines);
-std::optional<double> start_begging(Pet& pet, Lines& lines);
-std::optional<double> start_squirrel(Pet& pet, Lines& lines);
-std::optional<double> start_cat_outside(Pet& pet, Lines& lines);
-std::optional<double> start_neighbor_dog(Pet& pet, Lines& lines);
-std::optional<double> start_thunderstorm(Pet& pet, Lines& lines);
-std::optional<double> start_smelly_roll(Pet& pet, Lines& lines);
+bool start_mailman(Pet& pet, PetEvent& event, Lines& lines);
+bool start_dog_brings_toy(Pet& pet, PetEvent& event, Lines& lines);
+bool start_loose_change(Pet& pet, PetEvent& event, Lines& lines);
+bool start_leans_and_sighs(Pet& pet, PetEvent& event, Lines& lines);
+bool start_belly_rub(Pet& pet, PetEvent& event, Lines& lines);
+bool start_snoring(Pet& pet, PetEvent& event, Lines& lines);
+bool start_dreaming(Pet& pet, PetEvent& event, Lines& lines);
+bool start_tail_chase(Pet& pet, PetEvent& event, Lines& lines);
+bool start_shoe(Pet& pet, PetEvent& event, Lines& lines);
+bool start_trash_can(Pet& pet, PetEvent& event, Lines& lines);
+bool start_sock(Pet& pet, PetEvent& event, Lines& lines);
+bool start_digging(Pet& pet, PetEvent& event, Lines& lines);
+bool start_begging(Pet& pet, PetEvent& event, Lines& lines);
+bool start_squirrel(Pet& pet, PetEvent& event, Lines& lines);
+bool start_cat_outside(Pet& pet, PetEvent& event, Lines& lines);
+bool start_neighbor_dog(Pet& pet, PetEvent& event, Lines& lines);
+bool start_thunderstorm(Pet& pet, PetEvent& event, Lines& lines);
+bool start_smelly_roll(Pet& pet, PetEvent& event, Lines& lines);
+bool start_zoomies(Pet& pet, PetEvent& event, Lines& lines);
+
+// Two laps of the house, starting toward the kitchen (the bedroom when
+// already there): the zoomies, a dog's by day or a cat's at night.
+void zoomies_laps(Pet& pet, Lines& lines);
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 // two answers. Adding an event means adding its row here, its starter and
 // its texts.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,31 +14,67 @@
 
 namespace tw {
 
-// When the tick draws an event: each draws among the rows with a weight
-// then.
-enum class EventOccasion : uint8_t {
-    never,  // started by a rule of its own, not drawn
-    dog_asleep,
-    dog_in_yard,
-    dog_mischief,  // awake indoors and up to no good
-    dog_calm,      // awake indoors and behaving
-    cat_indoors,
+// A function a row may give, and whether it gives one. Building can't tell a
+// declared function's address from null, so the row notes it: the table's
+// checks read `given`.
+template <typename Fn>
+struct RowFunction {
+    Fn call = nullptr;
+    bool given = false;
+    constexpr RowFunction() = default;
+    constexpr RowFunction(std::nullptr_t) {}
+    constexpr RowFunction(Fn fn) : call(fn), given(true) {}
 };
 
+// When the tick draws an event: each draws among the rows drawn on it.
+enum class EventOccasion : uint8_t {
+    dog_asleep,
+    dog_in_yard,
+    dog_yard_mischief,  // in the yard and up to no good
+    dog_mischief,       // awake indoors and up to no good
+    dog_calm,           // awake indoors and behaving
+    cat_indoors,
+    count,
+};
+
+// The occasions an event is drawn on; none: never drawn, only started by name.
+struct EventOccasions {
+    uint32_t bits = 0;
+    constexpr bool has(EventOccasion when) const {
+        return ((bits >> static_cast<uint32_t>(when)) & 1) != 0;
+    }
+    constexpr bool empty() const { return bits == 0; }
+};
+static_assert(static_cast<size_t>(EventOccasion::count) <= 32, "an occasion is a bit of the set");
+
+template <typename... When>
+constexpr EventOccasions on(When... when) {
+    return EventOccasions{((uint32_t{1} << static_cast<uint32_t>(when)) | ... | 0u)};
+}
+inline constexpr EventOccasions never_drawn{};
+
 // The event's chance beside the others drawn on the occasion, worked out from
-// the pet; 0 when it doesn't come then.
+// the pet; 0 when it doesn't come then. Asked only on the row's occasions.
 using EventWeight = double (*)(const Pet& pet, EventOccasion when);
 
-// Starts one event on the pet and adds its narration. Gives how long the
-// event lasts, or none when it recorded the event itself or started nothing.
-using EventStarter = std::optional<double> (*)(Pet& pet, Lines& lines);
+// The chance an event drawn ahead of the others comes, worked out from the
+// pet and the total weight of the others drawn on the occasion.
+using EventChance = double (*)(const Pet& pet, double others);
+
+// Starts one event on the pet and adds its narration. `event` is the event as
+// it will be recorded: its kind, the caller's argument and how long its row
+// says it lasts; a starter may give it an argument of its own. Gives whether
+// the event is now under way, false when nothing started.
+using EventStarter = bool (*)(Pet& pet, PetEvent& event, Lines& lines);
 
 // Whether a line is said when the event runs out, after putting the pet
 // right; null when it always is.
 using EventRunsOut = bool (*)(Pet& pet);
 
-// Carries out the first or the second answer; one line.
-using EventAnswer = Lines (*)(Pet& pet, EventKind kind, bool second);
+struct EventWaits;
+
+// Carries out the first or the second answer of the event's row; one line.
+using EventAnswer = Lines (*)(Pet& pet, const EventWaits& waits, bool second);
 
 // How an event ends by itself: the line said, with the name and her/him, and
 // what puts the pet right first.
@@ -46,22 +83,35 @@ struct EventEnd {
     EventRunsOut ends = nullptr;
 };
 
+// One of the player's two answers: its label in the "Things to do" list
+// (with the name), what it says (filled as its EventAnswer tells) and how far
+// it mends a chewing habit.
+struct EventAnswerRow {
+    std::string_view label;
+    std::string_view said;
+    double mends_chewing = 0;
+};
+
 // An event that waits for the player: what Status says meanwhile (with the
-// name), the answers' labels (with the name) and what they do.
+// name), its two answers and what carries them out.
 struct EventWaits {
     std::string_view status;
-    std::string_view first;
-    std::string_view second;
-    EventAnswer answer = nullptr;
+    EventAnswerRow first;
+    EventAnswerRow second;
+    RowFunction<EventAnswer> answer;
 };
 
 struct EventRow {
     EventKind kind = EventKind::none;
-    EventOccasion when = EventOccasion::never;  // the occasion it is drawn on
+    EventOccasions when;                        // the occasions it is drawn on
     double weight = 0;                          // its chance then beside the others
-    EventWeight weight_now = nullptr;           // or its chance worked out from the pet
-    EventStarter dog = nullptr;                 // how a dog starts it; null: as a cat does
-    EventStarter cat = nullptr;                 // how a cat starts it; null: as a dog does
+    RowFunction<EventWeight> weight_now;        // or its chance worked out from the pet
+    // Or drawn on its own ahead of the others, with a chance worked out from
+    // the pet and their weight; the others are drawn when it doesn't come.
+    RowFunction<EventChance> ahead;
+    double lasts = 0;                           // seconds it lasts unless ended sooner
+    RowFunction<EventStarter> dog;              // how a dog starts it; none: as a cat does
+    RowFunction<EventStarter> cat;              // how a cat starts it; none: as a dog does
     // What a pet busy with it is doing, "is chewing a shoe"; empty: "is up to
     // something".
     std::string_view busy;
@@ -72,12 +122,9 @@ struct EventRow {
 // The row of a kind other than none.
 const EventRow& event_row(EventKind kind);
 
-// The sum of the weights of the events drawn on the occasion, in the order
-// the draw adds them.
-double event_weight_total(const Pet& pet, EventOccasion when);
-
-// Draws an event for the occasion by the rows' weights; none when no event
-// can come.
+// Draws an event for the occasion: each row drawn ahead in table order with
+// a draw of its own, then the others by their weights; none when no event
+// comes.
 EventKind draw_event(Pet& pet, EventOccasion when);
 
 // Says the line and keeps the pet busy in a pose for a while: the shape of

@@ -287,7 +287,7 @@ TEST(CatEvents, DogKindsGoToTheDogStarterOthersStartNothing) {
     const Lines lines = start(misty, EventKind::snoring);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "Misty is snoring loudly in her sleep.");
-    for (const int32_t code : {-1, 32, -100}) {
+    for (const int32_t code : {-1, event_kind_count, -100}) {
         Pet cat = make_cat();
         EXPECT_TRUE(start(cat, static_cast<EventKind>(code)).empty());
         EXPECT_EQ(cat.event.kind, EventKind::none);
@@ -295,6 +295,14 @@ TEST(CatEvents, DogKindsGoToTheDogStarterOthersStartNothing) {
 }
 
 // ---------------------------------------------------------------- hiding
+
+TEST(Hiding, BringsOutAHiddenShyness) {
+    Pet misty = make_cat();
+    misty.issues.push_back(Issue{0.5, 0, IssueKind::shy, 0});
+    start(misty, EventKind::hiding);
+    EXPECT_EQ(misty.issues[0].revealed, 1);
+    EXPECT_EQ(misty.pending_lines.size(), 1u);
+}
 
 TEST(Hiding, SheHidesAndIsFound) {
     Pet misty = make_cat();

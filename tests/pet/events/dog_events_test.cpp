@@ -250,7 +250,7 @@ TEST(DogEvents, NoToyNoBroughtToy) {
 }
 
 TEST(DogEvents, KindsOutsideTheTableStartNothing) {
-    for (const int32_t code : {-1, -7, 32, 1000}) {
+    for (const int32_t code : {-1, -7, event_kind_count, 1000}) {
         Pet rex = make_dog();
         const uint64_t seed = rex.seed;
         const Lines lines = start(rex, static_cast<EventKind>(code));
@@ -371,6 +371,39 @@ TEST(EventAnswers, EachAnswerOfEachMischief) {
         EXPECT_EQ(rex.event.kind, EventKind::none);
         const bool bite = c.kind == EventKind::begging && c.choice == 1;
         EXPECT_NEAR(rex.extra_weight, weight + (bite ? rex.adult_weight * 0.002 : 0), 1e-9);
+    }
+}
+
+// A new mischief event answered as the shoe is says its own row's lines and
+// mends chewing by its own amounts, not another event's.
+TEST(EventAnswers, TheMischiefAnswerSaysItsRowsLines) {
+    const EventWaits waits{"{} is into the laundry!",
+                           {"Scold {}", "You shoo {} out of the laundry; {} tail droops.", 0.2},
+                           {"Give {} a toy instead", "You swap {} {} for the towel. {} runs "
+                            "off with it. That teaches {}.", 0.1},
+                           mischief_answer};
+    struct Case {
+        bool second;
+        bool has_toy;
+        const char* text;
+        double chews;
+    };
+    const Case cases[] = {
+        {false, true, "You shoo Rex out of the laundry; his tail droops.", 0.3},
+        {true, true, "You swap his squeaky toy for the towel. Rex runs off with it. That teaches him.",
+         0.4},
+        {true, false,
+         "You don't have a toy to give. You shoo Rex out of the laundry; his tail droops.", 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Pet rex = make_dog();
+        rex.issues.push_back(Issue{0.5, 0, IssueKind::chews, 1});
+        if (!c.has_toy) rex.supplies.toys.clear();
+        const Lines lines = mischief_answer(rex, waits, c.second);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, c.text);
+        EXPECT_NEAR(rex.issues[0].severity, c.chews, 1e-9);
     }
 }
 
