@@ -423,6 +423,18 @@ void audio_resumes(AudioCallbackState& state) {
     state.mixer->device_lost = false;
 }
 
+double voice_step(const DecodedSound& sound, uint32_t output_rate) {
+    return static_cast<double>(sound.rate) / static_cast<double>(output_rate);
+}
+
+void set_output_rate(MixerShared& mixer, uint32_t rate) {
+    std::lock_guard<std::mutex> hold(mixer.lock);
+    mixer.output_rate = rate;
+    for (Voice& voice : mixer.voices) {
+        if (voice.samples) voice.step = voice_step(*voice.samples, rate);
+    }
+}
+
 void audio_device_lost(MixerShared& mixer) {
     const auto now = mixer.clock();
     std::lock_guard<std::mutex> hold(mixer.lock);

@@ -52,8 +52,14 @@ inline constexpr std::chrono::seconds kDeviceRetryEvery{1};
 // Shared by the window thread and the audio thread; whoever holds it last
 // frees it.
 struct MixerShared {
-    std::mutex lock;            // guards `voices`, `resting`, `device_lost` and `retry_at`
+    // Guards `voices`, `resting`, `device_lost`, `retry_at` and `output_rate`.
+    std::mutex lock;
     std::vector<Voice> voices;  // in the order they were added
+    // The frames per second of the device last opened, which each voice's
+    // step is worked out from; 48000 before any. A device opened again may
+    // run at another rate than the one before it (other headphones, a new
+    // default device).
+    uint32_t output_rate = 48000;
     // The output stream has stopped for want of anything to play; the next
     // voice added must start it again.
     bool resting = false;
@@ -115,5 +121,13 @@ void audio_resumes(AudioCallbackState& state);
 // than `kDeviceRetryEvery` from now. The one-shots waiting are dropped, as
 // they couldn't be played when they were asked for; the loops stay wanted.
 void audio_device_lost(MixerShared& mixer);
+
+// How far a voice of this sound moves through its samples each output frame.
+double voice_step(const DecodedSound& sound, uint32_t output_rate);
+
+// Audio thread, opening a device at this rate (not 0): the voices playing
+// step at it from now on, so each keeps its place in its sound and is heard
+// at its own pitch.
+void set_output_rate(MixerShared& mixer, uint32_t rate);
 
 }  // namespace tw

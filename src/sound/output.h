@@ -33,8 +33,9 @@ struct OpenedAudioOutput {
 };
 
 // Opens the default output device in its own format and starts mixing
-// `mixer` into it. Without a device the stream may still be there, resting
-// until it is woken to try again.
+// `mixer` into it, at the device's rate (see `set_output_rate`) each time it
+// opens one. Without a device the stream may still be there, resting until
+// it is woken to try again.
 OpenedAudioOutput open_audio_output(std::shared_ptr<MixerShared> mixer);
 
 }  // namespace tw

@@ -153,6 +153,7 @@ std::string open_device(Device& d, AudioCallbackState& callback) {
 
     callback.channels = d.channels;
     callback.rate = d.rate;
+    set_output_rate(*callback.mixer, d.rate);
     if (!fill_free_frames(d, callback)) return "The sound device went away.";
     hr = d.client->Start();
     if (FAILED(hr)) return error_text("The sound stream couldn't be started", hr);

@@ -8,10 +8,12 @@
 namespace tw {
 namespace {
 
-Voice make_voice(std::shared_ptr<const DecodedSound> sound, uint32_t output_rate, float pan,
+// Holding the mixer's lock, as the stream may have opened a device at
+// another rate since the last voice.
+Voice make_voice(const MixerShared& mixer, std::shared_ptr<const DecodedSound> sound, float pan,
                  float volume, SoundId loop_id) {
     Voice voice;
-    voice.step = static_cast<double>(sound->rate) / static_cast<double>(output_rate);
+    voice.step = voice_step(*sound, mixer.output_rate);
     voice.samples = std::move(sound);
     voice.volume = volume;
     voice.pan = pan;
@@ -50,7 +52,7 @@ void match_loops(SoundSystem& system, std::span<const LoopRequest> requests) {
         auto found = system.sounds.find(request.sound);
         if (found == system.sounds.end() || !found->second) continue;
         voices.push_back(
-            make_voice(found->second, system.output_rate, pan, request.volume, request.sound));
+            make_voice(*system.mixer, found->second, pan, request.volume, request.sound));
     }
 }
 
@@ -75,19 +77,13 @@ SoundSystem start_sound_system(const std::string& folder, float master_volume, S
     system.output = std::move(opened.output);
     // A failure is not told anywhere: the game just plays without sound
     // until a device turns up.
-    if (opened.rate > 0) {
-        system.output_rate = opened.rate;
-    } else {
-        audio_device_lost(*system.mixer);
-    }
+    if (opened.rate == 0) audio_device_lost(*system.mixer);
     return system;
 }
 
 void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
     std::shared_ptr<const DecodedSound> sound = one_shot_sound(system.sounds, id);
     if (!sound) return;
-    Voice voice =
-        make_voice(std::move(sound), system.output_rate, clamp_pan(pan), volume, SoundId::none);
     const auto now = system.mixer->clock();
     {
         std::lock_guard<std::mutex> hold(system.mixer->lock);
@@ -95,7 +91,8 @@ void play_sound(SoundSystem& system, SoundId id, float pan, float volume) {
         // out of its time, together with every other one kept.
         if (!may_wake(*system.mixer, now)) return;
         if (system.mixer->voices.size() >= kMaxVoicesForOneShot) return;
-        system.mixer->voices.push_back(std::move(voice));
+        system.mixer->voices.push_back(
+            make_voice(*system.mixer, std::move(sound), clamp_pan(pan), volume, SoundId::none));
         if (!wake_for_sound(*system.mixer, now)) return;
     }
     if (system.output) wake_audio_output(*system.output);

@@ -17,7 +17,6 @@ struct SoundSystem {
     AudioOutputHandle output;  // null without a usable device; dropping it stops the sound
     std::shared_ptr<MixerShared> mixer = std::make_shared<MixerShared>();
     SoundTable sounds;
-    uint32_t output_rate = 48000;  // the device's rate; 48000 without one
 };
 
 // Loads the sounds from the program's folder and starts the output at the

@@ -79,15 +79,20 @@ TEST(DeviceSampleFormat, FloatAnd16BitIntegerInEitherLayoutAreFilledEverythingEl
     }
 }
 
+uint32_t output_rate(SoundSystem& system) {
+    std::lock_guard<std::mutex> hold(system.mixer->lock);
+    return system.mixer->output_rate;
+}
+
 // Whatever this machine has, starting and stopping the sound never hangs or
 // crashes; without a device the game stays silent at 48 kHz.
 TEST(SoundOutput, StartsOrStaysSilentAndStopsCleanly) {
     for (int round = 0; round < 2; ++round) {
         SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 1.0f);
         if (!system.output) {
-            EXPECT_EQ(system.output_rate, 48000u);
+            EXPECT_EQ(output_rate(system), 48000u);
         }
-        EXPECT_GT(system.output_rate, 0u);
+        EXPECT_GT(output_rate(system), 0u);
         play_sound(system, SoundId::bark, 0, 0.85f);
         const LoopRequest loop{0.5f, SoundId::birds, 0.3f};
         set_looping_sounds(system, std::span(&loop, 1));
@@ -101,7 +106,7 @@ TEST(SoundOutput, StartsOrStaysSilentAndStopsCleanly) {
 TEST(SoundOutput, DISABLED_PlaysABarkIntoTheConfiguredDevice) {
     SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 1.0f);
     ASSERT_TRUE(system.output) << "no device opened";
-    EXPECT_EQ(system.output_rate, 48000u);
+    EXPECT_EQ(output_rate(system), 48000u);
     play_sound(system, SoundId::bark, -1.0f, 0.85f);
     // The render thread takes the one-shot off the list once it has played.
     const bool played = test::wait_until([&] {
@@ -124,6 +129,7 @@ struct MixerView {
     double loop_position = 0;  // the first loop's
     bool resting = false;
     bool device_lost = false;
+    double loop_step = 0;  // the first loop's
 };
 
 MixerView look_at(MixerShared& mixer) {
@@ -134,7 +140,10 @@ MixerView look_at(MixerShared& mixer) {
             ++view.one_shots;
             continue;
         }
-        if (view.loops.empty()) view.loop_position = v.position;
+        if (view.loops.empty()) {
+            view.loop_position = v.position;
+            view.loop_step = v.step;
+        }
         view.loops.push_back(v.loop_id);
     }
     return view;
@@ -187,10 +196,15 @@ TEST(SoundOutput, DISABLED_DeviceLost_WhilePlayingComesBackASecondLater) {
     EXPECT_EQ(view.one_shots, 0u);
     EXPECT_EQ(view.loops, std::vector<SoundId>{SoundId::birds});
     const double birds_at_loss = view.loop_position;
+    // As if the device that went away had run at 44.1 kHz: the one opened
+    // again runs at 48 kHz, and the birds must step at its rate.
+    set_output_rate(*system.mixer, 44100);
 
     test_clock_ms += 999;
     expect_no_try_yet(system);
     expect_sound_back_after_a_second(system);
+    EXPECT_EQ(output_rate(system), 48000u);
+    EXPECT_EQ(look_at(*system.mixer).loop_step, voice_step(*system.sounds[SoundId::birds], 48000));
     ASSERT_TRUE(test::wait_until([&] {
         return look_at(*system.mixer).loop_position != birds_at_loss;
     })) << "the birds don't play on";

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -72,7 +74,7 @@ TEST(PlaySound, SoundsThatDidNotLoadPlayNothingButAMissingPottyPlaysTheSniff) {
 
 TEST(PlaySound, SoundAtHalfTheOutputRateStepsHalfASamplePerFrame) {
     SoundSystem system;
-    system.output_rate = 44100;
+    system.mixer->output_rate = 44100;
     system.sounds[SoundId::meow] = sound({0.0f, 0.5f, 0.0f}, 22050);
     play_sound(system, SoundId::meow, 0, 1);
     ASSERT_EQ(system.mixer->voices.size(), 1u);
@@ -308,6 +310,79 @@ TEST(StreamRest, ADeviceLostWhilePlayingIsTriedAgainAtASoundASecondLater) {
     EXPECT_EQ(loop_ids(system), (std::vector<SoundId>{SoundId::birds, SoundId::none}));
 }
 
+// What the stream's thread does on opening a device at this rate.
+void device_opens_at(AudioCallbackState& stream, uint32_t rate) {
+    audio_resumes(stream);
+    stream.rate = rate;
+    set_output_rate(*stream.mixer, rate);
+}
+
+// One second of a tone, in whole cycles so that it loops smoothly.
+std::shared_ptr<const DecodedSound> tone(double hertz, uint32_t rate) {
+    std::vector<float> samples(rate);
+    for (uint32_t i = 0; i < rate; ++i)
+        samples[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hertz * i / rate));
+    return sound(std::move(samples), rate);
+}
+
+// The tone heard on one side (0 left, 1 right) of a stereo device buffer, in
+// hertz: how often it rises through zero each second of the device.
+double pitch_of(const std::vector<float>& device, size_t side, uint32_t rate) {
+    size_t rises = 0;
+    for (size_t i = side + 2; i < device.size(); i += 2)
+        rises += device[i - 2] < 0 && device[i] >= 0;
+    return static_cast<double>(rises) * rate / static_cast<double>(device.size() / 2);
+}
+
+// Where the first loop is in its sound, in seconds.
+double loop_place(SoundSystem& system) {
+    for (const Voice& v : system.mixer->voices)
+        if (v.loop_id != SoundId::none) return v.position / v.samples->rate;
+    return -1;
+}
+
+// The device that went away and the one opened again at a later sound may
+// run at different rates (other headphones, a new default device). A bark
+// played on the new one, and the birds that went on through the change, are
+// heard at their own pitch, and the birds go on from where they were.
+TEST(DeviceRate, SoundsOnADeviceOpenedAtAnotherRateKeepTheirPitchAndPlace) {
+    struct Case {
+        uint32_t first;
+        uint32_t then;
+    };
+    for (const Case c :
+         {Case{48000, 44100}, Case{44100, 48000}, Case{48000, 96000}, Case{32000, 44100}}) {
+        SCOPED_TRACE(std::to_string(c.first) + " Hz, then " + std::to_string(c.then) + " Hz");
+        SoundSystem system;
+        system.sounds[SoundId::bark] = tone(440, 44100);
+        system.sounds[SoundId::birds] = tone(300, 48000);
+        system.mixer->clock = fake_clock;
+        AudioCallbackState stream = stream_of(system);
+        device_opens_at(stream, c.first);
+        // The bark is heard on the left only, the birds on the right.
+        const LoopRequest birds[] = {{1.0f, SoundId::birds, 1.0f}};
+        set_looping_sounds(system, birds);
+        play_sound(system, SoundId::bark, -1.0f, 1.0f);
+        std::vector<float> device(c.first / 4 * 2);
+        audio_callback_f32(stream, device);
+        EXPECT_NEAR(pitch_of(device, 0, c.first), 440, 9);
+        EXPECT_NEAR(pitch_of(device, 1, c.first), 300, 6);
+        const double place = loop_place(system);
+
+        audio_device_lost(*system.mixer);
+        fake_now += kDeviceRetryEvery;
+        play_sound(system, SoundId::bark, -1.0f, 1.0f);
+        device_opens_at(stream, c.then);
+        ASSERT_EQ(system.mixer->voices.size(), 2u);
+        EXPECT_EQ(loop_place(system), place);
+        device.assign(c.then / 4 * 2, 0.0f);
+        audio_callback_f32(stream, device);
+        EXPECT_NEAR(pitch_of(device, 0, c.then), 440, 9);
+        EXPECT_NEAR(pitch_of(device, 1, c.then), 300, 6);
+        EXPECT_NEAR(loop_place(system), place + 0.25, 1e-9);
+    }
+}
+
 // Without a device at start-up the game is silent and drops its one-shots
 // rather than heap them up, and tries the device at a sound a second later,
 // and again each second while it isn't there: headphones plugged in later
@@ -318,7 +393,7 @@ TEST(StartSoundSystem, WithoutADeviceOneShotsAreDroppedAndItIsTriedAtMostOnceASe
     EXPECT_EQ(master_volume(*system.mixer), 0.6f);
     // Under Wine a device may be configured; the output's own tests see to it.
     if (system.output) GTEST_SKIP() << "an audio stream is there";
-    EXPECT_EQ(system.output_rate, 48000u);
+    EXPECT_EQ(system.mixer->output_rate, 48000u);
     const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
 
     for (int round = 0; round < 2; ++round) {
