@@ -50,7 +50,7 @@ void begin_eating(Pet& pet, Lines& lines) {
     const auto flavor = static_cast<size_t>(row.flavor.value_or(Flavor{}));
     const double like = pet.flavor_likes[flavor];
     const std::string_view flavor_word = flavor_names[flavor];
-    pet.better_food = (item == 2 || item == 3 || item == 17 || item == 18) ? 1 : 0;
+    pet.better_food = row.food_grade == FoodGrade::better ? 1 : 0;
     pet.meal_stop = 100;
     pet.new_food_meal = false;
 

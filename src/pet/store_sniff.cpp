@@ -12,9 +12,6 @@ namespace tw {
 
 namespace {
 
-constexpr ItemKind first_gate = 30;
-constexpr ItemKind last_gate = 31;
-
 std::string_view without_prefix(std::string_view text, std::string_view prefix) {
     return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
 }
@@ -24,7 +21,8 @@ std::string_view without_prefix(std::string_view text, std::string_view prefix) 
 std::optional<NarrationLine> react_to_new_item(const Pet& pet, ItemKind item) {
     if (item >= store_item_count) return std::nullopt;
     const StoreItem& row = store_items[item];
-    const bool for_everyone = item >= first_gate && item <= last_gate;
+    const bool for_everyone =
+        row.category == ItemCategory::house_item && row.fixture == FixtureKind::pet_gate;
     if ((!for_everyone && row.species != pet.species) || row.category == ItemCategory::litter ||
         row.category == ItemCategory::house_item) {
         return say(fill("{} gives the {} a sniff.", {pet.name, row.short_name}), SoundId::sniff);

@@ -19,11 +19,8 @@ namespace tw {
 
 namespace {
 
-constexpr ItemKind tuna_can = 21;
-constexpr ItemKind chicken_can = 22;
-
 bool is_can(ItemKind item) {
-    return item == tuna_can || item == chicken_can;
+    return item < store_item_count && store_items[item].category == ItemCategory::wet_food;
 }
 
 size_t flavor_index(const StoreItem& row) {

@@ -103,6 +103,16 @@ constexpr bool keys_unique() {
 }
 static_assert(keys_unique(), "no two settings share a key");
 
+// A row copied with its field left as it was would keep its value in the
+// other setting's field.
+constexpr bool fields_unique() {
+    for (size_t i = 0; i < std::size(rows); ++i)
+        for (size_t j = i + 1; j < std::size(rows); ++j)
+            if (rows[i].field == rows[j].field) return false;
+    return true;
+}
+static_assert(fields_unique(), "no two settings share a field");
+
 // A default the reader could never give back would be lost on the first save.
 constexpr bool defaults_are_values() {
     for (const SettingRow& row : rows) {

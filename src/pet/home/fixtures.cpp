@@ -21,8 +21,10 @@ constexpr float bedroom_door_pan = -0.9f;
 constexpr float bathroom_door_pan = 0.18f;
 constexpr float pet_gate_pan = -0.96f;
 
-constexpr ItemKind cat_litter_row = 23;
-constexpr ItemKind first_house_row = 28;
+// Supplies go to the pet who shops; house items to the house.
+bool is_house_item(ItemKind item) {
+    return store_items[item].category == ItemCategory::house_item;
+}
 
 bool has_gate(const Household& household) {
     return household.gate_kind != GateKind::none;
@@ -102,7 +104,7 @@ Lines buy_supplies(Household& household, size_t pet_index, ItemKind item) {
     if (row.category == ItemCategory::food && household.supplies.food.size() > bags_before) {
         clear_low_food_warnings(household, row.species);
     }
-    if (item == cat_litter_row) {
+    if (row.category == ItemCategory::litter) {
         household.litter_warned = 0;
         if (!household.litter_box) {
             lines.push_back(say("You don't have a litter box yet: the pet store has one."));
@@ -345,7 +347,7 @@ std::vector<ItemKind> store_rows_for_species(bool has_dog, bool has_cat) {
     for (ItemKind item = 0; item < store_item_count; ++item) {
         const StoreItem& row = store_items[item];
         bool shown = false;
-        if (item < first_house_row) {
+        if (!is_house_item(item)) {
             shown = row.species == Species::dog ? has_dog : has_cat;
         } else {
             switch (row.fixture) {
@@ -372,7 +374,7 @@ std::vector<ItemKind> store_items_for_household(const Household& household) {
 
 Lines buy_store_item(Household& household, size_t pet_index, ItemKind item) {
     if (item >= store_item_count) return {};
-    if (item < first_house_row) return buy_supplies(household, pet_index, item);
+    if (!is_house_item(item)) return buy_supplies(household, pet_index, item);
     return buy_house_item(household, item);
 }
 
