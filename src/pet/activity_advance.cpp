@@ -133,7 +133,7 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     auto& toys = pet.supplies.toys;
     if (!play.with_toy || play.toy >= toys.size()) return;
     Toy& toy = toys[play.toy];
-    const ToyKind kind = known_toy_kind(toy.kind);
+    const ToyKind kind = toy.kind;
     const ToyLook& look = toy_look(kind);
     const double wear = kind == ToyKind::catnip
                             ? 10.0

@@ -93,7 +93,7 @@ void begin_eating(Pet& pet, Lines& lines) {
 void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
     const Toy* toy = goal.kind == GoalKind::play_toy ? toy_at(pet, goal.toy) : nullptr;
     if (toy) {
-        const ToyKind kind = known_toy_kind(toy->kind);
+        const ToyKind kind = toy->kind;
         const double like = pet.toy_likes[toy_slot(kind)];
         const std::string_view toy_word = toy_look(kind).name;
         if (like < -0.3) {

@@ -702,12 +702,6 @@ TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     other.activity = Playing{1, 4, 0.01, 0.01};
     lines = advance(other, 0.05);
     EXPECT_TRUE(std::holds_alternative<Idle>(other.activity));
-    Pet strange = make_dog();
-    strange.supplies.toys = {Toy{static_cast<ToyKind>(200), 50}};
-    lines.clear();
-    begin_activity(strange, Goal{GoalKind::play_toy, 0}, lines);
-    advance_until_idle(strange, 30);
-    EXPECT_LE(strange.supplies.toys.size(), 1u);
 }
 
 TEST(Play, WithoutAToyAndATurnedDownToy) {

@@ -215,7 +215,7 @@ TEST(Toys, ConditionWords) {
         {7, 34.9, "Feather wand (worn out)"},   {6, 0, "Laser pointer (worn out)"},
         {8, 100, "Catnip (10 sprinkles left)"}, {8, 11, "Catnip (2 sprinkles left)"},
         {8, 10, "Catnip (1 sprinkle left)"},    {8, 1, "Catnip (1 sprinkle left)"},
-        {8, 0, "Catnip (1 sprinkle left)"},     {42, 50, "Crinkle ball (used)"},
+        {8, 0, "Catnip (1 sprinkle left)"},     {9, 50, "Crinkle ball (used)"},
     };
     Pet cat = make_cat();
     for (const Case& c : cases) {

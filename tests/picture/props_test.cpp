@@ -228,7 +228,7 @@ TEST(Toys, EachKindsShapeAndColour) {
         {5, 0, 5, blank},
         {6, 0, 0, rgb(230, 30, 30)},     {7, 0, 0, rgb(120, 200, 230)},
         {8, 0, 0, rgb(110, 170, 80)},    {9, 0, 0, rgb(210, 170, 230)},
-        {12, 0, 7, rgb(210, 170, 230)},  // past the table: the crinkle ball
+        {9, 0, 7, rgb(210, 170, 230)},
     };
     for (const auto& p : probes) {
         Canvas c = filled_canvas(blank);

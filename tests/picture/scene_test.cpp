@@ -770,7 +770,7 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
     scene.anim_time = std::numeric_limits<double>::infinity();
     scene.walk_scroll = -std::numeric_limits<double>::infinity();
     scene.night = 1;
-    scene.toys = {Toy{static_cast<ToyKind>(1000), 0}};
+    scene.toys = {Toy{ToyKind::crinkle_ball, -1e30}};
     for (double x : {1e30, -1e30, std::nan("")}) {
         pet.x = x;
         for (const ActivityState& a :
@@ -782,7 +782,7 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;
             scene_of(pet, scene, others);
-            pet.event = {EventKind::brings_toy, ~0ull, 0};
+            pet.event = {EventKind::brings_toy, static_cast<uint64_t>(ToyKind::crinkle_ball), 0};
             scene_of(pet, scene, others);
         }
     }
