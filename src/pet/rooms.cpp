@@ -185,8 +185,7 @@ std::string_view crate_name(const Pet& pet) {
     static constexpr auto carriers = one_row_per_code<CrateKind, std::string_view>(
         {"basic plastic carrier", "soft padded carrier", "carrier with a window",
          "backpack carrier"});
-    const size_t kind = std::min(pet.crate_kind, last_crate_kind);
-    return pet.species == Species::cat ? carriers[kind] : crates[kind];
+    return pet.species == Species::cat ? carriers[pet.crate_kind] : crates[pet.crate_kind];
 }
 
 }  // namespace tw

@@ -138,7 +138,6 @@ TEST(PetCrate, ColourAndCoverBySpeciesAndKind) {
         {Species::dog, 1, grey, false},
         {Species::dog, 2, grey, true},
         {Species::dog, 3, rgb(140, 95, 55), false},
-        {Species::dog, 200, rgb(140, 95, 55), false},
         {Species::cat, 0, grey, false},
         {Species::cat, 1, rgb(90, 120, 190), false},
         {Species::cat, 2, grey, false},

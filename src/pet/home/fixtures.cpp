@@ -24,6 +24,17 @@ constexpr float pet_gate_pan = -0.96f;
 constexpr ItemKind cat_litter_row = 23;
 constexpr ItemKind first_house_row = 28;
 
+// A bought crate or carrier is, besides the pet file, the only way a pet gets
+// its grade, and the core takes that grade as it is.
+constexpr bool crates_sold_are_known_grades() {
+    return std::ranges::all_of(store_items, [](const StoreItem& row) {
+        const bool crate =
+            row.fixture == FixtureKind::dog_crate || row.fixture == FixtureKind::cat_carrier;
+        return !crate || row.grade < crate_kind_count;
+    });
+}
+static_assert(crates_sold_are_known_grades());
+
 bool has_gate(const Household& household) {
     return household.gate_kind != GateKind::none;
 }
