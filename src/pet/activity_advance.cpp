@@ -384,7 +384,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
         pet.activity = practice;
         return;
     }
-    const auto t = std::min<size_t>(static_cast<size_t>(practice.trick), trick_count - 1);
+    const auto t = static_cast<size_t>(practice.trick);
     switch (practice.phase) {
         case 0:
             lines.push_back(say("You say " + quoted(trick_command(pet.species, practice.trick))));

@@ -124,7 +124,7 @@ TEST(ActivityPhrase, NamesEachState) {
         {Idle{PetPose::drinking}, "Rex is standing"},
         {BeingPetted{3, ComfortKind::belly_rub}, "Rex is getting a belly rub"},
         {Practicing{Trick::roll_over}, "Rex is practicing \"roll over\""},
-        {DoingTrick{static_cast<Trick>(12), 1}, "Rex is doing a trick: play dead"},
+        {DoingTrick{Trick::play_dead, 1}, "Rex is doing a trick: play dead"},
         {Away{10, 0, AwayPlace::special_show, 0, 9}, "Rex is at the national dog show"},
         {Busy{5, PetPose::standing}, "Rex is being silly"},
         {Grooming{5, GroomKind::bath}, "Rex is having a bath"},

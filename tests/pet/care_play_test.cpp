@@ -617,11 +617,6 @@ TEST(TrickOnCommand, UnknownAndUnlearnableTricks) {
     expect_line(lines[0], "Rex doesn't know \"roll over\" yet. Press R to train.");
     EXPECT_TRUE(std::holds_alternative<Idle>(dog.activity));
 
-    // Numbers past the last trick ask for "play dead".
-    lines = do_trick(dog, static_cast<Trick>(40));
-    ASSERT_EQ(lines.size(), 1u);
-    expect_line(lines[0], "Rex doesn't know \"play dead\" yet. Press R to train.");
-
     Pet cat = make_cat();  // a Domestic Shorthair can't learn fetch
     lines = do_trick(cat, Trick::roll_over);
     ASSERT_EQ(lines.size(), 1u);
