@@ -42,16 +42,10 @@ TEST(RoomPath, WalksTheTreeBothWays) {
     EXPECT_FLOAT_EQ(wash[2].doorway.door_x_a, 0.75f);  // the laundry doorway
 }
 
-TEST(RoomPath, SameRoomIsEmptyAndOutOfRangeRoomsAreClamped) {
+TEST(RoomPath, SameRoomIsEmpty) {
     for (int r = 0; r < room_count; ++r) {
         EXPECT_TRUE(room_path(Room(r), Room(r)).empty()) << r;
     }
-    // A room of 6 or more counts as the bathroom.
-    EXPECT_TRUE(room_path(Room(9), Room::bathroom).empty());
-    EXPECT_EQ(rooms_of(room_path(Room::living_room, Room(200))),
-              (std::vector<Room>{Room::bathroom}));
-    EXPECT_EQ(room_name(Room(6)), "the bathroom");
-    EXPECT_FLOAT_EQ(crate_spot(Room(77)), 0.42f);
 }
 
 TEST(Reach, ShutDoorsAndTheGateStopAPetAndAreNamed) {

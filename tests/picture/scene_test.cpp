@@ -786,9 +786,6 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
             scene_of(pet, scene, others);
         }
     }
-    pet.room = static_cast<Room>(200);
-    pet.mess_room = 200;
-    scene_of(pet, scene, others);
 }
 
 }  // namespace

@@ -277,8 +277,7 @@ std::string movable_name(const Household& household, const MovableThing& thing) 
 }
 
 std::optional<NarrationLine> move_thing_to_room(Household& household, const MovableThing& thing,
-                                                Room asked) {
-    const Room room = clamp_room(asked);
+                                                Room room) {
     if (room == Room::back_yard) return say("That goes inside the house.");
     if (thing.litter_box) {
         if (!household.litter_box) {
