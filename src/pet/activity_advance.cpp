@@ -133,7 +133,7 @@ void end_playing(Pet& pet, const Playing& play, Lines& lines) {
     auto& toys = pet.supplies.toys;
     if (!play.with_toy || play.toy >= toys.size()) return;
     Toy& toy = toys[play.toy];
-    const ToyKind kind = known_toy_kind(toy.kind);
+    const ToyKind kind = toy.kind;
     const ToyLook& look = toy_look(kind);
     const double wear = kind == ToyKind::catnip
                             ? 10.0
@@ -384,7 +384,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
         pet.activity = practice;
         return;
     }
-    const auto t = std::min<size_t>(static_cast<size_t>(practice.trick), trick_count - 1);
+    const auto t = static_cast<size_t>(practice.trick);
     switch (practice.phase) {
         case 0:
             lines.push_back(say("You say " + quoted(trick_command(pet.species, practice.trick))));

@@ -93,7 +93,7 @@ void begin_eating(Pet& pet, Lines& lines) {
 void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
     const Toy* toy = goal.kind == GoalKind::play_toy ? toy_at(pet, goal.toy) : nullptr;
     if (toy) {
-        const ToyKind kind = known_toy_kind(toy->kind);
+        const ToyKind kind = toy->kind;
         const double like = pet.toy_likes[toy_slot(kind)];
         const std::string_view toy_word = toy_look(kind).name;
         if (like < -0.3) {
@@ -165,7 +165,7 @@ void begin_play(Pet& pet, const Goal& goal, Lines& lines) {
 }
 
 void begin_trick(Pet& pet, Trick trick, Lines& lines) {
-    const auto t = std::min<size_t>(static_cast<size_t>(trick), trick_count - 1);
+    const auto t = static_cast<size_t>(trick);
     pet.unpracticed[t] = 0;
     if (auto refusal = cat_declines_play(pet)) {
         lines.push_back(say(std::move(*refusal)));
@@ -555,12 +555,10 @@ Lines train_pet(Pet& pet, Trick trick) {
         lines.push_back(say(fill("{} is too tired to train right now.", {pet.name})));
         return lines;
     }
-    const auto t =
-        static_cast<Trick>(std::min<size_t>(static_cast<size_t>(trick), trick_count - 1));
     lines.push_back(say("Training time! You call " + pet.name + " over to practice " +
-                        quoted(trick_name(pet.species, t)) + "."));
+                        quoted(trick_name(pet.species, trick)) + "."));
     Goal goal{GoalKind::practice};
-    goal.trick = t;
+    goal.trick = trick;
     set_activity_goal(pet, 0.42, Room::living_room, goal, 1, lines);
     return lines;
 }

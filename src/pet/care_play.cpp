@@ -288,22 +288,21 @@ Lines clean_up_mess(Pet& pet) {
 }
 
 Lines do_trick(Pet& pet, Trick trick) {
-    const Trick t = clamp_trick(trick);
     const std::vector<Trick> learnable = learnable_tricks(pet);
-    if (std::find(learnable.begin(), learnable.end(), t) == learnable.end()) {
+    if (std::find(learnable.begin(), learnable.end(), trick) == learnable.end()) {
         return {say(fill("That isn't a trick a {} can learn.", {is_cat(pet) ? "cat" : "dog"}))};
     }
     if (auto refused = refusal(pet, ActionWord::trick)) return std::move(*refused);
-    if (pet.skills[static_cast<size_t>(t)] < known_skill) {
+    if (pet.skills[static_cast<size_t>(trick)] < known_skill) {
         return {say(fill("{} doesn't know \"{}\" yet. Press R to train.",
-                         {pet.name, trick_name(pet.species, t)}))};
+                         {pet.name, trick_name(pet.species, trick)}))};
     }
     Lines lines;
     wake_pet(pet, lines);
-    lines.push_back(
-        say(fill("You call {} over and say \"{}\"", {pet.name, trick_command(pet.species, t)})));
+    lines.push_back(say(
+        fill("You call {} over and say \"{}\"", {pet.name, trick_command(pet.species, trick)})));
     Goal goal{GoalKind::do_trick};
-    goal.trick = t;
+    goal.trick = trick;
     set_activity_goal(pet, player_x, Room::living_room, goal, 1, lines);
     return lines;
 }

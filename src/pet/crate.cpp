@@ -66,7 +66,7 @@ Lines crate_command(Pet& pet) {
         }
         text = fill("You put {} in the {} and latch the door. {}",
                     {pet.name, crate,
-                     fill(cat_settling[std::min(pet.crate_kind, last_crate_kind)], {pet.name})});
+                     fill(cat_settling[pet.crate_kind], {pet.name})});
     } else {
         const double welcome = pet.crate_kind * 0.15 + pet.crate_comfort;
         const char* going_in = welcome >= 0.6    ? "{} walks right in and lies down."

@@ -98,7 +98,6 @@ void start_stay_timer(Pet& pet, Room room) {
 }
 
 Lines move_to_room(Pet& pet, Room room) {
-    room = clamp_room(room);
     if (auto line = busy_reason(pet, ActionWord::move)) return {std::move(*line)};
     if (pet.room == room) {
         return {say(fill("{} is already in {}.", {pet.name, room_name(room)}))};

@@ -12,7 +12,7 @@ namespace tw {
 namespace {
 
 size_t room_index(Room room) {
-    return static_cast<size_t>(clamp_room(room));
+    return static_cast<size_t>(room);
 }
 
 constexpr auto crate_spots = one_row_per_code<Room, float>({0.10f, 0.70f, 0.18f, 0.50f, 0.68f, 0.42f});
@@ -24,10 +24,6 @@ constexpr auto litter_box_pans =
     one_row_per_code<Room, float>({0.76f, 0.80f, -0.10f, 0.0f, 0.76f, -0.70f});
 
 }  // namespace
-
-Room clamp_room(Room room) {
-    return static_cast<uint8_t>(room) >= room_count ? Room::bathroom : room;
-}
 
 std::string_view room_name(Room room) {
     static constexpr auto names = one_row_per_code<Room, std::string_view>({
@@ -127,11 +123,10 @@ std::string room_barrier(const Pet& pet, Room target) {
 }
 
 const RoomSpot& nearest_spot(Room room, double x) {
-    const Room wanted = clamp_room(room);
     const RoomSpot* best = nullptr;
     double best_distance = 0;
     for (const RoomSpot& spot : room_spots) {
-        if (spot.room != wanted) continue;
+        if (spot.room != room) continue;
         const double distance = std::fabs(static_cast<double>(spot.place) - x);
         // A place that is not a number is nowhere near anything: the room's
         // first landmark stands in.
@@ -185,8 +180,7 @@ std::string_view crate_name(const Pet& pet) {
     static constexpr auto carriers = one_row_per_code<CrateKind, std::string_view>(
         {"basic plastic carrier", "soft padded carrier", "carrier with a window",
          "backpack carrier"});
-    const size_t kind = std::min(pet.crate_kind, last_crate_kind);
-    return pet.species == Species::cat ? carriers[kind] : crates[kind];
+    return pet.species == Species::cat ? carriers[pet.crate_kind] : crates[pet.crate_kind];
 }
 
 }  // namespace tw

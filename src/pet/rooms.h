@@ -15,9 +15,8 @@
 
 namespace tw {
 
-// A room value read from a file or handed in by a caller may be out of
-// range; every lookup here takes 6 or more as the last room (the bathroom).
-Room clamp_room(Room room);
+// Every room here is one of the house's: the files' readers cap the rooms
+// they read, and the room lists offer only real ones.
 
 // "the bedroom", "the living room", ... in lower case.
 std::string_view room_name(Room room);

@@ -380,13 +380,10 @@ struct ToyLook {
 // By ToyKind.
 extern const std::array<ToyLook, toy_kind_count> toy_looks;
 
-// A kind past the end counts as the last kind.
-constexpr ToyKind known_toy_kind(ToyKind kind) {
-    return std::min(kind, static_cast<ToyKind>(toy_kind_count - 1));
-}
-// Where a toy kind's look and the pet's like of it sit in their arrays.
+// Where a toy kind's look and the pet's like of it sit in their arrays. Toys
+// are only ever of a kind the catalogue has: reading supplies drops any other.
 constexpr size_t toy_slot(ToyKind kind) {
-    return static_cast<size_t>(known_toy_kind(kind));
+    return static_cast<size_t>(kind);
 }
 
 const ToyLook& toy_look(ToyKind kind);

@@ -12,7 +12,7 @@ std::string item_condition(const Pet& pet, size_t position) {
     if (position >= pet.supplies.toys.size()) return {};
     const Toy& toy = pet.supplies.toys[position];
     const double condition = toy.condition;
-    if (known_toy_kind(toy.kind) == ToyKind::catnip) {
+    if (toy.kind == ToyKind::catnip) {
         // Each sprinkle is ten points of the tin; the last scrap still counts
         // as one (and so does a condition that isn't a number).
         const uint64_t sprinkles =

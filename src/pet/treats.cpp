@@ -142,7 +142,7 @@ Lines treat_command(Pet& pet, std::optional<ItemKind> chosen) {
         Practicing kept = *practice;
         if (give_treat(pet, treat, lines)) {
             treat_taken_in_practice(kept);
-            const Trick trick = clamp_trick(kept.trick);
+            const Trick trick = kept.trick;
             double& skill = pet.skills[static_cast<size_t>(trick)];
             skill = std::min(skill + trick_gain_factor(pet) * 8 / trick_difficulty(trick), 100.0);
             lines.push_back(say(

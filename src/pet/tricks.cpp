@@ -18,10 +18,8 @@ namespace tw {
 
 namespace {
 
-constexpr size_t last_trick = trick_count - 1;
-
 size_t trick_index(Trick trick) {
-    return static_cast<size_t>(clamp_trick(trick));
+    return static_cast<size_t>(trick);
 }
 
 double skill_of(const Pet& pet, Trick trick) {
@@ -54,47 +52,40 @@ bool is_store_item(ItemKind item) {
 
 }  // namespace
 
-Trick clamp_trick(Trick trick) {
-    return static_cast<size_t>(trick) > last_trick ? Trick::play_dead : trick;
-}
-
 std::string_view trick_name(Species species, Trick trick) {
     static constexpr auto names = one_row_per_code<Trick, std::string_view>(
         {"sit", "shake", "roll over", "fetch", "come", "stay", "lie down", "speak", "play dead"});
-    const Trick t = clamp_trick(trick);
     if (species == Species::cat) {
-        if (t == Trick::shake) return "high five";
-        if (t == Trick::roll_over) return "jump up";
+        if (trick == Trick::shake) return "high five";
+        if (trick == Trick::roll_over) return "jump up";
     }
-    return names[static_cast<size_t>(t)];
+    return names[static_cast<size_t>(trick)];
 }
 
 std::string_view trick_command(Species species, Trick trick) {
-    static constexpr auto commands = one_row_per_code<Trick, std::string_view>({
-        "Sit!",  "Shake!", "Roll over!", "Fetch!",          "Come!",
-        "Stay!", "Down!",  "Speak!",     "Bang! Play dead!"});
-    const Trick t = clamp_trick(trick);
+    static constexpr auto commands = one_row_per_code<Trick, std::string_view>(
+        {"Sit!", "Shake!", "Roll over!", "Fetch!", "Come!", "Stay!", "Down!", "Speak!",
+         "Bang! Play dead!"});
     if (species == Species::cat) {
-        if (t == Trick::shake) return "High five!";
-        if (t == Trick::roll_over) return "Up!";
-        if (t == Trick::come) return "Here, kitty! Come!";
+        if (trick == Trick::shake) return "High five!";
+        if (trick == Trick::roll_over) return "Up!";
+        if (trick == Trick::come) return "Here, kitty! Come!";
     }
-    return commands[static_cast<size_t>(t)];
+    return commands[static_cast<size_t>(trick)];
 }
 
 float trick_difficulty(Trick trick) {
-    static constexpr auto difficulty = one_row_per_code<Trick, float>(
-        {1.0f, 1.6f, 2.6f, 1.8f, 1.2f, 2.0f, 1.3f, 1.8f, 3.5f});
+    static constexpr auto difficulty =
+        one_row_per_code<Trick, float>({1.0f, 1.6f, 2.6f, 1.8f, 1.2f, 2.0f, 1.3f, 1.8f, 3.5f});
     return difficulty[trick_index(trick)];
 }
 
 PetPose trick_pose_code(Trick trick) {
-    static constexpr auto poses = one_row_per_code<Trick, PetPose>({
-        PetPose::sitting,    PetPose::giving_paw, PetPose::on_back,
-        PetPose::playing,    PetPose::standing,   PetPose::sitting,
-        PetPose::lying_down, PetPose::standing,   PetPose::playing_dead});
-    const auto index = static_cast<size_t>(trick);
-    return index > last_trick ? PetPose::standing : poses[index];
+    static constexpr auto poses = one_row_per_code<Trick, PetPose>(
+        {PetPose::sitting, PetPose::giving_paw, PetPose::on_back, PetPose::playing,
+         PetPose::standing, PetPose::sitting, PetPose::lying_down, PetPose::standing,
+         PetPose::playing_dead});
+    return poses[trick_index(trick)];
 }
 
 std::string_view learning_level(double skill) {
@@ -162,9 +153,8 @@ std::vector<std::string> trick_menu(const Pet& pet) {
 
 std::string trick_performance_line(const Pet& pet, Trick trick) {
     const std::string_view his = her_his(pet.sex);
-    const Trick t = clamp_trick(trick);
     if (pet.species == Species::cat) {
-        switch (t) {
+        switch (trick) {
             case Trick::sit:
                 return fill("{} sits down and wraps {} tail around {1} paws.", {pet.name, his});
             case Trick::shake:
@@ -181,7 +171,7 @@ std::string trick_performance_line(const Pet& pet, Trick trick) {
                 return fill("{} trots right over to you, tail up.", {pet.name});
         }
     }
-    switch (t) {
+    switch (trick) {
         case Trick::sit:
             return fill("{} sits down nicely.", {pet.name});
         case Trick::shake:
@@ -211,10 +201,9 @@ std::string_view good_pet_word(const Pet& pet) {
 }
 
 SoundId trick_sound(Species species, Trick trick) {
-    const Trick t = clamp_trick(trick);
-    if (t == Trick::fetch) return SoundId::pawsteps;
+    if (trick == Trick::fetch) return SoundId::pawsteps;
     if (species == Species::cat) return SoundId::meow;
-    return t == Trick::speak ? SoundId::bark : SoundId::happy_yip;
+    return trick == Trick::speak ? SoundId::bark : SoundId::happy_yip;
 }
 
 double trick_gain_factor(const Pet& pet) {

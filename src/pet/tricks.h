@@ -19,10 +19,6 @@ namespace tw {
 // A trick is known from this skill on.
 inline constexpr double known_skill = 60;
 
-// A trick number from a file or a caller may be out of range; names,
-// commands, difficulties and skills take anything above 8 as 8.
-Trick clamp_trick(Trick trick);
-
 // "sit", "shake", ...; a cat's "high five" and "jump up" in places 1 and 2.
 std::string_view trick_name(Species species, Trick trick);
 // "Sit!", "Shake!", ...; a cat's own command for tricks 1, 2 and 4.

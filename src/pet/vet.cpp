@@ -173,7 +173,7 @@ void come_home(Pet& pet, Lines& lines) {
     pet.idle_timer = 20;
     std::string text = fill("You bring {} back home.", {pet.name});
     if (pet.species == Species::cat) {
-        const uint8_t kind = std::min(pet.crate_kind, last_crate_kind);
+        const uint8_t kind = pet.crate_kind;
         double& attention = need(pet, Need::attention);
         attention = std::clamp(attention - (12 - 3.5 * kind), 0.0, 100.0);
         text += fill(leaving_the_carrier[kind], {she_he_cap(pet.sex)});

@@ -52,7 +52,7 @@ std::string where_by_activity(const Pet& pet) {
             if constexpr (std::is_same_v<T, Idle>) {
                 return fill("{} is {} {}.", {name, pose_word(pet, state.pose), place_text(pet)});
             } else if constexpr (std::is_same_v<T, Moving>) {
-                if (clamp_room(state.target_room) != clamp_room(pet.room)) {
+                if (state.target_room != pet.room) {
                     return fill("{} is in {}, heading to {}.",
                                 {name, room_name(pet.room), room_name(state.target_room)});
                 }

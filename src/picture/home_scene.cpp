@@ -182,7 +182,7 @@ void draw_home_scene(Canvas& canvas, const Pet& pet, const Scene& scene) {
         draw_bath_backdrop(canvas);
         return;
     }
-    const Room room = clamp_room(pet.room);
+    const Room room = pet.room;
     // A storm is seen through the windows; the yard gets its rain with the
     // pets (the scene's details).
     const Weather weather{pet.event.kind == EventKind::thunderstorm, scene.anim_time};

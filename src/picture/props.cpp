@@ -41,7 +41,7 @@ constexpr auto cat_carriers = one_row_per_code<CrateKind, CrateLook>({
 
 CrateLook crate_look(const Pet& pet) {
     const auto& table = pet.species == Species::cat ? cat_carriers : dog_crates;
-    return table[std::min<size_t>(pet.crate_kind, table.size() - 1)];
+    return table[pet.crate_kind];
 }
 
 struct CrateSpot {

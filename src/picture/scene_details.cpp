@@ -133,7 +133,7 @@ void draw_storm_outside(Canvas& canvas, double t) {
 
 void draw_event_props(Canvas& canvas, const Pet& pet, const Frame& fr, bool outdoors) {
     switch (pet.event.kind) {
-        case EventKind::brings_toy:  // draw_toy clamps the kind to its table
+        case EventKind::brings_toy:  // the argument is the kind of a toy the pet has
             draw_toy(canvas, static_cast<ToyKind>(pet.event.arg), fr.H.x + 26.0f * fr.f,
                      fr.g - 6.0f);
             return;

@@ -59,7 +59,7 @@ void set_scene_house(Scene& scene, const Household& household) {
         const uint8_t mark = pet.species == Species::cat ? crate_mark_cat
                              : pet.crate_door_open       ? crate_mark_dog_open
                                                          : crate_mark_dog_shut;
-        scene.crates_by_room[static_cast<size_t>(clamp_room(pet.crate_room))] |= mark;
+        scene.crates_by_room[static_cast<size_t>(pet.crate_room)] |= mark;
     }
 }
 

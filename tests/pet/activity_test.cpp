@@ -124,7 +124,7 @@ TEST(ActivityPhrase, NamesEachState) {
         {Idle{PetPose::drinking}, "Rex is standing"},
         {BeingPetted{3, ComfortKind::belly_rub}, "Rex is getting a belly rub"},
         {Practicing{Trick::roll_over}, "Rex is practicing \"roll over\""},
-        {DoingTrick{static_cast<Trick>(12), 1}, "Rex is doing a trick: play dead"},
+        {DoingTrick{Trick::play_dead, 1}, "Rex is doing a trick: play dead"},
         {Away{10, 0, AwayPlace::special_show, 0, 9}, "Rex is at the national dog show"},
         {Busy{5, PetPose::standing}, "Rex is being silly"},
         {Grooming{5, GroomKind::bath}, "Rex is having a bath"},
@@ -702,12 +702,6 @@ TEST(Play, ToysWearAndWarnOnceAndAShrunkenListIsSafe) {
     other.activity = Playing{1, 4, 0.01, 0.01};
     lines = advance(other, 0.05);
     EXPECT_TRUE(std::holds_alternative<Idle>(other.activity));
-    Pet strange = make_dog();
-    strange.supplies.toys = {Toy{static_cast<ToyKind>(200), 50}};
-    lines.clear();
-    begin_activity(strange, Goal{GoalKind::play_toy, 0}, lines);
-    advance_until_idle(strange, 30);
-    EXPECT_LE(strange.supplies.toys.size(), 1u);
 }
 
 TEST(Play, WithoutAToyAndATurnedDownToy) {

@@ -215,7 +215,7 @@ TEST(Toys, ConditionWords) {
         {7, 34.9, "Feather wand (worn out)"},   {6, 0, "Laser pointer (worn out)"},
         {8, 100, "Catnip (10 sprinkles left)"}, {8, 11, "Catnip (2 sprinkles left)"},
         {8, 10, "Catnip (1 sprinkle left)"},    {8, 1, "Catnip (1 sprinkle left)"},
-        {8, 0, "Catnip (1 sprinkle left)"},     {42, 50, "Crinkle ball (used)"},
+        {8, 0, "Catnip (1 sprinkle left)"},     {9, 50, "Crinkle ball (used)"},
     };
     Pet cat = make_cat();
     for (const Case& c : cases) {
@@ -616,11 +616,6 @@ TEST(TrickOnCommand, UnknownAndUnlearnableTricks) {
     ASSERT_EQ(lines.size(), 1u);
     expect_line(lines[0], "Rex doesn't know \"roll over\" yet. Press R to train.");
     EXPECT_TRUE(std::holds_alternative<Idle>(dog.activity));
-
-    // Numbers past the last trick ask for "play dead".
-    lines = do_trick(dog, static_cast<Trick>(40));
-    ASSERT_EQ(lines.size(), 1u);
-    expect_line(lines[0], "Rex doesn't know \"play dead\" yet. Press R to train.");
 
     Pet cat = make_cat();  // a Domestic Shorthair can't learn fetch
     lines = do_trick(cat, Trick::roll_over);

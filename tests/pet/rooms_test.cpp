@@ -42,16 +42,10 @@ TEST(RoomPath, WalksTheTreeBothWays) {
     EXPECT_FLOAT_EQ(wash[2].doorway.door_x_a, 0.75f);  // the laundry doorway
 }
 
-TEST(RoomPath, SameRoomIsEmptyAndOutOfRangeRoomsAreClamped) {
+TEST(RoomPath, SameRoomIsEmpty) {
     for (int r = 0; r < room_count; ++r) {
         EXPECT_TRUE(room_path(Room(r), Room(r)).empty()) << r;
     }
-    // A room of 6 or more counts as the bathroom.
-    EXPECT_TRUE(room_path(Room(9), Room::bathroom).empty());
-    EXPECT_EQ(rooms_of(room_path(Room::living_room, Room(200))),
-              (std::vector<Room>{Room::bathroom}));
-    EXPECT_EQ(room_name(Room(6)), "the bathroom");
-    EXPECT_FLOAT_EQ(crate_spot(Room(77)), 0.42f);
 }
 
 TEST(Reach, ShutDoorsAndTheGateStopAPetAndAreNamed) {
@@ -140,7 +134,7 @@ TEST(Pans, FixedPlacesPanInFloat) {
     EXPECT_FLOAT_EQ(move_spot(Room::back_yard), 0.4f);
 }
 
-TEST(CrateName, BySpeciesAndKindClamped) {
+TEST(CrateName, BySpeciesAndKind) {
     Pet dog;
     Pet cat;
     cat.species = Species::cat;
@@ -149,7 +143,7 @@ TEST(CrateName, BySpeciesAndKindClamped) {
     dog.crate_kind = cat.crate_kind = 2;
     EXPECT_EQ(crate_name(dog), "covered den crate");
     EXPECT_EQ(crate_name(cat), "carrier with a window");
-    dog.crate_kind = cat.crate_kind = 7;
+    dog.crate_kind = cat.crate_kind = 3;
     EXPECT_EQ(crate_name(dog), "wooden furniture crate");
     EXPECT_EQ(crate_name(cat), "backpack carrier");
 }

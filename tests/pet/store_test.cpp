@@ -116,8 +116,6 @@ TEST(ToyLooks, EveryToyRowNamesItsKind) {
     for (size_t kind = 0; kind < toy_kind_count; ++kind) {
         EXPECT_EQ(toy_looks[kind].squeaks, kind == 0 || kind == 4 ? 1 : 0) << kind;
     }
-    EXPECT_EQ(toy_look(static_cast<ToyKind>(10)).name, "crinkle ball");
-    EXPECT_EQ(toy_look(static_cast<ToyKind>(UINT64_MAX)).name, "crinkle ball");
 }
 
 TEST(PurchaseAmounts, WhatOneBuyAdds) {
@@ -172,15 +170,14 @@ TEST(ItemsOfKindClass, ToysForThePetsSpecies) {
     Pet dog;
     dog.supplies.toys = {{ToyKind::laser_pointer, 100},   {ToyKind::squeaky_toy, 50},
                          {ToyKind::crinkle_ball, 10},     {ToyKind::flying_disc, 80},
-                         {static_cast<ToyKind>(12), 100}, {ToyKind::chew_bone, 0}};
+                         {ToyKind::crinkle_ball, 100},    {ToyKind::chew_bone, 0}};
     EXPECT_THAT(items_of_kind_class(dog), ElementsAre(1, 3, 5));
     Pet cat = dog;
     cat.species = Species::cat;
-    // Kind 12 is taken as the crinkle ball.
     EXPECT_THAT(items_of_kind_class(cat), ElementsAre(0, 2, 4));
 
     dog.supplies.toys = {
-        {ToyKind::feather_wand, 100}, {ToyKind::catnip, 100}, {static_cast<ToyKind>(40), 100}};
+        {ToyKind::feather_wand, 100}, {ToyKind::catnip, 100}, {ToyKind::crinkle_ball, 100}};
     EXPECT_THAT(items_of_kind_class(dog), IsEmpty());
     dog.supplies.toys.clear();
     EXPECT_THAT(items_of_kind_class(dog), IsEmpty());

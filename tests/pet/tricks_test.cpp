@@ -34,7 +34,7 @@ constexpr uint64_t siamese = 2;       // a cat that fetches
 constexpr uint64_t bengal = 6;        // fetches too
 constexpr uint64_t russian_blue = 9;  // the last cat row, no fetch
 
-TEST(TrickTables, NamesCommandsAndClamping) {
+TEST(TrickTables, NamesCommandsDifficultiesAndPoses) {
     struct Case {
         Species species;
         int trick;
@@ -51,8 +51,6 @@ TEST(TrickTables, NamesCommandsAndClamping) {
         {Species::cat, 4, "come", "Here, kitty! Come!", 1.2f, PetPose::standing},
         {Species::cat, 6, "lie down", "Down!", 1.3f, PetPose::lying_down},
         {Species::dog, 8, "play dead", "Bang! Play dead!", 3.5f, PetPose::playing_dead},
-        // Past the end: names and commands take the last trick, the pose stands.
-        {Species::dog, 20, "play dead", "Bang! Play dead!", 3.5f, PetPose::standing},
     };
     for (const auto& c : cases) {
         const Trick t = static_cast<Trick>(c.trick);
@@ -170,7 +168,7 @@ TEST(PerformanceLine, DogAndCatSentences) {
     dog.sex = Sex::girl;
     Pet cat = make_pet(Species::cat, 0, 1000);
     EXPECT_EQ(trick_performance_line(dog, Trick::shake), "Rex lifts her paw and shakes your hand.");
-    EXPECT_EQ(trick_performance_line(dog, Trick(12)),
+    EXPECT_EQ(trick_performance_line(dog, Trick::play_dead),
               "Rex flops over and plays dead. What an actor!");
     EXPECT_EQ(trick_performance_line(cat, Trick::sit),
               "Rex sits down and wraps his tail around his paws.");
@@ -220,7 +218,6 @@ TEST(PoseForPicture, ByState) {
         {Practicing{Trick::shake, 1, 4, 2, 1, 1}, PetPose::giving_paw},
         {Practicing{Trick::shake, 1, 0, 2, 1, 0}, PetPose::sitting},
         {DoingTrick{Trick::play_dead, 2}, PetPose::playing_dead},
-        {DoingTrick{Trick(9), 2}, PetPose::standing},
         {Away{10, 0, AwayPlace::store, 0, 0}, PetPose::sniffing},
         {Away{10, 0, AwayPlace::vet, 0, 0}, PetPose::sitting},
         {Away{10, 3, AwayPlace::show, 0, 0}, PetPose::walking},  // dog show, step 3

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -759,18 +760,68 @@ TEST(PaintedScene, FrameAfterFrameItPaintsWhatDrawSceneDoes) {
     }
 }
 
+// A canvas whose pixels run on past the picture's last row into guard rows
+// of a colour no scene draws: whatever is drawn below the picture, or past
+// the right edge of its bottom row, lands in them. (Before the first row lies
+// the start of the pixels, where the sanitizers watch.)
+struct GuardedCanvas {
+    static constexpr size_t guard_rows = 8;
+    static constexpr uint32_t guard = rgb(0xA5, 0x5A, 0xC3);
+    Canvas canvas;
+
+    GuardedCanvas() {
+        canvas.pixels.assign(canvas_pixel_count, rgb(1, 2, 3));
+        canvas.pixels.resize(canvas_pixel_count + guard_rows * canvas_width, guard);
+    }
+    // How many guard pixels were drawn over, or the pixels grown or shrunk.
+    size_t guard_pixels_drawn() const {
+        if (canvas.pixels.size() != canvas_pixel_count + guard_rows * canvas_width)
+            return canvas.pixels.size();
+        return static_cast<size_t>(std::count_if(canvas.pixels.begin() + canvas_pixel_count,
+                                                 canvas.pixels.end(),
+                                                 [](uint32_t p) { return p != guard; }));
+    }
+};
+
+TEST(SceneSafety, GuardRowsSeeWhatIsDrawnBelowThePicture) {
+    GuardedCanvas guarded;
+    EXPECT_EQ(guarded.guard_pixels_drawn(), 0u);
+    // The primitives clip to the picture: nothing of these reaches the guard.
+    fill_rect(guarded.canvas, -5, 700, 290, 400, rgb(9, 9, 9));
+    fill_ellipse(guarded.canvas, 320.0f, 299.0f, 50.0f, 50.0f, rgb(9, 9, 9));
+    stroke(guarded.canvas, 0.0f, 1e6f, 639.0f, 299.5f, 3.0f, rgb(9, 9, 9));
+    EXPECT_EQ(guarded.guard_pixels_drawn(), 0u);
+    guarded.canvas.pixels[canvas_pixel_count + 3] = rgb(9, 9, 9);  // a write one row too far
+    EXPECT_EQ(guarded.guard_pixels_drawn(), 1u);
+}
+
 TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
-    // Nothing sensible is drawn, but nothing is written off the canvas and
-    // nothing overflows (the sanitizers watch).
+    // Nothing sensible is drawn, but nothing is drawn off the canvas, and
+    // nothing overflows (the sanitizers watch for that, and for anything
+    // drawn above the canvas).
     Pet pet = dog();
     Pet other = cat();
     other.x = -1e30;
     const std::vector<const Pet*> others{&other};
     Scene scene;
-    scene.anim_time = std::numeric_limits<double>::infinity();
     scene.walk_scroll = -std::numeric_limits<double>::infinity();
-    scene.night = 1;
-    scene.toys = {Toy{static_cast<ToyKind>(1000), 0}};
+    scene.toys = {Toy{ToyKind::crinkle_ball, -1e30}};
+    const auto draw = [&](const char* what) {
+        SCOPED_TRACE(what);
+        // No time at a flash of lightning: the flash, like the night's
+        // shading, goes over every pixel the canvas holds, guard rows too, so
+        // the guarded frame is drawn by day between flashes.
+        for (const double t : {std::numeric_limits<double>::infinity(), 3.7}) {
+            ASSERT_FALSE(lightning_flashes(t)) << t;
+            scene.anim_time = t;
+            scene.night = 0;
+            GuardedCanvas guarded;
+            draw_scene(guarded.canvas, pet, others, scene);
+            EXPECT_EQ(guarded.guard_pixels_drawn(), 0u) << "x " << pet.x << ", time " << t;
+            scene.night = 1;
+            scene_of(pet, scene, others);
+        }
+    };
     for (double x : {1e30, -1e30, std::nan("")}) {
         pet.x = x;
         for (const ActivityState& a :
@@ -781,14 +832,11 @@ TEST(SceneSafety, AbsurdValuesDrawWithinTheCanvas) {
               ActivityState{Away{0, 255, static_cast<AwayPlace>(255), 255, 255}}}) {
             pet.activity = a;
             pet.event.kind = EventKind::thunderstorm;
-            scene_of(pet, scene, others);
-            pet.event = {EventKind::brings_toy, ~0ull, 0};
-            scene_of(pet, scene, others);
+            draw("a thunderstorm");
+            pet.event = {EventKind::brings_toy, static_cast<uint64_t>(ToyKind::crinkle_ball), 0};
+            draw("a toy brought");
         }
     }
-    pet.room = static_cast<Room>(200);
-    pet.mess_room = 200;
-    scene_of(pet, scene, others);
 }
 
 }  // namespace

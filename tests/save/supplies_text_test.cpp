@@ -67,5 +67,14 @@ TEST(SuppliesText, SupplyFiltersKeepOnlyTheirCatalogueRows) {
     EXPECT_EQ(cans, (std::vector<uint64_t>{21, 22}));
 }
 
+// The game takes every toy it holds to be of a kind it knows; the reader is
+// where any other goes.
+TEST(SuppliesText, ToysOfNoKnownKindAreDroppedOnReading) {
+    const Supplies supplies = read_supplies("toys=99:50;2:40;10:1;18446744073709551615:3;9:7\n");
+    ASSERT_EQ(supplies.toys.size(), 2u);
+    EXPECT_EQ(supplies.toys[0].kind, ToyKind::rope_toy);
+    EXPECT_EQ(supplies.toys[1].kind, ToyKind::crinkle_ball);
+}
+
 }  // namespace
 }  // namespace tw

@@ -334,6 +334,13 @@ TEST(RunCommand, TricksTrainingAndTheVetChooser) {
     EXPECT_EQ(step.chooser->prompt, "&Trophies and ribbons won by Rex:");
     EXPECT_EQ(step.chooser->cancel, "Close");
     EXPECT_TRUE(game.ok(step.chooser->pending, 0).close_chooser);
+
+    // The trick lists are where a trick enters the game: a row past the list
+    // practises the first trick, never one past the trick tables.
+    const ShellStep past_the_list = game.ok(game.run(Command::train).chooser->pending, 99);
+    ASSERT_FALSE(past_the_list.lines.empty());
+    EXPECT_EQ(past_the_list.lines[0].text,
+              "Training time! You call Rex over to practice \"sit\".");
 }
 
 TEST(RunCommand, ChoicesForAPetThatLeftComeToNothing) {

@@ -79,7 +79,7 @@ std::optional<ToyKind> toy_to_bring(const Pet& pet) {
     std::stable_sort(toys.begin(), toys.end(),
                      [&](size_t a, size_t b) { return compare_toy_preference(pet, a, b); });
     for (const size_t position : toys) {
-        const ToyKind kind = known_toy_kind(pet.supplies.toys[position].kind);
+        const ToyKind kind = pet.supplies.toys[position].kind;
         if (kind != ToyKind::laser_pointer && kind != ToyKind::catnip) return kind;
     }
     return std::nullopt;

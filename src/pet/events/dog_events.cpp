@@ -59,7 +59,7 @@ bool start_dog_brings_toy(Pet& pet, PetEvent& event, Lines& lines) {
     const Sex sex = pet.sex;
     const auto toy = favourite_toy(pet);
     if (!toy) return false;
-    const ToyKind toy_kind = known_toy_kind(pet.supplies.toys[*toy].kind);
+    const ToyKind toy_kind = pet.supplies.toys[*toy].kind;
     tell_and_go(pet,
                 say(fill("{} trots over with {} {} and drops it at your feet, tail "
                          "wagging. Play now (P) and {} will be extra happy.",

@@ -26,6 +26,17 @@ bool is_house_item(ItemKind item) {
     return store_items[item].category == ItemCategory::house_item;
 }
 
+// A bought crate or carrier is, besides the pet file, the only way a pet gets
+// its grade, and the core takes that grade as it is.
+constexpr bool crates_sold_are_known_grades() {
+    return std::ranges::all_of(store_items, [](const StoreItem& row) {
+        const bool crate =
+            row.fixture == FixtureKind::dog_crate || row.fixture == FixtureKind::cat_carrier;
+        return !crate || row.grade < crate_kind_count;
+    });
+}
+static_assert(crates_sold_are_known_grades());
+
 bool has_gate(const Household& household) {
     return household.gate_kind != GateKind::none;
 }
@@ -268,8 +279,7 @@ std::string movable_name(const Household& household, const MovableThing& thing) 
 }
 
 std::optional<NarrationLine> move_thing_to_room(Household& household, const MovableThing& thing,
-                                                Room asked) {
-    const Room room = clamp_room(asked);
+                                                Room room) {
     if (room == Room::back_yard) return say("That goes inside the house.");
     if (thing.litter_box) {
         if (!household.litter_box) {

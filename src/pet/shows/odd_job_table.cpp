@@ -23,7 +23,7 @@ NarrationLine puppy_class_trick(Pet& pet) {
                         {pet.name, her_him(pet.sex), good_pet_word(pet)}),
                    SoundId::panting, pet_pan(pet));
     }
-    const Trick t = clamp_trick(best[0]);
+    const Trick t = best[0];
     const auto i = static_cast<size_t>(t);
     pet.skills[i] = std::min(pet.skills[i] + 2, 100.0);
     pet.unpracticed[i] = 0;

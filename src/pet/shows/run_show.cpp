@@ -66,7 +66,7 @@ double contest_score(const Pet& pet) {
     if (known.empty()) return 0;
     double sum = 0;
     for (Trick t : known)
-        sum += pet.skills[static_cast<size_t>(clamp_trick(t))];
+        sum += pet.skills[static_cast<size_t>(t)];
     const double n = static_cast<double>(known.size());
     const double c =
         pet.show_day.contest_tries == 0
@@ -85,7 +85,7 @@ void arrival(const Pet& pet, const Show& show, Lines& lines) {
 void contest_turn(Pet& pet, size_t k, Lines& lines) {
     const std::vector<Trick> best = best_tricks(pet);
     if (k <= best.size()) {
-        const Trick t = clamp_trick(best[k - 1]);
+        const Trick t = best[k - 1];
         const auto i = static_cast<size_t>(t);
         if (pet.show_day.contest_tries < 255) ++pet.show_day.contest_tries;
         pet.unpracticed[i] = 0;

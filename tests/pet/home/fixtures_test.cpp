@@ -181,10 +181,6 @@ TEST(WhereThingsGo, TheLitterBox) {
     ASSERT_TRUE(std::holds_alternative<Idle>(household.pets[2].activity));
     EXPECT_EQ(std::get<Idle>(household.pets[2].activity).pose, PetPose::standing);
 
-    // A room past the table is the last room.
-    move_thing_to_room(household, box, static_cast<Room>(40));
-    EXPECT_EQ(household.box_room, Room::bathroom);
-
     Household dogs = with_pets({make_pet(Species::dog, "Rex", 1)});
     dogs.litter_box = 1;
     EXPECT_EQ(move_thing_to_room(dogs, box, Room::kitchen)->text,
