@@ -152,7 +152,7 @@ int render_breeds(const std::string& folder, tw::Species species) {
 tw::Canvas props_canvas() {
     tw::Canvas canvas = tw::new_canvas();
     tw::fill_rect(canvas, 0, 639, 0, 299, background);
-    for (uint8_t kind = 0; kind < 4; ++kind) {
+    for (uint8_t kind = 0; kind < tw::crate_kind_count; ++kind) {
         // A Beagle, whose crate fits beside the next; every other one asleep,
         // its sleep mark at the top of its climb.
         tw::Pet dog = pet_of(tw::Species::dog, 4, "tricolor", 2000);

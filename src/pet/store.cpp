@@ -6,7 +6,7 @@
 
 namespace tw {
 
-const std::array<ToyLook, toy_kind_count> toy_looks = one_row_per_code<ToyKind, ToyLook>({
+constexpr std::array<ToyLook, toy_kind_count> toy_looks = one_row_per_code<ToyKind, ToyLook>({
     {"squeaky toy", 8.0f, 1, 0, 0xE63C3C},
     {"tennis ball", 6.0f, 0, 0, 0xC8E63C},
     {"rope toy", 4.0f, 0, 0, 0x7896DC},
@@ -14,10 +14,35 @@ const std::array<ToyLook, toy_kind_count> toy_looks = one_row_per_code<ToyKind, 
     {"plush duck", 12.0f, 1, 0, 0xFAD23C},
     {"flying disc", 6.0f, 0, 0, 0xF07828},
     {"laser pointer", 0.5f, 0, 1, 0xE61E1E},
-    {"feather wand", 5.0f, 0, 1, 0x78C8E6},
+    {"feather wand", 5.0f, 0, 1, 0x78C8E6, 1},
     {"catnip", 10.0f, 0, 1, 0x6EAA50},
-    {"crinkle ball", 5.0f, 0, 1, 0xD2AAE6},
+    {"crinkle ball", 5.0f, 0, 1, 0xD2AAE6, 1},
 });
+
+// A toy kind that no shelf holds could never be bought, and one on the
+// wrong species' shelf would be lent to pets that never play with it.
+constexpr bool every_toy_sold_once_on_its_shelf() {
+    for (size_t k = 0; k < toy_kind_count; ++k) {
+        const Species shelf = toy_looks[k].cat_toy ? Species::cat : Species::dog;
+        int rows = 0;
+        for (const StoreItem& item : store_items) {
+            if (item.category != ItemCategory::toy || item.toy != static_cast<ToyKind>(k)) continue;
+            if (item.species != shelf) return false;
+            ++rows;
+        }
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(every_toy_sold_once_on_its_shelf(),
+              "every toy kind is sold by one row of the store, on its species' shelf");
+
+constexpr bool only_cat_toys_are_carried() {
+    for (const ToyLook& look : toy_looks)
+        if (look.carried && !look.cat_toy) return false;
+    return true;
+}
+static_assert(only_cat_toys_are_carried(), "only a cat brings a toy in its mouth");
 
 const ToyLook& toy_look(ToyKind kind) {
     return toy_looks[toy_slot(kind)];

@@ -375,6 +375,7 @@ struct ToyLook {
     uint8_t squeaks = 0;    // playing with it can make the squeak sound
     uint8_t cat_toy = 0;    // 1 a cat toy, 0 a dog toy
     uint32_t colour = 0;    // 0x00RRGGBB, as the pictures draw it
+    uint8_t carried = 0;    // 1 a cat toy small enough for a cat to bring in its mouth
 };
 
 // By ToyKind.

@@ -73,14 +73,14 @@ constexpr std::array<HidingSpot, 6> hiding_spots = {{
     {"on top of the bookshelf", Room::living_room},
 }};
 
-// Cats bring only toys they can carry: not the laser pointer or the catnip.
+// Cats bring only toys they can carry in their mouths.
 std::optional<ToyKind> toy_to_bring(const Pet& pet) {
     std::vector<size_t> toys = items_of_kind_class(pet);
     std::stable_sort(toys.begin(), toys.end(),
                      [&](size_t a, size_t b) { return compare_toy_preference(pet, a, b); });
     for (const size_t position : toys) {
         const ToyKind kind = pet.supplies.toys[position].kind;
-        if (kind != ToyKind::laser_pointer && kind != ToyKind::catnip) return kind;
+        if (toy_look(kind).carried) return kind;
     }
     return std::nullopt;
 }

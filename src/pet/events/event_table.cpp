@@ -14,6 +14,7 @@
 #include "pet/events/dog_events.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
+#include "pet/store.h"
 
 namespace tw {
 
@@ -26,16 +27,11 @@ double neighbor_dog_weight(const Pet&, EventOccasion when) {
     return when == EventOccasion::dog_in_yard ? 1.5 : 1;
 }
 
-bool has_toy_of_kind(const Pet& pet, ToyKind kind) {
-    return std::any_of(pet.supplies.toys.begin(), pet.supplies.toys.end(),
-                       [&](const Toy& toy) { return toy.kind == kind; });
-}
-
 // A dog brings any toy; a cat only one it can carry.
 double brings_toy_weight(const Pet& pet, EventOccasion when) {
     if (when == EventOccasion::dog_calm) return pet.supplies.toys.empty() ? 0 : 1;
-    return has_toy_of_kind(pet, ToyKind::feather_wand) ||
-                   has_toy_of_kind(pet, ToyKind::crinkle_ball)
+    return std::any_of(pet.supplies.toys.begin(), pet.supplies.toys.end(),
+                       [](const Toy& toy) { return toy_look(toy.kind).carried; })
                ? 0.8
                : 0;
 }
