@@ -329,7 +329,7 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
         default:
             if (app.taskbar_created && message == app.taskbar_created) {
                 bool in_tray = false;
-                if (GameBorrow game{app}) in_tray = game->in_tray;
+                if (GameBorrow game{app}) in_tray = game->tray.in_tray;
                 if (in_tray) add_tray_icon(app);
             }
             return false;

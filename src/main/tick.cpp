@@ -84,7 +84,7 @@ void on_tick(App& app) {
         GameBorrow game{app};
         if (game) {
             departed = take_departed_pets(*game.game);
-            in_tray = game->in_tray;
+            in_tray = game->tray.in_tray;
         }
     }
     for (const std::string& error : departed.errors)

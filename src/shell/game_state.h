@@ -19,6 +19,7 @@
 #include "shell/chooser.h"
 #include "shell/picture_caption.h"
 #include "shell/saving.h"
+#include "shell/tray.h"
 #include "shell/updates.h"
 #include "sound/sound_system.h"
 #include "speech/speech.h"
@@ -68,7 +69,6 @@ struct GameState {
     std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
     std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
     std::vector<Command> things_codes;            // one command per row of "Things to do"
-    std::string tray_tip;                         // as last set on the icon
     std::vector<PastPet> past_pet_list;
     std::optional<Household>
         household;  // none before the first adoption and after the last pet died
@@ -80,7 +80,7 @@ struct GameState {
     size_t shown_pet = 0;  // index into the household's pets
     Speech speech;
     SavingState saving;
-    bool in_tray = false;
+    TrayState tray;
     bool said_goodbye = false;
     bool opened_once = false;
 };

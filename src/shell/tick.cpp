@@ -181,10 +181,10 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     out.ran = true;
     Household& household = *game.household;
 
-    out.lines = household_tick(household, step, tick_context(game.settings, local, game.in_tray));
+    out.lines = household_tick(household, step, tick_context(game.settings, local, game.tray.in_tray));
     advance_scene(game, step);
 
-    const std::vector<LoopRequest> loops = looping_requests(household.pets, game.in_tray);
+    const std::vector<LoopRequest> loops = looping_requests(household.pets, game.tray.in_tray);
     set_looping_sounds(game.sound_system, loops);
 
     // The writer's thread puts the files on the disk; a failure comes back
@@ -195,10 +195,10 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     for (NarrationLine& line : save_result_lines(game))
         out.lines.push_back(std::move(line));
 
-    if (game.in_tray) {
+    if (game.tray.in_tray) {
         std::string tip = tray_tip_text(household);
-        if (tip != game.tray_tip) {
-            game.tray_tip = tip;
+        if (tip != game.tray.tip) {
+            game.tray.tip = tip;
             out.new_tray_tip = std::move(tip);
         }
     }
@@ -241,8 +241,8 @@ Departures take_departed_pets(GameState& game) {
     game.pending_choice.reset();
     game.goodbye_left = goodbye_length;
     game.said_goodbye = true;
-    out.was_in_tray = game.in_tray;
-    game.in_tray = false;
+    out.was_in_tray = game.tray.in_tray;
+    game.tray.in_tray = false;
     return out;
 }
 

@@ -271,9 +271,9 @@ TEST_F(GoldenGame, PlaysAsTheTranscriptSays) {
         }
         if (round == 5) {
             out += "into the tray\n";
-            game.in_tray = true;
+            game.tray.in_tray = true;
             ticks(400, long_tick);
-            game.in_tray = false;
+            game.tray.in_tray = false;
             out += "out of the tray\n";
         }
         if (round == 9 && has_pets(game)) {

@@ -323,11 +323,11 @@ TEST_F(GameTick, RunTickTrayTipOnlyWhenHiddenAndChanged) {
     GameState game = game_with({dog("Rex")});
     TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
     EXPECT_FALSE(part.new_tray_tip);
-    game.in_tray = true;
+    game.tray.in_tray = true;
     part = run_tick(game, game.last_tick + 50ms, LocalTime{});
     ASSERT_TRUE(part.new_tray_tip);
     EXPECT_EQ(*part.new_tray_tip, tray_tip_text(*game.household));
-    EXPECT_EQ(game.tray_tip, *part.new_tray_tip);
+    EXPECT_EQ(game.tray.tip, *part.new_tray_tip);
     part = run_tick(game, game.last_tick + 50ms, LocalTime{});
     EXPECT_FALSE(part.new_tray_tip);
 }
@@ -485,7 +485,7 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     GameState game = game_with({dog("Rex")});
     game.household->pets[0].death = Death{"Rex died.", "illness"};
     game.household->supplies.money = 123;
-    game.in_tray = true;
+    game.tray.in_tray = true;
     game.pending_choice = PendingChoice{};  // the chooser was open
     ASSERT_FALSE(save_game(root_, *game.household));
     ASSERT_TRUE(saved("Household.txt"));
@@ -493,7 +493,7 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     EXPECT_FALSE(saved("Household.txt"));
     EXPECT_TRUE(out.last_pet_gone);
     EXPECT_TRUE(out.was_in_tray);
-    EXPECT_FALSE(game.in_tray);
+    EXPECT_FALSE(game.tray.in_tray);
     EXPECT_FALSE(game.household);
     ASSERT_TRUE(game.kept_supplies);
     EXPECT_EQ(game.kept_supplies->money, 123);
