@@ -154,7 +154,7 @@ void open_walk_window(App& app, uint64_t pet_id, const std::vector<std::string>&
 }
 
 void open_adoption_from_game(App& app) {
-    if (GameBorrow game{app}) game->adopt_opened_from_game = true;
+    if (GameBorrow game{app}) game->adopt.opened_from_game = true;
     HWND adopt = window_of(app, WindowId::adopt);
     SetWindowTextW(adopt, L"Tailwick: adopt a pet");
     show_adopt_page(app);

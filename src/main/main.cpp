@@ -343,7 +343,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
 
     if (message == WM_CLOSE) {
         bool opened_from_game = false;
-        if (GameBorrow game{*app}) opened_from_game = game->adopt_opened_from_game;
+        if (GameBorrow game{*app}) opened_from_game = game->adopt.opened_from_game;
         const CloseRoute route = window_close_route(id, opened_from_game);
         run_action(*app, route.action);
         return 0;  // never destroyed here: the loop's end drops every window

@@ -12,6 +12,7 @@
 #include "save/paths.h"
 #include "save/save_game.h"
 #include "shell/commands.h"
+#include "shell/game_state.h"
 #include "shell/saving.h"
 
 namespace tw {
@@ -56,7 +57,7 @@ AdoptPageView adopt_page_view(const GameState& game) {
     AdoptPageView view;
     switch (state.page) {
         case AdoptPage::species:
-            if (game.adopt_opened_from_game)
+            if (game.adopt.opened_from_game)
                 view.text = fill(
                     "Adopt a pet. The fee is {}, paid when you bring your new pet home. First, a "
                     "dog or a cat? (Escape goes back.)",
@@ -66,7 +67,7 @@ AdoptPageView adopt_page_view(const GameState& game) {
             else
                 view.text = "Welcome to Tailwick! First, would you like a dog or a cat?";
             view.rows = {"A dog", "A cat"};
-            view.back_shown = game.adopt_opened_from_game;
+            view.back_shown = game.adopt.opened_from_game;
             break;
         case AdoptPage::breed:
             view.text = fill("Pick your {}'s breed.", {std::string(word)});
@@ -234,8 +235,8 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
                       state.breed2.value_or(0), state.color, state.age, seed);
     pet.outdoor = state.species == Species::cat && state.outdoor ? 1 : 0;
 
-    if (game.adopt_opened_from_game) {
-        game.adopt_opened_from_game = false;
+    if (game.adopt.opened_from_game) {
+        game.adopt.opened_from_game = false;
         if (!game.household) {
             finish.outcome = AdoptOutcome::dropped;
             return finish;

@@ -16,6 +16,7 @@
 #include "pet/home/household.h"
 #include "save/past_pets.h"
 #include "save/settings.h"
+#include "shell/adopt.h"
 #include "shell/chooser.h"
 #include "shell/picture_caption.h"
 #include "shell/saving.h"
@@ -30,40 +31,9 @@ using MonotonicTime = std::chrono::steady_clock::time_point;
 
 inline constexpr double goodbye_length = 15;  // counted 0.05 per tick
 
-// The adoption window's pages.
-enum class AdoptPage : uint8_t {
-    breed = 0,
-    first_breed = 1,
-    second_breed = 2,
-    color = 3,
-    sex = 4,
-    age = 5,
-    name = 6,
-    species = 7,
-    indoor = 8,
-    count,  // not a page: how many there are, so a new page raises it
-};
-inline constexpr size_t adopt_page_count = static_cast<size_t>(AdoptPage::count);
-
-// The choices made so far in the adoption window.
-struct AdoptState {
-    std::optional<uint64_t> breed2;  // none for a pure breed
-    std::string color;               // lower case, as the breed's colours write it
-    uint64_t breed = 0;
-    Species species = Species::dog;
-    Sex sex = Sex::girl;
-    bool outdoor = false;
-    uint8_t age = 0;  // 0 young, 1 grown up, 2 older
-    AdoptPage page = AdoptPage::species;
-    // The row each page was left by with Next, by page number: going back
-    // highlights it again.
-    std::array<uint64_t, adopt_page_count> chosen_rows{};
-};
-
 struct GameState {
     AdoptState adopt;
     std::string folder;                   // the game folder: saves, sounds and the updater's files
-    bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
     SoundSystem sound_system;
     PictureState picture;
     std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean

@@ -122,7 +122,7 @@ TEST(AdoptPages, TheFirstPageSaysWhoIsAdopting) {
     game.said_goodbye = true;
     EXPECT_EQ(adopt_page_view(game).text,
               "When you're ready, choose a new pet. First, a dog or a cat?");
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     view = adopt_page_view(game);
     EXPECT_EQ(view.text,
               "Adopt a pet. The fee is $30, paid when you bring your new pet home. First, a dog "
@@ -184,7 +184,7 @@ TEST_F(AdoptDone, AFailedFirstSaveKeepsTheSuppliesAndTheGoodbye) {
 TEST_F(AdoptDone, EmptyAndTakenNamesStay) {
     EXPECT_EQ(finish_adoption(game, "  ", 7).speak, "Please type a name for your dog.");
     ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     const AdoptFinish again = finish_adoption(game, "REX ", 8);
     EXPECT_EQ(again.outcome, AdoptOutcome::stay);
     EXPECT_EQ(again.speak, "You already have a pet named REX. Please pick another name.");
@@ -193,16 +193,16 @@ TEST_F(AdoptDone, EmptyAndTakenNamesStay) {
 TEST_F(AdoptDone, OneMorePetJoinsOrIsRefused) {
     ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
     game.household->supplies.money = 100;
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     const AdoptFinish joined = finish_adoption(game, "Lady", 8);
     EXPECT_EQ(joined.outcome, AdoptOutcome::joined);
-    EXPECT_FALSE(game.adopt_opened_from_game);
+    EXPECT_FALSE(game.adopt.opened_from_game);
     ASSERT_EQ(game.household->pets.size(), 2u);
     EXPECT_EQ(game.shown_pet, 1u);
     EXPECT_EQ(joined.lines.front().text.rfind("Welcome home, Lady!", 0), 0u);
 
     game.settings.pet_cap = 1;  // two pets allowed
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     const AdoptFinish refused = finish_adoption(game, "Scout", 9);
     EXPECT_EQ(refused.outcome, AdoptOutcome::refused);
     EXPECT_EQ(refused.speak,
