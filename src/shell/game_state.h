@@ -17,8 +17,8 @@
 #include "save/past_pets.h"
 #include "save/settings.h"
 #include "shell/adopt.h"
-#include "shell/chooser.h"
 #include "shell/picture_caption.h"
+#include "shell/run_command.h"
 #include "shell/saving.h"
 #include "shell/tray.h"
 #include "shell/updates.h"
@@ -36,9 +36,7 @@ struct GameState {
     std::string folder;                   // the game folder: saves, sounds and the updater's files
     SoundSystem sound_system;
     PictureState picture;
-    std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
-    std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
-    std::vector<Command> things_codes;            // one command per row of "Things to do"
+    CommandState commands;
     std::vector<PastPet> past_pet_list;
     std::optional<Household>
         household;  // none before the first adoption and after the last pet died

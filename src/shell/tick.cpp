@@ -202,8 +202,8 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
             out.new_tray_tip = std::move(tip);
         }
     }
-    if (game.pending_choice) {
-        out.new_chooser_prompt = restated_prompt(*game.pending_choice, household);
+    if (game.commands.pending_choice) {
+        out.new_chooser_prompt = restated_prompt(*game.commands.pending_choice, household);
     }
     out.start_update_check = count_down_update_check(game.updater.countdown, game.settings);
     return out;
@@ -238,7 +238,7 @@ Departures take_departed_pets(GameState& game) {
     (void)remove_file(household_path(game.folder));
     set_looping_sounds(game.sound_system, {});
     // The chooser goes with the household; its rows would name pets that are gone.
-    game.pending_choice.reset();
+    game.commands.pending_choice.reset();
     game.goodbye_left = goodbye_length;
     game.said_goodbye = true;
     out.was_in_tray = game.tray.in_tray;

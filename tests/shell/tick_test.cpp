@@ -343,10 +343,10 @@ TEST_F(GameTick, AnOpenChoosersPromptFollowsTheMoneyItStates) {
 
     ShellStep step = run_command_for_pet(scope, Command::store, rex);
     ASSERT_TRUE(step.chooser);
-    game.pending_choice = step.chooser->pending;
+    game.commands.pending_choice = step.chooser->pending;
     EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
     for (int i = 0; i < 3; ++i)
-        chooser_ok(scope, *game.pending_choice, 0);
+        chooser_ok(scope, *game.commands.pending_choice, 0);
     const int64_t left = game.household->supplies.money;
     ASSERT_LT(left, 210);
     TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
@@ -359,7 +359,7 @@ TEST_F(GameTick, AnOpenChoosersPromptFollowsTheMoneyItStates) {
     game.household->pets[0].activity = Idle{};  // home from the store
     step = run_command_for_pet(scope, Command::vet, rex);
     ASSERT_TRUE(step.chooser);
-    game.pending_choice = step.chooser->pending;
+    game.commands.pending_choice = step.chooser->pending;
     game.household->supplies.money += 7;  // the pets' pay comes in while it is open
     part = run_tick(game, game.last_tick + 50ms, LocalTime{});
     ASSERT_TRUE(part.new_chooser_prompt);
@@ -369,7 +369,7 @@ TEST_F(GameTick, AnOpenChoosersPromptFollowsTheMoneyItStates) {
     // A prompt that states no money is left as it is.
     step = run_command_for_pet(scope, Command::trophies, rex);
     ASSERT_TRUE(step.chooser);
-    game.pending_choice = step.chooser->pending;
+    game.commands.pending_choice = step.chooser->pending;
     game.household->supplies.money += 7;
     EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
 }
@@ -486,7 +486,7 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     game.household->pets[0].death = Death{"Rex died.", "illness"};
     game.household->supplies.money = 123;
     game.tray.in_tray = true;
-    game.pending_choice = PendingChoice{};  // the chooser was open
+    game.commands.pending_choice = PendingChoice{};  // the chooser was open
     ASSERT_FALSE(save_game(root_, *game.household));
     ASSERT_TRUE(saved("Household.txt"));
     const Departures out = take_departed_pets(game);
@@ -500,7 +500,7 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     ASSERT_TRUE(game.goodbye_left);
     EXPECT_DOUBLE_EQ(*game.goodbye_left, 15);
     EXPECT_TRUE(game.said_goodbye);
-    EXPECT_FALSE(game.pending_choice);
+    EXPECT_FALSE(game.commands.pending_choice);
 }
 
 TEST_F(GameTick, DeparturesNobodyDied) {
