@@ -512,7 +512,7 @@ int run_game(HINSTANCE instance) {
     }
     game.sound_system = start_sound_system(game.folder, master_volume(game.settings));
     game.speech = load_speech();
-    game.last_tick = std::chrono::steady_clock::now();
+    game.tick.last = std::chrono::steady_clock::now();
     game.past_pet_list = load_past_pets(game.folder);
 
     running_app = app.get();

@@ -20,16 +20,13 @@
 #include "shell/picture_caption.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"
+#include "shell/tick.h"
 #include "shell/tray.h"
 #include "shell/updates.h"
 #include "sound/sound_system.h"
 #include "speech/speech.h"
 
 namespace tw {
-
-using MonotonicTime = std::chrono::steady_clock::time_point;
-
-inline constexpr double goodbye_length = 15;  // counted 0.05 per tick
 
 struct GameState {
     AdoptState adopt;
@@ -41,15 +38,12 @@ struct GameState {
     std::optional<Household>
         household;  // none before the first adoption and after the last pet died
     UpdaterState updater;
-    std::optional<Supplies> kept_supplies;  // kept when the last pet died, for the next adoption
-    std::optional<double> goodbye_left;     // the pause after the last pet died
-    MonotonicTime last_tick{};
     Settings settings;
     size_t shown_pet = 0;  // index into the household's pets
     Speech speech;
     SavingState saving;
+    TickState tick;
     TrayState tray;
-    bool said_goodbye = false;
     bool opened_once = false;
 };
 

@@ -9,6 +9,7 @@
 #include "pet/home/household_tick.h"
 #include "pet/shows/odd_job_table.h"
 #include "save/paths.h"
+#include "shell/game_state.h"
 #include "shell/saving.h"
 
 namespace tw {
@@ -171,12 +172,12 @@ std::string tray_tip_text(const Household& household) {
 
 TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& local) {
     TickFirstPart out;
-    if (count_down_goodbye(game.goodbye_left)) {
+    if (count_down_goodbye(game.tick.goodbye_left)) {
         out.goodbye_over = true;
         return out;
     }
-    const double step = tick_step(game.last_tick, now);
-    game.last_tick = now;
+    const double step = tick_step(game.tick.last, now);
+    game.tick.last = now;
     if (!has_pets(game)) return out;
     out.ran = true;
     Household& household = *game.household;
@@ -233,14 +234,14 @@ Departures take_departed_pets(GameState& game) {
         return out;
     }
     out.last_pet_gone = true;
-    game.kept_supplies = supplies;
+    game.tick.kept_supplies = supplies;
     game.household.reset();
     (void)remove_file(household_path(game.folder));
     set_looping_sounds(game.sound_system, {});
     // The chooser goes with the household; its rows would name pets that are gone.
     game.commands.pending_choice.reset();
-    game.goodbye_left = goodbye_length;
-    game.said_goodbye = true;
+    game.tick.goodbye_left = goodbye_length;
+    game.tick.said_goodbye = true;
     out.was_in_tray = game.tray.in_tray;
     game.tray.in_tray = false;
     return out;
