@@ -1,12 +1,10 @@
 #pragma once
 // The running game's state: everything the shell's handlers change, owned
 // by the window thread and reached only through the borrow. Window handles
-// and other window-side fields live beside it, never in it. The updater,
-// saving and the picture each keep their share in a struct of their own
-// shell file, beside the code that uses it.
+// and other window-side fields live beside it, never in it. Below the
+// game's own data, each shell file keeps its share in a struct of its own,
+// defined beside the code that uses it.
 
-#include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,22 +27,23 @@
 namespace tw {
 
 struct GameState {
-    AdoptState adopt;
-    std::string folder;                   // the game folder: saves, sounds and the updater's files
-    SoundSystem sound_system;
-    PictureState picture;
-    CommandState commands;
-    std::vector<PastPet> past_pet_list;
-    std::optional<Household>
-        household;  // none before the first adoption and after the last pet died
-    UpdaterState updater;
+    std::string folder;  // the game folder: saves, sounds and the updater's files
     Settings settings;
+    // None before the first adoption and after the last pet died.
+    std::optional<Household> household;
     size_t shown_pet = 0;  // index into the household's pets
+    std::vector<PastPet> past_pet_list;
+    SoundSystem sound_system;
     Speech speech;
-    SavingState saving;
+    bool opened_once = false;  // the main window has opened in this run
+
+    AdoptState adopt;
+    CommandState commands;
+    PictureState picture;
     TickState tick;
     TrayState tray;
-    bool opened_once = false;
+    UpdaterState updater;
+    SavingState saving;
 };
 
 // A household with at least one pet: the game is on.
