@@ -152,14 +152,14 @@ void on_adopt_back(App& app) {
         if (!game) return;
         back = adopt_back(game->adopt);
         if (back) highlight = adopt_chosen_row(game->adopt, *back);
-        from_game = game->adopt_opened_from_game;
+        from_game = game->adopt.opened_from_game;
     }
     if (back) return show_page(app, *back, highlight);
     if (from_game) on_adopt_window_closed(app);
 }
 
 void on_adopt_window_closed(App& app) {
-    if (GameBorrow game{app}) game->adopt_opened_from_game = false;
+    if (GameBorrow game{app}) game->adopt.opened_from_game = false;
     close_to_main(app);
     speak_now(app, "You decide not to adopt right now.", true);
 }

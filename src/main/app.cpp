@@ -40,7 +40,7 @@ void quit_game(App& app) {
         GameBorrow game{app};
         if (game) {
             failures = save_before_leaving(*game.game);
-            in_tray = game->in_tray;
+            in_tray = game->tray.in_tray;
         }
     }
     if (!failures.empty()) deliver_narration(app, failures, true);

@@ -120,7 +120,7 @@ void focus_main_list(App& app) {
 }
 
 void close_chooser(App& app) {
-    if (GameBorrow game{app}) game->pending_choice.reset();
+    if (GameBorrow game{app}) game->commands.pending_choice.reset();
     ShowWindow(window_of(app, WindowId::chooser), SW_HIDE);
     focus_main_list(app);
 }
@@ -129,7 +129,7 @@ void open_chooser(App& app, ChooserRequest request) {
     {
         GameBorrow game{app};
         if (!game) return;
-        game->pending_choice = std::move(request.pending);
+        game->commands.pending_choice = std::move(request.pending);
     }
     HWND chooser = window_of(app, WindowId::chooser);
     // A chooser that follows another keeps the list the first one came from.
@@ -145,7 +145,7 @@ void open_chooser(App& app, ChooserRequest request) {
 }
 
 void open_walk_window(App& app, uint64_t pet_id, const std::vector<std::string>& rows) {
-    if (GameBorrow game{app}) game->walk_pet = pet_id;
+    if (GameBorrow game{app}) game->commands.walk_pet = pet_id;
     remember_return_focus(app);
     HWND list = control(app, walk_list_id);
     replace_rows(list, rows, 1);  // the regular walk
@@ -154,7 +154,7 @@ void open_walk_window(App& app, uint64_t pet_id, const std::vector<std::string>&
 }
 
 void open_adoption_from_game(App& app) {
-    if (GameBorrow game{app}) game->adopt_opened_from_game = true;
+    if (GameBorrow game{app}) game->adopt.opened_from_game = true;
     HWND adopt = window_of(app, WindowId::adopt);
     SetWindowTextW(adopt, L"Tailwick: adopt a pet");
     show_adopt_page(app);
@@ -229,7 +229,7 @@ void activate_things_to_do(App& app) {
     {
         GameBorrow game{app};
         if (!game) return;
-        if (*row < game->things_codes.size()) code = game->things_codes[*row];
+        if (*row < game->commands.things_codes.size()) code = game->commands.things_codes[*row];
     }
     if (code != Command::none) run_command(app, code);
 }
@@ -242,7 +242,7 @@ void refresh_things_to_do(App& app) {
         if (!game || !game->household) return;
         const bool past = game->settings.past_pets != 0 && !game->past_pet_list.empty();
         next = things_to_do(*game->household, past);
-        shown_codes = game->things_codes;
+        shown_codes = game->commands.things_codes;
     }
     HWND list = things_list(app);
     const std::vector<std::string> shown = list_texts(list);
@@ -250,7 +250,7 @@ void refresh_things_to_do(App& app) {
         plan_things_refresh(shown, highlighted_row(list), shown_codes, *next);
     if (!plan.replace) return;
     update_rows(list, shown, next->texts, plan.highlight);
-    if (GameBorrow game{app}) game->things_codes = std::move(next->codes);
+    if (GameBorrow game{app}) game->commands.things_codes = std::move(next->codes);
 }
 
 void on_walk_go(App& app) {
@@ -258,8 +258,8 @@ void on_walk_go(App& app) {
     ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
     focus_main_list(app);
     auto step = with_scope(app, [row](CommandScope& scope, GameState& state) {
-        const std::optional<uint64_t> pet = state.walk_pet;
-        state.walk_pet.reset();
+        const std::optional<uint64_t> pet = state.commands.walk_pet;
+        state.commands.walk_pet.reset();
         return walk_go(scope, pet, row);
     });
     if (step) carry_out(app, std::move(*step));
@@ -267,7 +267,7 @@ void on_walk_go(App& app) {
 }
 
 void on_walk_cancel(App& app) {
-    if (GameBorrow game{app}) game->walk_pet.reset();
+    if (GameBorrow game{app}) game->commands.walk_pet.reset();
     ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
     focus_main_list(app);
 }
@@ -276,8 +276,8 @@ void on_chooser_ok(App& app) {
     const std::optional<size_t> row = highlighted_row(control(app, chooser_list_id));
     if (!row) return;
     auto step = with_scope(app, [row](CommandScope& scope, GameState& state) {
-        if (!state.pending_choice) return ShellStep{};
-        const PendingChoice choice = *state.pending_choice;
+        if (!state.commands.pending_choice) return ShellStep{};
+        const PendingChoice choice = *state.commands.pending_choice;
         return chooser_ok(scope, choice, *row);
     });
     if (step) carry_out(app, std::move(*step));
@@ -287,8 +287,8 @@ void on_chooser_cancel(App& app) {
     auto step = with_scope(app, [](CommandScope& scope, GameState& state) {
         ShellStep closed;
         closed.close_chooser = true;
-        if (!state.pending_choice) return closed;
-        const PendingChoice choice = *state.pending_choice;
+        if (!state.commands.pending_choice) return closed;
+        const PendingChoice choice = *state.commands.pending_choice;
         return chooser_cancel(scope, choice);
     });
     if (step) {
@@ -302,8 +302,8 @@ void on_chooser_selection(App& app) {
     const std::optional<size_t> row = highlighted_row(control(app, chooser_list_id));
     if (!row) return;
     auto step = with_scope(app, [row](CommandScope& scope, GameState& state) {
-        if (!state.pending_choice) return ShellStep{};
-        const PendingChoice choice = *state.pending_choice;
+        if (!state.commands.pending_choice) return ShellStep{};
+        const PendingChoice choice = *state.commands.pending_choice;
         return chooser_selection(scope, choice, *row);
     });
     if (step) carry_out(app, std::move(*step));

@@ -329,7 +329,7 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
         default:
             if (app.taskbar_created && message == app.taskbar_created) {
                 bool in_tray = false;
-                if (GameBorrow game{app}) in_tray = game->in_tray;
+                if (GameBorrow game{app}) in_tray = game->tray.in_tray;
                 if (in_tray) add_tray_icon(app);
             }
             return false;
@@ -343,7 +343,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
 
     if (message == WM_CLOSE) {
         bool opened_from_game = false;
-        if (GameBorrow game{*app}) opened_from_game = game->adopt_opened_from_game;
+        if (GameBorrow game{*app}) opened_from_game = game->adopt.opened_from_game;
         const CloseRoute route = window_close_route(id, opened_from_game);
         run_action(*app, route.action);
         return 0;  // never destroyed here: the loop's end drops every window
@@ -512,7 +512,7 @@ int run_game(HINSTANCE instance) {
     }
     game.sound_system = start_sound_system(game.folder, master_volume(game.settings));
     game.speech = load_speech();
-    game.last_tick = std::chrono::steady_clock::now();
+    game.tick.last = std::chrono::steady_clock::now();
     game.past_pet_list = load_past_pets(game.folder);
 
     running_app = app.get();

@@ -111,7 +111,7 @@ void deliver_narration(App& app, const Lines& lines, bool interrupt_first) {
     targets.context = &app;
     targets.in_tray = [](void* context) {
         GameBorrow game{*static_cast<App*>(context)};
-        return game && game->in_tray;
+        return game && game->tray.in_tray;
     };
     targets.list = [](void* context, std::string_view text) {
         add_timed_line(*static_cast<App*>(context), text);

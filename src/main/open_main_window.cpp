@@ -24,7 +24,7 @@ void open_main_window(App& app, std::string_view notes) {
                 game->picture.facing_last_x = shown.x;
                 game->picture.facing_last_room = shown.room;
             }
-            game->last_tick = std::chrono::steady_clock::now();
+            game->tick.last = std::chrono::steady_clock::now();
         }
     }
     // The opening line is in the list before the window comes forward, so

@@ -31,7 +31,7 @@ void begin_goodbye(App& app, bool was_in_tray) {
     ShowWindow(window_of(app, WindowId::walk), SW_HIDE);
     // An adoption begun from the game can't finish without a household; the
     // goodbye ends in a fresh adoption window instead.
-    if (GameBorrow game{app}) game->adopt_opened_from_game = false;
+    if (GameBorrow game{app}) game->adopt.opened_from_game = false;
     ShowWindow(window_of(app, WindowId::adopt), SW_HIDE);
     if (was_in_tray) remove_tray_icon(app);
     HWND main = window_of(app, WindowId::main);
@@ -84,7 +84,7 @@ void on_tick(App& app) {
         GameBorrow game{app};
         if (game) {
             departed = take_departed_pets(*game.game);
-            in_tray = game->in_tray;
+            in_tray = game->tray.in_tray;
         }
     }
     for (const std::string& error : departed.errors)

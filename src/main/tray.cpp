@@ -56,7 +56,7 @@ void remove_tray_icon(App& app) {
 
 void add_tray_icon(App& app) {
     std::string tip;
-    if (GameBorrow game{app}) tip = game->tray_tip;
+    if (GameBorrow game{app}) tip = game->tray.tip;
     (void)add_icon(app, tip);
 }
 
@@ -77,8 +77,8 @@ void hide_in_tray(App& app) {
     {
         GameBorrow game{app};
         if (game) {
-            game->in_tray = true;
-            game->tray_tip = tip;
+            game->tray.in_tray = true;
+            game->tray.tip = tip;
             set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
         }
     }
@@ -91,8 +91,8 @@ void restore_from_tray(App& app) {
     {
         GameBorrow game{app};
         if (game) {
-            was_in_tray = game->in_tray;
-            game->in_tray = false;
+            was_in_tray = game->tray.in_tray;
+            game->tray.in_tray = false;
         }
     }
     if (was_in_tray) remove_tray_icon(app);

@@ -12,6 +12,7 @@
 #include "save/paths.h"
 #include "save/save_game.h"
 #include "shell/commands.h"
+#include "shell/game_state.h"
 #include "shell/saving.h"
 
 namespace tw {
@@ -56,17 +57,17 @@ AdoptPageView adopt_page_view(const GameState& game) {
     AdoptPageView view;
     switch (state.page) {
         case AdoptPage::species:
-            if (game.adopt_opened_from_game)
+            if (game.adopt.opened_from_game)
                 view.text = fill(
                     "Adopt a pet. The fee is {}, paid when you bring your new pet home. First, a "
                     "dog or a cat? (Escape goes back.)",
                     {money_text(adoption_fee)});
-            else if (game.said_goodbye)
+            else if (game.tick.said_goodbye)
                 view.text = "When you're ready, choose a new pet. First, a dog or a cat?";
             else
                 view.text = "Welcome to Tailwick! First, would you like a dog or a cat?";
             view.rows = {"A dog", "A cat"};
-            view.back_shown = game.adopt_opened_from_game;
+            view.back_shown = game.adopt.opened_from_game;
             break;
         case AdoptPage::breed:
             view.text = fill("Pick your {}'s breed.", {std::string(word)});
@@ -234,8 +235,8 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
                       state.breed2.value_or(0), state.color, state.age, seed);
     pet.outdoor = state.species == Species::cat && state.outdoor ? 1 : 0;
 
-    if (game.adopt_opened_from_game) {
-        game.adopt_opened_from_game = false;
+    if (game.adopt.opened_from_game) {
+        game.adopt.opened_from_game = false;
         if (!game.household) {
             finish.outcome = AdoptOutcome::dropped;
             return finish;
@@ -259,15 +260,15 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
     // A first pet, or a new start after the last one died. The supplies and
     // the goodbye are only let go once the new household is safely saved,
     // so a failed save leaves the next try where this one started.
-    if (game.kept_supplies) add_supplies(pet.supplies, *game.kept_supplies);
+    if (game.tick.kept_supplies) add_supplies(pet.supplies, *game.tick.kept_supplies);
     Household household = new_household(std::move(pet));
     if (auto failure = save_and_wait(game.saving.writer, prepare_save(game.folder, household))) {
         finish.outcome = AdoptOutcome::save_failed;
         finish.error = std::move(failure->message);
         return finish;
     }
-    game.kept_supplies.reset();
-    game.said_goodbye = false;
+    game.tick.kept_supplies.reset();
+    game.tick.said_goodbye = false;
     submit_save(game.saving.writer, prepare_backups(game.folder, household));
     if (!game.settings.alpha5_told || !game.settings.alpha6_told) {
         game.settings.alpha5_told = 1;

@@ -2,6 +2,8 @@
 // The adoption window's pages as a state machine: what each page says and
 // lists, where Next and Back lead, and what Done makes of the choices. The
 // window side only shows what these return.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +12,42 @@
 
 #include "pet/home/adoption.h"
 #include "pet/pet.h"
-#include "shell/game_state.h"
 
 namespace tw {
+
+struct GameState;
+
+// The adoption window's pages.
+enum class AdoptPage : uint8_t {
+    breed = 0,
+    first_breed = 1,
+    second_breed = 2,
+    color = 3,
+    sex = 4,
+    age = 5,
+    name = 6,
+    species = 7,
+    indoor = 8,
+    count,  // not a page: how many there are, so a new page raises it
+};
+inline constexpr size_t adopt_page_count = static_cast<size_t>(AdoptPage::count);
+
+// The adoption window's share of the game state: how it was opened and the
+// choices made so far.
+struct AdoptState {
+    std::optional<uint64_t> breed2;  // none for a pure breed
+    std::string color;               // lower case, as the breed's colours write it
+    uint64_t breed = 0;
+    Species species = Species::dog;
+    Sex sex = Sex::girl;
+    bool outdoor = false;
+    uint8_t age = 0;  // 0 young, 1 grown up, 2 older
+    AdoptPage page = AdoptPage::species;
+    // The row each page was left by with Next, by page number: going back
+    // highlights it again.
+    std::array<uint64_t, adopt_page_count> chosen_rows{};
+    bool opened_from_game = false;  // by a player with pets
+};
 
 // What the window shows for the page in `game.adopt.page`.
 struct AdoptPageView {

@@ -1,12 +1,10 @@
 #pragma once
 // The running game's state: everything the shell's handlers change, owned
 // by the window thread and reached only through the borrow. Window handles
-// and other window-side fields live beside it, never in it. The updater,
-// saving and the picture each keep their share in a struct of their own
-// shell file, beside the code that uses it.
+// and other window-side fields live beside it, never in it. Below the
+// game's own data, each shell file keeps its share in a struct of its own,
+// defined beside the code that uses it.
 
-#include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,73 +14,36 @@
 #include "pet/home/household.h"
 #include "save/past_pets.h"
 #include "save/settings.h"
-#include "shell/chooser.h"
+#include "shell/adopt.h"
 #include "shell/picture_caption.h"
+#include "shell/run_command.h"
 #include "shell/saving.h"
+#include "shell/tick.h"
+#include "shell/tray.h"
 #include "shell/updates.h"
 #include "sound/sound_system.h"
 #include "speech/speech.h"
 
 namespace tw {
 
-using MonotonicTime = std::chrono::steady_clock::time_point;
-
-inline constexpr double goodbye_length = 15;  // counted 0.05 per tick
-
-// The adoption window's pages.
-enum class AdoptPage : uint8_t {
-    breed = 0,
-    first_breed = 1,
-    second_breed = 2,
-    color = 3,
-    sex = 4,
-    age = 5,
-    name = 6,
-    species = 7,
-    indoor = 8,
-    count,  // not a page: how many there are, so a new page raises it
-};
-inline constexpr size_t adopt_page_count = static_cast<size_t>(AdoptPage::count);
-
-// The choices made so far in the adoption window.
-struct AdoptState {
-    std::optional<uint64_t> breed2;  // none for a pure breed
-    std::string color;               // lower case, as the breed's colours write it
-    uint64_t breed = 0;
-    Species species = Species::dog;
-    Sex sex = Sex::girl;
-    bool outdoor = false;
-    uint8_t age = 0;  // 0 young, 1 grown up, 2 older
-    AdoptPage page = AdoptPage::species;
-    // The row each page was left by with Next, by page number: going back
-    // highlights it again.
-    std::array<uint64_t, adopt_page_count> chosen_rows{};
-};
-
 struct GameState {
-    AdoptState adopt;
-    std::string folder;                   // the game folder: saves, sounds and the updater's files
-    bool adopt_opened_from_game = false;  // the adoption window was opened by a player with pets
-    SoundSystem sound_system;
-    PictureState picture;
-    std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
-    std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
-    std::vector<Command> things_codes;            // one command per row of "Things to do"
-    std::string tray_tip;                         // as last set on the icon
-    std::vector<PastPet> past_pet_list;
-    std::optional<Household>
-        household;  // none before the first adoption and after the last pet died
-    UpdaterState updater;
-    std::optional<Supplies> kept_supplies;  // kept when the last pet died, for the next adoption
-    std::optional<double> goodbye_left;     // the pause after the last pet died
-    MonotonicTime last_tick{};
+    std::string folder;  // the game folder: saves, sounds and the updater's files
     Settings settings;
+    // None before the first adoption and after the last pet died.
+    std::optional<Household> household;
     size_t shown_pet = 0;  // index into the household's pets
+    std::vector<PastPet> past_pet_list;
+    SoundSystem sound_system;
     Speech speech;
+    bool opened_once = false;  // the main window has opened in this run
+
+    AdoptState adopt;
+    CommandState commands;
+    PictureState picture;
+    TickState tick;
+    TrayState tray;
+    UpdaterState updater;
     SavingState saving;
-    bool in_tray = false;
-    bool said_goodbye = false;
-    bool opened_once = false;
 };
 
 // A household with at least one pet: the game is on.

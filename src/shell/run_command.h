@@ -20,6 +20,14 @@
 
 namespace tw {
 
+// The commands' share of the game state: what the open windows that give
+// commands stand for.
+struct CommandState {
+    std::vector<Command> things_codes;            // one command per row of "Things to do"
+    std::optional<PendingChoice> pending_choice;  // what the open chooser's rows mean
+    std::optional<uint64_t> walk_pet;             // the dog the walk window is open for
+};
+
 // What a command may read and change of the running game.
 struct CommandScope {
     Household* household = nullptr;  // none between the last pet's death and a new adoption

@@ -9,6 +9,7 @@
 #include "pet/home/household_tick.h"
 #include "pet/shows/odd_job_table.h"
 #include "save/paths.h"
+#include "shell/game_state.h"
 #include "shell/saving.h"
 
 namespace tw {
@@ -171,20 +172,20 @@ std::string tray_tip_text(const Household& household) {
 
 TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& local) {
     TickFirstPart out;
-    if (count_down_goodbye(game.goodbye_left)) {
+    if (count_down_goodbye(game.tick.goodbye_left)) {
         out.goodbye_over = true;
         return out;
     }
-    const double step = tick_step(game.last_tick, now);
-    game.last_tick = now;
+    const double step = tick_step(game.tick.last, now);
+    game.tick.last = now;
     if (!has_pets(game)) return out;
     out.ran = true;
     Household& household = *game.household;
 
-    out.lines = household_tick(household, step, tick_context(game.settings, local, game.in_tray));
+    out.lines = household_tick(household, step, tick_context(game.settings, local, game.tray.in_tray));
     advance_scene(game, step);
 
-    const std::vector<LoopRequest> loops = looping_requests(household.pets, game.in_tray);
+    const std::vector<LoopRequest> loops = looping_requests(household.pets, game.tray.in_tray);
     set_looping_sounds(game.sound_system, loops);
 
     // The writer's thread puts the files on the disk; a failure comes back
@@ -195,15 +196,15 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     for (NarrationLine& line : save_result_lines(game))
         out.lines.push_back(std::move(line));
 
-    if (game.in_tray) {
+    if (game.tray.in_tray) {
         std::string tip = tray_tip_text(household);
-        if (tip != game.tray_tip) {
-            game.tray_tip = tip;
+        if (tip != game.tray.tip) {
+            game.tray.tip = tip;
             out.new_tray_tip = std::move(tip);
         }
     }
-    if (game.pending_choice) {
-        out.new_chooser_prompt = restated_prompt(*game.pending_choice, household);
+    if (game.commands.pending_choice) {
+        out.new_chooser_prompt = restated_prompt(*game.commands.pending_choice, household);
     }
     out.start_update_check = count_down_update_check(game.updater.countdown, game.settings);
     return out;
@@ -233,16 +234,16 @@ Departures take_departed_pets(GameState& game) {
         return out;
     }
     out.last_pet_gone = true;
-    game.kept_supplies = supplies;
+    game.tick.kept_supplies = supplies;
     game.household.reset();
     (void)remove_file(household_path(game.folder));
     set_looping_sounds(game.sound_system, {});
     // The chooser goes with the household; its rows would name pets that are gone.
-    game.pending_choice.reset();
-    game.goodbye_left = goodbye_length;
-    game.said_goodbye = true;
-    out.was_in_tray = game.in_tray;
-    game.in_tray = false;
+    game.commands.pending_choice.reset();
+    game.tick.goodbye_left = goodbye_length;
+    game.tick.said_goodbye = true;
+    out.was_in_tray = game.tray.in_tray;
+    game.tray.in_tray = false;
     return out;
 }
 

@@ -5,19 +5,36 @@
 // have died. The platform side runs it from its 50 ms timer and does the
 // window work it asks for, with the game state given back first.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "pet/home/household.h"
 #include "pet/tick.h"
+#include "pet/types.h"
 #include "save/settings.h"
-#include "shell/game_state.h"
 #include "shell/narration.h"
 #include "sound/mixer.h"
 
 namespace tw {
+
+struct GameState;
+
+using MonotonicTime = std::chrono::steady_clock::time_point;
+
+inline constexpr double goodbye_length = 15;  // counted 0.05 per tick
+
+// The tick's share of the game state. The goodbye is the pause after the
+// last pet died; what it keeps waits for the next first adoption.
+struct TickState {
+    MonotonicTime last{};                   // when the previous tick ran
+    std::optional<double> goodbye_left;     // none outside the pause
+    std::optional<Supplies> kept_supplies;  // kept when the last pet died, for the next adoption
+    bool said_goodbye = false;              // the last pet died and no new household is saved yet
+};
 
 inline constexpr double countdown_per_tick = 0.05;  // goodbye and update check, per tick
 inline constexpr double longest_step = 3;  // seconds; a sleeping computer catches up no more

@@ -2,11 +2,12 @@
 
 #include "base/text.h"
 #include "pet/home/household_reports.h"
+#include "shell/game_state.h"
 
 namespace tw {
 
 std::optional<TrayHiding> tray_hiding(const GameState& game) {
-    if (!has_pets(game) || game.in_tray) return std::nullopt;
+    if (!has_pets(game) || game.tray.in_tray) return std::nullopt;
     const Household& household = *game.household;
     TrayHiding hiding;
     if (household.pets.size() == 1) {

@@ -4,9 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "shell/game_state.h"
-
 namespace tw {
+
+struct GameState;
+
+// The tray's share of the game state.
+struct TrayState {
+    std::string tip;       // as last set on the icon
+    bool in_tray = false;  // the window is hidden and the icon shows
+};
 
 struct TrayHiding {
     std::string notice;  // spoken, interrupting, once the window has gone

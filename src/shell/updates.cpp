@@ -43,7 +43,7 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
             step.download = std::move(info);
         } else {
             game.updater.pending_update = std::move(info);
-            step.show_offer = !game.in_tray;
+            step.show_offer = !game.tray.in_tray;
         }
     }
     return step;

@@ -70,7 +70,7 @@ protected:
         game.settings.events = 2;    // three times as often
         game.settings.growth = 1;    // seven times
         game.settings.pet_cap = 5;
-        game.last_tick = MonotonicTime{} + 1000s;
+        game.tick.last = MonotonicTime{} + 1000s;
         Pet first = new_pet(Species::dog, "Rex", Sex::boy, 3, false, 0, "black", 1, 1001);
         game.household = new_household(std::move(first));
         game.household->supplies.money = 5000;
@@ -271,9 +271,9 @@ TEST_F(GoldenGame, PlaysAsTheTranscriptSays) {
         }
         if (round == 5) {
             out += "into the tray\n";
-            game.in_tray = true;
+            game.tray.in_tray = true;
             ticks(400, long_tick);
-            game.in_tray = false;
+            game.tray.in_tray = false;
             out += "out of the tray\n";
         }
         if (round == 9 && has_pets(game)) {

@@ -119,10 +119,10 @@ TEST(AdoptPages, TheFirstPageSaysWhoIsAdopting) {
     AdoptPageView view = adopt_page_view(game);
     EXPECT_EQ(view.text, "Welcome to Tailwick! First, would you like a dog or a cat?");
     EXPECT_FALSE(view.back_shown);
-    game.said_goodbye = true;
+    game.tick.said_goodbye = true;
     EXPECT_EQ(adopt_page_view(game).text,
               "When you're ready, choose a new pet. First, a dog or a cat?");
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     view = adopt_page_view(game);
     EXPECT_EQ(view.text,
               "Adopt a pet. The fee is $30, paid when you bring your new pet home. First, a dog "
@@ -152,17 +152,17 @@ protected:
 };
 
 TEST_F(AdoptDone, TheFirstPetStartsAHouseholdAndSavesIt) {
-    game.said_goodbye = true;
+    game.tick.said_goodbye = true;
     Supplies kept;
     kept.money = 500;
-    game.kept_supplies = kept;
+    game.tick.kept_supplies = kept;
     const AdoptFinish done = finish_adoption(game, " rex ", 7);
     ASSERT_EQ(done.outcome, AdoptOutcome::started);
     ASSERT_TRUE(game.household);
     EXPECT_EQ(game.household->pets[0].name, "Rex");
     EXPECT_EQ(done.note.rfind("Welcome home, Rex! ", 0), 0u);
-    EXPECT_FALSE(game.kept_supplies);
-    EXPECT_FALSE(game.said_goodbye);
+    EXPECT_FALSE(game.tick.kept_supplies);
+    EXPECT_FALSE(game.tick.said_goodbye);
     EXPECT_TRUE(game.settings.alpha5_told && game.settings.alpha6_told);
     EXPECT_TRUE(file_exists(join_path(root_, "Settings.txt")));
     EXPECT_GE(game.household->supplies.money, 500);
@@ -171,20 +171,20 @@ TEST_F(AdoptDone, TheFirstPetStartsAHouseholdAndSavesIt) {
 TEST_F(AdoptDone, AFailedFirstSaveKeepsTheSuppliesAndTheGoodbye) {
     ASSERT_FALSE(write_file_safely(join_path(root_, "blocker"), "x").has_value());
     game.folder = join_path(root_, "blocker");
-    game.said_goodbye = true;
-    game.kept_supplies = Supplies{};
+    game.tick.said_goodbye = true;
+    game.tick.kept_supplies = Supplies{};
     const AdoptFinish done = finish_adoption(game, "Rex", 7);
     EXPECT_EQ(done.outcome, AdoptOutcome::save_failed);
     EXPECT_FALSE(done.error.empty());
     EXPECT_FALSE(game.household);
-    EXPECT_TRUE(game.kept_supplies);
-    EXPECT_TRUE(game.said_goodbye);
+    EXPECT_TRUE(game.tick.kept_supplies);
+    EXPECT_TRUE(game.tick.said_goodbye);
 }
 
 TEST_F(AdoptDone, EmptyAndTakenNamesStay) {
     EXPECT_EQ(finish_adoption(game, "  ", 7).speak, "Please type a name for your dog.");
     ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     const AdoptFinish again = finish_adoption(game, "REX ", 8);
     EXPECT_EQ(again.outcome, AdoptOutcome::stay);
     EXPECT_EQ(again.speak, "You already have a pet named REX. Please pick another name.");
@@ -193,16 +193,16 @@ TEST_F(AdoptDone, EmptyAndTakenNamesStay) {
 TEST_F(AdoptDone, OneMorePetJoinsOrIsRefused) {
     ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
     game.household->supplies.money = 100;
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     const AdoptFinish joined = finish_adoption(game, "Lady", 8);
     EXPECT_EQ(joined.outcome, AdoptOutcome::joined);
-    EXPECT_FALSE(game.adopt_opened_from_game);
+    EXPECT_FALSE(game.adopt.opened_from_game);
     ASSERT_EQ(game.household->pets.size(), 2u);
     EXPECT_EQ(game.shown_pet, 1u);
     EXPECT_EQ(joined.lines.front().text.rfind("Welcome home, Lady!", 0), 0u);
 
     game.settings.pet_cap = 1;  // two pets allowed
-    game.adopt_opened_from_game = true;
+    game.adopt.opened_from_game = true;
     const AdoptFinish refused = finish_adoption(game, "Scout", 9);
     EXPECT_EQ(refused.outcome, AdoptOutcome::refused);
     EXPECT_EQ(refused.speak,

@@ -14,6 +14,7 @@
 #include "save/paths.h"
 #include "save/save_game.h"
 #include "save/settings.h"
+#include "shell/game_state.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"
 
@@ -38,7 +39,7 @@ protected:
         game.household = new_household(std::move(pets.front()));
         for (size_t i = 1; i < pets.size(); ++i)
             add_pet(*game.household, std::move(pets[i]));
-        game.last_tick = MonotonicTime{} + 1000s;
+        game.tick.last = MonotonicTime{} + 1000s;
         game.folder = root_;
         return game;
     }
@@ -260,17 +261,17 @@ TEST_F(GameTick, SceneFacingFollowsTheShownPet) {
 
 TEST_F(GameTick, RunTickAfterAnHourAsleepTheHouseholdMovesThreeSeconds) {
     GameState game = game_with({dog("Rex")});
-    const MonotonicTime t0 = game.last_tick;
+    const MonotonicTime t0 = game.tick.last;
     const TickFirstPart part = run_tick(game, t0 + 1h, LocalTime{});
     EXPECT_TRUE(part.ran);
     EXPECT_DOUBLE_EQ(game.picture.scene.anim_time, 3);
     EXPECT_DOUBLE_EQ(game.saving.autosave_in, 57);
-    EXPECT_EQ(game.last_tick, t0 + 1h);
+    EXPECT_EQ(game.tick.last, t0 + 1h);
 }
 
 TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
     GameState game = game_with({dog("Rex"), cat("Misty")});
-    MonotonicTime now = game.last_tick;
+    MonotonicTime now = game.tick.last;
     LocalTime local;
     local.hour = 10;
     // 59.75 seconds of quarter-second ticks: nothing saved yet; the next
@@ -306,29 +307,29 @@ TEST_F(GameTick, RunTickSavesOnItsClockWithAnInjectedClock) {
 
 TEST(RunTick, WithoutPetsOnlyTheClockAndTheGoodbyeRun) {
     GameState game;
-    game.last_tick = MonotonicTime{} + 10s;
-    game.goodbye_left = 0.1;
-    TickFirstPart part = run_tick(game, game.last_tick + 1s, LocalTime{});
+    game.tick.last = MonotonicTime{} + 10s;
+    game.tick.goodbye_left = 0.1;
+    TickFirstPart part = run_tick(game, game.tick.last + 1s, LocalTime{});
     EXPECT_FALSE(part.ran);
     EXPECT_FALSE(part.goodbye_over);
-    EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);
+    EXPECT_EQ(game.tick.last, MonotonicTime{} + 11s);
     EXPECT_DOUBLE_EQ(game.saving.autosave_in, 60);
     EXPECT_DOUBLE_EQ(game.updater.countdown, 43200);
-    part = run_tick(game, game.last_tick + 1s, LocalTime{});
+    part = run_tick(game, game.tick.last + 1s, LocalTime{});
     EXPECT_TRUE(part.goodbye_over);
-    EXPECT_EQ(game.last_tick, MonotonicTime{} + 11s);  // the tick ended at once
+    EXPECT_EQ(game.tick.last, MonotonicTime{} + 11s);  // the tick ended at once
 }
 
 TEST_F(GameTick, RunTickTrayTipOnlyWhenHiddenAndChanged) {
     GameState game = game_with({dog("Rex")});
-    TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    TickFirstPart part = run_tick(game, game.tick.last + 50ms, LocalTime{});
     EXPECT_FALSE(part.new_tray_tip);
-    game.in_tray = true;
-    part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    game.tray.in_tray = true;
+    part = run_tick(game, game.tick.last + 50ms, LocalTime{});
     ASSERT_TRUE(part.new_tray_tip);
     EXPECT_EQ(*part.new_tray_tip, tray_tip_text(*game.household));
-    EXPECT_EQ(game.tray_tip, *part.new_tray_tip);
-    part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    EXPECT_EQ(game.tray.tip, *part.new_tray_tip);
+    part = run_tick(game, game.tick.last + 50ms, LocalTime{});
     EXPECT_FALSE(part.new_tray_tip);
 }
 
@@ -343,25 +344,25 @@ TEST_F(GameTick, AnOpenChoosersPromptFollowsTheMoneyItStates) {
 
     ShellStep step = run_command_for_pet(scope, Command::store, rex);
     ASSERT_TRUE(step.chooser);
-    game.pending_choice = step.chooser->pending;
-    EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
+    game.commands.pending_choice = step.chooser->pending;
+    EXPECT_FALSE(run_tick(game, game.tick.last + 50ms, LocalTime{}).new_chooser_prompt);
     for (int i = 0; i < 3; ++i)
-        chooser_ok(scope, *game.pending_choice, 0);
+        chooser_ok(scope, *game.commands.pending_choice, 0);
     const int64_t left = game.household->supplies.money;
     ASSERT_LT(left, 210);
-    TickFirstPart part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    TickFirstPart part = run_tick(game, game.tick.last + 50ms, LocalTime{});
     ASSERT_TRUE(part.new_chooser_prompt);
     EXPECT_EQ(*part.new_chooser_prompt,
               "&The pet store. You have " + money_text(left) +
                   ". Enter buys; Escape leaves the store.");
-    EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
+    EXPECT_FALSE(run_tick(game, game.tick.last + 50ms, LocalTime{}).new_chooser_prompt);
 
     game.household->pets[0].activity = Idle{};  // home from the store
     step = run_command_for_pet(scope, Command::vet, rex);
     ASSERT_TRUE(step.chooser);
-    game.pending_choice = step.chooser->pending;
+    game.commands.pending_choice = step.chooser->pending;
     game.household->supplies.money += 7;  // the pets' pay comes in while it is open
-    part = run_tick(game, game.last_tick + 50ms, LocalTime{});
+    part = run_tick(game, game.tick.last + 50ms, LocalTime{});
     ASSERT_TRUE(part.new_chooser_prompt);
     EXPECT_EQ(*part.new_chooser_prompt, "&The vet. What should the vet do for Rex? You have " +
                                             money_text(left + 7) + ".");
@@ -369,9 +370,9 @@ TEST_F(GameTick, AnOpenChoosersPromptFollowsTheMoneyItStates) {
     // A prompt that states no money is left as it is.
     step = run_command_for_pet(scope, Command::trophies, rex);
     ASSERT_TRUE(step.chooser);
-    game.pending_choice = step.chooser->pending;
+    game.commands.pending_choice = step.chooser->pending;
     game.household->supplies.money += 7;
-    EXPECT_FALSE(run_tick(game, game.last_tick + 50ms, LocalTime{}).new_chooser_prompt);
+    EXPECT_FALSE(run_tick(game, game.tick.last + 50ms, LocalTime{}).new_chooser_prompt);
 }
 
 // A disk that won't take the game is told of once, not every minute, and
@@ -380,7 +381,7 @@ TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
     GameState game = game_with({dog("Rex")});
     // A file where the "My pets" folder should be: nothing can be saved.
     ASSERT_FALSE(write_file_safely(pets_folder(root_), "not a folder"));
-    MonotonicTime now = game.last_tick;
+    MonotonicTime now = game.tick.last;
     const LocalTime local;
     const auto lines_of_a_minute = [&] {
         std::vector<std::string> told;
@@ -424,7 +425,7 @@ TEST_F(GameTick, AFailingSettingsSaveIsToldOncePerReason) {
     const auto told_on_saving = [&] {
         save_changed_settings(game);
         std::vector<std::string> told;
-        for (const NarrationLine& line : run_tick(game, game.last_tick + 50ms, LocalTime{}).lines)
+        for (const NarrationLine& line : run_tick(game, game.tick.last + 50ms, LocalTime{}).lines)
             if (line.text.starts_with("Settings")) told.push_back(line.text);
         return told;
     };
@@ -475,8 +476,8 @@ TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
     ASSERT_EQ(game.household->pets.size(), 1u);
     EXPECT_EQ(game.household->pets[0].name, "Rex");
     EXPECT_EQ(game.shown_pet, 0u);
-    EXPECT_FALSE(game.goodbye_left);
-    EXPECT_FALSE(game.kept_supplies);
+    EXPECT_FALSE(game.tick.goodbye_left);
+    EXPECT_FALSE(game.tick.kept_supplies);
     wait_for_saves(game.saving.writer);
     EXPECT_TRUE(saved("Rex.pet"));  // the game is saved with the pets that remain
 }
@@ -485,22 +486,22 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     GameState game = game_with({dog("Rex")});
     game.household->pets[0].death = Death{"Rex died.", "illness"};
     game.household->supplies.money = 123;
-    game.in_tray = true;
-    game.pending_choice = PendingChoice{};  // the chooser was open
+    game.tray.in_tray = true;
+    game.commands.pending_choice = PendingChoice{};  // the chooser was open
     ASSERT_FALSE(save_game(root_, *game.household));
     ASSERT_TRUE(saved("Household.txt"));
     const Departures out = take_departed_pets(game);
     EXPECT_FALSE(saved("Household.txt"));
     EXPECT_TRUE(out.last_pet_gone);
     EXPECT_TRUE(out.was_in_tray);
-    EXPECT_FALSE(game.in_tray);
+    EXPECT_FALSE(game.tray.in_tray);
     EXPECT_FALSE(game.household);
-    ASSERT_TRUE(game.kept_supplies);
-    EXPECT_EQ(game.kept_supplies->money, 123);
-    ASSERT_TRUE(game.goodbye_left);
-    EXPECT_DOUBLE_EQ(*game.goodbye_left, 15);
-    EXPECT_TRUE(game.said_goodbye);
-    EXPECT_FALSE(game.pending_choice);
+    ASSERT_TRUE(game.tick.kept_supplies);
+    EXPECT_EQ(game.tick.kept_supplies->money, 123);
+    ASSERT_TRUE(game.tick.goodbye_left);
+    EXPECT_DOUBLE_EQ(*game.tick.goodbye_left, 15);
+    EXPECT_TRUE(game.tick.said_goodbye);
+    EXPECT_FALSE(game.commands.pending_choice);
 }
 
 TEST_F(GameTick, DeparturesNobodyDied) {

@@ -5,6 +5,7 @@
 #include "pet/home/household.h"
 #include "pet/home/household_reports.h"
 #include "pet/pet.h"
+#include "shell/game_state.h"
 
 namespace tw {
 namespace {
@@ -39,7 +40,7 @@ TEST(TrayHiding, TellsWhoWillCall) {
 // try the icon a second time, which fails and would be told as a failure.
 TEST(TrayHiding, NothingWhenAlreadyHiddenOrWithoutAPet) {
     GameState hidden = game_with({{"Rex", Sex::boy}});
-    hidden.in_tray = true;
+    hidden.tray.in_tray = true;
     EXPECT_FALSE(tray_hiding(hidden));
     const GameState no_pet = game_with({});
     EXPECT_FALSE(tray_hiding(no_pet));

@@ -59,7 +59,7 @@ TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
         GameState game;
         game.settings.updates = c.policy;
         game.updater.announced = c.announced;
-        game.in_tray = c.in_tray;
+        game.tray.in_tray = c.in_tray;
         const UpdateStep step = after_update_check(game, alpha_9());
         EXPECT_EQ(game.updater.pending_update.has_value(), c.offered)
             << c.policy << c.announced << c.in_tray;
@@ -107,7 +107,7 @@ TEST(Updates, CheckEndingDuringADownloadOnlyKeepsTheVersionWaiting) {
 // download has ended, whichever way.
 TEST(Updates, RestoringReopensTheOfferOnlyWhenNoDownloadRuns) {
     GameState game;
-    game.in_tray = true;
+    game.tray.in_tray = true;
     EXPECT_FALSE(offer_on_restore(game)) << "nothing waiting";
 
     game.updater.download_receiver = running_job<DownloadOutcome>();
