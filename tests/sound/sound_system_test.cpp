@@ -7,6 +7,7 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -230,6 +231,18 @@ std::chrono::steady_clock::time_point fake_clock() {
     return fake_now;
 }
 
+// Ticks ask for a bark and the birds every 50 ms for most of a second after
+// the device went: it isn't tried again, and the birds stay wanted.
+void not_tried_for_a_second(SoundSystem& system, std::span<const LoopRequest> birds) {
+    for (int tick = 1; tick < 20; ++tick) {
+        fake_now += 50ms;
+        play_sound(system, SoundId::bark, 0, 1);
+        set_looping_sounds(system, birds);
+        ASSERT_TRUE(system.mixer->resting) << "tried again after " << tick * 50 << " ms";
+    }
+    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+}
+
 // Headphones pulled out while the game was quiet: the device can't be opened
 // again. One-shots asked for meanwhile are dropped rather than kept to play
 // all at once later; the loops stay wanted; the device is tried at the next
@@ -249,13 +262,7 @@ TEST(StreamRest, ALostDeviceIsTriedAtMostOnceASecondAndDropsOneShots) {
     EXPECT_TRUE(system.mixer->resting);
     EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
 
-    for (int tick = 1; tick < 20; ++tick) {
-        fake_now += 50ms;
-        play_sound(system, SoundId::bark, 0, 1);
-        set_looping_sounds(system, birds);
-        ASSERT_TRUE(system.mixer->resting) << "tried again after " << tick * 50 << " ms";
-    }
-    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+    ASSERT_NO_FATAL_FAILURE(not_tried_for_a_second(system, birds));
 
     fake_now += 50ms;  // a second since the last try
     set_looping_sounds(system, birds);
@@ -297,13 +304,7 @@ TEST(StreamRest, ADeviceLostWhilePlayingIsTriedAgainAtASoundASecondLater) {
     audio_device_lost(*system.mixer);
     EXPECT_TRUE(system.mixer->resting);
     EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
-    for (int tick = 1; tick < 20; ++tick) {
-        fake_now += 50ms;
-        play_sound(system, SoundId::bark, 0, 1);
-        set_looping_sounds(system, birds);
-        ASSERT_TRUE(system.mixer->resting) << "tried again after " << tick * 50 << " ms";
-    }
-    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+    ASSERT_NO_FATAL_FAILURE(not_tried_for_a_second(system, birds));
     fake_now += 50ms;
     play_sound(system, SoundId::bark, 0, 1);
     EXPECT_FALSE(system.mixer->resting);
