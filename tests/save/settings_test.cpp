@@ -95,6 +95,13 @@ TEST(Settings, TheDefaultsAreOneLineForEachSetting) {
     EXPECT_EQ(std::count(default_lines.begin(), default_lines.end(), '\n'), setting_count);
 }
 
+// A field's initial value is its row's default, not a second default
+// written beside the field.
+TEST(Settings, AFreshSettingsHoldsEveryRowsDefault) {
+    const Settings fresh;
+    for (const SettingRow& row : setting_rows()) EXPECT_EQ(fresh.*row.field, row.fallback) << row.key;
+}
+
 class SettingsFile : public TempFolderTest {};
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndSavingWritesThem) {
