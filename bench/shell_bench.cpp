@@ -9,6 +9,7 @@
 #include "pet/home/household.h"
 #include "pet/pet.h"
 #include "picture/scene.h"
+#include "shell/game_state.h"
 #include "shell/narration.h"
 #include "shell/tick.h"
 
@@ -70,7 +71,7 @@ void BM_shell_tick(benchmark::State& state) {
     tw::LocalTime local;
     local.hour = 15;
     local.minute = 42;
-    tw::MonotonicTime now = game.last_tick;
+    tw::MonotonicTime now = game.tick.last;
     int ticks = 0;
     for (auto _ : state) {
         // Left alone the pets would starve, so start over every 50 s of play.
