@@ -2,28 +2,24 @@
 
 #include <array>
 
+#include "base/code_table.h"
+
 namespace tw {
 
 namespace {
 
-constexpr std::array<WindowLayout, window_count> windows = {{
-    {WindowId::main, "TailwickMain", "Tailwick", 820, 650},
-    {WindowId::adopt, "TailwickAdopt", "Tailwick: choose your pet", 520, 420},
-    {WindowId::walk, "TailwickWalk", "Which walk?", 380, 220},
-    {WindowId::settings, "TailwickSettings", "Settings", 960, 720},
-    {WindowId::chooser, "TailwickChooser", "Tailwick", 500, 420},
-    {WindowId::new_version, "TailwickNewVersion", "Tailwick: new version", 560, 420},
-    {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 250},
-}};
-
-// A window's layout is found by its id's number, so row i must be window i;
-// a window left without its row leaves an empty row, which fails here too.
-constexpr bool rows_in_id_order() {
-    for (size_t i = 0; i < windows.size(); ++i)
-        if (windows[i].id != static_cast<WindowId>(i)) return false;
-    return true;
-}
-static_assert(rows_in_id_order(), "every window has its row, in the order of the ids");
+// A window's layout is found by its id's number.
+constexpr auto windows = one_row_per_code<WindowId, WindowLayout>(
+    {
+        {WindowId::main, "TailwickMain", "Tailwick", 820, 650},
+        {WindowId::adopt, "TailwickAdopt", "Tailwick: choose your pet", 520, 420},
+        {WindowId::walk, "TailwickWalk", "Which walk?", 380, 220},
+        {WindowId::settings, "TailwickSettings", "Settings", 960, 720},
+        {WindowId::chooser, "TailwickChooser", "Tailwick", 500, 420},
+        {WindowId::new_version, "TailwickNewVersion", "Tailwick: new version", 560, 420},
+        {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 250},
+    },
+    &WindowLayout::id);
 
 // The settings window: the choices and flags it shows, in the settings'
 // order, stack down their columns; a choice is a group of radio buttons and
