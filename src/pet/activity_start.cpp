@@ -46,7 +46,7 @@ void begin_eating(Pet& pet, Lines& lines) {
         return;
     }
     const ItemKind item = pet.supplies.food[food_bags_for_species(pet).front()].item;
-    const StoreItem& row = store_items[item];
+    const StoreItem& row = store_item(item);
     const auto flavor = static_cast<size_t>(row.flavor.value_or(Flavor{}));
     const double like = pet.flavor_likes[flavor];
     const std::string_view flavor_word = flavor_names[flavor];

@@ -27,7 +27,7 @@ Lines feed_pet(Pet& pet) {
     wake_pet(pet, lines);
     if (food > 60) pet.extra_weight += 0.004 * pet.adult_weight;
     const ItemKind item = pet.supplies.food[bags.front()].item;
-    const std::string_view bag = store_items[item].short_name;
+    const std::string_view bag = store_item(item).short_name;
     if (can_reach_room(pet, Room::kitchen)) {
         lines.push_back(say(fill("You fill {}'s food bowl with {}.", {pet.name, bag})));
     } else {

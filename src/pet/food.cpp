@@ -58,8 +58,8 @@ void serve_meal(Pet& pet, double share, Lines& lines) {
         const auto left = food_bags_for_species(pet);
         if (!left.empty()) {
             lines.push_back(say(fill("That was the last of the bag of {}. You open a bag of {}.",
-                                     {lower_ascii(store_items[old_item].name),
-                                      lower_ascii(store_items[food[left.front()].item].name)})));
+                                     {lower_ascii(store_item(old_item).name),
+                                      lower_ascii(store_item(food[left.front()].item).name)})));
         } else {
             lines.push_back(say(fill("That was the last of the {} food. Buy more at the pet store: "
                                      "press U.",

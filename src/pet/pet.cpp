@@ -115,40 +115,20 @@ void roll_likes(Pet& pet) {
     }
 }
 
-namespace {
-
-// The store's cheap bag of a flavour for the species, found by its row so a
-// row added to the store can't hand a new pet something else.
-constexpr ItemKind cheap_bag(Species species, Flavor flavor) {
-    for (ItemKind item = 0; item < store_item_count; ++item) {
-        const StoreItem& row = store_items[item];
-        if (row.category == ItemCategory::food && row.food_grade == FoodGrade::cheap &&
-            row.species == species && row.flavor == flavor)
-            return item;
-    }
-    return store_item_count;
-}
-
-constexpr ItemKind dog_chicken_bag = cheap_bag(Species::dog, Flavor::chicken);
-constexpr ItemKind dog_beef_bag = cheap_bag(Species::dog, Flavor::beef);
-constexpr ItemKind cat_chicken_bag = cheap_bag(Species::cat, Flavor::chicken);
-constexpr ItemKind cat_tuna_bag = cheap_bag(Species::cat, Flavor::tuna);
-static_assert(std::max({dog_chicken_bag, dog_beef_bag, cat_chicken_bag, cat_tuna_bag}) <
-                  store_item_count,
-              "the store sells every bag a new pet comes with");
-
-}  // namespace
-
 void give_starter_supplies(Pet& pet) {
     const auto like = [&](Flavor flavor) { return pet.flavor_likes[static_cast<size_t>(flavor)]; };
     Supplies supplies;
     if (pet.species == Species::dog) {
-        const ItemKind bag = like(Flavor::chicken) >= like(Flavor::beef) ? dog_chicken_bag : dog_beef_bag;
+        const ItemKind bag = like(Flavor::chicken) >= like(Flavor::beef)
+                                 ? ItemKind::chicken_dog_food
+                                 : ItemKind::beef_dog_food;
         supplies.food.push_back({bag, meals_per_bag});
         supplies.toys.push_back({ToyKind::squeaky_toy, 100});
         supplies.litter = 0;
     } else {
-        const ItemKind bag = like(Flavor::chicken) >= like(Flavor::tuna) ? cat_chicken_bag : cat_tuna_bag;
+        const ItemKind bag = like(Flavor::chicken) >= like(Flavor::tuna)
+                                 ? ItemKind::chicken_cat_food
+                                 : ItemKind::tuna_cat_food;
         supplies.food.push_back({bag, meals_per_bag});
         supplies.toys.push_back({ToyKind::crinkle_ball, 100});
         supplies.litter = 15;

@@ -51,7 +51,7 @@ const ToyLook& toy_look(ToyKind kind) {
 namespace {
 
 double preference_score(const Pet& pet, ItemKind kind) {
-    const StoreItem& item = store_items[kind];
+    const StoreItem& item = store_item(kind);
     const size_t flavor = static_cast<size_t>(item.flavor.value_or(Flavor::chicken));
     double score = pet.flavor_likes[flavor];
     // Healthy treats win over tasty ones: likes never differ by a whole point.
@@ -77,7 +77,7 @@ std::vector<size_t> items_of_kind_class(const Pet& pet) {
 std::vector<size_t> food_bags_for_species(const Pet& pet) {
     std::vector<size_t> positions;
     for (size_t i = 0; i < pet.supplies.food.size(); ++i) {
-        if (store_items[pet.supplies.food[i].item].species == pet.species) positions.push_back(i);
+        if (store_item(pet.supplies.food[i].item).species == pet.species) positions.push_back(i);
     }
     return positions;
 }

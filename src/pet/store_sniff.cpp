@@ -19,8 +19,7 @@ std::string_view without_prefix(std::string_view text, std::string_view prefix) 
 }  // namespace
 
 std::optional<NarrationLine> react_to_new_item(const Pet& pet, ItemKind item) {
-    if (item >= store_item_count) return std::nullopt;
-    const StoreItem& row = store_items[item];
+    const StoreItem& row = store_item(item);
     const bool for_everyone =
         row.category == ItemCategory::house_item && row.fixture == FixtureKind::pet_gate;
     if ((!for_everyone && row.species != pet.species) || row.category == ItemCategory::litter ||

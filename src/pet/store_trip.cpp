@@ -90,8 +90,8 @@ Lines head_home(Pet& pet) {
 }
 
 Lines buy_item(Pet& pet, ItemKind item) {
-    if (item >= store_item_count || !at_pet_store(pet)) return {};
-    const StoreItem& row = store_items[item];
+    if (!at_pet_store(pet)) return {};
+    const StoreItem& row = store_item(item);
     const int64_t price = price_of(row);
     Supplies& supplies = pet.supplies;
     if (supplies.money < price) {

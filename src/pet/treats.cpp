@@ -20,7 +20,7 @@ namespace tw {
 namespace {
 
 bool is_can(ItemKind item) {
-    return item < store_item_count && store_items[item].category == ItemCategory::wet_food;
+    return store_item(item).category == ItemCategory::wet_food;
 }
 
 size_t flavor_index(const StoreItem& row) {
@@ -34,7 +34,7 @@ bool open_can(Pet& pet, ItemKind item, Lines& lines) {
     if (can == cans.end()) return false;
     cans.erase(can);
 
-    const size_t flavor = flavor_index(store_items[item]);
+    const size_t flavor = flavor_index(store_item(item));
     const float pan = pet_pan(pet);
     lines.push_back(cue(SoundId::can_open, pan));
     lines.push_back(say(fill("You open a can of {} wet food. {} comes running at the sound, "
@@ -95,10 +95,9 @@ double treat_reaction(Pet& pet, const StoreItem& row, Lines& lines) {
 }  // namespace
 
 bool give_treat(Pet& pet, ItemKind item, Lines& lines) {
-    if (item >= store_item_count) return false;
     if (is_can(item)) return open_can(pet, item, lines);
 
-    const StoreItem& row = store_items[item];
+    const StoreItem& row = store_item(item);
     add_bond(pet, 1);
     auto& treats = pet.supplies.treats;
     const auto stock = std::find_if(treats.begin(), treats.end(),
@@ -162,10 +161,9 @@ Lines treat_command(Pet& pet, std::optional<ItemKind> chosen) {
 }
 
 std::string wet_food_line(const Pet& pet, ItemKind item) {
-    const ItemKind row_index = std::min<ItemKind>(item, store_item_count - 1);
-    std::string name(store_items[row_index].short_name);
+    std::string name(store_item(item).short_name);
     uint64_t count = 0;
-    if (is_can(row_index)) {
+    if (is_can(item)) {
         if (const size_t at = name.find("can of"); at != std::string::npos) {
             name.replace(at, 6, "cans of");
         }

@@ -46,10 +46,6 @@ bool has_training_treat(const Pet& pet) {
     return !owned_treat_kinds(pet).empty();
 }
 
-bool is_store_item(ItemKind item) {
-    return item < store_item_count;
-}
-
 }  // namespace
 
 std::string_view trick_name(Species species, Trick trick) {
@@ -333,8 +329,7 @@ PetPose pose_for_picture(const Pet& pet) {
 std::vector<ItemKind> treat_ids_for_species(const Pet& pet) {
     std::vector<ItemKind> ids;
     for (const TreatStock& stock : pet.supplies.treats) {
-        if (stock.count > 0 && is_store_item(stock.item) &&
-            store_items[stock.item].species == pet.species) {
+        if (stock.count > 0 && store_item(stock.item).species == pet.species) {
             ids.push_back(stock.item);
         }
     }
@@ -345,8 +340,7 @@ std::vector<ItemKind> owned_treat_kinds(const Pet& pet) {
     std::vector<ItemKind> ids = treat_ids_for_species(pet);
     if (pet.species == Species::cat) {
         for (const Can& can : pet.supplies.cans) {
-            if (is_store_item(can.item) &&
-                std::find(ids.begin(), ids.end(), can.item) == ids.end()) {
+            if (std::find(ids.begin(), ids.end(), can.item) == ids.end()) {
                 ids.push_back(can.item);
             }
         }

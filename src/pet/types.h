@@ -371,15 +371,56 @@ Away away_for_show(const Show& show, double time_left, uint8_t step);
 
 // ---------------------------------------------------------------- supplies
 
-// Catalogue row 0..37 of the pet store.
-using ItemKind = uint64_t;
+// A row of the pet store's catalogue. The numbers are what the files store:
+// a new row takes the next number, and no number ever changes.
+enum class ItemKind : uint64_t {
+    chicken_dog_food = 0,
+    beef_dog_food = 1,
+    lamb_dog_food = 2,
+    salmon_dog_food = 3,
+    chicken_bites = 4,
+    sweet_potato_chews = 5,
+    bacon_strips = 6,
+    cheese_bites = 7,
+    peanut_butter_cookies = 8,
+    squeaky_toy = 9,
+    tennis_ball = 10,
+    rope_toy = 11,
+    chew_bone = 12,
+    plush_duck = 13,
+    flying_disc = 14,
+    chicken_cat_food = 15,
+    tuna_cat_food = 16,
+    salmon_cat_food = 17,
+    turkey_cat_food = 18,
+    chicken_cat_treats = 19,
+    tuna_cat_treats = 20,
+    tuna_can = 21,
+    chicken_can = 22,
+    cat_litter = 23,
+    laser_pointer = 24,
+    feather_wand = 25,
+    catnip = 26,
+    crinkle_ball = 27,
+    litter_box = 28,
+    scratching_post = 29,
+    pet_gate = 30,
+    tall_pet_gate = 31,
+    soft_bed_crate = 32,
+    den_crate = 33,
+    wooden_crate = 34,
+    padded_carrier = 35,
+    window_carrier = 36,
+    backpack_carrier = 37,
+    count,  // not an item: how many rows the catalogue has
+};
 
 struct FoodBag {
-    ItemKind item = 0;
+    ItemKind item = ItemKind::chicken_dog_food;
     double meals = 0;
 };
 struct TreatStock {
-    ItemKind item = 0;
+    ItemKind item = ItemKind::chicken_dog_food;
     uint32_t count = 0;
 };
 // Index into a pet's flavor_likes.
@@ -436,7 +477,7 @@ struct Toy {
     double condition = 100;  // 0..100
 };
 struct Can {
-    ItemKind item = 0;
+    ItemKind item = ItemKind::chicken_dog_food;
     double spoils_in = 0;  // game seconds until it goes bad
 };
 

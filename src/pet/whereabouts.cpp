@@ -154,11 +154,11 @@ std::string food_status_line(const Pet& pet) {
     }
     return fill(" {} food: about {} {} left for {}. The open bag is {}{}.",
                 {kind, int_text(meals), meals == 1 ? "meal" : "meals", pet.name,
-                 to_lower(store_items[open].name), more_text});
+                 to_lower(store_item(open).name), more_text});
 }
 
 std::string food_bag_line(const Pet& pet, ItemKind item) {
-    const StoreItem& row = store_items[std::min<ItemKind>(item, store_item_count - 1)];
+    const StoreItem& row = store_item(item);
     const std::string price = money_text(static_cast<int64_t>(row.price));
     switch (row.category) {
         case ItemCategory::food: {

@@ -48,9 +48,14 @@ std::string join_formatted(std::span<const T> list, char separator, F format) {
 
 }  // namespace
 
+std::optional<ItemKind> catalogue_item(uint64_t number) {
+    if (number >= code_count<ItemKind>) return std::nullopt;
+    return static_cast<ItemKind>(number);
+}
+
 std::string format_food_entries(std::span<const FoodBag> food) {
     return join_formatted(food, ';', [](const FoodBag& bag) {
-        return uint_text(bag.item) + ":" + format_fixed(bag.meals, 3);
+        return uint_text(static_cast<uint64_t>(bag.item)) + ":" + format_fixed(bag.meals, 3);
     });
 }
 
@@ -62,13 +67,13 @@ std::string format_toy_entries(std::span<const Toy> toys) {
 
 std::string format_can_entries(std::span<const Can> cans) {
     return join_formatted(cans, ';', [](const Can& can) {
-        return uint_text(can.item) + ":" + format_fixed(can.spoils_in, 0);
+        return uint_text(static_cast<uint64_t>(can.item)) + ":" + format_fixed(can.spoils_in, 0);
     });
 }
 
 std::string format_treat_entries(std::span<const TreatStock> treats) {
     return join_formatted(treats, ';', [](const TreatStock& treat) {
-        return uint_text(treat.item) + ":" + uint_text(treat.count);
+        return uint_text(static_cast<uint64_t>(treat.item)) + ":" + uint_text(treat.count);
     });
 }
 
@@ -209,7 +214,9 @@ std::optional<TreatStock> parse_id_count(std::string_view piece) {
     const std::optional<uint64_t> id = parse_trimmed_u64(halves->first);
     const std::optional<uint32_t> count = parse_trimmed_u32(halves->second);
     if (!id || !count) return std::nullopt;
-    return TreatStock{*id, *count};
+    const std::optional<ItemKind> item = catalogue_item(*id);
+    if (!item) return std::nullopt;
+    return TreatStock{*item, *count};
 }
 
 std::optional<Award> parse_award_record(std::string_view piece) {
@@ -291,8 +298,11 @@ std::vector<Relationship> read_relationship_list(std::string_view value) {
 
 std::vector<FoodBag> read_food_list(std::string_view value) {
     return read_element_list<FoodBag>(value, [](std::string_view piece) -> std::optional<FoodBag> {
-        if (auto e = parse_id_amount(piece)) return FoodBag{e->id, e->amount};
-        return std::nullopt;
+        const std::optional<IdAmount> e = parse_id_amount(piece);
+        if (!e) return std::nullopt;
+        const std::optional<ItemKind> item = catalogue_item(e->id);
+        if (!item) return std::nullopt;
+        return FoodBag{*item, e->amount};
     });
 }
 
@@ -309,8 +319,11 @@ std::vector<Toy> read_toy_list(std::string_view value) {
 
 std::vector<Can> read_can_list(std::string_view value) {
     return read_element_list<Can>(value, [](std::string_view piece) -> std::optional<Can> {
-        if (auto e = parse_id_amount(piece)) return Can{e->id, e->amount};
-        return std::nullopt;
+        const std::optional<IdAmount> e = parse_id_amount(piece);
+        if (!e) return std::nullopt;
+        const std::optional<ItemKind> item = catalogue_item(e->id);
+        if (!item) return std::nullopt;
+        return Can{*item, e->amount};
     });
 }
 

@@ -81,7 +81,11 @@ struct IdAmount {
     double amount = 0;
 };
 std::optional<IdAmount> parse_id_amount(std::string_view piece);
+// A treat's id and count; it refuses an id that names no catalogue row.
 std::optional<TreatStock> parse_id_count(std::string_view piece);
+
+// The catalogue row a stored number names; none for a number past the last.
+std::optional<ItemKind> catalogue_item(uint64_t number);
 std::optional<Award> parse_award_record(std::string_view piece);
 std::optional<Issue> parse_issue_record(std::string_view piece);
 // Exactly three parts; the score is held to 0..100 and the next moment is
@@ -89,6 +93,8 @@ std::optional<Issue> parse_issue_record(std::string_view piece);
 std::optional<Relationship> parse_relationship(std::string_view piece);
 std::vector<Relationship> read_relationship_list(std::string_view value);
 
+// Food bags, treats and cans whose id names no catalogue row are refused
+// with the pieces that can't be decoded.
 std::vector<FoodBag> read_food_list(std::string_view value);
 std::vector<TreatStock> read_treat_list(std::string_view value);
 std::vector<Toy> read_toy_list(std::string_view value);

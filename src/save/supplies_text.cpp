@@ -14,10 +14,9 @@ namespace tw {
 
 namespace {
 
-// Whether the id names a catalogue row of that category; ids of 38 or more
-// name no row at all.
-bool is_item_of(uint64_t item, ItemCategory category) {
-    return item < store_item_count && store_items[item].category == category;
+// The list readers have already dropped the numbers that name no row.
+bool is_item_of(ItemKind item, ItemCategory category) {
+    return store_item(item).category == category;
 }
 
 }  // namespace

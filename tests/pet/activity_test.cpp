@@ -316,7 +316,7 @@ TEST(Walk, RefusalsAndWaking) {
 TEST(Meal, FromTheBowlToALickedBowl) {
     Pet pet = make_dog();
     pet.flavor_likes.fill(0);
-    pet.supplies.food = {FoodBag{0, 14}};
+    pet.supplies.food = {FoodBag{ItemKind::chicken_dog_food, 14}};
     pet.needs[0] = 30;
     Lines lines;
     set_activity_goal(pet, 0.32, Room::kitchen, Goal{GoalKind::eat}, 1, lines);
@@ -349,7 +349,7 @@ TEST(Meal, AFoodThePetDislikes) {
     for (const auto& c : cases) {
         Pet pet = make_dog();
         pet.flavor_likes[0] = -0.5;
-        pet.supplies.food = {FoodBag{0, 14}};
+        pet.supplies.food = {FoodBag{ItemKind::chicken_dog_food, 14}};
         pet.needs[0] = 50;
         pet.room = Room::kitchen;
         pet.x = 0.32;
@@ -381,7 +381,8 @@ TEST(Meal, AFoodThePetDislikes) {
 TEST(Meal, LovedFoodAndAnEmptyBowl) {
     Pet pet = make_dog();
     pet.flavor_likes[3] = 0.5;
-    pet.supplies.food = {FoodBag{15, 14}, FoodBag{3, 14}};
+    pet.supplies.food = {FoodBag{ItemKind::chicken_cat_food, 14},
+                         FoodBag{ItemKind::salmon_dog_food, 14}};
     Lines lines;
     begin_activity(pet, Goal{GoalKind::eat}, lines);
     EXPECT_EQ(texts(lines), std::vector<std::string>{"Rex digs in happily. He loves salmon!"});
@@ -390,7 +391,7 @@ TEST(Meal, LovedFoodAndAnEmptyBowl) {
     EXPECT_DOUBLE_EQ(pet.supplies.food[0].meals, 14);
 
     Pet hungry = make_dog();
-    hungry.supplies.food = {FoodBag{15, 14}};
+    hungry.supplies.food = {FoodBag{ItemKind::chicken_cat_food, 14}};
     lines.clear();
     begin_activity(hungry, Goal{GoalKind::eat}, lines);
     EXPECT_EQ(texts(lines),
@@ -438,7 +439,7 @@ Pet tired_dog_at_its_last_try() {
     Pet pet = make_dog();
     pet.skills[static_cast<size_t>(Trick::sit)] = 100;  // right 97 times in 100
     pet.needs[static_cast<size_t>(Need::energy)] = 15;
-    pet.supplies.treats = {{4, 5}};  // chicken training bites
+    pet.supplies.treats = {{ItemKind::chicken_bites, 5}};  // chicken training bites
     pet.activity = Practicing{Trick::sit, 0.01, 0, 1, 1, 0};
     return pet;
 }

@@ -10,14 +10,10 @@ namespace {
 
 using namespace care_test;
 
-constexpr ItemKind chicken_dog_food = 0;
-constexpr ItemKind beef_dog_food = 1;
-constexpr ItemKind chicken_cat_food = 15;
-
 Pet hungry_dog(double food) {
     Pet pet = dog();
     pet.needs[static_cast<size_t>(Need::food)] = food;
-    pet.supplies.food = {{chicken_dog_food, 14}};
+    pet.supplies.food = {{ItemKind::chicken_dog_food, 14}};
     return pet;
 }
 
@@ -61,7 +57,7 @@ TEST(FeedPet, AFullPetIsNotHungryEvenWithNoFoodAtAll) {
 
 TEST(FeedPet, OnlyFoodForThePetsOwnSpeciesCounts) {
     Pet pet = hungry_dog(30);
-    pet.supplies.food = {{chicken_cat_food, 14}};
+    pet.supplies.food = {{ItemKind::chicken_cat_food, 14}};
     EXPECT_EQ(texts(feed_pet(pet)),
               std::vector<std::string>{
                   "You're out of dog food! Go to the pet store to buy more: press U."});
@@ -69,7 +65,7 @@ TEST(FeedPet, OnlyFoodForThePetsOwnSpeciesCounts) {
 
     Pet kitty = cat();
     kitty.needs[static_cast<size_t>(Need::food)] = 30;
-    kitty.supplies.food = {{chicken_dog_food, 14}};
+    kitty.supplies.food = {{ItemKind::chicken_dog_food, 14}};
     EXPECT_EQ(texts(feed_pet(kitty)),
               std::vector<std::string>{
                   "You're out of cat food! Go to the pet store to buy more: press U."});
@@ -77,7 +73,9 @@ TEST(FeedPet, OnlyFoodForThePetsOwnSpeciesCounts) {
 
 TEST(FeedPet, ASleepingPetWakesFirstAndTheBowlNamesTheOpenBag) {
     Pet pet = hungry_dog(30);
-    pet.supplies.food = {{chicken_cat_food, 3}, {beef_dog_food, 2}, {chicken_dog_food, 14}};
+    pet.supplies.food = {{ItemKind::chicken_cat_food, 3},
+                         {ItemKind::beef_dog_food, 2},
+                         {ItemKind::chicken_dog_food, 14}};
     pet.activity = Sleeping{};
     const Lines lines = feed_pet(pet);
     ASSERT_EQ(lines.size(), 2u);
@@ -122,23 +120,25 @@ TEST(ServeMeal, TheLastOfABagAndRunningLow) {
     // A grown Labrador eats a whole 1.0 of a bag per meal.
     const MealCase cases[] = {
         {"the next bag is opened",
-         {{chicken_dog_food, 1}, {chicken_cat_food, 14}, {beef_dog_food, 14}},
+         {{ItemKind::chicken_dog_food, 1},
+          {ItemKind::chicken_cat_food, 14},
+          {ItemKind::beef_dog_food, 14}},
          {"That was the last of the bag of cheap dog food, chicken flavor. You open a bag of "
           "cheap dog food, beef flavor."},
          2},
         {"the food is finished, and no low-food warning follows",
-         {{chicken_dog_food, 1}},
+         {{ItemKind::chicken_dog_food, 1}},
          {"That was the last of the dog food. Buy more at the pet store: press U."},
          0},
         {"running low counts every bag",
-         {{chicken_dog_food, 2}, {beef_dog_food, 2}},
+         {{ItemKind::chicken_dog_food, 2}, {ItemKind::beef_dog_food, 2}},
          {"You're running low on dog food: about 3 meals left. Buy more at the pet store (U)."},
          2},
         {"one meal left",
-         {{chicken_dog_food, 2.9}},
+         {{ItemKind::chicken_dog_food, 2.9}},
          {"You're running low on dog food: about 1 meal left. Buy more at the pet store (U)."},
          1},
-        {"plenty left", {{chicken_dog_food, 5}}, {}, 1},
+        {"plenty left", {{ItemKind::chicken_dog_food, 5}}, {}, 1},
     };
     for (const MealCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +155,7 @@ TEST(ServeMeal, TheLastOfABagAndRunningLow) {
 
 TEST(ServeMeal, TheLowFoodWarningComesOncePerRunDown) {
     Pet pet = dog();
-    pet.supplies.food = {{chicken_dog_food, 5}};
+    pet.supplies.food = {{ItemKind::chicken_dog_food, 5}};
     Lines lines;
     serve_meal(pet, 1.0, lines);
     serve_meal(pet, 1.0, lines);
@@ -168,7 +168,7 @@ TEST(ServeMeal, TheLowFoodWarningComesOncePerRunDown) {
 
 TEST(ServeMeal, ACatEmptiesAFreshBagWithItsSixtyFourthMeal) {
     Pet pet = cat();
-    pet.supplies.food = {{chicken_cat_food, 14}};
+    pet.supplies.food = {{ItemKind::chicken_cat_food, 14}};
     pet.low_food_warned = 1;
     Lines lines;
     for (int meal = 1; meal <= 63; ++meal)

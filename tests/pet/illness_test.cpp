@@ -182,7 +182,7 @@ TEST(OddJobTable, NamesPayAndSpecies) {
 TEST(ServeMeal, PortionsBagsAndTheLowFoodWarning) {
     // A grown big dog eats a whole meal; a fresh bag lasts 14.
     Pet dog = make_dog();
-    dog.supplies.food = {FoodBag{0, 14}};
+    dog.supplies.food = {FoodBag{ItemKind::chicken_dog_food, 14}};
     Lines lines;
     for (int i = 0; i < 10; ++i)
         serve_meal(dog, 1, lines);
@@ -202,7 +202,9 @@ TEST(ServeMeal, PortionsBagsAndTheLowFoodWarning) {
     // A small cat's portion is 0.22; the next bag is opened when one runs out.
     Pet cat = make_cat();
     EXPECT_DOUBLE_EQ(meal_portion(cat), 0.22);
-    cat.supplies.food = {FoodBag{0, 14}, FoodBag{15, 0.2}, FoodBag{16, 14}};
+    cat.supplies.food = {FoodBag{ItemKind::chicken_dog_food, 14},
+                         FoodBag{ItemKind::chicken_cat_food, 0.2},
+                         FoodBag{ItemKind::tuna_cat_food, 14}};
     lines.clear();
     serve_meal(cat, 1, lines);
     EXPECT_EQ(texts(lines),

@@ -91,7 +91,8 @@ void care_for(Pet& pet, int tick) {
         pet.checkup_in = 2592000;
         pet.reminded = 0;
     }
-    if (pet.supplies.food.empty()) pet.supplies.food.push_back(FoodBag{0, 14});
+    if (pet.supplies.food.empty())
+        pet.supplies.food.push_back(FoodBag{ItemKind::chicken_dog_food, 14});
     if (pet.supplies.toys.empty()) pet.supplies.toys.push_back(Toy{ToyKind::tennis_ball, 100});
     if (event_waits_for_answer(pet.event.kind)) respond_to_event(pet, tick % 2);
     if (pet.event.kind == EventKind::stuck_up_high && tick % 50 == 0) help_cat_down(pet);

@@ -70,9 +70,11 @@ TEST(NewPet, StartingValuesForDogsCatsAndMixes) {
             ASSERT_EQ(pet.supplies.food.size(), 1u);
             EXPECT_EQ(pet.supplies.food[0].meals, 14);
             if (dog) {
-                EXPECT_THAT(pet.supplies.food[0].item, ::testing::AnyOf(0u, 1u));
+                EXPECT_THAT(pet.supplies.food[0].item,
+                            ::testing::AnyOf(ItemKind::chicken_dog_food, ItemKind::beef_dog_food));
             } else {
-                EXPECT_THAT(pet.supplies.food[0].item, ::testing::AnyOf(15u, 16u));
+                EXPECT_THAT(pet.supplies.food[0].item,
+                            ::testing::AnyOf(ItemKind::chicken_cat_food, ItemKind::tuna_cat_food));
             }
             ASSERT_EQ(pet.supplies.toys.size(), 1u);
             EXPECT_EQ(pet.supplies.toys[0].kind,
@@ -153,7 +155,8 @@ TEST(NewPet, ExactValuesFromTheSeed) {
     EXPECT_EQ(pet.chew_in, 1800.0f + 3600.0f * fraction(b = step(b)));
     EXPECT_EQ(pet.outing_in, 3600.0f + 3600.0f * fraction(b = step(b)));
 
-    const ItemKind bag = pet.flavor_likes[0] >= pet.flavor_likes[8] ? 15 : 16;
+    const ItemKind bag = pet.flavor_likes[0] >= pet.flavor_likes[8] ? ItemKind::chicken_cat_food
+                                                                    : ItemKind::tuna_cat_food;
     EXPECT_EQ(pet.supplies.food[0].item, bag);
 }
 
@@ -249,18 +252,22 @@ TEST(GiveStarterSupplies, FoodFollowsTheLikesAndOldStockIsDropped) {
         double chicken, other;  // beef for dogs, tuna for cats
         ItemKind bag;
     } cases[] = {
-        {Species::dog, 0.3, 0.2, 0},  {Species::dog, 0.2, 0.2, 0},  {Species::dog, -0.5, 0.1, 1},
-        {Species::cat, 0.9, 0.8, 15}, {Species::cat, 0.4, 0.4, 15}, {Species::cat, 0.1, 0.5, 16},
+        {Species::dog, 0.3, 0.2, ItemKind::chicken_dog_food},
+        {Species::dog, 0.2, 0.2, ItemKind::chicken_dog_food},
+        {Species::dog, -0.5, 0.1, ItemKind::beef_dog_food},
+        {Species::cat, 0.9, 0.8, ItemKind::chicken_cat_food},
+        {Species::cat, 0.4, 0.4, ItemKind::chicken_cat_food},
+        {Species::cat, 0.1, 0.5, ItemKind::tuna_cat_food},
     };
     for (const auto& c : cases) {
         Pet pet;
         pet.species = c.species;
         pet.flavor_likes[0] = c.chicken;
         pet.flavor_likes[c.species == Species::dog ? 1 : 8] = c.other;
-        pet.supplies.food = {{2, 3}, {3, 9}};
-        pet.supplies.treats = {{4, 12}};
+        pet.supplies.food = {{ItemKind::lamb_dog_food, 3}, {ItemKind::salmon_dog_food, 9}};
+        pet.supplies.treats = {{ItemKind::chicken_bites, 12}};
         pet.supplies.toys = {{ToyKind::chew_bone, 40}, {ToyKind::flying_disc, 10}};
-        pet.supplies.cans = {{21, 100}};
+        pet.supplies.cans = {{ItemKind::tuna_can, 100}};
         pet.supplies.money = 5000;
         pet.supplies.debt = 80;
         pet.supplies.litter = 2;

@@ -166,7 +166,7 @@ TEST(PetSummary, MischiefWaitingForAnAnswer) {
 
 TEST(PetSummary, CatFoodDoesNotFeedADog) {
     Pet pet = rex();
-    pet.supplies.food = {{15, 14}};
+    pet.supplies.food = {{ItemKind::chicken_cat_food, 14}};
     EXPECT_EQ(pet_summary(pet),
               "Rex has everything he needs. Overall Rex's happy. You're out of dog food.");
 }

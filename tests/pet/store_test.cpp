@@ -134,14 +134,20 @@ std::vector<ItemKind> ranked(const Pet& pet, std::vector<ItemKind> kinds) {
 
 TEST(ItemPreference, HealthyTreatsFirstThenTheCallersOrder) {
     Pet pet;  // every like 0
-    EXPECT_THAT(ranked(pet, {6, 4, 8, 5, 7}), ElementsAre(4, 5, 6, 8, 7));
-    EXPECT_THAT(ranked(pet, {20, 19}), ElementsAre(19, 20));
-    EXPECT_FALSE(compare_item_preference(pet, 6, 7));
-    EXPECT_FALSE(compare_item_preference(pet, 7, 6));
+    EXPECT_THAT(
+        ranked(pet,
+               {ItemKind::bacon_strips, ItemKind::chicken_bites, ItemKind::peanut_butter_cookies,
+                ItemKind::sweet_potato_chews, ItemKind::cheese_bites}),
+        ElementsAre(ItemKind::chicken_bites, ItemKind::sweet_potato_chews, ItemKind::bacon_strips,
+                    ItemKind::peanut_butter_cookies, ItemKind::cheese_bites));
+    EXPECT_THAT(ranked(pet, {ItemKind::tuna_cat_treats, ItemKind::chicken_cat_treats}),
+                ElementsAre(ItemKind::chicken_cat_treats, ItemKind::tuna_cat_treats));
+    EXPECT_FALSE(compare_item_preference(pet, ItemKind::bacon_strips, ItemKind::cheese_bites));
+    EXPECT_FALSE(compare_item_preference(pet, ItemKind::cheese_bites, ItemKind::bacon_strips));
     // Toys and fixtures have no flavour and count as chicken.
     pet.flavor_likes[0] = 0.5;
-    EXPECT_TRUE(compare_item_preference(pet, 9, 1));
-    EXPECT_FALSE(compare_item_preference(pet, 9, 0));
+    EXPECT_TRUE(compare_item_preference(pet, ItemKind::squeaky_toy, ItemKind::beef_dog_food));
+    EXPECT_FALSE(compare_item_preference(pet, ItemKind::squeaky_toy, ItemKind::chicken_dog_food));
 }
 
 TEST(ItemPreference, LikesDecideWithinEachGroup) {
@@ -150,20 +156,26 @@ TEST(ItemPreference, LikesDecideWithinEachGroup) {
     pet.flavor_likes[static_cast<size_t>(Flavor::bacon)] = 0.9;  // under a point more
     pet.flavor_likes[static_cast<size_t>(Flavor::cheese)] = -0.2;
     pet.flavor_likes[static_cast<size_t>(Flavor::sweet_potato)] = 0.6;
-    EXPECT_TRUE(compare_item_preference(pet, 4, 6));  // training bites before bacon strips
-    EXPECT_THAT(ranked(pet, {7, 6, 4, 5}), ElementsAre(5, 4, 6, 7));
+    EXPECT_TRUE(compare_item_preference(pet, ItemKind::chicken_bites, ItemKind::bacon_strips));
+    EXPECT_THAT(ranked(pet, {ItemKind::cheese_bites, ItemKind::bacon_strips,
+                             ItemKind::chicken_bites, ItemKind::sweet_potato_chews}),
+                ElementsAre(ItemKind::sweet_potato_chews, ItemKind::chicken_bites,
+                            ItemKind::bacon_strips, ItemKind::cheese_bites));
 
     // A whole point of difference is no longer enough for the healthy treat.
     pet.flavor_likes[static_cast<size_t>(Flavor::chicken)] = -1.0;
     pet.flavor_likes[static_cast<size_t>(Flavor::bacon)] = 0.99;
-    EXPECT_TRUE(compare_item_preference(pet, 6, 4));
+    EXPECT_TRUE(compare_item_preference(pet, ItemKind::bacon_strips, ItemKind::chicken_bites));
 
     // Food bags rank by flavour alone.
     Pet cat;
     cat.species = Species::cat;
     cat.flavor_likes[static_cast<size_t>(Flavor::turkey)] = 0.7;
     cat.flavor_likes[static_cast<size_t>(Flavor::tuna)] = 0.2;
-    EXPECT_THAT(ranked(cat, {15, 16, 17, 18}), ElementsAre(18, 16, 15, 17));
+    EXPECT_THAT(ranked(cat, {ItemKind::chicken_cat_food, ItemKind::tuna_cat_food,
+                             ItemKind::salmon_cat_food, ItemKind::turkey_cat_food}),
+                ElementsAre(ItemKind::turkey_cat_food, ItemKind::tuna_cat_food,
+                            ItemKind::chicken_cat_food, ItemKind::salmon_cat_food));
 }
 
 TEST(ItemsOfKindClass, ToysForThePetsSpecies) {
@@ -185,12 +197,15 @@ TEST(ItemsOfKindClass, ToysForThePetsSpecies) {
 
 TEST(FoodBagsForSpecies, PositionsInTheFullList) {
     Pet dog;
-    dog.supplies.food = {{15, 14}, {2, 3}, {18, 1}, {0, 14}};
+    dog.supplies.food = {{ItemKind::chicken_cat_food, 14},
+                         {ItemKind::lamb_dog_food, 3},
+                         {ItemKind::turkey_cat_food, 1},
+                         {ItemKind::chicken_dog_food, 14}};
     EXPECT_THAT(food_bags_for_species(dog), ElementsAre(1, 3));
     Pet cat = dog;
     cat.species = Species::cat;
     EXPECT_THAT(food_bags_for_species(cat), ElementsAre(0, 2));
-    cat.supplies.food = {{1, 14}};
+    cat.supplies.food = {{ItemKind::beef_dog_food, 14}};
     EXPECT_THAT(food_bags_for_species(cat), IsEmpty());
 }
 

@@ -158,13 +158,14 @@ TEST(BuyItem, EachKindOfThing) {
         const char* line;
     };
     const Case cases[] = {
-        {2, "You buy a bag of better dog food, lamb and rice for $30. You have $70 left."},
-        {6, "You buy a bag of 20 bacon strips for $6. You have $94 left."},
-        {13, "You buy a plush duck for $7. You have $93 left."},
-        {26, "You buy a pouch of catnip for $5. You have $95 left."},
-        {27, "You buy a crinkle ball for $3. You have $97 left."},
-        {23, "You buy a big bag of cat litter for $12. You have $88 left."},
-        {21, "You buy a can of tuna wet food for $3. You have $97 left."},
+        {ItemKind::lamb_dog_food,
+         "You buy a bag of better dog food, lamb and rice for $30. You have $70 left."},
+        {ItemKind::bacon_strips, "You buy a bag of 20 bacon strips for $6. You have $94 left."},
+        {ItemKind::plush_duck, "You buy a plush duck for $7. You have $93 left."},
+        {ItemKind::catnip, "You buy a pouch of catnip for $5. You have $95 left."},
+        {ItemKind::crinkle_ball, "You buy a crinkle ball for $3. You have $97 left."},
+        {ItemKind::cat_litter, "You buy a big bag of cat litter for $12. You have $88 left."},
+        {ItemKind::tuna_can, "You buy a can of tuna wet food for $3. You have $97 left."},
     };
     for (const Case& c : cases) {
         Pet pet = at_store(dog(), 100);
@@ -179,67 +180,63 @@ TEST(BuyItem, EachKindOfThing) {
     Pet pet = at_store(cat(), 100);
     pet.low_food_warned = 1;
     pet.supplies.litter = 2;
-    buy_item(pet, 17);
-    buy_item(pet, 20);
-    buy_item(pet, 26);
-    buy_item(pet, 23);
-    buy_item(pet, 22);
+    buy_item(pet, ItemKind::salmon_cat_food);
+    buy_item(pet, ItemKind::tuna_cat_treats);
+    buy_item(pet, ItemKind::catnip);
+    buy_item(pet, ItemKind::cat_litter);
+    buy_item(pet, ItemKind::chicken_can);
     ASSERT_EQ(pet.supplies.food.size(), 1u);
-    EXPECT_EQ(pet.supplies.food[0].item, 17u);
+    EXPECT_EQ(pet.supplies.food[0].item, ItemKind::salmon_cat_food);
     EXPECT_EQ(pet.supplies.food[0].meals, 14);
     EXPECT_EQ(pet.low_food_warned, 0);
     ASSERT_EQ(pet.supplies.treats.size(), 1u);
-    EXPECT_EQ(pet.supplies.treats[0].item, 20u);
+    EXPECT_EQ(pet.supplies.treats[0].item, ItemKind::tuna_cat_treats);
     EXPECT_EQ(pet.supplies.treats[0].count, 20u);
     ASSERT_EQ(pet.supplies.toys.size(), 1u);
     EXPECT_EQ(pet.supplies.toys[0].kind, ToyKind::catnip);
     EXPECT_EQ(pet.supplies.toys[0].condition, 100);
     EXPECT_EQ(pet.supplies.litter, 32);
     ASSERT_EQ(pet.supplies.cans.size(), 1u);
-    EXPECT_EQ(pet.supplies.cans[0].item, 22u);
+    EXPECT_EQ(pet.supplies.cans[0].item, ItemKind::chicken_can);
     EXPECT_EQ(pet.supplies.cans[0].spoils_in, 259200);
     EXPECT_EQ(pet.supplies.money, 100 - 24 - 5 - 5 - 12 - 3);
 }
 
 TEST(BuyItem, MoreOfATreatAlreadyThere) {
     Pet pet = at_store(dog(), 100);
-    pet.supplies.treats = {{4, 2}, {6, 3}};
-    buy_item(pet, 6);
+    pet.supplies.treats = {{ItemKind::chicken_bites, 2}, {ItemKind::bacon_strips, 3}};
+    buy_item(pet, ItemKind::bacon_strips);
     ASSERT_EQ(pet.supplies.treats.size(), 2u);
     EXPECT_EQ(pet.supplies.treats[1].count, 23u);
 }
 
 TEST(BuyItem, MoneyAndHouseItems) {
     Pet short_of_money = at_store(dog(), 20);
-    EXPECT_EQ(texts(buy_item(short_of_money, 2)),
+    EXPECT_EQ(texts(buy_item(short_of_money, ItemKind::lamb_dog_food)),
               std::vector<std::string>{
                   "That costs $30, and you have $20. Good care earns more every day."});
     EXPECT_EQ(short_of_money.supplies.money, 20);
     EXPECT_TRUE(short_of_money.supplies.food.empty());
 
     Pet exact = at_store(dog(), 30);
-    EXPECT_EQ(texts(buy_item(exact, 2)),
+    EXPECT_EQ(texts(buy_item(exact, ItemKind::lamb_dog_food)),
               std::vector<std::string>{
                   "You buy a bag of better dog food, lamb and rice for $30. You have $0 left."});
 
-    for (ItemKind house = 28; house < store_item_count; ++house) {
+    for (size_t house = 28; house < store_item_count; ++house) {
         Pet pet = at_store(dog(), 100);
-        EXPECT_EQ(texts(buy_item(pet, house)),
+        EXPECT_EQ(texts(buy_item(pet, static_cast<ItemKind>(house))),
                   std::vector<std::string>{"That's set up at home, from the household."});
         EXPECT_EQ(pet.supplies.money, 100);
     }
 }
 
-TEST(BuyItem, NothingAwayFromTheStoreOrPastTheCatalogue) {
+TEST(BuyItem, NothingAwayFromTheStore) {
     Pet home = dog();
     home.supplies.money = 100;
-    EXPECT_TRUE(buy_item(home, 2).empty());
+    EXPECT_TRUE(buy_item(home, ItemKind::lamb_dog_food).empty());
     EXPECT_EQ(home.supplies.money, 100);
     EXPECT_TRUE(home.supplies.food.empty());
-
-    Pet pet = at_store(dog(), 100);
-    EXPECT_TRUE(buy_item(pet, 38).empty());
-    EXPECT_EQ(pet.supplies.money, 100);
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST(Alerts, EnergyNeverAlertsAndASleepingPetOnlyForStrongBodilyNeeds) {
 TEST(Alerts, AHungryDogWithOnlyCatFoodIsToldToShop) {
     Pet pet = make_dog();
     pet.activity = held_still();
-    pet.supplies.food = {FoodBag{15, 14}};
+    pet.supplies.food = {FoodBag{ItemKind::chicken_cat_food, 14}};
     pet.needs[0] = 30;
     EXPECT_EQ(texts(tick_once(pet)),
               std::vector<std::string>{

@@ -13,13 +13,6 @@ namespace {
 
 using namespace care_test;
 
-constexpr ItemKind training_bites = 4;  // chicken, healthy
-constexpr ItemKind bacon_strips = 6;    // tasty
-constexpr ItemKind cheese_bites = 7;    // tasty
-constexpr ItemKind tuna_cat_treats = 20;
-constexpr ItemKind tuna_can = 21;
-constexpr ItemKind chicken_can = 22;
-
 constexpr size_t bacon = static_cast<size_t>(Flavor::bacon);
 constexpr size_t tuna = static_cast<size_t>(Flavor::tuna);
 
@@ -27,7 +20,7 @@ Pet dog_with_treats(double bacon_like) {
     Pet pet = dog();
     pet.flavor_likes[bacon] = bacon_like;
     pet.needs = {50, 50, 50, 50, 50, 50, 50};
-    pet.supplies.treats = {{bacon_strips, 1}, {cheese_bites, 3}};
+    pet.supplies.treats = {{ItemKind::bacon_strips, 1}, {ItemKind::cheese_bites, 3}};
     return pet;
 }
 
@@ -36,7 +29,7 @@ TEST(GiveTreat, ALovedTreatIsGobbledUp) {
     const double bond = pet.bond;
     const uint64_t seed = pet.seed;
     Lines lines;
-    EXPECT_TRUE(give_treat(pet, bacon_strips, lines));
+    EXPECT_TRUE(give_treat(pet, ItemKind::bacon_strips, lines));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
               "You give Rex a bacon strip. He gobbles it up and wags his whole body. He loves "
@@ -50,13 +43,13 @@ TEST(GiveTreat, ALovedTreatIsGobbledUp) {
     EXPECT_DOUBLE_EQ(pet.flavor_likes[bacon], 0.495);
     // The empty entry leaves the list; the others keep their place.
     ASSERT_EQ(pet.supplies.treats.size(), 1u);
-    EXPECT_EQ(pet.supplies.treats[0].item, cheese_bites);
+    EXPECT_EQ(pet.supplies.treats[0].item, ItemKind::cheese_bites);
 }
 
 TEST(GiveTreat, AnOrdinaryTreatIsCrunchedUp) {
     Pet pet = dog_with_treats(0.3);
     Lines lines;
-    EXPECT_TRUE(give_treat(pet, bacon_strips, lines));
+    EXPECT_TRUE(give_treat(pet, ItemKind::bacon_strips, lines));
     EXPECT_EQ(texts(lines),
               std::vector<std::string>{"You give Rex a bacon strip. He crunches it up happily."});
     EXPECT_EQ(lines[0].sound, SoundId::eating);
@@ -107,7 +100,7 @@ TEST(GiveTreat, ADislikedTreatIsRefusedNibbledOrGrumbledAt) {
         pet.seed = seed_drawing(c.draws);
         const double bond = pet.bond;
         Lines lines;
-        EXPECT_EQ(give_treat(pet, bacon_strips, lines), c.eaten);
+        EXPECT_EQ(give_treat(pet, ItemKind::bacon_strips, lines), c.eaten);
         EXPECT_EQ(texts(lines), c.lines);
         EXPECT_DOUBLE_EQ(need_of(pet, Need::attention), c.attention);
         EXPECT_EQ(pet.sick, c.sick);
@@ -121,7 +114,7 @@ TEST(GiveTreat, ARefusedTreatChangesNoNeedWeightOrTaste) {
     Pet pet = dog_with_treats(-0.5);
     pet.seed = seed_drawing({{0.0f, 0.3f}});
     Lines lines;
-    give_treat(pet, bacon_strips, lines);
+    give_treat(pet, ItemKind::bacon_strips, lines);
     EXPECT_EQ(need_of(pet, Need::food), 50);
     EXPECT_EQ(pet.extra_weight, 0);
     EXPECT_EQ(pet.treats_recent, 0);
@@ -131,37 +124,37 @@ TEST(GiveTreat, ARefusedTreatChangesNoNeedWeightOrTaste) {
 TEST(GiveTreat, WeightAndRecentTreatsByKind) {
     Pet tasty = dog_with_treats(0);
     Lines lines;
-    give_treat(tasty, bacon_strips, lines);
+    give_treat(tasty, ItemKind::bacon_strips, lines);
     EXPECT_DOUBLE_EQ(tasty.extra_weight, 0.004 * tasty.adult_weight);
     EXPECT_DOUBLE_EQ(tasty.treats_recent, 1.5);
 
     Pet healthy = dog_with_treats(0);
-    healthy.supplies.treats = {{training_bites, 5}};
-    give_treat(healthy, training_bites, lines);
+    healthy.supplies.treats = {{ItemKind::chicken_bites, 5}};
+    give_treat(healthy, ItemKind::chicken_bites, lines);
     EXPECT_DOUBLE_EQ(healthy.extra_weight, 0.001 * healthy.adult_weight);
     EXPECT_DOUBLE_EQ(healthy.treats_recent, 1);
     EXPECT_EQ(healthy.supplies.treats[0].count, 4u);
 
     Pet nibbled = dog_with_treats(-0.5);
     nibbled.seed = seed_drawing({{0.34f, 0.66f}});
-    give_treat(nibbled, bacon_strips, lines);
+    give_treat(nibbled, ItemKind::bacon_strips, lines);
     EXPECT_DOUBLE_EQ(nibbled.extra_weight, 0.004 * nibbled.adult_weight * 0.4);
     EXPECT_DOUBLE_EQ(nibbled.treats_recent, 0.6);
 }
 
 TEST(GiveTreat, OnlyTheFourthTastyTreatInARowRisksAnUpsetTummy) {
     Pet pet = dog_with_treats(0);
-    pet.supplies.treats = {{bacon_strips, 10}};
+    pet.supplies.treats = {{ItemKind::bacon_strips, 10}};
     pet.seed = seed_drawing({{0.0f, 0.35f}});
     const uint64_t seed = pet.seed;
     Lines lines;
     for (const double expected : {1.5, 3.0, 4.5}) {
-        give_treat(pet, bacon_strips, lines);
+        give_treat(pet, ItemKind::bacon_strips, lines);
         EXPECT_DOUBLE_EQ(pet.treats_recent, expected);
     }
     EXPECT_EQ(pet.seed, seed);
     lines.clear();
-    give_treat(pet, bacon_strips, lines);
+    give_treat(pet, ItemKind::bacon_strips, lines);
     EXPECT_DOUBLE_EQ(pet.treats_recent, 6);
     EXPECT_EQ(pet.sick, Illness::tummy);
     ASSERT_EQ(lines.size(), 2u);
@@ -180,7 +173,7 @@ TEST(GiveTreat, APetAlreadyIllNeverDraws) {
     uint64_t after_one = pet.seed;
     random_fraction(after_one);
     Lines lines;
-    give_treat(pet, bacon_strips, lines);
+    give_treat(pet, ItemKind::bacon_strips, lines);
     EXPECT_EQ(pet.seed, after_one);  // only the grumbling draw
     EXPECT_EQ(pet.sick, Illness::cough);
     EXPECT_EQ(lines.size(), 1u);
@@ -192,11 +185,12 @@ TEST(GiveTreat, ACanOfWetFoodIsACatsFeast) {
     Pet pet = cat();
     pet.needs = {50, 50, 50, 100, 50, 50, 90};
     pet.flavor_likes[tuna] = 0.99;
-    pet.supplies.cans = {{chicken_can, 100}, {tuna_can, 200}, {tuna_can, 300}};
+    pet.supplies.cans = {
+        {ItemKind::chicken_can, 100}, {ItemKind::tuna_can, 200}, {ItemKind::tuna_can, 300}};
     const double bond = pet.bond;
     const double weight = pet.extra_weight;
     Lines lines;
-    EXPECT_TRUE(give_treat(pet, tuna_can, lines));
+    EXPECT_TRUE(give_treat(pet, ItemKind::tuna_can, lines));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "");
     EXPECT_EQ(lines[0].sound, SoundId::can_open);
@@ -207,7 +201,7 @@ TEST(GiveTreat, ACanOfWetFoodIsACatsFeast) {
     EXPECT_EQ(lines[1].sound, SoundId::purr);
     EXPECT_EQ(lines[1].pan, pet_pan(pet));
     ASSERT_EQ(pet.supplies.cans.size(), 2u);
-    EXPECT_EQ(pet.supplies.cans[0].item, chicken_can);
+    EXPECT_EQ(pet.supplies.cans[0].item, ItemKind::chicken_can);
     EXPECT_EQ(pet.supplies.cans[1].spoils_in, 300);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::food), 90);
     EXPECT_DOUBLE_EQ(need_of(pet, Need::attention), 100);
@@ -219,9 +213,9 @@ TEST(GiveTreat, ACanOfWetFoodIsACatsFeast) {
 
 TEST(GiveTreat, ACanThatIsNotThereIsNotGiven) {
     Pet pet = cat();
-    pet.supplies.cans = {{chicken_can, 100}};
+    pet.supplies.cans = {{ItemKind::chicken_can, 100}};
     Lines lines;
-    EXPECT_FALSE(give_treat(pet, tuna_can, lines));
+    EXPECT_FALSE(give_treat(pet, ItemKind::tuna_can, lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(pet.supplies.cans.size(), 1u);
 }
@@ -230,8 +224,8 @@ TEST(GiveTreat, ACanThatIsNotThereIsNotGiven) {
 
 TEST(TreatCommand, WithoutTreatsForThePet) {
     Pet pet = dog();
-    pet.supplies.treats = {{tuna_cat_treats, 5}};
-    pet.supplies.cans = {{tuna_can, 100}};  // a dog gets no wet food
+    pet.supplies.treats = {{ItemKind::tuna_cat_treats, 5}};
+    pet.supplies.cans = {{ItemKind::tuna_can, 100}};  // a dog gets no wet food
     EXPECT_EQ(texts(treat_command(pet, std::nullopt)),
               std::vector<std::string>{"You don't have any treats for Rex. You can buy some at "
                                        "the pet store: press U."});
@@ -240,14 +234,14 @@ TEST(TreatCommand, WithoutTreatsForThePet) {
 TEST(TreatCommand, GivesTheChosenTreatOrElseTheFavourite) {
     Pet pet = dog_with_treats(0.5);
     pet.flavor_likes[static_cast<size_t>(Flavor::cheese)] = 0.9;
-    Lines lines = treat_command(pet, bacon_strips);
+    Lines lines = treat_command(pet, ItemKind::bacon_strips);
     EXPECT_EQ(lines[0].text.find("You give Rex a bacon strip."), 0u);
     EXPECT_TRUE(std::holds_alternative<EatingTreat>(pet.activity));
     EXPECT_EQ(std::get<EatingTreat>(pet.activity).time_left, 3);
 
     Pet other = dog_with_treats(0.5);
     other.flavor_likes[static_cast<size_t>(Flavor::cheese)] = 0.9;
-    lines = treat_command(other, training_bites);  // not in the supplies
+    lines = treat_command(other, ItemKind::chicken_bites);  // not in the supplies
     EXPECT_EQ(lines[0].text.find("You give Rex a cheese bite."), 0u);
 }
 
@@ -269,14 +263,14 @@ TEST(TreatCommand, ADyingPetEatsTheTreatWhereItLies) {
     pet.sick = Illness::serious;
     pet.dying = 900.0;
     pet.activity = Idle{PetPose::lying_down};
-    const Lines lines = treat_command(pet, bacon_strips);
+    const Lines lines = treat_command(pet, ItemKind::bacon_strips);
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<Idle>(pet.activity));
 }
 
 TEST(TreatCommand, ARefusedTreatLeavesThePetAsItWas) {
     Pet pet = dog_with_treats(-0.5);
-    pet.supplies.treats = {{bacon_strips, 2}};
+    pet.supplies.treats = {{ItemKind::bacon_strips, 2}};
     pet.seed = seed_drawing({{0.0f, 0.3f}});
     treat_command(pet, std::nullopt);
     EXPECT_TRUE(std::holds_alternative<Idle>(pet.activity));
@@ -286,8 +280,8 @@ TEST(TreatCommand, ACatsFavouriteMayBeItsWetFood) {
     Pet pet = cat();
     pet.flavor_likes[tuna] = 0.8;
     pet.flavor_likes[static_cast<size_t>(Flavor::chicken)] = -0.5;  // healthy: +1
-    pet.supplies.treats = {{19, 4}};
-    pet.supplies.cans = {{tuna_can, 100}};
+    pet.supplies.treats = {{ItemKind::chicken_cat_treats, 4}};
+    pet.supplies.cans = {{ItemKind::tuna_can, 100}};
     const Lines lines = treat_command(pet, std::nullopt);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].text.find("You open a can of tuna wet food."), 0u);
@@ -300,7 +294,7 @@ TEST(TreatCommand, InTrainingATreatRightAfterAGoodTryHelpsTheTrickStick) {
     pet.skills[static_cast<size_t>(Trick::shake)] = 20;
     const Practicing practice{Trick::shake, 1.5, 3.0, 2, 0, 1};
     pet.activity = practice;
-    const Lines lines = treat_command(pet, bacon_strips);
+    const Lines lines = treat_command(pet, ItemKind::bacon_strips);
     EXPECT_EQ(texts(lines),
               (std::vector<std::string>{
                   "You give Rex a bacon strip. He gobbles it up and wags his whole body. He loves "
@@ -326,7 +320,7 @@ TEST(TreatCommand, InTrainingATreatBetweenTriesIsKept) {
 
 TEST(TreatCommand, InTrainingARefusedTreatTeachesNothing) {
     Pet pet = dog_with_treats(-0.5);
-    pet.supplies.treats = {{bacon_strips, 3}};
+    pet.supplies.treats = {{ItemKind::bacon_strips, 3}};
     pet.seed = seed_drawing({{0.0f, 0.3f}});
     pet.activity = Practicing{Trick::sit, 1.0, 2.0, 3, 0, 1};
     const Lines lines = treat_command(pet, std::nullopt);
@@ -339,12 +333,14 @@ TEST(TreatCommand, InTrainingARefusedTreatTeachesNothing) {
 
 TEST(WetFoodLine, TreatsAndCansWithWhatIsLeft) {
     Pet pet = cat();
-    pet.supplies.treats = {{tuna_cat_treats, 12}};
-    pet.supplies.cans = {{chicken_can, 5}, {tuna_can, 5}, {chicken_can, 9}};
-    EXPECT_EQ(wet_food_line(pet, tuna_cat_treats), "Tuna cat treats (12 left)");
-    EXPECT_EQ(wet_food_line(pet, 19), "Crunchy chicken cat treats (0 left)");
-    EXPECT_EQ(wet_food_line(pet, chicken_can), "Cans of chicken wet food (2 left)");
-    EXPECT_EQ(wet_food_line(pet, tuna_can), "Cans of tuna wet food (1 left)");
+    pet.supplies.treats = {{ItemKind::tuna_cat_treats, 12}};
+    pet.supplies.cans = {
+        {ItemKind::chicken_can, 5}, {ItemKind::tuna_can, 5}, {ItemKind::chicken_can, 9}};
+    EXPECT_EQ(wet_food_line(pet, ItemKind::tuna_cat_treats), "Tuna cat treats (12 left)");
+    EXPECT_EQ(wet_food_line(pet, ItemKind::chicken_cat_treats),
+              "Crunchy chicken cat treats (0 left)");
+    EXPECT_EQ(wet_food_line(pet, ItemKind::chicken_can), "Cans of chicken wet food (2 left)");
+    EXPECT_EQ(wet_food_line(pet, ItemKind::tuna_can), "Cans of tuna wet food (1 left)");
 }
 
 // ---------------------------------------------------------------- the store
@@ -359,22 +355,27 @@ struct SniffCase {
 
 TEST(ReactToNewItem, ThePetSniffsWhatThePlayerLooksAt) {
     const SniffCase cases[] = {
-        {Species::dog, 10, 0.5, "Rex grabs at the tennis ball and wags his tail. He wants it!",
-         SoundId::tags_jingle},
-        {Species::dog, 11, 0.3, "Rex gives the rope toy a sniff.", SoundId::sniff},
-        {Species::dog, 11, -0.31, "Rex ignores the rope toy.", SoundId::sniff},
-        {Species::cat, 10, 1.0, "Misty gives the tennis ball a sniff.", SoundId::sniff},
-        {Species::cat, 31, 1.0, "Misty gives the extra-tall pet gate a sniff.", SoundId::sniff},
-        {Species::cat, 23, 1.0, "Misty gives the bag of cat litter a sniff.", SoundId::sniff},
-        {Species::cat, 25, 0.9,
+        {Species::dog, ItemKind::tennis_ball, 0.5,
+         "Rex grabs at the tennis ball and wags his tail. He wants it!", SoundId::tags_jingle},
+        {Species::dog, ItemKind::rope_toy, 0.3, "Rex gives the rope toy a sniff.", SoundId::sniff},
+        {Species::dog, ItemKind::rope_toy, -0.31, "Rex ignores the rope toy.", SoundId::sniff},
+        {Species::cat, ItemKind::tennis_ball, 1.0, "Misty gives the tennis ball a sniff.",
+         SoundId::sniff},
+        {Species::cat, ItemKind::tall_pet_gate, 1.0, "Misty gives the extra-tall pet gate a sniff.",
+         SoundId::sniff},
+        {Species::cat, ItemKind::cat_litter, 1.0, "Misty gives the bag of cat litter a sniff.",
+         SoundId::sniff},
+        {Species::cat, ItemKind::feather_wand, 0.9,
          "Misty grabs at the feather wand and purrs and rubs against it. She wants it!",
          SoundId::tags_jingle},
-        {Species::dog, 2, 0.31,
+        {Species::dog, ItemKind::lamb_dog_food, 0.31,
          "Rex sniffs the lamb and rice dog food and wags his tail. He likes it!",
          SoundId::tags_jingle},
-        {Species::dog, 0, -0.3, "Rex sniffs the chicken dog food.", SoundId::sniff},
-        {Species::cat, 16, -0.5, "Misty sniffs the tuna cat food and turns away.", SoundId::sniff},
-        {Species::cat, 21, 0.7,
+        {Species::dog, ItemKind::chicken_dog_food, -0.3, "Rex sniffs the chicken dog food.",
+         SoundId::sniff},
+        {Species::cat, ItemKind::tuna_cat_food, -0.5,
+         "Misty sniffs the tuna cat food and turns away.", SoundId::sniff},
+        {Species::cat, ItemKind::tuna_can, 0.7,
          "Misty sniffs the can of tuna wet food and purrs and rubs against it. She likes it!",
          SoundId::tags_jingle},
     };
@@ -391,7 +392,6 @@ TEST(ReactToNewItem, ThePetSniffsWhatThePlayerLooksAt) {
         EXPECT_EQ(line->pan, 0);
         EXPECT_FALSE(line->urgent);
     }
-    EXPECT_FALSE(react_to_new_item(dog(), 38).has_value());
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(PracticeAttempt, CatsLearnAtHalfPaceAndSoundTheirOwn) {
     const double gain = (breed_traits(cat).trainability * 0.6 + 0.6) * 0.8 * 0.5;
     EXPECT_NEAR(trick_gain_factor(cat), gain, 1e-12);
     cat.seed = seed_where(true, 0.5);
-    cat.supplies.treats = {{19, 0}, {20, 3}};
+    cat.supplies.treats = {{ItemKind::chicken_cat_treats, 0}, {ItemKind::tuna_cat_treats, 3}};
     const PracticeAttempt fetch = practice_attempt(cat, Trick::fetch);
     ASSERT_TRUE(fetch.success);
     EXPECT_DOUBLE_EQ(cat.skills[3], 100);  // at most 100
@@ -268,10 +268,11 @@ TEST(PracticeAttempt, AsksForATreatOnlyWhenThereIsOneForThePet) {
         bool asks;
     };
     const Case cases[] = {
-        {Species::dog, {{4, 2}}, {}, true},    {Species::dog, {{4, 0}}, {}, false},
-        {Species::dog, {{19, 5}}, {}, false},   // cat treats only
-        {Species::cat, {}, {{21, 100}}, true},  // wet food serves as a treat
-        {Species::cat, {{6, 5}}, {}, false},
+        {Species::dog, {{ItemKind::chicken_bites, 2}}, {}, true},
+        {Species::dog, {{ItemKind::chicken_bites, 0}}, {}, false},
+        {Species::dog, {{ItemKind::chicken_cat_treats, 5}}, {}, false},  // cat treats only
+        {Species::cat, {}, {{ItemKind::tuna_can, 100}}, true},  // wet food serves as a treat
+        {Species::cat, {{ItemKind::bacon_strips, 5}}, {}, false},
     };
     for (const auto& c : cases) {
         Pet pet = make_pet(c.species, 0, 1000);
@@ -288,16 +289,24 @@ TEST(PracticeAttempt, AsksForATreatOnlyWhenThereIsOneForThePet) {
 
 TEST(TrainingTreats, OwnedKindsBySpeciesWithCatsWetFood) {
     Pet dog = make_pet(Species::dog, 0, 1000);
-    dog.supplies.treats = {{6, 5}, {20, 3}, {4, 0}, {50, 2}, {8, 1}};
-    dog.supplies.cans = {{21, 100}};
-    EXPECT_EQ(treat_ids_for_species(dog), (std::vector<ItemKind>{6, 8}));
-    EXPECT_EQ(owned_treat_kinds(dog), (std::vector<ItemKind>{6, 8}));
+    dog.supplies.treats = {{ItemKind::bacon_strips, 5},
+                           {ItemKind::tuna_cat_treats, 3},
+                           {ItemKind::chicken_bites, 0},
+                           {ItemKind::peanut_butter_cookies, 1}};
+    dog.supplies.cans = {{ItemKind::tuna_can, 100}};
+    EXPECT_EQ(treat_ids_for_species(dog),
+              (std::vector<ItemKind>{ItemKind::bacon_strips, ItemKind::peanut_butter_cookies}));
+    EXPECT_EQ(owned_treat_kinds(dog),
+              (std::vector<ItemKind>{ItemKind::bacon_strips, ItemKind::peanut_butter_cookies}));
 
     Pet cat = make_pet(Species::cat, 0, 1000);
-    cat.supplies.treats = {{20, 1}, {4, 9}};
-    cat.supplies.cans = {{22, 5}, {22, 9}, {21, 3}, {99, 1}};
-    EXPECT_EQ(treat_ids_for_species(cat), (std::vector<ItemKind>{20}));
-    EXPECT_EQ(owned_treat_kinds(cat), (std::vector<ItemKind>{20, 22, 21}));
+    cat.supplies.treats = {{ItemKind::tuna_cat_treats, 1}, {ItemKind::chicken_bites, 9}};
+    cat.supplies.cans = {
+        {ItemKind::chicken_can, 5}, {ItemKind::chicken_can, 9}, {ItemKind::tuna_can, 3}};
+    EXPECT_EQ(treat_ids_for_species(cat), (std::vector<ItemKind>{ItemKind::tuna_cat_treats}));
+    EXPECT_EQ(owned_treat_kinds(cat),
+              (std::vector<ItemKind>{ItemKind::tuna_cat_treats, ItemKind::chicken_can,
+                                     ItemKind::tuna_can}));
 
     Pet none = make_pet(Species::dog, 0, 1000);
     EXPECT_FALSE(best_liked_treat(none).has_value());
@@ -306,19 +315,29 @@ TEST(TrainingTreats, OwnedKindsBySpeciesWithCatsWetFood) {
 TEST(TrainingTreats, HealthyFirstThenFlavourTiesKeepOrder) {
     Pet dog = make_pet(Species::dog, 0, 1000);
     dog.flavor_likes = {};
-    std::vector<ItemKind> items{6, 8, 4, 5};  // bacon, peanut butter, chicken bites, sweet potato
+    std::vector<ItemKind> items{
+        ItemKind::bacon_strips, ItemKind::peanut_butter_cookies, ItemKind::chicken_bites,
+        ItemKind::sweet_potato_chews};
     sort_treats_by_preference(dog, items);
-    EXPECT_EQ(items, (std::vector<ItemKind>{4, 5, 6, 8}));
+    EXPECT_EQ(items,
+              (std::vector<ItemKind>{ItemKind::chicken_bites, ItemKind::sweet_potato_chews,
+                                     ItemKind::bacon_strips, ItemKind::peanut_butter_cookies}));
 
     dog.flavor_likes[4] = 0.5;  // bacon, a little more than chicken
     dog.flavor_likes[6] = 0.9;  // peanut butter
     dog.flavor_likes[7] = 0.2;  // sweet potato
-    items = {6, 8, 4, 5};
+    items = {ItemKind::bacon_strips, ItemKind::peanut_butter_cookies, ItemKind::chicken_bites,
+             ItemKind::sweet_potato_chews};
     sort_treats_by_preference(dog, items);
-    EXPECT_EQ(items, (std::vector<ItemKind>{5, 4, 8, 6}));
+    EXPECT_EQ(items,
+              (std::vector<ItemKind>{ItemKind::sweet_potato_chews, ItemKind::chicken_bites,
+                                     ItemKind::peanut_butter_cookies, ItemKind::bacon_strips}));
 
-    dog.supplies.treats = {{6, 1}, {8, 1}, {4, 1}, {5, 1}};
-    EXPECT_EQ(best_liked_treat(dog), ItemKind{5});
+    dog.supplies.treats = {{ItemKind::bacon_strips, 1},
+                           {ItemKind::peanut_butter_cookies, 1},
+                           {ItemKind::chicken_bites, 1},
+                           {ItemKind::sweet_potato_chews, 1}};
+    EXPECT_EQ(best_liked_treat(dog), ItemKind::sweet_potato_chews);
 }
 
 }  // namespace

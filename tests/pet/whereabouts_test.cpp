@@ -152,21 +152,21 @@ TEST(FoodStatusLine, MealsLeftInTheBagsForTheSpecies) {
     Pet dog = rex();  // grown size 3: a whole bag portion a meal
     EXPECT_EQ(food_status_line(dog), " Dog food: none left! Buy some at the pet store (U).");
 
-    dog.supplies.food = {{0, 0.9}, {15, 14}};
+    dog.supplies.food = {{ItemKind::chicken_dog_food, 0.9}, {ItemKind::chicken_cat_food, 14}};
     EXPECT_EQ(food_status_line(dog),
               " Dog food: about 0 meals left for Rex. The open bag is cheap dog food, chicken "
               "flavor.");
-    dog.supplies.food.push_back({3, 1.2});
+    dog.supplies.food.push_back({ItemKind::salmon_dog_food, 1.2});
     EXPECT_EQ(food_status_line(dog),
               " Dog food: about 2 meals left for Rex. The open bag is cheap dog food, chicken "
               "flavor, plus 1 more bag.");
-    dog.supplies.food.push_back({1, 14});
+    dog.supplies.food.push_back({ItemKind::beef_dog_food, 14});
     EXPECT_EQ(food_status_line(dog),
               " Dog food: about 16 meals left for Rex. The open bag is cheap dog food, chicken "
               "flavor, plus 2 more bags.");
 
     Pet cat = misty();  // size 1: 0.22 a meal
-    cat.supplies.food = {{0, 14}, {16, 0.25}};
+    cat.supplies.food = {{ItemKind::chicken_dog_food, 14}, {ItemKind::tuna_cat_food, 0.25}};
     EXPECT_EQ(food_status_line(cat),
               " Cat food: about 1 meal left for Misty. The open bag is cheap cat food, tuna "
               "flavor.");
@@ -174,17 +174,22 @@ TEST(FoodStatusLine, MealsLeftInTheBagsForTheSpecies) {
 
 TEST(FoodBagLine, ShelfRowsForThePetOnTheTrip) {
     Pet dog = rex();
-    EXPECT_EQ(food_bag_line(dog, 0), "Cheap dog food, chicken flavor: bag of about 14 meals, $20");
+    EXPECT_EQ(food_bag_line(dog, ItemKind::chicken_dog_food),
+              "Cheap dog food, chicken flavor: bag of about 14 meals, $20");
     dog.age_days = 70;
-    EXPECT_EQ(food_bag_line(dog, 0), "Cheap dog food, chicken flavor: bag of about 20 meals, $20");
-    EXPECT_EQ(food_bag_line(dog, 15), "Cheap cat food, chicken flavor: bag of about 64 meals, $15");
-    EXPECT_EQ(food_bag_line(dog, 6), "Bacon strips (tasty, not so healthy): bag of 20, $6");
-    EXPECT_EQ(food_bag_line(dog, 9), "Squeaky toy: $5");
+    EXPECT_EQ(food_bag_line(dog, ItemKind::chicken_dog_food),
+              "Cheap dog food, chicken flavor: bag of about 20 meals, $20");
+    EXPECT_EQ(food_bag_line(dog, ItemKind::chicken_cat_food),
+              "Cheap cat food, chicken flavor: bag of about 64 meals, $15");
+    EXPECT_EQ(food_bag_line(dog, ItemKind::bacon_strips),
+              "Bacon strips (tasty, not so healthy): bag of 20, $6");
+    EXPECT_EQ(food_bag_line(dog, ItemKind::squeaky_toy), "Squeaky toy: $5");
 
     Pet cat = misty();
-    EXPECT_EQ(food_bag_line(cat, 1), "Cheap dog food, beef flavor: bag of about 14 meals, $20");
-    EXPECT_EQ(food_bag_line(cat, 16), "Cheap cat food, tuna flavor: bag of about 64 meals, $15");
-    EXPECT_EQ(food_bag_line(cat, 500), food_bag_line(cat, 37));
+    EXPECT_EQ(food_bag_line(cat, ItemKind::beef_dog_food),
+              "Cheap dog food, beef flavor: bag of about 14 meals, $20");
+    EXPECT_EQ(food_bag_line(cat, ItemKind::tuna_cat_food),
+              "Cheap cat food, tuna flavor: bag of about 64 meals, $15");
 }
 
 }  // namespace

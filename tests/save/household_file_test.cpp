@@ -26,11 +26,11 @@ Household full_household() {
     Supplies& supplies = household.supplies;
     supplies.money = 1234;
     supplies.debt = 56;
-    supplies.food = {{2, 13.5}, {15, 0.25}};
-    supplies.treats = {{4, 20}};
+    supplies.food = {{ItemKind::lamb_dog_food, 13.5}, {ItemKind::chicken_cat_food, 0.25}};
+    supplies.treats = {{ItemKind::chicken_bites, 20}};
     supplies.toys = {{ToyKind::chew_bone, 99.5}};
     supplies.litter = 15.5;
-    supplies.cans = {{21, 259200}};
+    supplies.cans = {{ItemKind::tuna_can, 259200}};
     household.door_open = 0;
     household.gate_kind = GateKind::tall_gate;
     household.gate_up = 1;
@@ -106,7 +106,7 @@ TEST(HouseholdFile, EverySavedFieldReadsBack) {
     EXPECT_EQ(back.supplies.money, 1234);
     EXPECT_EQ(back.supplies.debt, 56);
     ASSERT_EQ(back.supplies.food.size(), 2u);
-    EXPECT_EQ(back.supplies.food[1].item, 15u);
+    EXPECT_EQ(back.supplies.food[1].item, ItemKind::chicken_cat_food);
     EXPECT_EQ(back.supplies.food[1].meals, 0.25);
     ASSERT_EQ(back.rels.size(), 1u);  // the saved pair is not met again
     EXPECT_EQ(back.rels[0].score, 63.25);
@@ -207,13 +207,13 @@ TEST(HouseholdFile, DamagedValuesTakeTheirDefaults) {
           {"cans", "2:1;22:5"}},
          [](const Household& h) {
              ASSERT_EQ(h.supplies.food.size(), 1u);
-             EXPECT_EQ(h.supplies.food[0].item, 2u);
+             EXPECT_EQ(h.supplies.food[0].item, ItemKind::lamb_dog_food);
              ASSERT_EQ(h.supplies.treats.size(), 1u);
-             EXPECT_EQ(h.supplies.treats[0].item, 5u);
+             EXPECT_EQ(h.supplies.treats[0].item, ItemKind::sweet_potato_chews);
              ASSERT_EQ(h.supplies.toys.size(), 1u);
              EXPECT_EQ(h.supplies.toys[0].kind, ToyKind::crinkle_ball);
              ASSERT_EQ(h.supplies.cans.size(), 1u);
-             EXPECT_EQ(h.supplies.cans[0].item, 22u);
+             EXPECT_EQ(h.supplies.cans[0].item, ItemKind::chicken_can);
          }},
         {{{"box_room", "3"}},
          [](const Household& h) { EXPECT_EQ(h.box_room, Room::laundry_room); }},

@@ -138,12 +138,16 @@ TEST(ListCodecs, RelationshipElements) {
 }
 
 TEST(ListCodecs, ElementFormattersReadBack) {
-    const std::vector<FoodBag> food{{0, 14}, {17, 2.3456}};
+    const std::vector<FoodBag> food{{ItemKind::chicken_dog_food, 14},
+                                    {ItemKind::salmon_cat_food, 2.3456}};
     EXPECT_EQ(format_food_entries(food), "0:14.000;17:2.346");
-    const std::vector<TreatStock> treats{{4, 20}, {20, 4294967295u}};
+    const std::vector<TreatStock> treats{{ItemKind::chicken_bites, 20},
+                                         {ItemKind::tuna_cat_treats, 4294967295u}};
     EXPECT_EQ(format_treat_entries(treats), "4:20;20:4294967295");
     EXPECT_EQ(format_toy_entries(std::vector<Toy>{{ToyKind::crinkle_ball, 99.999}}), "9:100.00");
-    EXPECT_EQ(format_can_entries(std::vector<Can>{{21, 259199.6}, {22, -1}}), "21:259200;22:-1");
+    EXPECT_EQ(format_can_entries(
+                  std::vector<Can>{{ItemKind::tuna_can, 259199.6}, {ItemKind::chicken_can, -1}}),
+              "21:259200;22:-1");
     EXPECT_EQ(format_food_entries({}), "");
 
     const std::vector<Award> awards{{-12, 2026, 3, 14, 2, 1, ShowKind::cat_show, 1},

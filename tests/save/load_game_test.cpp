@@ -282,9 +282,9 @@ TEST_F(LoadGameTest, ASavedGameLoadsAndSavesByteForByte) {
     add_pet(household, pet_named(Species::dog, "Bo", 33));
     household.supplies.money = 1234;
     household.supplies.debt = 56;
-    household.supplies.food = {{2, 13.5}};
-    household.supplies.treats = {{4, 20}};
-    household.supplies.cans = {{21, 259200}};
+    household.supplies.food = {{ItemKind::lamb_dog_food, 13.5}};
+    household.supplies.treats = {{ItemKind::chicken_bites, 20}};
+    household.supplies.cans = {{ItemKind::tuna_can, 259200}};
     household.supplies.litter = 15.5;
     household.door_open = 0;
     household.bath_door = 0;

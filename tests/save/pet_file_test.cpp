@@ -38,11 +38,11 @@ Pet full_pet() {
     pet.id = 987654321;
     pet.supplies.money = -12;
     pet.supplies.debt = 340;
-    pet.supplies.food = {{17, 13.5}, {15, 0.25}};
-    pet.supplies.treats = {{19, 20}, {20, 3}};
+    pet.supplies.food = {{ItemKind::salmon_cat_food, 13.5}, {ItemKind::chicken_cat_food, 0.25}};
+    pet.supplies.treats = {{ItemKind::chicken_cat_treats, 20}, {ItemKind::tuna_cat_treats, 3}};
     pet.supplies.toys = {{ToyKind::crinkle_ball, 99.5}, {ToyKind::laser_pointer, 12.34}};
     pet.supplies.litter = 15.5;
-    pet.supplies.cans = {{21, 259200}, {22, 1001}};
+    pet.supplies.cans = {{ItemKind::tuna_can, 259200}, {ItemKind::chicken_can, 1001}};
     pet.earned = 12.3457;
     pet.pay_part = 0.1235;
     pet.payday_in = 4321.2;
@@ -512,9 +512,9 @@ TEST(PetFile, SuppliesFromTheFileOrAStarterKit) {
     EXPECT_EQ(pet.supplies.money, 5);
     EXPECT_EQ(pet.supplies.debt, -7);
     ASSERT_EQ(pet.supplies.food.size(), 1u);
-    EXPECT_EQ(pet.supplies.food[0].item, 2u);
+    EXPECT_EQ(pet.supplies.food[0].item, ItemKind::lamb_dog_food);
     ASSERT_EQ(pet.supplies.treats.size(), 1u);
-    EXPECT_EQ(pet.supplies.treats[0].item, 5u);
+    EXPECT_EQ(pet.supplies.treats[0].item, ItemKind::sweet_potato_chews);
     ASSERT_EQ(pet.supplies.toys.size(), 1u);
     EXPECT_EQ(pet.supplies.toys[0].kind, ToyKind::tennis_ball);
     EXPECT_EQ(pet.supplies.litter, 0);
@@ -532,7 +532,8 @@ TEST(PetFile, SuppliesFromTheFileOrAStarterKit) {
     EXPECT_EQ(pet.supplies.litter, 15);
     EXPECT_TRUE(pet.supplies.cans.empty());
     ASSERT_EQ(pet.supplies.food.size(), 1u);
-    EXPECT_EQ(pet.supplies.food[0].item, 16u);  // likes tuna (0.875) better than chicken (-1)
+    EXPECT_EQ(pet.supplies.food[0].item,
+              ItemKind::tuna_cat_food);  // likes tuna (0.875) better than chicken (-1)
     EXPECT_EQ(pet.supplies.food[0].meals, 14);
 }
 

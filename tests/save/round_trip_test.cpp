@@ -70,8 +70,14 @@ void fill_within(Draw& draw, std::array<double, N>& values, double low, double h
 }
 
 Supplies random_supplies(Draw& draw) {
-    constexpr ItemKind foods[] = {0, 1, 2, 3, 15, 16, 17, 18};
-    constexpr ItemKind treats[] = {4, 5, 6, 7, 8, 19, 20};
+    constexpr ItemKind foods[] = {ItemKind::chicken_dog_food, ItemKind::beef_dog_food,
+                                  ItemKind::lamb_dog_food,    ItemKind::salmon_dog_food,
+                                  ItemKind::chicken_cat_food, ItemKind::tuna_cat_food,
+                                  ItemKind::salmon_cat_food,  ItemKind::turkey_cat_food};
+    constexpr ItemKind treats[] = {ItemKind::chicken_bites,         ItemKind::sweet_potato_chews,
+                                   ItemKind::bacon_strips,          ItemKind::cheese_bites,
+                                   ItemKind::peanut_butter_cookies, ItemKind::chicken_cat_treats,
+                                   ItemKind::tuna_cat_treats};
     Supplies supplies;
     for (uint64_t n = draw.below(3); n > 0; --n) {
         supplies.food.push_back({foods[draw.below(std::size(foods))], draw.within(0, 30)});

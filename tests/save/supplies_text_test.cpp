@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "save/list_codecs.h"
@@ -12,9 +13,9 @@ namespace {
 TEST(SuppliesText, SupplyElementLists) {
     std::vector<FoodBag> food = read_food_list("2:1.5;x;15:0.25");
     ASSERT_EQ(food.size(), 2u);
-    EXPECT_EQ(food[0].item, 2u);
+    EXPECT_EQ(food[0].item, ItemKind::lamb_dog_food);
     EXPECT_EQ(food[0].meals, 1.5);
-    EXPECT_EQ(food[1].item, 15u);
+    EXPECT_EQ(food[1].item, ItemKind::chicken_cat_food);
     EXPECT_EQ(food[1].meals, 0.25);
     EXPECT_EQ(read_food_list(" 2 : 1.5 ").size(), 1u);
     EXPECT_TRUE(read_food_list("2:1.5:9").empty());
@@ -26,15 +27,15 @@ TEST(SuppliesText, SupplyElementLists) {
     ASSERT_EQ(treats.size(), 4u);  // the count that doesn't fit 32 bits and -1 are refused
     keep_treat_items(treats);
     ASSERT_EQ(treats.size(), 2u);
-    EXPECT_EQ(treats[0].item, 5u);
+    EXPECT_EQ(treats[0].item, ItemKind::sweet_potato_chews);
     EXPECT_EQ(treats[0].count, 3u);
-    EXPECT_EQ(treats[1].item, 19u);
+    EXPECT_EQ(treats[1].item, ItemKind::chicken_cat_treats);
 
     food = read_food_list("0:1;3:1;4:1;14:1;15:1;18:1;19:1;38:1;18446744073709551615:1");
     keep_food_items(food);
     std::vector<uint64_t> kept;
     for (const FoodBag& bag : food)
-        kept.push_back(bag.item);
+        kept.push_back(static_cast<uint64_t>(bag.item));
     EXPECT_EQ(kept, (std::vector<uint64_t>{0, 3, 15, 18}));
 
     std::vector<Can> cans = read_can_list("21:259200;2:100;22:-5;23:1");
@@ -52,15 +53,11 @@ TEST(SuppliesText, SupplyElementLists) {
 TEST(SuppliesText, SupplyFiltersKeepOnlyTheirCatalogueRows) {
     std::vector<uint64_t> foods, treats, cans;
     for (uint64_t id = 0; id < 45; ++id) {
-        std::vector<FoodBag> food{{id, 1}};
-        std::vector<TreatStock> treat{{id, 1}};
-        std::vector<Can> can{{id, 1}};
-        keep_food_items(food);
-        keep_treat_items(treat);
-        keep_can_items(can);
-        if (!food.empty()) foods.push_back(id);
-        if (!treat.empty()) treats.push_back(id);
-        if (!can.empty()) cans.push_back(id);
+        const std::string entry = std::to_string(id) + ":1\n";
+        const Supplies read = read_supplies("food=" + entry + "treats=" + entry + "cans=" + entry);
+        if (!read.food.empty()) foods.push_back(id);
+        if (!read.treats.empty()) treats.push_back(id);
+        if (!read.cans.empty()) cans.push_back(id);
     }
     EXPECT_EQ(foods, (std::vector<uint64_t>{0, 1, 2, 3, 15, 16, 17, 18}));
     EXPECT_EQ(treats, (std::vector<uint64_t>{4, 5, 6, 7, 8, 19, 20}));

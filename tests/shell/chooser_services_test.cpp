@@ -149,27 +149,29 @@ TEST(StoreChooser, ShelvesBuyingAndLeaving) {
     EXPECT_EQ(pending.items, store_items_for_household(game.household));
     ASSERT_EQ(step.chooser->rows.size(), pending.items.size());
     const std::vector<std::pair<ItemKind, std::string>> rows{
-        {15, "Cheap cat food, chicken flavor: bag of about 64 meals, $15"},
-        {21, "Wet cat food, a can of tuna (a special treat; goes bad in 3 days): $3"},
-        {23, "Cat litter, big bag (about 30 uses): $12"},
-        {30,
+        {ItemKind::chicken_cat_food, "Cheap cat food, chicken flavor: bag of about 64 meals, $15"},
+        {ItemKind::tuna_can,
+         "Wet cat food, a can of tuna (a special treat; goes bad in 3 days): $3"},
+        {ItemKind::cat_litter, "Cat litter, big bag (about 30 uses): $12"},
+        {ItemKind::pet_gate,
          "Pet gate, for the open spot between the kitchen and the living room (dogs can't get "
          "past; a cat can hop over it): $25"},
-        {37, "Backpack cat carrier with a bubble window, padding and a treat pocket: $60"},
+        {ItemKind::backpack_carrier,
+         "Backpack cat carrier with a bubble window, padding and a treat pocket: $60"},
     };
     for (const auto& [item, text] : rows) {
         const auto at = std::find(pending.items.begin(), pending.items.end(), item);
-        ASSERT_NE(at, pending.items.end()) << item;
+        ASSERT_NE(at, pending.items.end()) << static_cast<uint64_t>(item);
         EXPECT_EQ(step.chooser->rows[static_cast<size_t>(at - pending.items.begin())], text);
     }
     // Dog things are not on a cat household's shelves.
-    EXPECT_EQ(std::find(pending.items.begin(), pending.items.end(), ItemKind{0}),
+    EXPECT_EQ(std::find(pending.items.begin(), pending.items.end(), ItemKind::chicken_dog_food),
               pending.items.end());
 
     // Each Buy pays from the household and leaves the shelf open.
-    const size_t litter_row =
-        static_cast<size_t>(std::find(pending.items.begin(), pending.items.end(), ItemKind{23}) -
-                            pending.items.begin());
+    const size_t litter_row = static_cast<size_t>(
+        std::find(pending.items.begin(), pending.items.end(), ItemKind::cat_litter) -
+        pending.items.begin());
     const ShellStep bought = game.ok(pending, litter_row);
     EXPECT_FALSE(bought.close_chooser);
     EXPECT_FALSE(bought.lines.empty());
@@ -189,7 +191,7 @@ TEST(StoreLines, LendsTheSuppliesAndGivesThemBack) {
     Game game({dog("Rex", 5), cat("Misty", 7)});
     const Supplies before = game.household.supplies;
     const std::vector<std::string> rows =
-        with_pet_store_lines(game.household, 9, {ItemKind{10}, ItemKind{28}});
+        with_pet_store_lines(game.household, 9, {ItemKind::tennis_ball, ItemKind::litter_box});
     EXPECT_EQ(rows, (std::vector<std::string>{"Tennis ball: $3", "Litter box: $15"}));
     EXPECT_EQ(game.household.supplies.money, before.money);
     EXPECT_EQ(game.household.pets[1].supplies.money, 0);

@@ -89,7 +89,7 @@ std::optional<ToyKind> toy_to_bring(const Pet& pet) {
 bool raid_cat_treats(Pet& pet) {
     auto& treats = pet.supplies.treats;
     const auto found = std::find_if(treats.begin(), treats.end(), [](const TreatStock& stock) {
-        return stock.item < store_item_count && store_items[stock.item].species == Species::cat;
+        return store_item(stock.item).species == Species::cat;
     });
     if (found == treats.end()) return false;
     found->count = found->count > 3 ? found->count - 3 : 0;

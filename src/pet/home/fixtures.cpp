@@ -23,7 +23,7 @@ constexpr float pet_gate_pan = -0.96f;
 
 // Supplies go to the pet who shops; house items to the house.
 bool is_house_item(ItemKind item) {
-    return store_items[item].category == ItemCategory::house_item;
+    return store_item(item).category == ItemCategory::house_item;
 }
 
 // A bought crate or carrier is, besides the pet file, the only way a pet gets
@@ -109,7 +109,7 @@ Lines buy_supplies(Household& household, size_t pet_index, ItemKind item) {
     if (!at_pet_store(household.pets[i])) return {};
     const size_t bags_before = household.supplies.food.size();
     Lines lines = with_pet(household, i, [item](Pet& pet) { return buy_item(pet, item); });
-    const StoreItem& row = store_items[item];
+    const StoreItem& row = store_item(item);
     // The food is shared: every pet it is for may be warned again when it
     // runs low.
     if (row.category == ItemCategory::food && household.supplies.food.size() > bags_before) {
@@ -125,7 +125,7 @@ Lines buy_supplies(Household& household, size_t pet_index, ItemKind item) {
 }
 
 Lines buy_house_item(Household& household, ItemKind item) {
-    const StoreItem& row = store_items[item];
+    const StoreItem& row = store_item(item);
     const int64_t price = price_of(row);
     Supplies& supplies = household.supplies;
     if (supplies.money < price) return {too_dear(price, supplies.money)};
@@ -354,10 +354,9 @@ NarrationLine scoop_litter_box(Household& household) {
 
 std::vector<ItemKind> store_rows_for_species(bool has_dog, bool has_cat) {
     std::vector<ItemKind> rows;
-    for (ItemKind item = 0; item < store_item_count; ++item) {
-        const StoreItem& row = store_items[item];
+    for (const StoreItem& row : store_items) {
         bool shown = false;
-        if (!is_house_item(item)) {
+        if (row.category != ItemCategory::house_item) {
             shown = row.species == Species::dog ? has_dog : has_cat;
         } else {
             switch (row.fixture) {
@@ -372,7 +371,7 @@ std::vector<ItemKind> store_rows_for_species(bool has_dog, bool has_cat) {
                     break;
             }
         }
-        if (shown) rows.push_back(item);
+        if (shown) rows.push_back(row.code);
     }
     return rows;
 }
@@ -383,7 +382,6 @@ std::vector<ItemKind> store_items_for_household(const Household& household) {
 }
 
 Lines buy_store_item(Household& household, size_t pet_index, ItemKind item) {
-    if (item >= store_item_count) return {};
     if (!is_house_item(item)) return buy_supplies(household, pet_index, item);
     return buy_house_item(household, item);
 }

@@ -86,7 +86,7 @@ std::string pay_piece(const Household& household) {
 }  // namespace
 
 std::string item_count_phrase(const TreatStock& treats) {
-    const std::string_view name = store_items[treats.item].short_name;
+    const std::string_view name = store_item(treats.item).short_name;
     if (treats.count == 1) return fill("1 {}", {name});
     return fill("{} {}s", {uint_text(treats.count), name});
 }

@@ -244,12 +244,14 @@ TEST(CatEvents, TheCupboardTakesThreeOfTheFirstCatTreats) {
     Pet misty = make_cat();
     misty.needs[0] = 50;
     // Rows 19 and 20 are cat treats, row 4 a dog treat.
-    misty.supplies.treats = {TreatStock{19, 2}, TreatStock{4, 5}, TreatStock{20, 4}};
+    misty.supplies.treats = {TreatStock{ItemKind::chicken_cat_treats, 2},
+                             TreatStock{ItemKind::chicken_bites, 5},
+                             TreatStock{ItemKind::tuna_cat_treats, 4}};
     const Lines lines = start(misty, EventKind::cupboard);
     ASSERT_EQ(misty.supplies.treats.size(), 2u);
-    EXPECT_EQ(misty.supplies.treats[0].item, 4u);
+    EXPECT_EQ(misty.supplies.treats[0].item, ItemKind::chicken_bites);
     EXPECT_EQ(misty.supplies.treats[0].count, 5u);
-    EXPECT_EQ(misty.supplies.treats[1].item, 20u);
+    EXPECT_EQ(misty.supplies.treats[1].item, ItemKind::tuna_cat_treats);
     EXPECT_EQ(misty.supplies.treats[1].count, 4u);
     EXPECT_EQ(need_of(misty, Need::food), 55);
     EXPECT_EQ(lines[0].text,

@@ -105,7 +105,7 @@ TEST(AdoptPet, FirstCatInADogHouseholdBringsTheBoxAndThePost) {
     EXPECT_EQ(household.post, 1);
     // Rex's bag and toy, then hers; her litter joins; her $210 does not.
     ASSERT_EQ(household.supplies.food.size(), 2u);
-    EXPECT_EQ(store_items[household.supplies.food[1].item].species, Species::cat);
+    EXPECT_EQ(store_item(household.supplies.food[1].item).species, Species::cat);
     ASSERT_EQ(household.supplies.toys.size(), 2u);
     EXPECT_EQ(household.supplies.toys[1].kind, ToyKind::crinkle_ball);
     EXPECT_EQ(household.supplies.litter, 15);

@@ -17,9 +17,6 @@ namespace {
 using test::is_empty;
 using test::make_pet;
 
-constexpr ItemKind tuna_cat_treats = 20;
-constexpr ItemKind tuna_can = 21;
-
 std::vector<std::string> texts(const Lines& lines) {
     std::vector<std::string> out;
     for (const NarrationLine& line : lines)
@@ -57,10 +54,10 @@ TEST(FeedingActions, FeedingUsesTheHouseholdsFood) {
 
 TEST(FeedingActions, TheTreatMenuOffersACatItsTreatsAndWetFood) {
     Household h = dog_and_cat();
-    h.supplies.treats = {{tuna_cat_treats, 12}, {6, 3}};
-    h.supplies.cans = {{tuna_can, 1000}};
+    h.supplies.treats = {{ItemKind::tuna_cat_treats, 12}, {ItemKind::bacon_strips, 3}};
+    h.supplies.cans = {{ItemKind::tuna_can, 1000}};
     TreatMenu menu = with_pet_treat_menu(h, 1);
-    EXPECT_EQ(menu.kinds, (std::vector<ItemKind>{tuna_cat_treats, tuna_can}));
+    EXPECT_EQ(menu.kinds, (std::vector<ItemKind>{ItemKind::tuna_cat_treats, ItemKind::tuna_can}));
     EXPECT_EQ(menu.rows, (std::vector<std::string>{"Tuna cat treats (12 left)",
                                                    "Cans of tuna wet food (1 left)"}));
     EXPECT_FALSE(menu.blocked);
@@ -75,15 +72,15 @@ TEST(FeedingActions, TheTreatMenuOffersACatItsTreatsAndWetFood) {
 
     // The dog's menu has only the dog's treat.
     menu = with_pet_treat_menu(h, 0);
-    EXPECT_EQ(menu.kinds, std::vector<ItemKind>{6});
+    EXPECT_EQ(menu.kinds, std::vector<ItemKind>{ItemKind::bacon_strips});
     expect_supplies_home(h);
 }
 
 TEST(FeedingActions, TreatsComeOutOfTheHouseholdsSupplies) {
     Household h = dog_and_cat();
-    h.supplies.treats = {{tuna_cat_treats, 12}};
-    h.supplies.cans = {{tuna_can, 1000}};
-    with_pet(h, 1, [&](Pet& p) { return treat_command(p, tuna_can); });
+    h.supplies.treats = {{ItemKind::tuna_cat_treats, 12}};
+    h.supplies.cans = {{ItemKind::tuna_can, 1000}};
+    with_pet(h, 1, [&](Pet& p) { return treat_command(p, ItemKind::tuna_can); });
     EXPECT_TRUE(h.supplies.cans.empty());
     h.pets[1].activity = Idle{};
     with_pet(h, 1, [](Pet& p) { return treat_command(p, std::nullopt); });
@@ -93,7 +90,7 @@ TEST(FeedingActions, TreatsComeOutOfTheHouseholdsSupplies) {
 
 TEST(FeedingActions, WetFoodThatSpoilsCanNoLongerBeGiven) {
     Household h = dog_and_cat();
-    h.supplies.cans = {{tuna_can, 0.5}};
+    h.supplies.cans = {{ItemKind::tuna_can, 0.5}};
     TickContext context;
     const Lines lines = household_tick(h, 1.0, context);
     bool told = false;
@@ -108,7 +105,8 @@ TEST(FeedingActions, WetFoodThatSpoilsCanNoLongerBeGiven) {
 
 TEST(FeedingActions, SniffingAnItemChangesNothing) {
     Household h = dog_and_cat();
-    const auto line = with_pet(h, 1, [&](Pet& p) { return react_to_new_item(p, 10); });
+    const auto line =
+        with_pet(h, 1, [&](Pet& p) { return react_to_new_item(p, ItemKind::tennis_ball); });
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->text, "Misty gives the tennis ball a sniff.");
     EXPECT_EQ(h.supplies.money, 210);

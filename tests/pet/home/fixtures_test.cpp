@@ -272,17 +272,17 @@ TEST(ScoopLitterBox, WhatItSays) {
 
 TEST(StoreShelves, ByTheHouseholdsSpecies) {
     std::vector<ItemKind> dogs;
-    for (ItemKind i = 0; i <= 14; ++i)
-        dogs.push_back(i);
-    for (ItemKind i : {30, 31, 32, 33, 34})
-        dogs.push_back(i);
+    for (size_t i = 0; i <= 14; ++i)
+        dogs.push_back(static_cast<ItemKind>(i));
+    for (size_t i : {30, 31, 32, 33, 34})
+        dogs.push_back(static_cast<ItemKind>(i));
     EXPECT_EQ(store_rows_for_species(true, false), dogs);
 
     std::vector<ItemKind> cats;
-    for (ItemKind i = 15; i <= 31; ++i)
-        cats.push_back(i);
-    for (ItemKind i : {35, 36, 37})
-        cats.push_back(i);
+    for (size_t i = 15; i <= 31; ++i)
+        cats.push_back(static_cast<ItemKind>(i));
+    for (size_t i : {35, 36, 37})
+        cats.push_back(static_cast<ItemKind>(i));
     EXPECT_EQ(store_rows_for_species(false, true), cats);
 
     Household both = dogs_and_cat();
@@ -297,7 +297,7 @@ TEST(BuyStoreItem, SuppliesGoThroughThePetAtTheStore) {
     for (Pet& pet : household.pets)
         pet.low_food_warned = 1;
 
-    const Lines lines = buy_store_item(household, 1, 2);
+    const Lines lines = buy_store_item(household, 1, ItemKind::lamb_dog_food);
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
               "You buy a bag of better dog food, lamb and rice for $30. You have $70 left.");
@@ -310,24 +310,22 @@ TEST(BuyStoreItem, SuppliesGoThroughThePetAtTheStore) {
     EXPECT_EQ(household.pets[2].low_food_warned, 1);
 
     // A pet that isn't at the store buys nothing.
-    EXPECT_TRUE(buy_store_item(household, 0, 2).empty());
+    EXPECT_TRUE(buy_store_item(household, 0, ItemKind::lamb_dog_food).empty());
     EXPECT_EQ(household.supplies.money, 70);
-    // Past the catalogue: nothing.
-    EXPECT_TRUE(buy_store_item(household, 1, 38).empty());
 }
 
 TEST(BuyStoreItem, FoodNotBoughtClearsNoWarning) {
     Household household = with_pets(
         {shopping(make_pet(Species::dog, "Rex", 1)), make_pet(Species::dog, "Scout", 2)}, 5);
     household.pets[1].low_food_warned = 1;
-    EXPECT_EQ(texts_of(buy_store_item(household, 0, 2)).size(), 1u);
+    EXPECT_EQ(texts_of(buy_store_item(household, 0, ItemKind::lamb_dog_food)).size(), 1u);
     EXPECT_EQ(household.pets[1].low_food_warned, 1);
 }
 
 TEST(BuyStoreItem, CatLitterAnswersTheWarningEvenUnpaid) {
     Household household = with_pets({shopping(make_pet(Species::cat, "Misty", 1))}, 5);
     household.litter_warned = 1;
-    Lines lines = buy_store_item(household, 9, 23);
+    Lines lines = buy_store_item(household, 9, ItemKind::cat_litter);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "That costs $12, and you have $5. Good care earns more every day.");
     EXPECT_EQ(lines[1].text, "You don't have a litter box yet: the pet store has one.");
@@ -336,7 +334,7 @@ TEST(BuyStoreItem, CatLitterAnswersTheWarningEvenUnpaid) {
     household.supplies.money = 20;
     household.litter_box = 1;
     household.litter_warned = 1;
-    lines = buy_store_item(household, 0, 23);
+    lines = buy_store_item(household, 0, ItemKind::cat_litter);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "You buy a big bag of cat litter for $12. You have $8 left.");
     EXPECT_EQ(household.supplies.litter, 30);
@@ -345,41 +343,41 @@ TEST(BuyStoreItem, CatLitterAnswersTheWarningEvenUnpaid) {
 
 TEST(BuyStoreItem, HouseItems) {
     Household household = with_pets({make_pet(Species::dog, "Rex", 1)}, 100);
-    Lines lines = buy_store_item(household, 0, 33);
+    Lines lines = buy_store_item(household, 0, ItemKind::den_crate);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "You buy the covered den crate for Rex, for $45. You have $55 left.");
     EXPECT_EQ(lines[0].sound, SoundId::tags_jingle);
     EXPECT_EQ(household.pets[0].crate_kind, 2);
 
-    EXPECT_EQ(texts_of(buy_store_item(household, 0, 32)),
+    EXPECT_EQ(texts_of(buy_store_item(household, 0, ItemKind::soft_bed_crate)),
               std::vector<std::string>{"All your dogs already have a crate that good or better."});
     EXPECT_EQ(household.supplies.money, 55);
 
-    lines = buy_store_item(household, 0, 30);
+    lines = buy_store_item(household, 0, ItemKind::pet_gate);
     EXPECT_EQ(lines[0].text,
               "You buy the pet gate. Put it up or take it down with Doors and gates, in the Things "
               "to do list, for $25. You have $30 left.");
     EXPECT_EQ(household.gate_kind, GateKind::pet_gate);
     EXPECT_EQ(household.gate_up, 0);
-    EXPECT_EQ(texts_of(buy_store_item(household, 0, 30)),
+    EXPECT_EQ(texts_of(buy_store_item(household, 0, ItemKind::pet_gate)),
               std::vector<std::string>{"You already have a pet gate that good."});
 
-    lines = buy_store_item(household, 0, 28);
+    lines = buy_store_item(household, 0, ItemKind::litter_box);
     EXPECT_EQ(lines[0].text,
               "You buy a litter box. It goes in the laundry room (Where things go, in the Things "
               "to do list, moves it), for $15. You have $15 left.");
     EXPECT_EQ(household.litter_box, 1);
-    EXPECT_EQ(texts_of(buy_store_item(household, 0, 28)),
+    EXPECT_EQ(texts_of(buy_store_item(household, 0, ItemKind::litter_box)),
               std::vector<std::string>{"You already have a litter box."});
 
     // Money is checked first, even for something already owned.
     household.supplies.money = 10;
-    EXPECT_EQ(texts_of(buy_store_item(household, 0, 28)),
+    EXPECT_EQ(texts_of(buy_store_item(household, 0, ItemKind::litter_box)),
               std::vector<std::string>{
                   "That costs $15, and you have $10. Good care earns more every day."});
 
     household.supplies.money = 20;
-    lines = buy_store_item(household, 0, 29);
+    lines = buy_store_item(household, 0, ItemKind::scratching_post);
     EXPECT_EQ(lines[0].text,
               "You buy a scratching post. It goes in the living room, by the bedroom doorway, for "
               "$20. You have $0 left.");
@@ -388,9 +386,9 @@ TEST(BuyStoreItem, HouseItems) {
 
 TEST(BuyStoreItem, AGateNoBetterThanTheOneOwned) {
     Household household = with_pets({make_pet(Species::cat, "Misty", 1)}, 100);
-    buy_store_item(household, 0, 31);
+    buy_store_item(household, 0, ItemKind::tall_pet_gate);
     EXPECT_EQ(household.gate_kind, GateKind::tall_gate);
-    EXPECT_EQ(texts_of(buy_store_item(household, 0, 30)),
+    EXPECT_EQ(texts_of(buy_store_item(household, 0, ItemKind::pet_gate)),
               std::vector<std::string>{"You already have a pet gate that good."});
     EXPECT_EQ(household.supplies.money, 60);
 }
@@ -401,12 +399,12 @@ TEST(BuyStoreItem, CarriersGoToTheCatWithTheLeastOne) {
     Pet b = make_pet(Species::cat, "Tom", 2);
     Household household = with_pets({a, make_pet(Species::dog, "Rex", 3), b}, 200);
     EXPECT_EQ(pick_pet_for_crate(household, Species::cat, 2), 2u);
-    EXPECT_EQ(buy_store_item(household, 0, 36)[0].text,
+    EXPECT_EQ(buy_store_item(household, 0, ItemKind::window_carrier)[0].text,
               "You buy the carrier with a window for Tom, for $35. You have $165 left.");
-    EXPECT_EQ(buy_store_item(household, 0, 36)[0].text,
+    EXPECT_EQ(buy_store_item(household, 0, ItemKind::window_carrier)[0].text,
               "You buy the carrier with a window for Misty, for $35. You have $130 left.");
     EXPECT_EQ(
-        texts_of(buy_store_item(household, 0, 36)),
+        texts_of(buy_store_item(household, 0, ItemKind::window_carrier)),
         std::vector<std::string>{"All your cats already have a carrier that good or better."});
     EXPECT_EQ(household.supplies.money, 130);
     EXPECT_EQ(household.pets[0].crate_kind, 2);
@@ -446,7 +444,7 @@ TEST(PetActionsStore, ATripSpendsTheHouseholdsMoney) {
     EXPECT_EQ(lines.at(0).text,
               "You take Rex along to the pet store. You have $50. Arrow through the shelves: Rex "
               "will show you what he likes.");
-    buy_store_item(household, 0, 10);
+    buy_store_item(household, 0, ItemKind::tennis_ball);
     EXPECT_EQ(household.supplies.money, 47);
     ASSERT_EQ(household.supplies.toys.size(), 1u);
     EXPECT_TRUE(test::is_empty(household.pets[0].supplies));

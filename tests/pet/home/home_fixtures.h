@@ -25,7 +25,7 @@ inline Pet make_pet(Species species, std::string name, uint64_t id) {
 
 inline Supplies starter_block() {
     Supplies supplies;
-    supplies.food.push_back({0, 14});
+    supplies.food.push_back({ItemKind::chicken_dog_food, 14});
     supplies.toys.push_back({ToyKind::squeaky_toy, 100});
     supplies.money = 210;
     supplies.litter = 15;

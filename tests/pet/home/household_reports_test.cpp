@@ -13,7 +13,7 @@ namespace {
 Pet rex() {
     Pet pet = new_pet(Species::dog, "Rex", Sex::boy, 0, false, 0, "black", 1, 12345);
     pet.supplies = {};
-    pet.supplies.food = {{0, 14}};
+    pet.supplies.food = {{ItemKind::chicken_dog_food, 14}};
     pet.supplies.toys = {{ToyKind::squeaky_toy, 100}};
     pet.supplies.money = 210;
     return pet;
@@ -52,10 +52,10 @@ TEST(MoneyAndSupplies, DogAndCatWithEverything) {
     Supplies& s = household.supplies;
     s.debt = 12;
     s.litter = 1.7;
-    s.food.push_back({16, 2.2});
-    s.food.push_back({17, 14});
-    s.cans = {{21, 100}, {22, 100}};
-    s.treats = {{6, 1}, {4, 12}};
+    s.food.push_back({ItemKind::tuna_cat_food, 2.2});
+    s.food.push_back({ItemKind::salmon_cat_food, 14});
+    s.cans = {{ItemKind::tuna_can, 100}, {ItemKind::chicken_can, 100}};
+    s.treats = {{ItemKind::bacon_strips, 1}, {ItemKind::chicken_bites, 12}};
     s.toys = {{ToyKind::squeaky_toy, 79.9}, {ToyKind::catnip, 5}, {ToyKind::tennis_ball, 34.9}};
 
     EXPECT_EQ(money_and_supplies_report(household),
@@ -115,9 +115,9 @@ TEST(MoneyAndSupplies, LitterWithoutACatDebtOfOneAndPaydayTimes) {
 }
 
 TEST(ItemCountPhrase, OneAndMany) {
-    EXPECT_EQ(item_count_phrase({7, 1}), "1 cheese bite");
-    EXPECT_EQ(item_count_phrase({7, 0}), "0 cheese bites");
-    EXPECT_EQ(item_count_phrase({5, 20}), "20 sweet potato chews");
+    EXPECT_EQ(item_count_phrase({ItemKind::cheese_bites, 1}), "1 cheese bite");
+    EXPECT_EQ(item_count_phrase({ItemKind::cheese_bites, 0}), "0 cheese bites");
+    EXPECT_EQ(item_count_phrase({ItemKind::sweet_potato_chews, 20}), "20 sweet potato chews");
 }
 
 TEST(CollectItemNames, ARangeOfTheLentToys) {

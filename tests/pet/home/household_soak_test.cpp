@@ -57,10 +57,12 @@ void look_after(Household& h) {
         with_pet(h, i, [](Pet& pet) {
             for (double& need : pet.needs)
                 need = std::max(need, 60.0);
-            if (pet.supplies.food.size() < 2) pet.supplies.food.push_back({0, 14});
+            if (pet.supplies.food.size() < 2)
+                pet.supplies.food.push_back({ItemKind::chicken_dog_food, 14});
             if (pet.supplies.toys.empty()) pet.supplies.toys.push_back({ToyKind::squeaky_toy, 100});
-            if (pet.supplies.treats.empty()) pet.supplies.treats.push_back({20, 10});
-            if (pet.supplies.cans.empty()) pet.supplies.cans.push_back({30, 86400});
+            if (pet.supplies.treats.empty())
+                pet.supplies.treats.push_back({ItemKind::tuna_cat_treats, 10});
+            if (pet.supplies.cans.empty()) pet.supplies.cans.push_back({ItemKind::pet_gate, 86400});
             pet.supplies.litter = std::max(pet.supplies.litter, 20.0);
         });
     }

@@ -323,16 +323,16 @@ TEST(AddSupplies, AddsEveryListMergesTreatsAndLeavesTheDebtBehind) {
     Supplies target;
     target.money = 10;
     target.debt = 4;
-    target.treats = {{20, 3}};
-    target.food = {{0, 2}};
+    target.treats = {{ItemKind::tuna_cat_treats, 3}};
+    target.food = {{ItemKind::chicken_dog_food, 2}};
     target.litter = 1;
     Supplies kept;
     kept.money = 50;
     kept.debt = 90;
-    kept.food = {{1, 14}};
-    kept.treats = {{21, 1}, {20, 5}};
+    kept.food = {{ItemKind::beef_dog_food, 14}};
+    kept.treats = {{ItemKind::tuna_can, 1}, {ItemKind::tuna_cat_treats, 5}};
     kept.toys = {{ToyKind::chew_bone, 40}};
-    kept.cans = {{30, 100}};
+    kept.cans = {{ItemKind::pet_gate, 100}};
     kept.litter = 7;
 
     add_supplies(target, kept);
@@ -340,10 +340,10 @@ TEST(AddSupplies, AddsEveryListMergesTreatsAndLeavesTheDebtBehind) {
     EXPECT_EQ(target.money, 60);
     EXPECT_EQ(target.debt, 4);
     ASSERT_EQ(target.food.size(), 2u);
-    EXPECT_EQ(target.food[1].item, 1u);
+    EXPECT_EQ(target.food[1].item, ItemKind::beef_dog_food);
     ASSERT_EQ(target.treats.size(), 2u);
     EXPECT_EQ(target.treats[0].count, 8u);
-    EXPECT_EQ(target.treats[1].item, 21u);
+    EXPECT_EQ(target.treats[1].item, ItemKind::tuna_can);
     ASSERT_EQ(target.toys.size(), 1u);
     ASSERT_EQ(target.cans.size(), 1u);
     EXPECT_EQ(target.litter, 8);
@@ -352,10 +352,10 @@ TEST(AddSupplies, AddsEveryListMergesTreatsAndLeavesTheDebtBehind) {
 TEST(AddSupplies, MoneyAndTreatCountsSaturate) {
     Supplies target;
     target.money = std::numeric_limits<int64_t>::max() - 5;
-    target.treats = {{20, UINT32_MAX - 1}};
+    target.treats = {{ItemKind::tuna_cat_treats, UINT32_MAX - 1}};
     Supplies added;
     added.money = 100;
-    added.treats = {{20, 9}};
+    added.treats = {{ItemKind::tuna_cat_treats, 9}};
     add_supplies(target, added);
     EXPECT_EQ(target.money, std::numeric_limits<int64_t>::max());
     EXPECT_EQ(target.treats[0].count, UINT32_MAX);

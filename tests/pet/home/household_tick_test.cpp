@@ -164,7 +164,7 @@ TEST(HouseholdTick, InTheTrayPayKeepsFullPaceWhileTheHouseGoesAtAQuarter) {
     Pet rex = calm_pet(Species::dog, "Rex", 1);
     Pet lady = calm_pet(Species::dog, "Lady", 2);
     Household h = household_of({rex, lady});
-    h.supplies.cans = {{30, 100}};
+    h.supplies.cans = {{ItemKind::pet_gate, 100}};
     h.rels[0].score = 20;
     h.rels[0].next_moment = 1;
     h.payday_in = 1000;
@@ -291,7 +291,8 @@ TEST(HouseholdTick, LitterWarningsUntilTheLitterIsRestocked) {
 
 TEST(HouseholdTick, WetFoodGoesBad) {
     Household h = household_of({calm_pet(Species::cat, "Tom", 1)});
-    h.supplies.cans = {{30, 2}, {31, 500}, {32, 3}};
+    h.supplies.cans = {
+        {ItemKind::pet_gate, 2}, {ItemKind::tall_pet_gate, 500}, {ItemKind::soft_bed_crate, 3}};
     Lines lines = household_tick(h, 3, quiet_context());
     const NarrationLine* spoiled = find_line(lines, "went bad");
     ASSERT_TRUE(spoiled);
@@ -300,9 +301,9 @@ TEST(HouseholdTick, WetFoodGoesBad) {
               "long.");
     EXPECT_FALSE(spoiled->urgent);
     ASSERT_EQ(h.supplies.cans.size(), 1u);
-    EXPECT_EQ(h.supplies.cans[0].item, 31u);
+    EXPECT_EQ(h.supplies.cans[0].item, ItemKind::tall_pet_gate);
 
-    h.supplies.cans = {{30, 0.01}, {31, 500}};
+    h.supplies.cans = {{ItemKind::pet_gate, 0.01}, {ItemKind::tall_pet_gate, 500}};
     lines = household_tick(h, 0.05, quiet_context());
     spoiled = find_line(lines, "went bad");
     ASSERT_TRUE(spoiled);

@@ -11,7 +11,7 @@ namespace {
 Household two_pets() {
     Pet rex = new_pet(Species::dog, "Rex", Sex::boy, 0, false, 0, "black", 1, 12345);
     rex.supplies = {};
-    rex.supplies.food = {{0, 14}};
+    rex.supplies.food = {{ItemKind::chicken_dog_food, 14}};
     rex.x = 0.45;
     Household household = new_household(std::move(rex));
     Pet misty = new_pet(Species::cat, "Misty", Sex::girl, 0, false, 0, "gray", 1, 777);

@@ -32,7 +32,7 @@ TEST(WithPet, WhatThePetSpendsAndBuysIsTheHouseholdsAfterwards) {
     Household h = three_dogs();
     const Lines lines = with_pet(h, 1, [](Pet& pet) {
         pet.supplies.money -= 25;
-        pet.supplies.treats.push_back({20, 6});
+        pet.supplies.treats.push_back({ItemKind::tuna_cat_treats, 6});
         pet.litter_uses = 2;
         return Lines{{"Bought.", SoundId::none, 0, false}};
     });
