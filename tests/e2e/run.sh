@@ -493,10 +493,22 @@ test_the_pet_chooser_by_keyboard() {
 }
 
 # The text of the highlighted row of What's happening.
+# The highlighted row of What's happening. The game lists lines of its own
+# at any moment, and a line listed between reading the row's number and the
+# rows would name the row above: the number is read again after the rows,
+# until nothing came between.
 selected_happening() {
-  local row
-  row=$(drive selection "${main[@]}" "$happening")
-  drive rows "${main[@]}" "$happening" | sed -n "$((row + 1))p"
+  local row rows again tries
+  for ((tries = 0; tries < 50; tries++)); do
+    row=$(drive selection "${main[@]}" "$happening")
+    rows=$(drive rows "${main[@]}" "$happening")
+    again=$(drive selection "${main[@]}" "$happening")
+    if [ "$row" = "$again" ]; then
+      sed -n "$((row + 1))p" <<<"$rows"
+      return 0
+    fi
+  done
+  return 1
 }
 
 # A command key leaves the player where they were: the chooser or walk
@@ -561,6 +573,12 @@ caret_on_highlight() {
   caret=$(drive caret "${main[@]}" "$happening")
   [ "$highlight" = "$caret" ]
 }
+# The oldest line stays the last row however many come in above it.
+highlight_on_the_last_row() {
+  local rows
+  rows=$(drive rows "${main[@]}" "$happening" | wc -l)
+  [ "$(drive selection "${main[@]}" "$happening")" = "$((rows - 1))" ]
+}
 more_happening_rows_than() { [ "$(drive rows "${main[@]}" "$happening" | wc -l)" -gt "$1" ]; }
 
 # Lines arriving above the highlighted row of What's happening: the arrow
@@ -574,9 +592,9 @@ test_new_lines_leave_the_arrows_on_the_row_being_read() {
   drive keys "${main[@]}" tab
   check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
   drive keys "${main[@]}" end
+  within highlight_on_the_last_row || problems+=("the highlight never reached the last row")
   local count
   count=$(drive rows "${main[@]}" "$happening" | wc -l)
-  check_within "highlight at the end" $((count - 1)) drive selection "${main[@]}" "$happening"
   local read
   read=$(selected_happening)
   # Calling Rex lists lines at the top, above the row being read.
@@ -585,9 +603,10 @@ test_new_lines_leave_the_arrows_on_the_row_being_read() {
   check "highlighted row after new lines" "$(selected_happening)" "$read"
   local highlight caret
   within caret_on_highlight || problems+=("caret on row '$caret', the highlight on '$highlight'")
-  # Up goes to the row just above the one being read.
+  # Up goes to the row just above the one being read; new lines only come
+  # in at the top, so that row stays the same.
   local above
-  above=$(drive rows "${main[@]}" "$happening" | sed -n "${highlight}p")
+  above=$(drive rows "${main[@]}" "$happening" | awk -v read="$read" '$0 == read { print previous; exit } { previous = $0 }')
   drive keys "${main[@]}" up
   check_within "row after Up" "$above" selected_happening
   close_the_game "$pid"
