@@ -369,13 +369,22 @@ void advance_walk(Pet& pet, OnWalk walk, double dt, Lines& lines) {
 
 // ---------------------------------------------------------------- training
 
-// The pause between the last try and the end of the session.
+// The pause after a try: before the next one, or before the end of the
+// session after the last.
+constexpr double practice_next_try_pause = 3;
 constexpr double practice_end_pause = 4;
-// When the last try asked for a treat, the session waits this many real
-// seconds for it: the player has to hear the line and press G, and that
-// takes as long at game speed 10 as at 1. The pet's time runs at the game
-// speed, so the wait is counted out in it.
+// How long the pet holds a trick it got right.
+constexpr double success_pose_seconds = 4;
+// When a try asks for a treat, the practice waits this many real seconds
+// for it before going on: the player has to hear the line and press G, and
+// that takes as long at game speed 10 as at 1. The pet's time runs at the
+// game speed, so the wait is counted out in it.
 constexpr double treat_wait_seconds = 10;
+
+// The pause before the practice's next step, from the phase it goes to.
+double practice_pause(uint8_t phase) {
+    return phase == 0 ? practice_next_try_pause : practice_end_pause;
+}
 
 void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
     practice.pose_for = std::max(practice.pose_for - dt, 0.0);
@@ -401,23 +410,21 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
                 PracticeAttempt attempt = practice_attempt(pet, practice.trick);
                 lines.push_back(std::move(attempt.line));
                 practice.success = attempt.success ? 1 : 0;
-                practice.pose_for = attempt.success ? 4 : 0;
+                practice.pose_for = attempt.success ? success_pose_seconds : 0;
                 asks_for_treat = attempt.asks_for_treat;
             }
             if (practice.tries_left >= 2) {
                 practice.phase = 0;
-                practice.step_in = 3;
                 --practice.tries_left;
             } else {
                 practice.phase = 2;
-                practice.step_in = practice_end_pause;
                 practice.tries_left = 0;
-                if (asks_for_treat) {
-                    // The pet holds its pose and waits for the treat it was promised.
-                    practice.step_in =
-                        std::max(practice_end_pause, treat_wait_seconds * pet.speed_factor);
-                    practice.pose_for = practice.step_in;
-                }
+            }
+            practice.step_in = practice_pause(practice.phase);
+            if (asks_for_treat) {
+                // The pet holds its pose and waits for the treat it was promised.
+                practice.step_in = std::max(practice.step_in, treat_wait_seconds * pet.speed_factor);
+                practice.pose_for = practice.step_in;
             }
             break;
         }
@@ -630,9 +637,10 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
 }  // namespace
 
 void treat_taken_in_practice(Practicing& practice) {
-    if (practice.phase != 2) return;
-    practice.step_in = std::min(practice.step_in, practice_end_pause);
-    practice.pose_for = std::min(practice.pose_for, practice_end_pause);
+    // Between "You say" and the try nothing waits for a treat.
+    if (practice.phase == 1) return;
+    practice.step_in = std::min(practice.step_in, practice_pause(practice.phase));
+    practice.pose_for = std::min(practice.pose_for, success_pose_seconds);
 }
 
 std::vector<const RoomSpot*> items_of_kind(std::span<const RoomSpot> spots, Room room) {

@@ -15,8 +15,8 @@ namespace tw {
 void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_t month,
                       uint16_t day, Lines& lines);
 
-// A treat given while the end of a practice waits for it: the session
-// waits no longer than its usual pause.
+// A treat given while a practice waits for it after a try: the practice
+// waits no longer than its usual pause before the next try or the end.
 void treat_taken_in_practice(Practicing& practice);
 
 // The rows of the room spot table that lie in `room`, in table order.

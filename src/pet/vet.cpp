@@ -139,6 +139,9 @@ bool visit_outcome(Pet& pet, VetVisitKind kind, Lines& lines) {
             static constexpr double cure[3] = {1.0, 0.9, 0.6};
             // Even a sure cure takes its draw.
             if (random_fraction(pet.seed) < cure[real]) {
+                // Weakness comes back at the next tick while the time spent
+                // without food or water still counts.
+                if (pet.sick == Illness::weak) pet.starving = 0;
                 pet.sick = Illness::none;
                 pet.sick_for = 0;
                 pet.health = std::min(pet.health + 15, 100.0);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/random.h"
 #include "pet/rooms.h"
@@ -467,6 +469,62 @@ TEST(Practice, ATreatAskedForByTheLastTryIsTakenBeforeTheNap) {
         const long end = said_at(lines, "That's enough practice for now.");
         EXPECT_NE(end, -1) << "speed " << speed;
         EXPECT_GT(said_at(lines, "Rex is tired and goes for a nap."), end) << "speed " << speed;
+    }
+}
+
+// Real seconds of ticks until a line starting with one of `starts` is said
+// (at most `limit`); the lines said meanwhile, that one included, go to
+// `lines`.
+double real_seconds_until(Pet& pet, const TickContext& context,
+                          std::initializer_list<std::string> starts, Lines& lines,
+                          double limit = 60) {
+    constexpr double dt = 0.05;
+    for (double t = dt; t <= limit; t += dt) {
+        for (NarrationLine& line : tick_pet(pet, dt, context)) {
+            const bool found = std::any_of(starts.begin(), starts.end(), [&](const auto& start) {
+                return line.text.starts_with(start);
+            });
+            lines.push_back(std::move(line));
+            if (found) return t;
+        }
+    }
+    return limit + 1;
+}
+
+// Every try that asks for a treat waits for it as the last one does: about
+// ten real seconds at any game speed, long enough to hear the line and
+// press G. A treat given then helps the trick, and the practice goes on
+// after its usual pause.
+TEST(Practice, EveryTryThatAsksForATreatWaitsForIt) {
+    const std::string prompt = "Rex sits down nicely. Good boy! Give a treat now (G) to help it stick.";
+    const std::initializer_list<std::string> next_step = {"You say", "That's enough practice"};
+    for (const double speed : {1.0, 2.0, 10.0}) {
+        for (const uint8_t tries_left : {3, 2, 1}) {
+            SCOPED_TRACE("speed " + std::to_string(speed) + ", tries left " +
+                         std::to_string(tries_left));
+            for (const bool treat_given : {false, true}) {
+                Pet pet = make_dog();
+                pet.skills[static_cast<size_t>(Trick::sit)] = 100;
+                pet.supplies.treats = {{ItemKind::chicken_bites, 5}};
+                pet.activity = Practicing{Trick::sit, 0.01, 0, tries_left, 1, 0};
+                TickContext context = at_hour(12);
+                context.speed_factor = speed;
+                context.events_factor = 0;
+
+                Lines lines;
+                ASSERT_LT(real_seconds_until(pet, context, {prompt}, lines, 1), 1);
+                if (!treat_given) {
+                    EXPECT_NEAR(real_seconds_until(pet, context, next_step, lines), 10, 0.06);
+                    continue;
+                }
+                EXPECT_EQ(real_seconds_until(pet, context, next_step, lines, 8), 9);
+                const Lines treat = treat_command(pet, std::nullopt);
+                EXPECT_NE(find_text(treat, "That treat helps Rex learn sit."), nullptr)
+                    << texts(treat).front();
+                const double pause = tries_left >= 2 ? 3 : 4;
+                EXPECT_LE(real_seconds_until(pet, context, next_step, lines), pause / speed + 0.06);
+            }
+        }
     }
 }
 

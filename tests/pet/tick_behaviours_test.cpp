@@ -505,7 +505,8 @@ TEST(EventTimers, WhichDogEventsStartWhere) {
     EXPECT_EQ(distinct(kinds_started(in_yard, 12, 400)), (std::set<int32_t>{11, 13, 15, 17}));
 
     // A happy, well-played dog with manners is rarely up to mischief (one
-    // time in twenty); the zoomies come too.
+    // time in twenty); the zoomies come too. At noon nobody is at the
+    // dinner table to beg at.
     const std::initializer_list<int32_t> mischief = {8, 9, 10, 12};
     const auto good = [] {
         Pet rex = make_dog();
@@ -516,7 +517,7 @@ TEST(EventTimers, WhichDogEventsStartWhere) {
     const std::multiset<int32_t> behaved = kinds_started(good, 12, 1000);
     EXPECT_EQ(behaved.size(), 1000u);
     EXPECT_EQ(distinct(behaved),
-              (std::set<int32_t>{0, 1, 2, 3, 4, 7, 8, 9, 10, 12, 14, 15, 16, 100}));
+              (std::set<int32_t>{0, 1, 2, 3, 4, 7, 8, 9, 10, 14, 15, 16, 100}));
     EXPECT_NEAR(count_of(behaved, mischief) / 1000.0, 0.05, 0.02);
 
     // A bored, unhappy chewer mostly is, and most often with a shoe.

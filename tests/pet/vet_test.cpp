@@ -7,6 +7,7 @@
 #include "pet/activity_start.h"
 #include "pet/illness.h"
 #include "pet/rooms.h"
+#include "pet/tick.h"
 
 namespace tw {
 namespace {
@@ -210,6 +211,49 @@ TEST(VetTreatment, EachIllnessHasItsPriceAndChanceOfACure) {
                                             "You bring Rex back home."}));
         EXPECT_EQ(not_yet.sick, c.illness);
         EXPECT_DOUBLE_EQ(not_yet.sick_for, 300);
+    }
+}
+
+// A dog weak from going without food and water, cured at the vet, stays well
+// after coming home: fed and watered at once, or left hungry (the time
+// without food or water then counts from nothing again).
+TEST(VetTreatment, ACureOfWeaknessHoldsAtHome) {
+    const std::string weak_again =
+        "Rex is weak from going without food or water too long. He needs the vet: press V.";
+    for (const bool fed : {true, false}) {
+        SCOPED_TRACE(fed ? "fed and watered" : "still hungry and thirsty");
+        Pet pet = dog_with_money(200);
+        pet.sick = Illness::weak;
+        pet.starving = 20000;
+        pet.needs[static_cast<size_t>(Need::food)] = 0;
+        pet.needs[static_cast<size_t>(Need::water)] = 0;
+        go_to_vet(pet, VetVisitKind::treatment);
+        pet.seed = seed_drawing({{0.0f, 0.5f}});
+        TickContext context;
+        context.events_factor = 0;
+        Lines lines;
+        for (int i = 0; i < 100 && vet_visit(pet); ++i) {
+            for (NarrationLine& line : tick_pet(pet, 1, context))
+                lines.push_back(std::move(line));
+        }
+        ASSERT_EQ(lines.back().text, "You bring Rex back home.");
+        ASSERT_EQ(pet.sick, Illness::none);
+        if (fed) {
+            pet.needs[static_cast<size_t>(Need::food)] = 80;
+            pet.needs[static_cast<size_t>(Need::water)] = 80;
+        }
+        lines.clear();
+        for (int i = 0; i < 60; ++i) {
+            if (!fed) {
+                pet.needs[static_cast<size_t>(Need::food)] = 0;
+                pet.needs[static_cast<size_t>(Need::water)] = 0;
+            }
+            for (NarrationLine& line : tick_pet(pet, 1, context))
+                lines.push_back(std::move(line));
+        }
+        EXPECT_EQ(pet.sick, Illness::none);
+        for (const NarrationLine& line : lines)
+            EXPECT_NE(line.text, weak_again);
     }
 }
 

@@ -65,8 +65,17 @@ double hiding_weight(const Pet& pet, EventOccasion) {
     return 0.7 + 2.5 * issue_severity(pet, IssueKind::shy);
 }
 
+bool is_dinner_time(const Pet& pet) {
+    return pet.hour >= 17 && pet.hour <= 19;
+}
+
 double dinner_rub_weight(const Pet& pet, EventOccasion) {
-    return pet.hour >= 17 && pet.hour <= 19 ? 2 : 0;
+    return is_dinner_time(pet) ? 2 : 0;
+}
+
+// A dog begs at the table only while you eat.
+double begging_weight(const Pet& pet, EventOccasion) {
+    return is_dinner_time(pet) ? 1 : 0;
 }
 
 double pounce_on_dog_weight(const Pet& pet, EventOccasion) {
@@ -171,7 +180,7 @@ constexpr EventRow table[] = {
       {"Give {} a toy instead", "You trade digging for {} {}. {} happily chews on that instead. "
        "That teaches {} what's OK. You fill the hole back in.", 0.05},
       mischief_answer}},
-    {K::begging,          on(O::dog_mischief),             1,      nullptr,              nullptr,        90,   start_begging,         nullptr,                {},
+    {K::begging,          on(O::dog_mischief),             0,      begging_weight,       nullptr,        90,   start_begging,         nullptr,                {},
      {"Dinner's over. {} gives up begging.", nullptr},
      {"{} is begging at the table.",
       {"Tell {} no", "You tell {} no. {} sighs and lies down under the table.", 0},

@@ -253,11 +253,12 @@ void tend_relationship(Household& household, size_t r, double dt, double house_s
     }
     rel.next_moment = (random_fraction(household.seed) * 8.0 + 4.0) * 60.0;
 
+    // A pet shut in its crate can neither play nor quarrel with the other.
+    if (crated) return;
     if (rel.score >= 50) {
         friendly_moment(household, a, b, lines);
         return;
     }
-    if (crated) return;
     hostile_moment(household, *a_index, *b_index, lines);
     // The run-off may have lent and returned supplies, but the pets and the
     // relationships stay where they were.

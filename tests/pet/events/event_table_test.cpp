@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "../sim_fixture.h"
 #include "pet/events/dog_events.h"
@@ -44,6 +45,32 @@ TEST(EventTable, EachOccasionDrawsTheEventsItsRowsNameAndNoOthers) {
     for (int k = 0; k < event_kind_count; ++k) {
         const auto kind = static_cast<EventKind>(k);
         EXPECT_EQ(drawn.count(kind) == 1, !event_row(kind).when.empty()) << "kind " << k;
+    }
+}
+
+// The dog's begging at the table and the cat's rub for her dinner come at
+// dinner time, 17:00 to 19:59, and at no other hour.
+TEST(EventTable, DinnerTimeEventsComeOnlyAtDinnerTime) {
+    struct Case {
+        EventKind kind;
+        EventOccasion when;
+        Species species;
+    } cases[] = {
+        {EventKind::begging, EventOccasion::dog_mischief, Species::dog},
+        {EventKind::dinner_rub, EventOccasion::cat_indoors, Species::cat},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t hour = 0; hour < 24; ++hour) {
+            SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) + " at " +
+                         std::to_string(hour) + ":00");
+            bool drawn = false;
+            for (uint64_t seed = 1; seed <= 300 && !drawn; ++seed) {
+                Pet pet = eventful(c.species, seed);
+                pet.hour = hour;
+                drawn = draw_event(pet, c.when) == c.kind;
+            }
+            EXPECT_EQ(drawn, hour >= 17 && hour <= 19);
+        }
     }
 }
 

@@ -457,14 +457,27 @@ TEST(Friendships, HostileMomentsRevealTheOthersIssue) {
     EXPECT_EQ(p.h.pets[1].issues[0].revealed, 1);
 }
 
-TEST(Friendships, NoHostileMomentWhileOneOfThemIsCrated) {
-    Pet rex = calm_pet(Species::dog, "Rex", 1);
-    rex.activity = InCrate{0};
-    rex.crate_time_left = 1e9;
-    Pair p = moment(rex, calm_pet(Species::dog, "Lady", 2), 40, [](float) { return true; });
-    EXPECT_FALSE(find_line(p.lines, "growls"));
-    EXPECT_FALSE(find_line(p.lines, "scuffle"));
-    EXPECT_GE(p.h.rels[0].score, 40);
+// A dog shut in its crate neither quarrels nor plays with the other pet,
+// whichever of the pair it is.
+TEST(Friendships, NoMomentWhileOneOfThemIsCrated) {
+    for (const double score : {40.0, 60.0}) {
+        for (const bool rex_crated : {true, false}) {
+            SCOPED_TRACE(std::string(rex_crated ? "Rex" : "Lady") + " crated, score " +
+                         std::to_string(score));
+            Pet rex = calm_pet(Species::dog, "Rex", 1);
+            Pet lady = calm_pet(Species::dog, "Lady", 2);
+            Pet& crated = rex_crated ? rex : lady;
+            crated.activity = InCrate{0};
+            crated.crate_time_left = 1e9;
+            Pair p = moment(rex, lady, score, [](float) { return true; });
+            EXPECT_FALSE(find_line(p.lines, "growls"));
+            EXPECT_FALSE(find_line(p.lines, "scuffle"));
+            EXPECT_FALSE(find_line(p.lines, "wrestle"));
+            EXPECT_GE(p.h.rels[0].score, score);
+            for (const Pet& pet : p.h.pets)
+                EXPECT_LT(pet.needs[static_cast<size_t>(Need::fun)], 61) << pet.name;
+        }
+    }
 }
 
 TEST(Friendships, InTheCatAndDogScuffleTheCatRunsOff) {
