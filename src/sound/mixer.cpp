@@ -419,8 +419,30 @@ bool audio_may_rest(AudioCallbackState& state) {
 
 void audio_resumes(AudioCallbackState& state) {
     state.quiet_frames = 0;
+    // A device opened again gets its own second, whatever the one before did.
+    state.taking_nothing_since.reset();
     std::lock_guard<std::mutex> hold(state.mixer->lock);
     state.mixer->device_lost = false;
+}
+
+bool audio_device_stalled(AudioCallbackState& state, size_t frames_taken) {
+    if (frames_taken > 0) {
+        state.taking_nothing_since.reset();
+        return false;
+    }
+    MixerShared& mixer = *state.mixer;
+    {
+        // Without the list nothing is known either way: ask again next time.
+        std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
+        if (!hold.owns_lock()) return false;
+        if (mixer.voices.empty()) {
+            state.taking_nothing_since.reset();
+            return false;
+        }
+    }
+    const auto now = mixer.clock();
+    if (!state.taking_nothing_since) state.taking_nothing_since = now;
+    return now - *state.taking_nothing_since >= kStalledDeviceIsLostAfter;
 }
 
 double voice_step(const DecodedSound& sound, uint32_t output_rate) {

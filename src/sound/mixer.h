@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,12 @@ using SoundClock = std::chrono::steady_clock::time_point (*)();
 // otherwise open it twenty times a second, and a device that fails as soon
 // as it opens would be opened over and over.
 inline constexpr std::chrono::seconds kDeviceRetryEvery{1};
+
+// A device that has gone away may still answer every call as if all were
+// well (Wine's sound driver does) and just take no more frames. Taking none
+// for this long while there is sound to play counts as losing it; a device
+// that is merely slow takes some now and then.
+inline constexpr std::chrono::seconds kStalledDeviceIsLostAfter{1};
 
 // Shared by the window thread and the audio thread; whoever holds it last
 // frees it.
@@ -97,6 +104,9 @@ struct AudioCallbackState {
     uint32_t rate = 48000;             // the device's frames per second
     std::vector<StereoFrame> scratch;  // reused; grows only when a buffer is longer
     uint64_t quiet_frames = 0;         // mixed since the list last held a voice
+    // When the device was first found taking no frames with sound waiting,
+    // since it last took any or had nothing to play.
+    std::optional<std::chrono::steady_clock::time_point> taking_nothing_since;
 };
 
 // Fill a device buffer of interleaved samples (one per channel in each
@@ -115,6 +125,13 @@ bool audio_may_rest(AudioCallbackState& state);
 
 // Audio thread, when the stream starts again.
 void audio_resumes(AudioCallbackState& state);
+
+// Audio thread, each time it has offered the device sound, with how many
+// frames the device took: whether it has taken none for
+// `kStalledDeviceIsLostAfter` by the mixer's clock while there was sound to
+// play, and so counts as lost like a device whose calls fail. Silence never
+// counts: with nothing to play there is nothing to miss.
+bool audio_device_stalled(AudioCallbackState& state, size_t frames_taken);
 
 // When there is no device to play on (see `device_lost`): the stream rests
 // with the device counted as lost, to be tried again at a sound no sooner

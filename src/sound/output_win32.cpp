@@ -11,6 +11,7 @@
 #include <charconv>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -44,6 +45,7 @@ struct Com {
 };
 
 std::atomic<bool> device_fails_for_test{false};
+std::atomic<bool> device_stalls_for_test{false};
 
 // Every call on the device goes through here, so a test can make them fail.
 HRESULT device_call(HRESULT hr) {
@@ -94,22 +96,25 @@ struct Device {
     }
 };
 
-// False when the device failed a call: it has gone away (unplugged, or no
-// longer the default), and no later call on it will do better.
-bool fill_free_frames(Device& d, AudioCallbackState& callback) {
+// The frames the device took; nothing when it failed a call: it has gone
+// away (unplugged, or no longer the default), and no later call on it will
+// do better.
+std::optional<UINT32> fill_free_frames(Device& d, AudioCallbackState& callback) {
     UINT32 padding = 0;
-    if (FAILED(device_call(d.client->GetCurrentPadding(&padding)))) return false;
-    if (padding >= d.buffer_frames) return true;
+    if (FAILED(device_call(d.client->GetCurrentPadding(&padding)))) return std::nullopt;
+    if (device_stalls_for_test.load()) padding = d.buffer_frames;
+    if (padding >= d.buffer_frames) return 0;
     const UINT32 frames = d.buffer_frames - padding;
     BYTE* data = nullptr;
-    if (FAILED(device_call(d.render->GetBuffer(frames, &data)))) return false;
+    if (FAILED(device_call(d.render->GetBuffer(frames, &data)))) return std::nullopt;
     const size_t samples = static_cast<size_t>(frames) * d.channels;
     if (d.format == DeviceSampleFormat::f32) {
         audio_callback_f32(callback, std::span(reinterpret_cast<float*>(data), samples));
     } else {
         audio_callback_i16(callback, std::span(reinterpret_cast<int16_t*>(data), samples));
     }
-    return SUCCEEDED(device_call(d.render->ReleaseBuffer(frames, 0)));
+    if (FAILED(device_call(d.render->ReleaseBuffer(frames, 0)))) return std::nullopt;
+    return frames;
 }
 
 // Opens the default output device in its own mix format and starts it with
@@ -163,7 +168,8 @@ std::string open_device(Device& d, AudioCallbackState& callback) {
 enum class StreamEnd { game_ends, rests, device_lost };
 
 // Keeps the device fed until the game ends, there has been nothing to play
-// for a while, or the device goes away.
+// for a while, or the device goes away: its calls fail, or it stops taking
+// frames while there is sound to play.
 StreamEnd play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) {
     // A driver that never signals still gets its buffer topped up about
     // twice per buffer length.
@@ -174,7 +180,8 @@ StreamEnd play_until_rest(Device& d, AudioCallbackState& callback, HANDLE stop) 
     for (;;) {
         const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, poll_ms);
         if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED) return StreamEnd::game_ends;
-        if (!fill_free_frames(d, callback)) return StreamEnd::device_lost;
+        const std::optional<UINT32> taken = fill_free_frames(d, callback);
+        if (!taken || audio_device_stalled(callback, *taken)) return StreamEnd::device_lost;
         if (audio_may_rest(callback)) return StreamEnd::rests;
     }
 }
@@ -263,6 +270,10 @@ std::string device_format_name(const WAVEFORMATEX& format) {
 
 void make_audio_device_fail_for_test(bool fail) {
     device_fails_for_test.store(fail);
+}
+
+void make_audio_device_stall_for_test(bool stall) {
+    device_stalls_for_test.store(stall);
 }
 
 void wake_audio_output(AudioOutput& output) {

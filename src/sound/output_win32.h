@@ -21,4 +21,8 @@ std::string device_format_name(const WAVEFORMATEX& format);
 // it has gone away (headphones unplugged), and none can be opened.
 void make_audio_device_fail_for_test(bool fail);
 
+// For tests: while set, the sound device takes no frames yet answers every
+// call as if all were well, as Wine's driver does once it has gone away.
+void make_audio_device_stall_for_test(bool stall);
+
 }  // namespace tw

@@ -221,6 +221,40 @@ TEST(SoundOutput, DISABLED_DeviceLost_NoneAtTheStartIsTriedAtALaterSound) {
     expect_sound_back_after_a_second(system);
 }
 
+// The device stops taking frames while the birds play yet answers every
+// call as if all were well. A second on by the stream's clock it counts as
+// lost: the bark asked meanwhile is dropped, the birds stay, and a sound a
+// second after that opens the device again.
+TEST(SoundOutput, DISABLED_DeviceLost_StallingWhilePlayingComesBackASecondLater) {
+    make_audio_device_stall_for_test(false);
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 1.0f, test_clock);
+    ASSERT_TRUE(system.output) << "no device opened";
+    const LoopRequest birds{0.5f, SoundId::birds, 0.3f};
+    set_looping_sounds(system, std::span(&birds, 1));
+    ASSERT_TRUE(test::wait_until([&] { return look_at(*system.mixer).loop_position > 0; }));
+    make_audio_device_stall_for_test(true);
+    play_sound(system, SoundId::bark, 0, 0.85f);
+    // The stream's clock moves only while the test looks, a tenth of a
+    // second each time.
+    const bool lost = test::wait_until([&] {
+        if (look_at(*system.mixer).device_lost) return true;
+        test_clock_ms += 100;
+        return false;
+    });
+    make_audio_device_stall_for_test(false);
+    ASSERT_TRUE(lost) << "the stream never noticed its device took nothing";
+    const MixerView view = look_at(*system.mixer);
+    EXPECT_TRUE(view.resting);
+    EXPECT_EQ(view.one_shots, 0u);
+    EXPECT_EQ(view.loops, std::vector<SoundId>{SoundId::birds});
+
+    expect_sound_back_after_a_second(system);
+    const double birds_back = look_at(*system.mixer).loop_position;
+    ASSERT_TRUE(test::wait_until([&] {
+        return look_at(*system.mixer).loop_position != birds_back;
+    })) << "the birds don't play on";
+}
+
 std::wstring widen(const std::string& s) {
     std::wstring w;
     for (char c : s)
@@ -306,8 +340,9 @@ std::string child_folder() {
     return join_path(TAILWICK_BUILD_FOLDER, "wasapi-test-" + std::to_string(random()));
 }
 
-// The device's calls fail while it plays, or it isn't there at the start:
-// the real stream finds it gone, and sound comes back at a later sound.
+// The device's calls fail while it plays, or it stops taking frames while
+// answering as if all were well, or it isn't there at the start: the real
+// stream finds it gone, and sound comes back at a later sound.
 TEST(SoundOutput, UnderWineSoundComesBackAfterTheDeviceIsLost) {
     if (!under_wine()) GTEST_SKIP() << "needs Wine and its ALSA driver";
     const std::string folder = child_folder();
@@ -323,7 +358,8 @@ TEST(SoundOutput, UnderWineSoundComesBackAfterTheDeviceIsLost) {
     ASSERT_TRUE(child.exit_code.has_value()) << "Wine didn't finish the child";
     EXPECT_EQ(*child.exit_code, 0) << child.output;
     for (const char* test :
-         {"WhilePlayingComesBackASecondLater", "NoneAtTheStartIsTriedAtALaterSound"})
+         {"WhilePlayingComesBackASecondLater", "StallingWhilePlayingComesBackASecondLater",
+          "NoneAtTheStartIsTriedAtALaterSound"})
         EXPECT_NE(
             child.output.find(std::string("[       OK ] SoundOutput.DISABLED_DeviceLost_") + test),
             std::string::npos)

@@ -311,6 +311,88 @@ TEST(StreamRest, ADeviceLostWhilePlayingIsTriedAgainAtASoundASecondLater) {
     EXPECT_EQ(loop_ids(system), (std::vector<SoundId>{SoundId::birds, SoundId::none}));
 }
 
+// What the stream's thread does each time it wakes: offers the device
+// sound, of which it takes `frames`, and decides whether it is lost.
+bool device_takes(AudioCallbackState& stream, size_t frames) {
+    std::vector<float> device(frames * 2);
+    if (frames > 0) audio_callback_f32(stream, device);
+    return audio_device_stalled(stream, frames);
+}
+
+// Once its device has gone, Wine's sound driver answers every call as if
+// all were well and takes no more frames. The stream wakes every 10 ms for
+// five seconds; the device takes a buffer now and then, or never.
+TEST(StreamStall, ADeviceTakingNoFramesForASecondWithSoundToPlayIsLost) {
+    constexpr int kNever = -1;
+    struct Case {
+        const char* what;
+        int birds_from_ms;   // when the birds start to loop
+        int takes_every_ms;  // 0: it takes nothing
+        int lost_at_ms;
+    };
+    const Case cases[] = {
+        {"stalled while the birds play", 0, 0, 1000},
+        {"stalled with nothing to play", kNever, 0, kNever},
+        {"stalled in silence, then the birds come", 3000, 0, 4000},
+        {"slow, taking a buffer every 900 ms", 0, 900, kNever},
+        {"taking a buffer every 10 ms", 0, 10, kNever},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundSystem system = system_with({SoundId::birds});
+        system.mixer->clock = fake_clock;
+        AudioCallbackState stream = stream_of(system);
+        const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
+        int lost_at = kNever;
+        for (int ms = 10; ms <= 5000 && lost_at == kNever; ms += 10) {
+            fake_now += 10ms;
+            if (ms == c.birds_from_ms + 10) set_looping_sounds(system, birds);
+            const bool takes = c.takes_every_ms > 0 && ms % c.takes_every_ms == 0;
+            if (device_takes(stream, takes ? 480 : 0)) lost_at = ms;
+        }
+        if (c.lost_at_ms == kNever) {
+            EXPECT_EQ(lost_at, kNever);
+            continue;
+        }
+        EXPECT_GE(lost_at, c.lost_at_ms);
+        EXPECT_LE(lost_at, c.lost_at_ms + 100) << "about a second";
+    }
+}
+
+// The device goes while the birds play, and the driver hides it; the ticks
+// ask for barks meanwhile. The stream counts it lost as if a call had
+// failed: the barks are dropped rather than kept to play all at once when
+// it comes back, the birds stay wanted, and a sound a second later opens it
+// again, which gets a second of its own to start taking frames.
+TEST(StreamStall, AStalledDeviceIsLostLikeAFailingOneAndItsBarksDontPileUp) {
+    SoundSystem system = system_with({SoundId::bark, SoundId::birds});
+    system.mixer->clock = fake_clock;
+    AudioCallbackState stream = stream_of(system);
+    const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
+    set_looping_sounds(system, birds);
+    ASSERT_FALSE(device_takes(stream, 480));
+    int waited_ms = 0;
+    for (; waited_ms < 5000 && !device_takes(stream, 0); waited_ms += 10) {
+        fake_now += 10ms;
+        if (waited_ms % 50 == 0) play_sound(system, SoundId::bark, 0, 1);
+    }
+    ASSERT_LT(waited_ms, 5000) << "the stalled device was never counted lost";
+    EXPECT_GT(one_shots(system), 1u) << "barks asked meanwhile wait";
+
+    audio_device_lost(*system.mixer);
+    EXPECT_TRUE(system.mixer->resting);
+    EXPECT_EQ(loop_ids(system), std::vector<SoundId>{SoundId::birds});
+    ASSERT_NO_FATAL_FAILURE(not_tried_for_a_second(system, birds));
+    fake_now += 50ms;
+    play_sound(system, SoundId::bark, 0, 1);
+    EXPECT_FALSE(system.mixer->resting);
+    audio_resumes(stream);
+    EXPECT_EQ(one_shots(system), 1u) << "only the bark that opened it again";
+    EXPECT_FALSE(device_takes(stream, 0)) << "the device opened again was judged at once";
+    fake_now += 500ms;
+    EXPECT_FALSE(device_takes(stream, 480));
+}
+
 // What the stream's thread does on opening a device at this rate.
 void device_opens_at(AudioCallbackState& stream, uint32_t rate) {
     audio_resumes(stream);
