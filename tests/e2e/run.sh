@@ -1116,17 +1116,26 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
-  within grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
+  within grep -q "^speak	The new version couldn't be started: " "$folder/speech.log" ||
     problems+=("why the new version didn't start wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
   # The system's reason has a hole for the file ("Bad EXE format for %1."): never spoken as such.
   local why
-  why=$(grep "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log")
+  why=$(grep "^speak	The new version couldn't be started: " "$folder/speech.log")
   case $why in *%*) problems+=("the reason was spoken with a hole in it: $why") ;; esac
+  case $why in *" The update couldn't be used, so this version goes on.") ;;
+    *) problems+=("the player wasn't told this version goes on: $why") ;; esac
   sleep 1
   kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
   check "still shown" "$(drive state "${main[@]}")" shown
   drive rows "${main[@]}" "$happening" | grep -q "Putting in the new version of Tailwick, alpha 9." ||
     problems+=("the download by itself wasn't listed")
+  # The program's name is this version again, and it starts.
+  cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
+  [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  close_the_game "$pid"
+  start_game "$folder"
+  pid=$started
+  check "started again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   close_the_game "$pid"
   remove_update_doubles
 }
