@@ -15,6 +15,7 @@
 #include "shell/updates.h"
 #include "update/apply.h"
 #include "update/process.h"
+#include "update/program_swap.h"
 
 namespace tw {
 
@@ -32,6 +33,12 @@ void carry_out(App& app, UpdateStep step) {
     if (step.show_offer) show_new_version_window(app);
 }
 
+// The program file's own name, without its folder.
+std::string file_name_of(const std::string& program) {
+    const size_t slash = program.find_last_of("/\\");
+    return slash == std::string::npos ? program : program.substr(slash + 1);
+}
+
 // Starts the new program file and lets it run on its own; the reason when
 // it couldn't be started.
 std::optional<std::string> start_new_program(const std::string& program) {
@@ -43,9 +50,7 @@ std::optional<std::string> start_new_program(const std::string& program) {
     if (!CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &info, &started)) {
         // The system's text names the file ("%1 is not a valid Win32 application.").
-        const size_t slash = program.find_last_of("/\\");
-        return windows_error_text(GetLastError(),
-                                  slash == std::string::npos ? program : program.substr(slash + 1));
+        return windows_error_text(GetLastError(), file_name_of(program));
     }
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
@@ -75,9 +80,11 @@ void restart_after_update(App& app, const InstallOutcome& installed) {
     if (!failures.empty()) deliver_narration(app, failures, true);
     speak_now(app, "Tailwick was updated. Starting the new version...", true);
     // A copy that can't be started must not leave the player with no game
-    // at all: this one goes on running and says why.
-    if (auto error = start_new_program(std::get<std::string>(installed))) {
-        const std::string text = restart_failed_text(*error);
+    // at all: this one goes on running, takes its file's name back and says why.
+    const std::string& program = std::get<std::string>(installed);
+    if (auto error = start_new_program(program)) {
+        const PutBack put_back = put_back_old_program(program_swaps(), program);
+        const std::string text = restart_failed_text(*error, put_back, file_name_of(program));
         add_timed_line(app, text);
         speak_now(app, text, true);
         return;

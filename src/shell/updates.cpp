@@ -87,12 +87,19 @@ std::string offer_change_log(const UpdateInfo& offer) {
     return change_log_since(normalize_update_text(offer.change_log), running_version);
 }
 
-std::string restart_failed_text(std::string_view error) {
+std::string restart_failed_text(std::string_view error, PutBack put_back,
+                                std::string_view program_name) {
     while (!error.empty() && error.back() == '.') error.remove_suffix(1);
-    return fill(
-        "Tailwick was updated, but the new version couldn't be started: {}. Close Tailwick and "
-        "start it again to use it.",
-        {std::string(error)});
+    if (put_back == PutBack::done) {
+        return fill("The new version couldn't be started: {}. The update couldn't be used, so this "
+                    "version goes on.",
+                    {std::string(error)});
+    }
+    // Started again, the program's name would only run the new file.
+    return fill("The new version couldn't be started: {}. This version goes on, but its program "
+                "file couldn't be put back: it is \"{}\" in the game's folder. Rename it to \"{}\" "
+                "before starting Tailwick again.",
+                {std::string(error), old_file_path(program_name), std::string(program_name)});
 }
 
 }  // namespace tw

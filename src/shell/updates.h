@@ -9,6 +9,7 @@
 #include "update/apply.h"
 #include "update/fetch.h"
 #include "update/jobs.h"
+#include "update/program_swap.h"
 #include "update/sounds_job.h"
 #include "update/update_info.h"
 
@@ -64,7 +65,9 @@ std::string offer_label(std::string_view version);
 // What the offered version brings, as the window's change-log box shows it.
 std::string offer_change_log(const UpdateInfo& offer);
 
-// Said when the new program file was put in place but couldn't be started.
-std::string restart_failed_text(std::string_view error);
+// Said when the new program file was put in place but couldn't be started,
+// after the running one was put back (or not) under the program's file name.
+std::string restart_failed_text(std::string_view error, PutBack put_back,
+                                std::string_view program_name);
 
 }  // namespace tw

@@ -78,8 +78,6 @@ void copy_documents_and_sounds(const std::string& from, const std::string& to) {
 // old one could be moved into place, the ".old" copy is copied back.
 std::optional<UpdateMessage> swap_program_files(const std::string& program,
                                                 const std::string& new_program) {
-    const auto swapping = begin_program_swap(program_swaps());
-    if (!swapping) return UpdateMessage{"Tailwick was closing, so the new version wasn't put in."};
     const std::string old = old_file_path(program);
     (void)remove_file(old);
     if (rename_file(program, old)) return UpdateMessage{"The program file couldn't be replaced."};
@@ -97,9 +95,9 @@ InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes, const U
     if (!programs || programs->size() != 1) {
         return UpdateMessage{"The update didn't hold the program as expected, so it wasn't used."};
     }
-    const std::string& new_program = programs->front();
-    if (auto failed = swap_program_files(own.program, new_program)) return std::move(*failed);
-    copy_documents_and_sounds(folder_of_path(new_program), own.folder);
+    if (auto failed = put_new_version_in_place(program_swaps(), own, programs->front())) {
+        return std::move(*failed);
+    }
     return own.program;
 }
 
@@ -203,7 +201,9 @@ std::string old_file_path(std::string_view program) {
 }
 
 std::unique_lock<std::mutex> lock_work_folder() {
-    static std::mutex work_folder;
+    // Never destroyed: the start-up clean-up may still hold it while the
+    // process ends.
+    static std::mutex& work_folder = *new std::mutex;
     return std::unique_lock<std::mutex>(work_folder);
 }
 
@@ -266,6 +266,15 @@ std::optional<std::vector<std::string>> find_files(const std::string& folder,
     return found;
 }
 
+std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const OwnFiles& own,
+                                                      const std::string& new_program) {
+    const auto swapping = begin_program_swap(swaps);
+    if (!swapping) return UpdateMessage{"Tailwick was closing, so the new version wasn't put in."};
+    if (auto failed = swap_program_files(own.program, new_program)) return failed;
+    copy_documents_and_sounds(folder_of_path(new_program), own.folder);
+    return std::nullopt;
+}
+
 InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes, const UnpackLimits& limits) {
     if (is_build_folder(own.folder)) {
         return UpdateMessage{
@@ -290,17 +299,21 @@ InstallOutcome download_and_apply_update(const UpdateInfo& info) {
     return apply_update(std::get<std::string>(downloaded));
 }
 
+// A work folder left by a quit in the middle can hold thousands of folders
+// that take many seconds to remove: that runs beside the game, whose window
+// opens at once, and an update or the sounds job waits for it by the work
+// folder's lock. The ".old" file goes under the same lock, so it is gone
+// before an update can move the running program there. A game that ends
+// meanwhile leaves the rest to the next start.
 void clean_up_after_update_at(const OwnFiles& own) {
-    {
-        const auto lock = lock_work_folder();
-        (void)remove_tree(join_path(own.folder, work_folder_name));
-    }
-    const std::string old = old_file_path(own.program);
-    if (!file_exists(old)) return;
     try {
-        std::thread(remove_file_retrying, old).detach();
+        std::thread([work = join_path(own.folder, work_folder_name), old = old_file_path(own.program)] {
+            const auto lock = lock_work_folder();
+            (void)remove_tree(work);
+            if (file_exists(old)) remove_file_retrying(old);
+        }).detach();
     } catch (...) {
-        // Without a thread the file stays until a later start tries again.
+        // Without a thread both stay until a later start tries again.
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "update/fetch.h"
 #include "update/folders.h"
+#include "update/program_swap.h"
 
 namespace tw {
 
@@ -72,6 +73,13 @@ std::optional<std::vector<std::string>> find_files(const std::string& folder,
                                                    bool (*wanted)(std::string_view name),
                                                    bool first_only);
 
+// Moves the running program file to ".old", puts the new one (found in the
+// unpacked update) in its place and copies the documents and sounds beside
+// it. The swap is held all the while: a game ending meanwhile waits until
+// the new version is whole, never leaving it with the old sounds.
+std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const OwnFiles& own,
+                                                      const std::string& new_program);
+
 // The new program file's path, or a message for the player.
 using InstallOutcome = std::variant<std::string, UpdateMessage>;
 InstallOutcome apply_update(std::string_view bytes);
@@ -83,7 +91,7 @@ InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
 InstallOutcome download_and_apply_update(const UpdateInfo& info);
 
 // At start-up: the work folder goes and the previous program file is
-// deleted on a thread of its own.
+// deleted, on a thread of its own that holds the work folder meanwhile.
 void clean_up_after_update();
 void clean_up_after_update_at(const OwnFiles& own);
 

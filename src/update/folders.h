@@ -35,6 +35,12 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const std::string& p
 // path.
 bool remove_tree(const std::string& path);
 
+// For tests only: called each time a removal lists a folder, so a test can
+// count the listings.
+void set_removal_listing_hook_for_test(void (*hook)());
+// Used by the platform files at each such listing.
+void note_removal_listing_for_test();
+
 // The full path of the running program file; nothing when the system can't tell.
 std::optional<std::string> own_program_file();
 

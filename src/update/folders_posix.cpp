@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <vector>
 
 #include "base/files.h"
 #include "update/folders.h"
@@ -43,66 +43,67 @@ int open_folder_at(int parent, const char* name) {
     return folder;
 }
 
-// Removes every entry in the open folder but its folders, and names the
-// first of those not in `stuck`.
-std::optional<std::string> next_folder_down(int folder, const std::vector<std::string>& stuck) {
+// Lists the open folder, its one listing in a removal: removes every entry
+// but its folders, and names those.
+std::vector<std::string> remove_files_list_folders(int folder) {
+    note_removal_listing_for_test();
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!entries) {
         if (listing >= 0) ::close(listing);
-        return std::nullopt;
+        return {};
     }
-    std::optional<std::string> found;
+    std::vector<std::string> folders;
     while (const dirent* entry = ::readdir(entries)) {
-        const std::string name = entry->d_name;
+        std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         struct stat info {};
         if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISDIR(info.st_mode)) {
+        if (S_ISDIR(info.st_mode)) {
+            folders.push_back(std::move(name));
+        } else {
             ::unlinkat(folder, name.c_str(), 0);
-        } else if (!found && std::find(stuck.begin(), stuck.end(), name) == stuck.end()) {
-            found = name;
         }
     }
     ::closedir(entries);
-    return found;
+    return folders;
 }
 
-// A folder on the way down: its name in the one above, and the folders in
-// it that couldn't be removed.
+// A folder on the way down: its name in the one above, and the folders
+// its listing found that are still to be emptied and removed.
 struct WayDown {
     std::string name;
-    std::vector<std::string> stuck;
+    std::vector<std::string> left;
 };
 
 // Empties the open folder (and closes it). The walk holds one folder open
 // at a time and names each entry relative to it, so no path grows with the
 // depth: an archive can nest folders deeper than any path can reach. Each
-// folder is left removed or marked stuck, so the walk always ends.
+// folder is listed once, so side-by-side folders cost no more than nested
+// ones; one that can't be opened or removed stays, and so does the folder
+// above it.
 void empty_folder(int top) {
+    if (top < 0) return;
     int current = top;
-    std::vector<WayDown> way{{}};
+    std::vector<WayDown> way{{{}, remove_files_list_folders(top)}};
     while (current >= 0) {
-        if (const auto down = next_folder_down(current, way.back().stuck)) {
-            const int below = open_folder_at(current, down->c_str());
-            if (below < 0) {
-                way.back().stuck.push_back(*down);
-                continue;
-            }
+        if (!way.back().left.empty()) {
+            std::string down = std::move(way.back().left.back());
+            way.back().left.pop_back();
+            const int below = open_folder_at(current, down.c_str());
+            if (below < 0) continue;
             ::close(current);
             current = below;
-            way.push_back({*down, {}});
+            way.push_back({std::move(down), remove_files_list_folders(below)});
             continue;
         }
         if (way.size() == 1) break;
         const int above = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::close(current);
         current = above;
-        const std::string left = std::move(way.back().name);
+        const std::string removed = std::move(way.back().name);
         way.pop_back();
-        if (current >= 0 && ::unlinkat(current, left.c_str(), AT_REMOVEDIR) != 0) {
-            way.back().stuck.push_back(left);
-        }
+        if (current >= 0) ::unlinkat(current, removed.c_str(), AT_REMOVEDIR);
     }
     if (current >= 0) ::close(current);
 }

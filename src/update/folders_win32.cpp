@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -62,50 +61,52 @@ bool remove_entry(const std::wstring& path, DWORD attributes) {
     return DeleteFileW(path.c_str()) != 0;
 }
 
-// Removes every entry in the folder but its real folders, and names the
-// first of those not in `stuck`.
-std::optional<std::wstring> next_folder_down(const std::wstring& folder,
-                                             const std::vector<std::wstring>& stuck) {
+// Lists the folder, its one listing in a removal: removes every entry but
+// its real folders, and names those.
+std::vector<std::wstring> remove_files_list_folders(const std::wstring& folder) {
+    note_removal_listing_for_test();
     WIN32_FIND_DATAW found;
     HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::optional<std::wstring> down;
+    if (find == INVALID_HANDLE_VALUE) return {};
+    std::vector<std::wstring> folders;
     do {
-        const std::wstring name = found.cFileName;
+        std::wstring name = found.cFileName;
         if (name == L"." || name == L"..") continue;
-        if (!is_real_folder(found.dwFileAttributes)) {
+        if (is_real_folder(found.dwFileAttributes)) {
+            folders.push_back(std::move(name));
+        } else {
             remove_entry(folder + L"\\" + name, found.dwFileAttributes);
-        } else if (!down && std::find(stuck.begin(), stuck.end(), name) == stuck.end()) {
-            down = name;
         }
     } while (FindNextFileW(find, &found));
     FindClose(find);
-    return down;
+    return folders;
 }
 
-// A folder on the way down: its name in the one above, and the folders in
-// it that couldn't be removed.
+// A folder on the way down: its name in the one above, and the folders
+// its listing found that are still to be emptied and removed.
 struct WayDown {
     std::wstring name;
-    std::vector<std::wstring> stuck;
+    std::vector<std::wstring> left;
 };
 
 // Empties the folder (a path in the long form) one folder at a time, so the
-// walk keeps only the path it is on. Each folder is left removed or marked
-// stuck, so the walk always ends.
+// walk keeps only the path it is on. Each folder is listed once, so
+// side-by-side folders cost no more than nested ones; one that can't be
+// removed stays, and so does the folder above it.
 void empty_folder(std::wstring current) {
-    std::vector<WayDown> way{{}};
+    std::vector<WayDown> way{{{}, remove_files_list_folders(current)}};
     for (;;) {
-        if (auto down = next_folder_down(current, way.back().stuck)) {
-            current += L"\\" + *down;
-            way.push_back({std::move(*down), {}});
+        if (!way.back().left.empty()) {
+            std::wstring down = std::move(way.back().left.back());
+            way.back().left.pop_back();
+            current += L"\\" + down;
+            way.push_back({std::move(down), remove_files_list_folders(current)});
             continue;
         }
         if (way.size() == 1) return;
         const DWORD attributes = GetFileAttributesW(current.c_str());
-        const bool removed = attributes != INVALID_FILE_ATTRIBUTES && remove_entry(current, attributes);
+        if (attributes != INVALID_FILE_ATTRIBUTES) remove_entry(current, attributes);
         current.resize(current.size() - way.back().name.size() - 1);
-        if (!removed) way[way.size() - 2].stuck.push_back(way.back().name);
         way.pop_back();
     }
 }

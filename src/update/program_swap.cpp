@@ -1,5 +1,8 @@
 #include "update/program_swap.h"
 
+#include "base/files.h"
+#include "update/apply.h"
+
 namespace tw {
 
 ProgramSwaps& program_swaps() {
@@ -16,6 +19,12 @@ std::optional<std::unique_lock<std::mutex>> begin_program_swap(ProgramSwaps& swa
 void end_program_swaps(ProgramSwaps& swaps) {
     const std::lock_guard<std::mutex> held(swaps.lock);
     swaps.ending = true;
+}
+
+PutBack put_back_old_program(ProgramSwaps& swaps, const std::string& program) {
+    const auto swapping = begin_program_swap(swaps);
+    if (!swapping || rename_file(old_file_path(program), program)) return PutBack::failed;
+    return PutBack::done;
 }
 
 }  // namespace tw

@@ -3,8 +3,10 @@
 // ".old", the new one into its place). A game that ended between them would
 // leave no program file to start, so the end of the game waits for a swap
 // that has begun, and none begins after it.
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace tw {
 
@@ -21,5 +23,15 @@ std::optional<std::unique_lock<std::mutex>> begin_program_swap(ProgramSwaps& swa
 
 // Waits for a swap under way to finish; any later one is refused.
 void end_program_swaps(ProgramSwaps& swaps);
+
+enum class PutBack : uint8_t {
+    done,    // the running program is back under its own name
+    failed,  // it is still the ".old" file; the new one keeps the name
+};
+
+// When the new program file can't be started, the running one (now the
+// ".old" file) takes its name back. One move replaces the new file, so the
+// name never stands empty, even if the game is stopped in the middle.
+PutBack put_back_old_program(ProgramSwaps& swaps, const std::string& program);
 
 }  // namespace tw

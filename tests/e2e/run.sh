@@ -1116,19 +1116,52 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
-  within grep -q "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log" ||
+  within grep -q "^speak	The new version couldn't be started: " "$folder/speech.log" ||
     problems+=("why the new version didn't start wasn't said: $(tr '\n' '|' <"$folder/speech.log")")
   # The system's reason has a hole for the file ("Bad EXE format for %1."): never spoken as such.
   local why
-  why=$(grep "^speak	Tailwick was updated, but the new version couldn't be started: " "$folder/speech.log")
+  why=$(grep "^speak	The new version couldn't be started: " "$folder/speech.log")
   case $why in *%*) problems+=("the reason was spoken with a hole in it: $why") ;; esac
+  case $why in *" The update couldn't be used, so this version goes on.") ;;
+    *) problems+=("the player wasn't told this version goes on: $why") ;; esac
   sleep 1
   kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
   check "still shown" "$(drive state "${main[@]}")" shown
   drive rows "${main[@]}" "$happening" | grep -q "Putting in the new version of Tailwick, alpha 9." ||
     problems+=("the download by itself wasn't listed")
+  # The program's name is this version again, and it starts.
+  cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
+  [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  close_the_game "$pid"
+  start_game "$folder"
+  pid=$started
+  check "started again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   close_the_game "$pid"
   remove_update_doubles
+}
+
+# What a quit in the middle of removing an update's work folder leaves:
+# thousands of folders side by side. The next start opens its window while
+# their removal goes on beside it, and a quit then leaves the rest for the
+# start after.
+test_the_window_opens_while_a_large_work_folder_is_removed() {
+  local folder unpacked
+  folder=$(one_dog_game leftovers)
+  unpacked="$folder/update in progress/unpacked"
+  mkdir -p "$unpacked"
+  (cd "$unpacked" && seq 1 4000 | xargs mkdir && seq 1 4000 | sed 's|$|/file|' | xargs touch)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  local left
+  left=$(find "$unpacked" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
+  [ "$left" -gt 0 ] || problems+=("the window opened only once the work folder was gone")
+  close_the_game "$pid"
+  start_game "$folder"
+  pid=$started
+  check "main window again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within test ! -e "$folder/update in progress" || problems+=("the work folder wasn't removed")
+  close_the_game "$pid"
 }
 
 # The curl double's heartbeat, or nothing before it started.
@@ -1178,7 +1211,8 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
   test_the_volume_set_in_settings_applies_at_once)
 tests+=(test_a_new_version_is_offered_downloaded_and_started
-  test_a_new_version_that_cannot_start_leaves_the_game_running test_quitting_during_a_check_ends_curl)
+  test_a_new_version_that_cannot_start_leaves_the_game_running test_quitting_during_a_check_ends_curl
+  test_the_window_opens_while_a_large_work_folder_is_removed)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---
 # Root writes anywhere, whatever a folder's mode says; for root the folder is
 # replaced by a file of that name, which no save can get past either.

@@ -148,12 +148,30 @@ TEST(Updates, OfferWindowText) {
     EXPECT_EQ(offer_change_log(offer), "Version 0.9.0 - more toys\r\nA ball.");
 }
 
-TEST(Updates, RestartFailureSaysWhyInOneSentence) {
-    const std::string expected =
-        "Tailwick was updated, but the new version couldn't be started: Bad EXE format. Close "
-        "Tailwick and start it again to use it.";
-    EXPECT_EQ(restart_failed_text("Bad EXE format."), expected);
-    EXPECT_EQ(restart_failed_text("Bad EXE format"), expected);
+// Telling the player to start again after a new program that can't start
+// only ran that program again: the text says what is true of the files.
+TEST(Updates, RestartFailureSaysWhichVersionGoesOn) {
+    const struct {
+        std::string_view error;
+        PutBack put_back;
+        std::string_view said;
+    } cases[] = {
+        {"Bad EXE format for Tailwick.exe.", PutBack::done,
+         "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update couldn't "
+         "be used, so this version goes on."},
+        {"Bad EXE format for Tailwick.exe", PutBack::done,
+         "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update couldn't "
+         "be used, so this version goes on."},
+        {"Access denied.", PutBack::failed,
+         "The new version couldn't be started: Access denied. This version goes on, but its program "
+         "file couldn't be put back: it is \"Tailwick.exe.old\" in the game's folder. Rename it to "
+         "\"Tailwick.exe\" before starting Tailwick again."},
+    };
+    for (const auto& c : cases) {
+        const std::string said = restart_failed_text(c.error, c.put_back, "Tailwick.exe");
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(said.find("start it again"), std::string::npos);
+    }
 }
 
 TEST(Updates, JobHandsBackItsOneResult) {

@@ -262,7 +262,7 @@ TEST_F(ApplyPosix, NextStartRemovesTheWorkFolderAndTheOldProgram) {
     write(join_path(join_path(own_.folder, work_folder_name), "unpacked/x"), "left over");
     make_deep_folders(join_path(join_path(own_.folder, work_folder_name), "unpacked/deep"));
     clean_up_after_update_at(own_);
-    EXPECT_TRUE(work_folder_gone());
+    EXPECT_TRUE(test::wait_until([&] { return work_folder_gone(); }));
     EXPECT_TRUE(test::wait_until([&] { return !file_exists(old_file_path(own_.program)); }));
     EXPECT_EQ(game("Tailwick.exe"), "old program");
 }

@@ -115,7 +115,7 @@ TEST_F(ApplyWin32, NextStartRemovesAWorkFolderNestedPastTheUsualPathLength) {
     }
     ASSERT_GT(path.size(), size_t{MAX_PATH} * 2);
     clean_up_after_update_at(own_);
-    EXPECT_EQ(entry_kind(work), EntryKind::missing);
+    EXPECT_TRUE(test::wait_until([&] { return entry_kind(work) == EntryKind::missing; }));
 }
 
 }  // namespace

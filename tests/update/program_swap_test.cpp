@@ -5,6 +5,9 @@
 #include <atomic>
 #include <thread>
 
+#include "base/files.h"
+#include "save/temp_folder.h"
+#include "update/apply.h"
 #include "wait_until.h"
 
 namespace tw {
@@ -38,6 +41,36 @@ TEST(ProgramSwap, NoneBeginsAfterTheEnd) {
     EXPECT_TRUE(begin_program_swap(swaps)) << "the first one let go when it finished";
     end_program_swaps(swaps);
     EXPECT_FALSE(begin_program_swap(swaps));
+}
+
+class PutBackOld : public TempFolderTest {};
+
+// After an update whose program file couldn't be started, the program's
+// name must start the version that still runs, or the player must be told
+// where it is.
+TEST_F(PutBackOld, TheRunningProgramTakesItsNameBack) {
+    enum class Trouble : uint8_t { none, move_fails, game_ending };
+    const struct {
+        Trouble trouble;
+        PutBack expected;
+        std::string_view program;
+        std::string_view old;
+    } cases[] = {
+        {Trouble::none, PutBack::done, "running program", "(none)"},
+        {Trouble::move_fails, PutBack::failed, "new program", "running program"},
+        {Trouble::game_ending, PutBack::failed, "new program", "running program"},
+    };
+    for (const auto& c : cases) {
+        const std::string program = join_path(root_, "Tailwick.exe");
+        ASSERT_FALSE(write_and_flush(program, "new program"));
+        ASSERT_FALSE(write_and_flush(old_file_path(program), "running program"));
+        ProgramSwaps swaps;
+        if (c.trouble == Trouble::move_fails) fail_file_step_for_test(FileStep::replace);
+        if (c.trouble == Trouble::game_ending) end_program_swaps(swaps);
+        EXPECT_EQ(put_back_old_program(swaps, program), c.expected) << int(c.trouble);
+        EXPECT_EQ(text_at(program), c.program) << int(c.trouble);
+        EXPECT_EQ(text_at(old_file_path(program)), c.old) << int(c.trouble);
+    }
 }
 
 }  // namespace

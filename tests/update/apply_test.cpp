@@ -1,0 +1,114 @@
+// The steps of putting an update in place that need no archive tool, on
+// either system: the swap with its copies, and the tidying at the next start.
+#include "update/apply.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/files.h"
+#include "save/temp_folder.h"
+#include "update/program_swap.h"
+#include "wait_until.h"
+
+namespace tw {
+namespace {
+
+class ApplySteps : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        own_ = own_files_of(join_path(join_path(root_, "game"), "Tailwick.exe"));
+        write(own_.program, "old program");
+        write(join_path(own_.folder, "sounds.dat"), "old sounds");
+        const std::string unpacked = join_path(join_path(root_, "unpacked"), "Tailwick 0.9");
+        new_program_ = join_path(unpacked, "Tailwick.exe");
+        write(new_program_, "new program");
+        write(join_path(unpacked, "sounds.dat"), "new sounds");
+        write(join_path(unpacked, "README.txt"), "new readme");
+    }
+
+    void write(const std::string& path, std::string_view data) {
+        ASSERT_FALSE(write_and_flush(path, data)) << path;
+    }
+
+    std::string game(const std::string& name) const { return text_at(join_path(own_.folder, name)); }
+    std::string work() const { return join_path(own_.folder, work_folder_name); }
+
+    OwnFiles own_;
+    std::string new_program_;
+};
+
+std::atomic<bool> copying_sounds{false};
+std::atomic<bool> sounds_may_go_on{false};
+
+// Holds the copy of the sounds file back, as a large one would take long.
+void hold_the_sounds_copy(FileCall call, const std::string& path) {
+    if (call != FileCall::create || !path.ends_with(saving_path("sounds.dat"))) return;
+    copying_sounds = true;
+    (void)test::wait_until([] { return sounds_may_go_on.load(); });
+}
+
+// A quit while the sounds were being copied left the new program with the
+// old sounds for good: the next start removed the update's copies.
+TEST_F(ApplySteps, AnEndDuringTheCopiesWaitsForThem) {
+    ProgramSwaps swaps;
+    set_file_call_hook_for_test(hold_the_sounds_copy);
+    std::optional<UpdateMessage> failed;
+    std::thread update([&] { failed = put_new_version_in_place(swaps, own_, new_program_); });
+    const bool copying = test::wait_until([] { return copying_sounds.load(); });
+    // The game's end takes this lock: while it is held, the end waits.
+    const bool held = !std::unique_lock<std::mutex>(swaps.lock, std::try_to_lock).owns_lock();
+    sounds_may_go_on = true;
+    update.join();
+    set_file_call_hook_for_test(nullptr);
+    ASSERT_TRUE(copying);
+    EXPECT_TRUE(held) << "a game ending during the copies wouldn't wait for them";
+    end_program_swaps(swaps);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(game("Tailwick.exe"), "new program");
+    EXPECT_EQ(game("Tailwick.exe.old"), "old program");
+    EXPECT_EQ(game("sounds.dat"), "new sounds");
+    EXPECT_EQ(game("README.txt"), "new readme");
+}
+
+TEST_F(ApplySteps, NothingIsPutInOnceTheGameIsEnding) {
+    ProgramSwaps swaps;
+    end_program_swaps(swaps);
+    const auto failed = put_new_version_in_place(swaps, own_, new_program_);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text, "Tailwick was closing, so the new version wasn't put in.");
+    EXPECT_EQ(game("Tailwick.exe"), "old program");
+    EXPECT_EQ(game("sounds.dat"), "old sounds");
+    EXPECT_FALSE(file_exists(old_file_path(own_.program)));
+}
+
+// The window opened only once a large work folder was gone; now the start
+// goes on at once and the clean-up waits for whoever has the folder.
+TEST_F(ApplySteps, StartUpCleanUpRunsBesideTheGame) {
+    write(join_path(join_path(work(), "unpacked"), "left over"), "x");
+    write(old_file_path(own_.program), "previous program");
+    std::atomic<bool> returned{false};
+    std::thread start;
+    bool kept_while_held = false;
+    {
+        const auto held = lock_work_folder();
+        start = std::thread([&] {
+            clean_up_after_update_at(own_);
+            returned = true;
+        });
+        EXPECT_TRUE(test::wait_until([&] { return returned.load(); }))
+            << "the start waited for the clean-up";
+        kept_while_held = file_exists(work());
+    }
+    start.join();
+    EXPECT_TRUE(kept_while_held) << "the clean-up didn't wait for the folder's holder";
+    EXPECT_TRUE(test::wait_until([&] {
+        return !file_exists(work()) && !file_exists(old_file_path(own_.program));
+    }));
+    EXPECT_EQ(game("Tailwick.exe"), "old program");
+}
+
+}  // namespace
+}  // namespace tw
