@@ -1143,7 +1143,9 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
 # What a quit in the middle of removing an update's work folder leaves:
 # thousands of folders side by side. The next start opens its window while
 # their removal goes on beside it, and a quit then leaves the rest for the
-# start after.
+# start after. That the start doesn't wait for the removal is shown by the
+# core's own test, which holds the folder; here, whether the window beats the
+# removal would only measure the machine's speed, so it isn't asserted.
 test_the_window_opens_while_a_large_work_folder_is_removed() {
   local folder unpacked
   folder=$(one_dog_game leftovers)
@@ -1153,9 +1155,6 @@ test_the_window_opens_while_a_large_work_folder_is_removed() {
   start_game "$folder"
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  local left
-  left=$(find "$unpacked" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-  [ "$left" -gt 0 ] || problems+=("the window opened only once the work folder was gone")
   close_the_game "$pid"
   start_game "$folder"
   pid=$started
