@@ -56,6 +56,8 @@ struct Rows {
         };
         p.extent = [](void* c) { return static_cast<Rows*>(c)->extent; };
         p.set_extent = [](void* c, int32_t w) { static_cast<Rows*>(c)->extent = w; };
+        p.highlighted = [](void*) -> std::optional<size_t> { return std::nullopt; };
+        p.highlight = [](void*, size_t) {};
         return p;
     }
 };

@@ -33,19 +33,32 @@ void bring_forward(HWND window) {
     SetForegroundWindow(window);
 }
 
-void quit_game(App& app) {
+namespace {
+
+void leave_after(App& app, QuitStep (*save)(GameState&)) {
     bool in_tray = false;
-    Lines failures;
+    QuitStep step;
     {
         GameBorrow game{app};
         if (game) {
-            failures = save_before_leaving(*game.game);
+            step = save(*game.game);
             in_tray = game->tray.in_tray;
         }
     }
-    if (!failures.empty()) deliver_narration(app, failures, true);
+    if (!step.lines.empty()) deliver_narration(app, step.lines, true);
+    if (!step.quit) return;
     if (in_tray) remove_tray_icon(app);
     PostQuitMessage(0);
+}
+
+}  // namespace
+
+void quit_game(App& app) {
+    leave_after(app, [](GameState& game) { return QuitStep{save_before_leaving(game)}; });
+}
+
+void player_quits(App& app) {
+    leave_after(app, quit_asked);
 }
 
 void hide_and_focus_things(App& app, WindowId id) {

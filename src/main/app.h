@@ -64,6 +64,10 @@ void bring_forward(HWND window);
 // The one orderly way out: saves, takes the tray icon away, posts the quit message.
 void quit_game(App& app);
 
+// The player's Exit, from Things to do or the tray's menu, and Alt+F4: as
+// quit_game, but a save that fails keeps the game open once and says so.
+void player_quits(App& app);
+
 // Hides one of the other windows and puts the focus back on Things to do.
 void hide_and_focus_things(App& app, WindowId id);
 

@@ -185,7 +185,7 @@ void carry_out(App& app, ShellStep step) {
             start_update_check(app, true);
             break;
         case ShellWindow::quit:
-            quit_game(app);
+            player_quits(app);
             break;
         case ShellWindow::none:
             break;

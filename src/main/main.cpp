@@ -246,7 +246,7 @@ void run_action(App& app, ShellAction action) {
             activate_things_to_do(app);
             break;
         case ShellAction::quit_game:
-            quit_game(app);
+            player_quits(app);
             break;
         case ShellAction::quit_at_once:
             PostQuitMessage(0);

@@ -80,6 +80,16 @@ RowListPorts happening_ports(App& app) {
         SendMessageW(happening_list(*static_cast<App*>(context)), LB_SETHORIZONTALEXTENT,
                      static_cast<WPARAM>(width), 0);
     };
+    ports.highlighted = [](void* context) -> std::optional<size_t> {
+        const LRESULT row =
+            SendMessageW(happening_list(*static_cast<App*>(context)), LB_GETCURSEL, 0, 0);
+        if (row < 0) return std::nullopt;
+        return static_cast<size_t>(row);
+    };
+    ports.highlight = [](void* context, size_t row) {
+        SendMessageW(happening_list(*static_cast<App*>(context)), LB_SETCURSEL,
+                     static_cast<WPARAM>(row), 0);
+    };
     return ports;
 }
 

@@ -132,7 +132,7 @@ void tray_callback(App& app, WPARAM wparam, LPARAM lparam) {
     PostMessageW(main, WM_NULL, 0, 0);
     DestroyMenu(menu);
     if (chosen == 1) restore_from_tray(app);
-    if (chosen == 2) quit_game(app);
+    if (chosen == 2) player_quits(app);
 }
 
 }  // namespace tw

@@ -43,10 +43,13 @@ void add_timed_line(const RowListPorts& list, const LocalTime& now, std::string_
     // Only when the row falling off the end was the longest are the rest
     // measured again.
     bool longest_gone = false;
+    const std::optional<size_t> highlighted = list.highlighted(list.context);
     for (size_t count = list.count(list.context); count > happening_row_limit; --count) {
         longest_gone = longest_gone || list.row_width(list.context, count - 1) >= extent;
         list.remove_last(list.context);
     }
+    if (highlighted && *highlighted >= happening_row_limit)
+        list.highlight(list.context, happening_row_limit - 1);
     if (longest_gone) extent = longest_row(list);
     list.set_extent(list.context, extent);
 }

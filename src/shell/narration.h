@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,9 @@ std::string time_stamp(uint32_t hour, uint32_t minute);
 float narration_volume(SoundId sound);
 
 // The "What's happening" list, newest row first, as the platform keeps it.
-// It scrolls sideways as far as its longest row is drawn wide.
+// It scrolls sideways as far as its longest row is drawn wide. A row put in
+// above the highlighted one moves the highlight down with its row; removing
+// the highlighted row leaves none.
 struct RowListPorts {
     void* context = nullptr;
     size_t (*count)(void* context) = nullptr;
@@ -41,10 +44,13 @@ struct RowListPorts {
     int32_t (*row_width)(void* context, size_t row) = nullptr;  // as drawn, in pixels
     int32_t (*extent)(void* context) = nullptr;                 // how far it scrolls sideways
     void (*set_extent)(void* context, int32_t width) = nullptr;
+    std::optional<size_t> (*highlighted)(void* context) = nullptr;
+    void (*highlight)(void* context, size_t row) = nullptr;
 };
 
 // Lists "{stamp}: {text}" at the top and keeps the newest 200 rows, and the
-// sideways extent at the longest of them. Neither speaks nor sounds.
+// sideways extent at the longest of them. A player reading the oldest row
+// when it falls off is left on the new oldest. Neither speaks nor sounds.
 void add_timed_line(const RowListPorts& list, const LocalTime& now, std::string_view text);
 
 // Where a delivery goes. `in_tray` is asked afresh for every line.

@@ -28,7 +28,8 @@ enum class ShellAction : uint8_t {
     update_not_now,
     update_policy_ok,
     activate_things_to_do,
-    quit_game,     // save, take the tray icon away, post the quit message
+    quit_game,     // the player's quit: save, take the tray icon away, post the quit
+                   // message; a save that fails keeps the game open once
     quit_at_once,  // post the quit message; nothing is saved
 };
 

@@ -15,13 +15,24 @@ bool newly_failing(std::optional<std::string>& told, const std::optional<std::st
     return reason.has_value();
 }
 
+namespace {
+
+std::string failure_text(const SaveFailure& failure) {
+    return fill("The game couldn't be saved: {} ({})", {failure.what, failure.reason});
+}
+
+// Urgent: a game that isn't being saved matters even from the tray.
+NarrationLine failure_line(std::string text) {
+    return say(std::move(text), SoundId::none, 0, true);
+}
+
+}  // namespace
+
 std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
                                               const std::optional<SaveFailure>& failure) {
     if (!newly_failing(told, failure ? std::optional{failure->reason} : std::nullopt))
         return std::nullopt;
-    // Urgent: a game that isn't being saved matters even from the tray.
-    return say(fill("The game couldn't be saved: {} ({})", {failure->what, failure->reason}),
-               SoundId::none, 0, true);
+    return failure_line(failure_text(*failure));
 }
 
 void save_changed_settings(GameState& game) {
@@ -43,21 +54,52 @@ void back_up_in_background(GameState& game) {
 Lines save_result_lines(GameState& game) {
     Lines lines = std::exchange(game.saving.settings_lines, {});
     for (const SaveResult& result : take_save_results(game.saving.writer)) {
+        if (result.kind == SaveKind::game && !result.failure) game.saving.quit_refused = false;
         if (auto line = save_result_line(game.saving.failure_told, result.failure))
             lines.push_back(std::move(*line));
     }
     return lines;
 }
 
+namespace {
+
+// Saves at once after the writer's saves; their lines go to `lines`.
+std::optional<SaveFailure> save_now(GameState& game, Lines& lines) {
+    wait_for_saves(game.saving.writer);
+    lines = save_result_lines(game);
+    return save_and_wait(game.saving.writer, prepare_save(game.folder, *game.household));
+}
+
+}  // namespace
+
 Lines save_before_leaving(GameState& game) {
     if (!has_pets(game)) return {};
-    wait_for_saves(game.saving.writer);
-    Lines lines = save_result_lines(game);
-    const std::optional<SaveFailure> failure =
-        save_and_wait(game.saving.writer, prepare_save(game.folder, *game.household));
+    Lines lines;
+    const std::optional<SaveFailure> failure = save_now(game, lines);
     if (auto line = save_result_line(game.saving.failure_told, failure))
         lines.push_back(std::move(*line));
     return lines;
+}
+
+QuitStep quit_asked(GameState& game) {
+    QuitStep step;
+    if (!has_pets(game)) return step;
+    const std::optional<SaveFailure> failure = save_now(game, step.lines);
+    const bool asked_before = std::exchange(game.saving.quit_refused, false);
+    if (!failure || asked_before) {
+        if (auto line = save_result_line(game.saving.failure_told, failure))
+            step.lines.push_back(std::move(*line));
+        return step;
+    }
+    // The failure is told within the question, whether or not the clock's
+    // save told it already: said twice in a row would be once too often.
+    const std::string told = failure_text(*failure);
+    std::erase_if(step.lines, [&](const NarrationLine& line) { return line.text == told; });
+    game.saving.failure_told = failure->reason;
+    game.saving.quit_refused = true;
+    step.lines.push_back(failure_line(told + ". Exit or Alt+F4 again quits without saving."));
+    step.quit = false;
+    return step;
 }
 
 }  // namespace tw

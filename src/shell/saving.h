@@ -6,7 +6,8 @@
 // between, so a full or read-only disk is told of without being repeated
 // every minute. The settings a player changes are saved at once, and a
 // failure is told the same way, on a count of its own: "Settings couldn't
-// be saved: {reason}".
+// be saved: {reason}". A quit whose save fails keeps the game open once and
+// says so; the player's next quit leaves without the save.
 
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct SavingState {
     std::optional<std::string> failure_told;  // the reason last told of a failing save
     std::optional<std::string> settings_failure_told;  // the same for the settings
     Lines settings_lines;  // settings failures waiting for save_result_lines
+    // A quit was refused for a failing save, and no game save has worked
+    // since: the next quit goes without one.
+    bool quit_refused = false;
     double autosave_in = autosave_period;
     double backup_in = backup_period;
 };
@@ -56,5 +60,18 @@ Lines save_result_lines(GameState& game);
 // Saves at once, after the writer has finished (quitting, signing out);
 // gives the lines for the saves that failed, this one last.
 Lines save_before_leaving(GameState& game);
+
+struct QuitStep {
+    Lines lines;       // said first, interrupting
+    bool quit = true;  // false: the game stays open
+};
+
+// The player's quit: Exit in Things to do or the tray's menu, Alt+F4 or the
+// close box. The game is saved first, and goes on when that fails, with
+// "The game couldn't be saved: {what} ({reason}). Exit or Alt+F4 again
+// quits without saving.", so nothing is lost unasked; the next quit goes
+// whatever its save does. A game save that works meanwhile makes the next
+// failing quit ask again.
+QuitStep quit_asked(GameState& game);
 
 }  // namespace tw

@@ -7,6 +7,12 @@
 
 namespace tw {
 
+namespace {
+
+constexpr std::string_view already_downloading = "A new version is already being downloaded.";
+
+}  // namespace
+
 UpdateStep begin_update_check(GameState& game, bool announce) {
     UpdateStep step;
     if (game.updater.check_receiver || game.updater.download_receiver) {
@@ -15,6 +21,7 @@ UpdateStep begin_update_check(GameState& game, bool announce) {
     }
     if (announce) step.speak = "Checking for a new version...";
     game.updater.announced = announce;
+    game.updater.check_announced = announce;
     game.updater.countdown = update_check_period;
     step.start_check = true;
     return step;
@@ -27,6 +34,7 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
         // start a second download; it only keeps the newest version waiting.
         if (auto* info = std::get_if<UpdateInfo>(&outcome))
             game.updater.pending_update = std::move(*info);
+        if (game.updater.check_announced) step.speak = already_downloading;
         return step;
     }
     if (std::holds_alternative<NoNewerVersion>(outcome)) {
@@ -66,7 +74,7 @@ UpdateStep update_now(GameState& game) {
     if (!game.updater.offer_shown) return step;
     if (game.updater.download_receiver) {
         // One download at a time; the offer stays for a later answer.
-        step.speak = "A new version is already being downloaded.";
+        step.speak = already_downloading;
         return step;
     }
     std::optional<UpdateInfo> offer = std::exchange(game.updater.pending_update, std::nullopt);

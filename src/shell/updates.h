@@ -28,6 +28,9 @@ struct UpdaterState {
     std::optional<JobReceiver<SoundsOutcome>> sounds_receiver;
     double countdown = update_check_period;  // to the next check on the clock
     bool announced = false;    // the player asked for the job that runs: its outcome is spoken
+    // The player asked for the check that runs; "Update now" may have set
+    // `announced` for a download since.
+    bool check_announced = false;
     bool offer_shown = false;  // the new-version window shows the offer, not what is new
 };
 
@@ -44,7 +47,8 @@ struct UpdateStep {
 UpdateStep begin_update_check(GameState& game, bool announce);
 
 // While a download or its putting-in runs, a check's result changes nothing
-// but the version waiting.
+// but the version waiting; a check the player asked for is answered as
+// "Update now" would be.
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome);
 
 // A download or its putting-in that failed with this message.

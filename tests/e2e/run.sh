@@ -612,6 +612,35 @@ test_new_lines_leave_the_arrows_on_the_row_being_read() {
   close_the_game "$pid"
 }
 
+# What's happening keeps its newest 200 lines: a player reading the oldest
+# when it falls off the end is left on the new oldest, with the arrows'
+# caret there too.
+test_the_oldest_line_falling_off_leaves_the_highlight_on_the_new_oldest() {
+  local folder
+  folder=$(one_dog_game limit)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  drive keys "${main[@]}" tab
+  check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
+  drive keys "${main[@]}" end
+  within highlight_on_the_last_row || problems+=("the highlight never reached the last row")
+  local oldest
+  oldest=$(drive rows "${main[@]}" "$happening" | tail -n 1)
+  # Each call of Rex lists a line, until the first line has fallen off.
+  local calls=0
+  while [ "$(drive rows "${main[@]}" "$happening" | tail -n 1)" = "$oldest" ]; do
+    [ "$calls" -lt 400 ] || { problems+=("no line fell off after $calls calls"); break; }
+    drive keys "${main[@]}" c c c c c c c c c c c c c c c c c c c c
+    calls=$((calls + 20))
+  done
+  check "rows at the limit" "$(drive rows "${main[@]}" "$happening" | wc -l)" 200
+  check_within "highlight on the new oldest" 199 drive selection "${main[@]}" "$happening"
+  local highlight caret
+  within caret_on_highlight || problems+=("caret on row '$caret', the highlight on '$highlight'")
+  close_the_game "$pid"
+}
+
 new_version=(TailwickNewVersion "Tailwick: new version")
 policy=(TailwickUpdatePolicy "Tailwick: new versions")
 
@@ -1229,6 +1258,8 @@ make_writable() {
     chmod u+w "$1"
   fi
 }
+# What the first quit says when the game can't be saved.
+quit_question="The game couldn't be saved: .*[.] Exit or Alt[+]F4 again quits without saving[.]$"
 test_a_failing_save_is_told_once() {
   local folder
   folder=$(saved_game unwritable)
@@ -1243,13 +1274,40 @@ test_a_failing_save_is_told_once() {
   local listed
   listed=$(drive rows "${main[@]}" "$happening" | grep -cE "^$stamp""The game couldn't be saved: .")
   check "failing save listed" "$listed" 1
-  # Quitting fails the same way: that isn't said a second time.
+  # Quitting fails the same way: the game stays and asks, and the failure
+  # isn't said a second time on its own; the second quit goes unsaved.
+  drive close "${main[@]}"
+  check_within "quitting asks first" 1 grep -c "^speak	$quit_question" "$folder/speech.log"
   close_the_game "$pid"
-  check "said once" "$(grep -c "^speak	The game couldn't be saved: " "$folder/speech.log")" 1
+  check "said once" "$(grep -c "^speak	The game couldn't be saved: .*)$" "$folder/speech.log")" 1
   make_writable "$folder/My pets"
 }
 
-tests+=(test_a_failing_save_is_told_once)
+# Quitting when the game can't be saved: the first Alt+F4 keeps the game
+# open and says why; with the disk mended, the next saves and quits.
+test_quitting_when_the_save_fails_asks_first() {
+  local folder
+  folder=$(saved_game quitfail)
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within test -f "$folder/My pets/Backups/Household 1.txt"
+  make_unwritable "$folder/My pets"
+  drive close "${main[@]}"
+  check_within "quitting asks first" 1 grep -c "^speak	$quit_question" "$folder/speech.log"
+  local newest
+  within newest_row_matches "^$stamp$quit_question" || problems+=("question not listed: '$newest'")
+  # Nothing more is coming that a wait could see: give a quit a moment.
+  sleep 2
+  kill -0 "$pid" 2>/dev/null || problems+=("the game ended after the first quit")
+  check "main window after the first quit" "$(drive state "${main[@]}")" shown
+  make_writable "$folder/My pets"
+  rm -f "$folder/My pets/Household.txt"
+  close_the_game "$pid"
+  [ -f "$folder/My pets/Household.txt" ] || problems+=("not saved on the second quit")
+}
+
+tests+=(test_a_failing_save_is_told_once test_quitting_when_the_save_fails_asks_first)
 # Settings the disk won't take: the player hears why, once for each reason.
 test_settings_that_cannot_be_saved_are_told_once() {
   local folder
@@ -1312,6 +1370,7 @@ test_a_failed_adoption_save_gives_the_name_box_back() {
 }
 
 tests+=(test_new_lines_leave_the_arrows_on_the_row_being_read
+  test_the_oldest_line_falling_off_leaves_the_highlight_on_the_new_oldest
   test_settings_that_cannot_be_saved_are_told_once
   test_a_failed_adoption_save_gives_the_name_box_back)
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,23 +25,33 @@ TEST(TimeStamp, TwelveHourClock) {
         EXPECT_EQ(time_stamp(c.hour, c.minute), c.stamp) << c.hour << ":" << c.minute;
 }
 
-// Rows drawn 7 pixels a character.
+// Rows drawn 7 pixels a character; the highlight stays on its row as a
+// list box's does, and goes with it.
 struct FakeList {
     std::deque<std::string> rows;
     int32_t extent = 0;
+    std::optional<size_t> highlighted;
     RowListPorts ports() {
         RowListPorts p;
         p.context = this;
         p.count = [](void* c) { return static_cast<FakeList*>(c)->rows.size(); };
         p.insert_first = [](void* c, std::string_view row) {
-            static_cast<FakeList*>(c)->rows.emplace_front(row);
+            auto* list = static_cast<FakeList*>(c);
+            list->rows.emplace_front(row);
+            if (list->highlighted) ++*list->highlighted;
         };
-        p.remove_last = [](void* c) { static_cast<FakeList*>(c)->rows.pop_back(); };
+        p.remove_last = [](void* c) {
+            auto* list = static_cast<FakeList*>(c);
+            list->rows.pop_back();
+            if (list->highlighted == list->rows.size()) list->highlighted.reset();
+        };
         p.row_width = [](void* c, size_t row) {
             return static_cast<int32_t>(7 * static_cast<FakeList*>(c)->rows.at(row).size());
         };
         p.extent = [](void* c) { return static_cast<FakeList*>(c)->extent; };
         p.set_extent = [](void* c, int32_t w) { static_cast<FakeList*>(c)->extent = w; };
+        p.highlighted = [](void* c) { return static_cast<FakeList*>(c)->highlighted; };
+        p.highlight = [](void* c, size_t row) { static_cast<FakeList*>(c)->highlighted = row; };
         return p;
     }
 };
@@ -65,6 +76,42 @@ TEST(AddTimedLine, KeepsTheNewest200Rows) {
     ASSERT_EQ(list.rows.size(), 200u);
     EXPECT_EQ(list.rows.front(), "12:00 AM: 201");
     EXPECT_EQ(list.rows.back(), "12:00 AM: 2");  // the first row fell off the end
+}
+
+// The player reading a row keeps reading it as lines come in above; one
+// reading the oldest row when it falls off the end is left on the new
+// oldest, not on nothing.
+TEST(AddTimedLine, TheHighlightOutlivesTheRowLimit) {
+    struct Case {
+        std::optional<size_t> before;  // highlighted in a full list
+        std::optional<size_t> after;
+    };
+    const Case cases[] = {
+        {199, 199},
+        {198, 199},
+        {0, 1},
+        {std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        FakeList list;
+        LocalTime now;
+        for (int i = 1; i <= 200; ++i)
+            add_timed_line(list.ports(), now, std::to_string(i));
+        list.highlighted = c.before;
+        add_timed_line(list.ports(), now, "201");
+        ASSERT_EQ(list.rows.size(), 200u);
+        EXPECT_EQ(list.highlighted, c.after) << c.before.value_or(999);
+    }
+    FakeList list;
+    LocalTime now;
+    for (int i = 1; i <= 200; ++i)
+        add_timed_line(list.ports(), now, std::to_string(i));
+    list.highlighted = 199;
+    for (int i = 201; i <= 203; ++i) {
+        add_timed_line(list.ports(), now, std::to_string(i));
+        ASSERT_EQ(list.highlighted, 199u);
+        EXPECT_EQ(list.rows[199], "12:00 AM: " + std::to_string(i - 199));
+    }
 }
 
 // The list scrolls sideways as far as its longest row, also once the longest

@@ -411,6 +411,110 @@ TEST_F(GameTick, AFailingSaveIsToldOncePerReason) {
     EXPECT_EQ(lines_of_a_minute(), told);  // failing again after a save that worked
 }
 
+// Quitting when the game can't be saved: the first quit stays and says so,
+// the next goes without the save.
+class FailingQuit : public GameTick {
+protected:
+    void block_saves() {
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        ASSERT_FALSE(write_file_safely(pets_folder(root_), "not a folder"));
+    }
+    void unblock_saves() {
+        std::error_code ignored;
+        std::filesystem::remove(pets_folder(root_), ignored);
+    }
+    // The game save on the clock, its result taken as the tick takes it.
+    std::vector<std::string> clock_save(GameState& game) {
+        save_in_background(game);
+        wait_for_saves(game.saving.writer);
+        return texts(save_result_lines(game));
+    }
+    static std::vector<std::string> texts(const Lines& lines) {
+        std::vector<std::string> out;
+        for (const NarrationLine& line : lines)
+            out.push_back(line.text);
+        return out;
+    }
+    std::string question() const {
+        return "The game couldn't be saved: the \"My pets\" folder couldn't be made (" +
+               make_folders(pets_folder(root_)).value_or("?") +
+               "). Exit or Alt+F4 again quits without saving.";
+    }
+};
+
+TEST_F(FailingQuit, TheFirstQuitStaysAndTheSecondGoes) {
+    GameState game = game_with({dog("Rex")});
+    block_saves();
+    QuitStep first = quit_asked(game);
+    EXPECT_FALSE(first.quit);
+    ASSERT_EQ(texts(first.lines), std::vector<std::string>{question()});
+    EXPECT_TRUE(first.lines[0].urgent) << "heard from the tray too";
+    EXPECT_TRUE(clock_save(game).empty()) << "the clock's save doesn't say it again";
+    const QuitStep second = quit_asked(game);
+    EXPECT_TRUE(second.quit);
+    EXPECT_TRUE(second.lines.empty());
+}
+
+// The clock's save told the failure just before: the question holds it,
+// and it isn't said twice, whether the clock's line came before or is
+// still waiting in the writer's results.
+TEST_F(FailingQuit, TheQuestionIsAskedAfterTheClocksFailureOnce) {
+    for (const bool taken : {true, false}) {
+        GameState game = game_with({dog("Rex")});
+        block_saves();
+        if (taken) {
+            ASSERT_EQ(clock_save(game).size(), 1u);
+        } else {
+            save_in_background(game);
+        }
+        const QuitStep step = quit_asked(game);
+        EXPECT_FALSE(step.quit) << taken;
+        EXPECT_EQ(texts(step.lines), std::vector<std::string>{question()}) << taken;
+    }
+}
+
+// The second quit saves again: when that works, the game is left saved.
+TEST_F(FailingQuit, ASaveThatWorksOnTheSecondQuitQuitsSaved) {
+    GameState game = game_with({dog("Rex")});
+    block_saves();
+    ASSERT_FALSE(quit_asked(game).quit);
+    unblock_saves();
+    const QuitStep step = quit_asked(game);
+    EXPECT_TRUE(step.quit);
+    EXPECT_TRUE(step.lines.empty());
+    EXPECT_TRUE(saved("Household.txt"));
+    EXPECT_TRUE(saved("Rex.pet"));
+}
+
+// A save that worked after the refused quit: the next failing quit asks
+// again, and only the second after it goes.
+TEST_F(FailingQuit, ASaveThatWorksMeanwhileMakesTheNextQuitAskAgain) {
+    GameState game = game_with({dog("Rex")});
+    block_saves();
+    ASSERT_FALSE(quit_asked(game).quit);
+    unblock_saves();
+    EXPECT_TRUE(clock_save(game).empty());
+    block_saves();
+    EXPECT_FALSE(quit_asked(game).quit);
+    EXPECT_TRUE(quit_asked(game).quit);
+}
+
+// The reason changes between the two quits: the second still goes, as it
+// said it would, and tells the new reason on the way out.
+TEST_F(FailingQuit, ANewReasonOnTheSecondQuitStillQuits) {
+    GameState game = game_with({dog("Rex")});
+    block_saves();
+    ASSERT_FALSE(quit_asked(game).quit);
+    unblock_saves();
+    ASSERT_FALSE(make_folders(join_path(join_path(pets_folder(root_), "Household.txt"), "in the way")));
+    const QuitStep step = quit_asked(game);
+    EXPECT_TRUE(step.quit);
+    ASSERT_EQ(step.lines.size(), 1u);
+    EXPECT_TRUE(step.lines[0].text.starts_with("The game couldn't be saved: ")) << step.lines[0].text;
+    EXPECT_FALSE(step.lines[0].text.ends_with("without saving.")) << step.lines[0].text;
+}
+
 // Settings the player changed and the disk wouldn't take are told of with
 // the system's reason, once for each reason like the game's saves, and
 // hold for the rest of the run all the same.

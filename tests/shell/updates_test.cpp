@@ -102,6 +102,31 @@ TEST(Updates, CheckEndingDuringADownloadOnlyKeepsTheVersionWaiting) {
     }
 }
 
+// The player asks for a check while an offer is open, then takes the offer:
+// the check ends during the download, and only the check the player asked
+// for is answered, whatever it found.
+TEST(Updates, CheckAskedForEndsDuringADownloadWithAnAnswer) {
+    const CheckOutcome outcomes[] = {alpha_9(), NoNewerVersion{}, UpdateMessage{"Couldn't reach."}};
+    for (const bool asked : {false, true}) {
+        for (const CheckOutcome& outcome : outcomes) {
+            GameState game;
+            game.updater.pending_update = alpha_9();
+            game.updater.offer_shown = true;
+            ASSERT_TRUE(begin_update_check(game, asked).start_check);
+            game.updater.check_receiver = running_job<CheckOutcome>();
+            ASSERT_TRUE(update_now(game).download);
+            game.updater.download_receiver = running_job<DownloadOutcome>();
+            game.updater.check_receiver.reset();
+            const UpdateStep step = after_update_check(game, outcome);
+            EXPECT_EQ(step.speak, asked ? "A new version is already being downloaded." : "")
+                << asked << outcome.index();
+            EXPECT_FALSE(step.show_offer);
+            EXPECT_FALSE(step.download);
+            EXPECT_EQ(step.list, "");
+        }
+    }
+}
+
 // A check ending while "Update now" downloads keeps the newer version
 // waiting; coming back from the tray must not offer it again until that
 // download has ended, whichever way.
