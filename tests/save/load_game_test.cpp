@@ -590,3 +590,39 @@ TEST_F(InterruptedSaveTest, AnEarlierBuildsCutOffSaveIsFinishedToo) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// An earlier build named the temporary file of "Max.pet.pet" (a pet named
+// "Max.pet") "Max.pet.saving", which this build would name Max.pet's: the
+// pet inside tells which file it finishes.
+TEST_F(LoadGameTest, AnEarlierBuildsTemporaryNameFinishesThePetInside) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+    add_pet(household, pet_named(Species::dog, "Max.pet", 2));
+    add_pet(household, pet_named(Species::dog, "Max", 3));
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(household.pets[1].file_name, "Max.pet.pet");
+    ASSERT_EQ(household.pets[2].file_name, "Max.pet");
+    household.supplies.money = 200;
+    fail_file_step_for_test(FileStep::replace, 1);  // Rex's file moves in, no other
+    ASSERT_TRUE(save_game(root_, household));
+    // The names the earlier build gave them, Max's first as it would clash.
+    ASSERT_FALSE(rename_file(saving_path(pet_path("Max.pet")), pet_path("Max.saving")));
+    ASSERT_FALSE(rename_file(saving_path(pet_path("Max.pet.pet")), pet_path("Max.pet.saving")));
+    ASSERT_FALSE(rename_file(saving_path(household_path(root_)), pet_path("Household.saving")));
+
+    const Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty());
+    EXPECT_EQ(game.household.supplies.money, 200);
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
+    for (const Pet& pet : game.household.pets) {
+        const ReadResult<Pet> in_file = parse_pet_file(text_at(pet_path(pet.file_name)));
+        ASSERT_TRUE(in_file.ok()) << pet.file_name;
+        EXPECT_EQ(in_file.value->id, pet.id) << pet.file_name;
+        EXPECT_EQ(in_file.value->name, pet.name) << pet.file_name;
+    }
+}
+
+}  // namespace
+}  // namespace tw
