@@ -42,17 +42,6 @@ bool is_household_text(const std::string& path) {
         .starts_with(household_file_header);
 }
 
-// The number of the pet a whole pet file holds; none for a file that is
-// missing, damaged or no pet's.
-std::optional<uint64_t> pet_in_file(const std::string& path) {
-    ReadFileResult file = read_file(path);
-    if (!file.bytes) return std::nullopt;
-    ReadResult<Pet> pet = parse_pet_file(
-        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
-    if (!pet.ok()) return std::nullopt;
-    return pet.value->id;
-}
-
 // Where a temporary file of the game's own files belongs: the household
 // file's is told by its text; a pet file's is its whole name, or, left by an
 // earlier build that replaced the extension, its name with ".pet" back. A
