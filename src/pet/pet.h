@@ -128,6 +128,9 @@ struct Pet {
     // so that saving and removing keep to that one file even when another
     // pet's name would give the same file name. Empty until then.
     std::string file_name;
+    // Pet files this pet gave up for a free name, as they were named like the
+    // household file: each goes once a save of the game is whole.
+    std::vector<std::string> given_up_files;
     PetEvent event;
     Lines pending_lines;         // raised outside a command, handed out next tick
     std::optional<Death> death;  // set when the pet dies

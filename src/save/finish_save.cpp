@@ -10,6 +10,7 @@
 #include "save/household_file.h"
 #include "save/key_values.h"
 #include "save/paths.h"
+#include "save/pet_file.h"
 
 namespace tw {
 
@@ -43,13 +44,25 @@ bool is_household_text(const std::string& path) {
 
 // Where a temporary file of the game's own files belongs: the household
 // file's is told by its text; a pet file's is its whole name, or, left by an
-// earlier build that replaced the extension, its name with ".pet" back.
-std::string target_of(std::string_view game_folder, const std::string& temporary,
-                      std::string_view name) {
+// earlier build that replaced the extension, its name with ".pet" back. A
+// name that reads both ways ("Max.pet.saving": Max.pet's now, Max.pet.pet's
+// then) goes to the file that holds the pet inside it, else to one that
+// holds no other pet; none when both hold other pets.
+std::optional<std::string> target_of(std::string_view game_folder, const std::string& temporary,
+                                     std::string_view name) {
     if (is_household_text(temporary)) return household_path(game_folder);
-    std::string target(name.substr(0, name.size() - saving_extension.size()));
-    if (backup_stem(target) == target) target += ".pet";
-    return join_path(pets_folder(game_folder), target);
+    const std::string folder = pets_folder(game_folder);
+    const std::string stem(name.substr(0, name.size() - saving_extension.size()));
+    if (backup_stem(stem) == stem) return join_path(folder, stem + ".pet");
+    const std::string targets[] = {join_path(folder, stem), join_path(folder, stem + ".pet")};
+    const std::optional<uint64_t> pet = pet_in_file(temporary);
+    for (const std::string& target : targets) {
+        if (pet && pet_in_file(target) == pet) return target;
+    }
+    for (const std::string& target : targets) {
+        if (!pet_in_file(target)) return target;
+    }
+    return std::nullopt;
 }
 
 // Every temporary file but those kept.
@@ -107,10 +120,11 @@ bool finish_interrupted_save(std::string_view game_folder) {
             if (!is_temporary(name)) continue;
             const std::string temporary = join_path(folder, name);
             if (number_of_file(temporary) != newest) continue;
-            const std::string target = target_of(game_folder, temporary, name);
-            const std::optional<uint64_t> there = number_of_file(target);
+            const std::optional<std::string> target = target_of(game_folder, temporary, name);
+            if (!target) continue;
+            const std::optional<uint64_t> there = number_of_file(*target);
             if (there && *there >= newest) continue;
-            if (replace_file(temporary, target)) {
+            if (replace_file(temporary, *target)) {
                 kept.push_back(temporary);
             } else {
                 moved = true;

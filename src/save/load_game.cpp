@@ -1,6 +1,7 @@
 #include "save/load_game.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -58,10 +59,17 @@ struct HouseholdText {
     bool backup = false;
 };
 
+// A pet's backup as it was read.
+struct BackupPet {
+    ReadPet read;
+    std::string file_name;  // the pet file in place it is a backup of
+    int generation = 0;
+};
+
 // Every whole file of the backups: the pets with their stems, the
 // household's texts, and the newest save number among them.
 struct Backups {
-    std::vector<std::pair<ReadPet, std::string>> pets;  // pet, file name in place
+    std::vector<BackupPet> pets;
     std::vector<HouseholdText> households;
     uint64_t newest = 0;
 };
@@ -86,8 +94,12 @@ Backups read_backups(std::string_view game_folder, const std::vector<uint64_t>& 
         if (!read.ok() || contains(past, read.value->id)) continue;
         const uint64_t number = number_in(text);
         backups.newest = std::max(backups.newest, number);
+        int generation = backup_generations + 1;  // for a name that gives none
+        const std::string_view digits =
+            std::string_view(name).substr(blank + 1, name.size() - blank - 1 - 4);
+        std::from_chars(digits.data(), digits.data() + digits.size(), generation);
         backups.pets.push_back(
-            {{std::move(*read.value), number, false}, name.substr(0, blank) + ".pet"});
+            {{std::move(*read.value), number, false}, name.substr(0, blank) + ".pet", generation});
     }
     return backups;
 }
@@ -120,18 +132,18 @@ std::optional<std::pair<Household, std::vector<std::string>>> newest_whole_save(
             } else {
                 const auto backup =
                     std::find_if(backups.pets.begin(), backups.pets.end(),
-                                 [&](const auto& read) { return same(read.first); });
+                                 [&](const BackupPet& read) { return same(read.read); });
                 if (backup == backups.pets.end()) {
                     whole = false;
                     break;
                 }
-                pets.push_back(backup->first.pet);
+                pets.push_back(backup->read.pet);
                 // Its file in place, if it has one, is the one it keeps to.
                 const auto file =
                     std::find_if(in_place.begin(), in_place.end(),
                                  [&](const ReadPet& read) { return read.pet.id == id; });
                 pets.back().file_name =
-                    file != in_place.end() ? file->pet.file_name : backup->second;
+                    file != in_place.end() ? file->pet.file_name : backup->file_name;
             }
             names.push_back(pets.back().name);
         }
@@ -197,8 +209,76 @@ std::string mixed_save_notice(const std::vector<std::string>& newer,
         {join_and(older), is_are(older)});
 }
 
-// Every pet file in "My pets", in file-name order, a damaged one replaced by
-// its newest good backup; or the error that ends the load.
+// A pet as one file in "My pets" gives it: read from the file, or for a
+// damaged file from its newest good backup.
+struct PetInFile {
+    ReadPet read;
+    uint64_t number = 0;  // the save of the file it was read from, backup or not
+    std::optional<std::string> notice;
+};
+
+// Of the files that give one pet, the one of the household file's save,
+// else the one of the newest save; the first in file-name order of equals.
+bool comes_before(const PetInFile& a, const PetInFile& b, uint64_t household) {
+    const auto of_household = [&](const PetInFile& file) {
+        return household != 0 && file.read.own_file && file.number == household;
+    };
+    if (of_household(a) != of_household(b)) return of_household(a);
+    return a.number > b.number;
+}
+
+// One file for each pet, in file-name order; the others stay on the disk as
+// they are. A pet that has one named like the household's among them has
+// given it up, and it goes at the next whole save.
+std::vector<PetInFile> one_file_each(std::vector<PetInFile> files, uint64_t household) {
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const auto same = std::find_if(chosen.begin(), chosen.end(), [&](size_t c) {
+            return files[c].read.pet.id == files[i].read.pet.id;
+        });
+        if (same == chosen.end()) {
+            chosen.push_back(i);
+        } else if (comes_before(files[i], files[*same], household)) {
+            *same = i;
+        }
+    }
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<PetInFile> out;
+    for (size_t c : chosen)
+        out.push_back(std::move(files[c]));
+    for (const PetInFile& file : files) {
+        const std::string& name = file.read.pet.file_name;
+        if (name.empty() || !is_reserved_pet_file(name)) continue;
+        for (PetInFile& kept : out) {
+            if (kept.read.pet.id == file.read.pet.id && kept.read.pet.file_name != name)
+                kept.read.pet.given_up_files.push_back(name);
+        }
+    }
+    return out;
+}
+
+// The pet a damaged file's newest good backup gives, with that backup's save
+// number; none when no backup is good.
+std::optional<PetInFile> pet_from_backup(std::string_view game_folder, const std::string& file_name,
+                                         const std::vector<uint64_t>& past) {
+    const std::string stem = backup_stem(file_name);
+    for (int n = 1; n <= backup_generations; ++n) {
+        const std::string text = text_of_file(pet_backup_path(game_folder, stem, n));
+        ReadResult<Pet> backup = parse_pet_file(text);
+        if (!backup.ok() || contains(past, backup.value->id)) continue;
+        std::string notice =
+            fill("{}'s file was damaged, so the game used the most recent good backup copy.",
+                 {backup.value->name});
+        // The next save puts the good copy where the damaged file is.
+        backup.value->file_name = file_name;
+        return PetInFile{{std::move(*backup.value), 0, false}, number_in(text), std::move(notice)};
+    }
+    return std::nullopt;
+}
+
+// Every pet in "My pets", each from one of its files (a damaged one replaced
+// by its newest good backup), in file-name order; or the error that ends the
+// load.
 struct PetFiles {
     std::vector<ReadPet> pets;
     std::vector<std::string> notices;
@@ -207,10 +287,10 @@ struct PetFiles {
 };
 
 PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
-                        const std::vector<uint64_t>& past) {
+                        const std::vector<uint64_t>& past, uint64_t household_number) {
     const std::string folder = pets_folder(game_folder);
     PetFiles out;
-    std::vector<uint64_t> loaded;
+    std::vector<PetInFile> found;
     for (const std::string& file_name : files) {
         const std::string path = join_path(folder, file_name);
         const std::string text = text_of_file(path);
@@ -222,38 +302,75 @@ PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::str
             }
             const uint64_t number = number_in(text);
             out.newest = std::max(out.newest, number);
-            if (contains(loaded, read.value->id)) continue;
             read.value->file_name = file_name;
-            loaded.push_back(read.value->id);
-            out.pets.push_back({std::move(*read.value), number, true});
+            found.push_back({{std::move(*read.value), number, true}, number, std::nullopt});
             continue;
         }
-
-        const std::string stem = backup_stem(file_name);
-        bool found = false;
-        for (int n = 1; n <= backup_generations && !found; ++n) {
-            ReadResult<Pet> backup =
-                parse_pet_file(text_of_file(pet_backup_path(game_folder, stem, n)));
-            if (!backup.ok() || contains(past, backup.value->id)) continue;
-            found = true;
-            // Another file already gave this pet; the damaged one adds nothing.
-            if (contains(loaded, backup.value->id)) break;
-            out.notices.push_back(
-                fill("{}'s file was damaged, so the game used the most recent good backup copy.",
-                     {backup.value->name}));
-            // The next save puts the good copy where the damaged file is.
-            backup.value->file_name = file_name;
-            loaded.push_back(backup.value->id);
-            out.pets.push_back({std::move(*backup.value), 0, false});
-        }
-        if (!found) {
+        std::optional<PetInFile> backup = pet_from_backup(game_folder, file_name, past);
+        if (!backup) {
             out.error =
                 LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
-                               {stem, read.reason})};
+                               {backup_stem(file_name), read.reason})};
             return out;
         }
+        found.push_back(std::move(*backup));
+    }
+    for (PetInFile& file : one_file_each(std::move(found), household_number)) {
+        if (file.notice) out.notices.push_back(std::move(*file.notice));
+        out.pets.push_back(std::move(file.read));
     }
     return out;
+}
+
+// The pets that the household file in place lists, or when it is damaged
+// or missing, its newest good backup.
+std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups) {
+    if (verify_check_line(household.text).ok()) return listed_pets(household.text);
+    for (const HouseholdText& backup : backups.households) {
+        if (verify_check_line(backup.text).ok()) return listed_pets(backup.text);
+    }
+    return {};
+}
+
+// The newest good backup of a pet: of the newest save, the newest
+// generation of equals.
+const BackupPet* newest_backup_of(const Backups& backups, uint64_t id) {
+    const BackupPet* newest = nullptr;
+    for (const BackupPet& backup : backups.pets) {
+        if (backup.read.pet.id != id) continue;
+        if (!newest || backup.read.number > newest->read.number ||
+            (backup.read.number == newest->read.number && backup.generation < newest->generation)) {
+            newest = &backup;
+        }
+    }
+    return newest;
+}
+
+// A pet the household lists whose own file is gone (deleted by mistake,
+// moved away by a sync tool) comes back from its newest good backup, to be
+// saved again under the name its backups follow, unless a file in "My
+// pets" has that name now. One without a good backup stays away.
+void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
+                          const Backups& backups, const std::vector<std::string>& files) {
+    for (uint64_t id : listed) {
+        const auto loaded = [&](const ReadPet& pet) { return pet.pet.id == id; };
+        if (std::any_of(read.pets.begin(), read.pets.end(), loaded)) continue;
+        const BackupPet* backup = newest_backup_of(backups, id);
+        if (!backup) continue;
+        Pet pet = backup->read.pet;
+        const auto taken = [&](const std::string& name) {
+            return same_file_name(name, backup->file_name);
+        };
+        const bool pet_has_it =
+            std::any_of(read.pets.begin(), read.pets.end(),
+                        [&](const ReadPet& other) { return taken(other.pet.file_name); });
+        pet.file_name =
+            pet_has_it || std::any_of(files.begin(), files.end(), taken) ? "" : backup->file_name;
+        read.notices.push_back(
+            fill("{}'s file was missing, so the game used the most recent good backup copy.",
+                 {pet.name}));
+        read.pets.push_back({std::move(pet), 0, false});
+    }
 }
 
 // The household of the household file in place, when its pets' files are of
@@ -319,12 +436,13 @@ LoadedGame load_game(std::string_view game_folder) {
         past.push_back(pet.number);
     const Backups backups = read_backups(game_folder, past);
 
-    PetFiles read = read_pet_files(game_folder, *files, past);
-    if (read.error) return std::move(*read.error);
-    if (read.pets.empty()) return NoGame{};
-
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
+    PetFiles read = read_pet_files(game_folder, *files, past, household_text.number);
+    if (read.error) return std::move(*read.error);
+    restore_missing_pets(read, pets_of_household(household_text, backups), backups, *files);
+    if (read.pets.empty()) return NoGame{};
+
     std::vector<std::string> notices = std::move(read.notices);
     std::optional<Household> household;
     if (!finished) {

@@ -1,7 +1,10 @@
 #pragma once
 // Loading the saved game at start-up: every pet file in "My pets" (a damaged
-// one replaced by its newest good backup), then the household file (or its
-// newest good backup, or a household rebuilt from the pets).
+// one replaced by its newest good backup; of several files of one pet, the
+// one of the household file's save, else the newest), a pet the household
+// file lists whose own file is missing from its newest good backup, then the
+// household file (or its newest good backup, or a household rebuilt from
+// the pets).
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "save/paths.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/files.h"
@@ -116,6 +117,12 @@ std::string pet_file_name(std::string_view pet_name) {
 bool same_file_name(std::string_view a, std::string_view b) {
     if (!file_names_ignore_case()) return a == b;
     return to_lower(a) == to_lower(b);
+}
+
+bool is_reserved_pet_file(std::string_view file_name) {
+    return std::any_of(
+        std::begin(reserved_pet_files), std::end(reserved_pet_files),
+        [&](std::string_view reserved) { return same_file_name(file_name, reserved); });
 }
 
 std::optional<std::vector<std::string>> pet_files_in_folder(const std::string& folder) {

@@ -45,6 +45,13 @@ std::string pet_file_name(std::string_view pet_name);
 // compares names (`file_names_ignore_case`).
 bool same_file_name(std::string_view a, std::string_view b);
 
+// Pet file names that are never given, as their backups and leftovers would
+// be taken for the household file's and the past-pets list's.
+inline constexpr std::string_view reserved_pet_files[] = {"Household.pet", "Past pets.pet"};
+
+// Whether a pet file's name is one of those (as the system compares names).
+bool is_reserved_pet_file(std::string_view file_name);
+
 // The names of the pet files in a folder: files whose extension is "pet" in
 // any case; folders are passed over whatever their name. Nothing when the
 // folder can't be listed.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/code_table.h"
+#include "base/files.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "base/unicode.h"
@@ -83,6 +84,15 @@ Illness illness_from_word(std::string_view text) {
         if (text == illness_words[i]) return static_cast<Illness>(i);
     }
     return Illness::none;
+}
+
+std::optional<uint64_t> pet_in_file(const std::string& path) {
+    const ReadFileResult file = read_file(path);
+    if (!file.bytes) return std::nullopt;
+    const ReadResult<Pet> pet = parse_pet_file(
+        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    if (!pet.ok()) return std::nullopt;
+    return pet.value->id;
 }
 
 std::optional<uint64_t> find_breed_by_name(Species species, std::string_view text) {

@@ -29,6 +29,10 @@ std::string write_pet_file(const Pet& pet, uint64_t save_number = 0);
 // The pet, or the first reason to refuse the text.
 ReadResult<Pet> parse_pet_file(std::string_view text);
 
+// The number of the pet a whole pet file on the disk holds; none for a file
+// that is missing, damaged or no pet's.
+std::optional<uint64_t> pet_in_file(const std::string& path);
+
 // The row whose name equals the trimmed text, ignoring the case of A to Z.
 std::optional<uint64_t> find_breed_by_name(Species species, std::string_view text);
 

@@ -13,27 +13,30 @@ namespace tw {
 
 namespace {
 
-// Pet files named like the household file or the past-pets list, whose
-// backups and leftovers would be taken for theirs.
-constexpr std::string_view reserved_pet_files[] = {"Household.pet", "Past pets.pet"};
-
-bool is_reserved(std::string_view file_name) {
-    return std::any_of(std::begin(reserved_pet_files), std::end(reserved_pet_files),
-                       [&](std::string_view reserved) { return same_file_name(file_name, reserved); });
-}
-
 // A pet loaded from a reserved file (an earlier build wrote one, or it was
-// copied in) gives it up for a free name; the old files' paths, to remove
-// once the save is in place.
-std::vector<std::string> give_up_reserved_files(std::string_view game_folder,
+// copied in) gives it up for a free name. Until a save is whole the old file
+// is all there is of the pet in that save's place, so the pet remembers it
+// for every save until then; all the files the pets gave up, with their paths.
+std::vector<GivenUpFile> give_up_reserved_files(std::string_view game_folder,
                                                 Household& household) {
-    std::vector<std::string> old;
+    std::vector<GivenUpFile> old;
     for (Pet& pet : household.pets) {
-        if (pet.file_name.empty() || !is_reserved(pet.file_name)) continue;
-        old.push_back(join_path(pets_folder(game_folder), pet.file_name));
-        pet.file_name.clear();
+        if (!pet.file_name.empty() && is_reserved_pet_file(pet.file_name)) {
+            pet.given_up_files.push_back(std::move(pet.file_name));
+            pet.file_name.clear();
+        }
+        for (const std::string& file : pet.given_up_files)
+            old.push_back({join_path(pets_folder(game_folder), file), pet.id});
     }
     return old;
+}
+
+// A given-up file goes unless another pet's file has taken its name since.
+void remove_given_up(const GivenUpFile& file) {
+    if (!file_exists(file.path)) return;
+    const std::optional<uint64_t> there = pet_in_file(file.path);
+    if (there && *there != file.pet) return;
+    remove_file(file.path);
 }
 
 // The pet as its file holds it: with the household's supplies, which every
@@ -125,7 +128,7 @@ void assign_pet_files(Household& household) {
 }
 
 SaveBatch prepare_save(std::string_view game_folder, Household& household) {
-    std::vector<std::string> given_up = give_up_reserved_files(game_folder, household);
+    std::vector<GivenUpFile> given_up = give_up_reserved_files(game_folder, household);
     assign_pet_files(household);
     const uint64_t number = ++household.save_number;
     const std::string folder = pets_folder(game_folder);
@@ -185,8 +188,8 @@ std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
     }
     // Only a whole save in place takes over from a pet's old file.
     if (!first_failure) {
-        for (const std::string& path : batch.given_up)
-            remove_file(path);
+        for (const GivenUpFile& file : batch.given_up)
+            remove_given_up(file);
     }
     flush_folder(batch.folder);
     return first_failure;

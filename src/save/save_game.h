@@ -41,12 +41,18 @@ struct SaveFile {
 
 enum class SaveKind : uint8_t { game, backups };
 
+// A file a pet gave up for a free name, and the pet's number.
+struct GivenUpFile {
+    std::string path;
+    uint64_t pet = 0;
+};
+
 struct SaveBatch {
     SaveKind kind = SaveKind::game;
     std::vector<SaveFile> files;  // the pets in household order, the household last
     std::string folder;           // where the files go, flushed once at the end
-    // Files of pets that were given a free name, removed once the save is in place.
-    std::vector<std::string> given_up;
+    // Files the pets gave up, removed once the save is in place.
+    std::vector<GivenUpFile> given_up;
 };
 
 // Why a save failed: the sentence for the caller that reports it whole, the
@@ -60,7 +66,8 @@ struct SaveFailure {
 
 // The game's files, all with the household's next save number. A pet
 // loaded from a file named "Household.pet" or "Past pets.pet" (compared as
-// the system compares names) is given a free name first.
+// the system compares names) is given a free name first, and keeps the old
+// name among the files it gave up.
 SaveBatch prepare_save(std::string_view game_folder, Household& household);
 
 // A new backup generation of every pet file and of the household file, with
@@ -81,7 +88,8 @@ SaveBatch prepare_backups(std::string_view game_folder, Household& household);
 // is lost to a failing disk.
 //
 // Once every file of the game's save is in place, the files its pets gave
-// up are removed.
+// up are removed, but for one that another pet's file has meanwhile taken
+// the name of. A save that fails leaves them to the next.
 std::optional<SaveFailure> write_save_files(const SaveBatch& batch);
 
 // Both halves at once: nothing on success, else "{name} couldn't be saved:

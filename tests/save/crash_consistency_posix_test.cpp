@@ -240,6 +240,52 @@ TEST_F(CrashConsistencyTest, StoppedBeforeAnyFileCallLoadsTheLatestOrTheSaveBefo
     }
 }
 
+// A game whose second pet was loaded from a file named like the household's
+// gives that file up at its first save, for "Zoe.pet", which sorts after
+// it: stopped anywhere in that save or the next ones, the game loads as one
+// of its saves, and never goes back to the old file's.
+TEST_F(CrashConsistencyTest, StoppedWhileAPetGivesUpItsFileLoadsTheLatestOrTheSaveBefore) {
+    constexpr uint64_t steps = 3;
+    const std::string seed = join_path(root_, "seed");
+    {
+        Household household = new_household(pet_with_id("Ada", 1));
+        add_pet(household, pet_with_id("Zoe", 2));
+        take_step(household, 1, seed);
+        ASSERT_EQ(save_game(seed, household), std::nullopt);
+        ASSERT_FALSE(rename_file(join_path(pets_folder(seed), "Zoe.pet"),
+                                 join_path(pets_folder(seed), "Household.pet")));
+        household.pets[1].file_name = "Household.pet";
+        ASSERT_EQ(save_backups(seed, household), std::nullopt);
+    }
+    const auto start_from_seed = [&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+        std::filesystem::copy(seed, folder(), std::filesystem::copy_options::recursive);
+    };
+    start_from_seed();
+    const std::string log_path = join_path(root_, "calls.log");
+    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(log, 0);
+    wait_for(start_saver(folder(), steps, 0, -1, log));
+    ::close(log);
+    const std::vector<LoggedCall> calls = read_log(text_at(log_path), pets_folder(folder()));
+    EXPECT_EQ(load_whole_save(), steps);
+    EXPECT_FALSE(file_exists(join_path(pets_folder(folder()), "Household.pet")));
+
+    for (size_t k = 0; k < calls.size(); ++k) {
+        start_from_seed();
+        wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
+        const uint64_t expected = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
+        EXPECT_EQ(load_whole_save(), expected) << "stopped before call " << k + 1;
+        // The next start goes on from there, and its whole save tidies up.
+        wait_for(start_saver(folder(), expected + 1, 0, -1, -1));
+        EXPECT_EQ(load_whole_save(), expected + 1) << "after stopping before call " << k + 1;
+        EXPECT_FALSE(file_exists(join_path(pets_folder(folder()), "Household.pet")))
+            << "after stopping before call " << k + 1;
+        if (HasFailure()) break;
+    }
+}
+
 // One line the child reported, or nothing once it has gone.
 std::optional<std::string> read_report_line(int fd) {
     std::string line;

@@ -590,3 +590,252 @@ TEST_F(InterruptedSaveTest, AnEarlierBuildsCutOffSaveIsFinishedToo) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// An earlier build named the temporary file of "Max.pet.pet" (a pet named
+// "Max.pet") "Max.pet.saving", which this build would name Max.pet's: the
+// pet inside tells which file it finishes.
+TEST_F(LoadGameTest, AnEarlierBuildsTemporaryNameFinishesThePetInside) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+    add_pet(household, pet_named(Species::dog, "Max.pet", 2));
+    add_pet(household, pet_named(Species::dog, "Max", 3));
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(household.pets[1].file_name, "Max.pet.pet");
+    ASSERT_EQ(household.pets[2].file_name, "Max.pet");
+    household.supplies.money = 200;
+    fail_file_step_for_test(FileStep::replace, 1);  // Rex's file moves in, no other
+    ASSERT_TRUE(save_game(root_, household));
+    // The names the earlier build gave them, Max's first as it would clash.
+    ASSERT_FALSE(rename_file(saving_path(pet_path("Max.pet")), pet_path("Max.saving")));
+    ASSERT_FALSE(rename_file(saving_path(pet_path("Max.pet.pet")), pet_path("Max.pet.saving")));
+    ASSERT_FALSE(rename_file(saving_path(household_path(root_)), pet_path("Household.saving")));
+
+    const Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty());
+    EXPECT_EQ(game.household.supplies.money, 200);
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
+    for (const Pet& pet : game.household.pets) {
+        const ReadResult<Pet> in_file = parse_pet_file(text_at(pet_path(pet.file_name)));
+        ASSERT_TRUE(in_file.ok()) << pet.file_name;
+        EXPECT_EQ(in_file.value->id, pet.id) << pet.file_name;
+        EXPECT_EQ(in_file.value->name, pet.name) << pet.file_name;
+    }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Copies of one pet's file (Explorer's "Rex - Copy.pet", or a file given up
+// for a free name that is still there): the one of the household file's
+// save loads, else the newest; every file stays as it was.
+TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
+    struct File {
+        std::string_view name;
+        uint64_t number;
+    };
+    const struct {
+        std::vector<File> files;
+        uint64_t household;  // 0: no household file
+        std::string_view loaded;
+    } cases[] = {
+        {{{"Rex - Copy.pet", 3}, {"Rex.pet", 23}}, 23, "Rex.pet"},
+        {{{"Household.pet", 22}, {"Rex.pet", 23}}, 23, "Rex.pet"},
+        {{{"Rex.pet", 23}, {"Rex - Copy.pet", 3}}, 0, "Rex.pet"},
+        // A copy of a later save than the household's passes over.
+        {{{"Rex.pet", 23}, {"Rex 2.pet", 40}}, 23, "Rex.pet"},
+        {{{"A.pet", 7}, {"B.pet", 9}}, 0, "B.pet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const File& file : c.files) {
+            Pet rex = pet_named(Species::dog, "Rex", 1);
+            rex.age_days = static_cast<double>(file.number);
+            texts.emplace_back(pet_path(file.name), write_pet_file(rex, file.number));
+            put(texts.back().first, texts.back().second);
+        }
+        if (c.household != 0) {
+            Household household = new_household(pet_named(Species::dog, "Rex", 1));
+            household.save_number = c.household;
+            put(household_path(root_), write_household_file(household));
+        }
+        const Loaded game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        ASSERT_EQ(game.household.pets.size(), 1u);
+        EXPECT_EQ(game.household.pets[0].file_name, c.loaded);
+        const auto chosen = std::find_if(c.files.begin(), c.files.end(),
+                                         [&](const File& file) { return file.name == c.loaded; });
+        EXPECT_EQ(game.household.pets[0].age_days, static_cast<double>(chosen->number));
+        for (const auto& [path, text] : texts)
+            EXPECT_EQ(text_at(path), text) << path;
+    }
+}
+
+// A pet's copy is no second pet, and the game goes on saving into the file
+// it loaded.
+TEST_F(LoadGameTest, ACopiedPetFileIsLeftAlone) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+    add_pet(household, pet_named(Species::cat, "Mia", 2));
+    for (int n = 0; n < 3; ++n)
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+    const std::string copy = text_at(pet_path("Rex.pet"));
+    put(pet_path("Rex - Copy.pet"), copy);
+    household.supplies.money = 200;
+    household.pets[0].age_days = 50;
+    for (int n = 0; n < 20; ++n)
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+
+    Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+    EXPECT_EQ(game.household.supplies.money, 200);
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+    EXPECT_EQ(game.household.pets[0].age_days, 50);
+    EXPECT_EQ(game.household.pets[0].file_name, "Rex.pet");
+    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
+    EXPECT_EQ(loaded().household.pets[0].age_days, 50);
+}
+
+// A pet that gives up a file named like the household's keeps it until a
+// save is whole, however many fail first, and a start in between finds it
+// again. A file another pet has meanwhile taken that name with stays.
+TEST_F(LoadGameTest, AGivenUpFileGoesWithTheFirstWholeSave) {
+    const struct {
+        bool restart;
+        bool other_pet_there;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "restart " << c.restart << ", other pet "
+                                        << c.other_pet_there);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        put_pet("Household.pet", pet_named(Species::dog, "Rex", 1, 100));
+        Household household = loaded().household;
+        fail_file_step_for_test(FileStep::replace, 1);  // the household file's
+        ASSERT_TRUE(save_game(root_, household));
+        ASSERT_TRUE(file_exists(pet_path("Rex.pet")));
+        if (c.restart) {
+            Loaded game = loaded();
+            EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+            household = std::move(game.household);
+            ASSERT_EQ(household.pets.size(), 1u);
+            EXPECT_EQ(household.pets[0].file_name, "Rex.pet");
+        }
+        fail_file_step_for_test(FileStep::write, 0);
+        ASSERT_TRUE(save_game(root_, household));
+        EXPECT_TRUE(file_exists(pet_path("Household.pet")));
+        if (c.other_pet_there) put_pet("Household.pet", pet_named(Species::cat, "Mia", 2));
+
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        EXPECT_EQ(file_exists(pet_path("Household.pet")), c.other_pet_there);
+        EXPECT_TRUE(file_exists(pet_path("Rex.pet")));
+    }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Rex's file is gone (deleted by mistake, moved by a sync tool) while the
+// household file lists him: he comes back from his newest good backup, and
+// the player is told.
+class MissingPetFileTest : public LoadGameTest {
+protected:
+    void SetUp() override {
+        LoadGameTest::SetUp();
+        household_ = new_household(pet_named(Species::dog, "Max", 2, 100));
+        add_pet(household_, pet_named(Species::dog, "Rex", 5));
+        for (double age : {10.0, 20.0}) {
+            household_.pets[1].age_days = age;
+            ASSERT_EQ(save_game(root_, household_), std::nullopt);
+            ASSERT_EQ(save_backups(root_, household_), std::nullopt);
+        }
+        household_.pets[1].age_days = 30;
+        ASSERT_EQ(save_game(root_, household_), std::nullopt);
+        ASSERT_FALSE(remove_file(pet_path("Rex.pet")));
+    }
+    Household household_;
+};
+
+constexpr std::string_view rex_missing =
+    "Rex's file was missing, so the game used the most recent good backup copy.";
+
+TEST_F(MissingPetFileTest, ComesBackFromItsNewestGoodBackup) {
+    Loaded game = loaded();
+    EXPECT_EQ(game.notices, std::vector<std::string>{std::string(rex_missing)});
+    ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
+    EXPECT_EQ(game.household.supplies.money, 100);
+    EXPECT_EQ(game.household.pets[1].age_days, 20);
+    EXPECT_EQ(game.household.pets[1].file_name, "Rex.pet");
+    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    game = loaded();
+    EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
+}
+
+TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
+    const std::string damaged_household =
+        "The household file was damaged, so the game used the most recent good backup copy.";
+    const struct {
+        std::string_view what;
+        bool first_backup_damaged;
+        bool household_damaged;
+        bool max_missing;
+        std::vector<uint64_t> ids;
+        double rex_age;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"backup 1 damaged", true, false, false, {2, 5}, 10, {std::string(rex_missing)}},
+        {"household damaged", false, true, false, {2, 5}, 20,
+         {std::string(rex_missing), damaged_household}},
+        {"Max missing too", false, false, true, {2, 5}, 20,
+         {"Max's file was missing, so the game used the most recent good backup copy.",
+          std::string(rex_missing)}},
+    };
+    const std::string household = text_at(household_path(root_));
+    const std::string backup = text_at(pet_backup_path(root_, "Rex", 1));
+    const std::string max = text_at(pet_path("Max.pet"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(household_path(root_), c.household_damaged ? "damaged" : household);
+        put(pet_backup_path(root_, "Rex", 1), c.first_backup_damaged ? "damaged" : backup);
+        if (c.max_missing) {
+            ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+        } else {
+            put(pet_path("Max.pet"), max);
+        }
+        const Loaded game = loaded();
+        EXPECT_EQ(game.notices, c.notices);
+        ASSERT_EQ(ids_of(game.household), c.ids);
+        EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
+    }
+}
+
+// Without a good backup, or gone to the past-pets list, Rex stays away,
+// as before.
+TEST_F(MissingPetFileTest, StaysAwayWithoutAGoodBackup) {
+    for (bool past : {false, true}) {
+        SCOPED_TRACE(past);
+        if (past) {
+            put(past_pets_path(root_), "5\tRex\tBeagle\t1\told age\n");
+        } else {
+            for (int n = 1; n <= 5; ++n)
+                put(pet_backup_path(root_, "Rex", n), "damaged");
+        }
+        const Loaded game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2}));
+    }
+}
+
+}  // namespace
+}  // namespace tw
