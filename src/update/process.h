@@ -31,7 +31,9 @@ struct ProgramRun {
     std::string output;  // standard output, up to the limit
 };
 
-// Asked about every `watch_period` while a child runs; false ends it.
+// Asked about every `watch_period` while a child runs; false ends it. The
+// child is held still while the watch looks, so however long the look
+// takes, the child can't run ahead of it; one that can't be held is ended.
 using KeepRunning = std::function<bool()>;
 inline constexpr std::chrono::milliseconds watch_period{50};
 

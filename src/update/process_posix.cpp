@@ -92,6 +92,13 @@ int finish_child(pid_t child, bool end_now, Clock::time_point deadline, bool& ti
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Asks the watch with the child's whole group stopped, and lets the group go
+// on only when the watch says so.
+bool watch_with_child_stopped(pid_t child, const KeepRunning& keep_running) {
+    if (::kill(-child, SIGSTOP) != 0) return false;
+    return keep_running() && ::kill(-child, SIGCONT) == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> system_tool_path(SystemTool tool) {
@@ -134,12 +141,14 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
             break;
         }
         if (keep_running && now >= next_watch) {
-            if (!keep_running()) {
+            if (!watch_with_child_stopped(child, keep_running)) {
                 end_now = true;
                 run.end = ProgramEnd::stopped;
                 break;
             }
+            // The look may have taken long: the wait for the next one starts now.
             next_watch = Clock::now() + watch_period;
+            continue;
         }
         const Clock::time_point wake = keep_running ? std::min(deadline, next_watch) : deadline;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();

@@ -128,6 +128,26 @@ bool read_waiting(HANDLE pipe, std::string& output) {
     return true;
 }
 
+// Suspends or resumes every thread of a process at once; ntdll has had both
+// steps since Windows XP, though no header declares them.
+using ProcessStep = LONG(NTAPI*)(HANDLE process);
+
+ProcessStep process_step(const char* name) {
+    return reinterpret_cast<ProcessStep>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+}
+
+// Asks the watch with the child suspended, and lets it go on only when the
+// watch says so. Only the child is held: tar starts nothing that writes.
+bool watch_with_child_suspended(HANDLE process, const KeepRunning& keep_running) {
+    static const ProcessStep suspend = process_step("NtSuspendProcess");
+    static const ProcessStep resume = process_step("NtResumeProcess");
+    const bool suspended = suspend && resume && suspend(process) >= 0;
+    // A child that has just ended has nothing left to hold.
+    if (!suspended && WaitForSingleObject(process, 0) != WAIT_OBJECT_0) return false;
+    return keep_running() && (!suspended || resume(process) >= 0);
+}
+
 }  // namespace
 
 bool create_suspended_child(const std::string& program, const std::vector<std::string>& arguments,
@@ -202,7 +222,7 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
             break;
         }
         if (keep_running && Clock::now() >= next_watch) {
-            if (!keep_running()) {
+            if (!watch_with_child_suspended(process.value, keep_running)) {
                 run.end = ProgramEnd::stopped;
                 end_now = true;
                 break;

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "base/files.h"
@@ -164,6 +166,51 @@ TEST_F(ApplyPosix, ArchivesPastTheUnpackLimitsAreRefused) {
     }
     // The limits alone refused it: with the ordinary ones it is put in.
     EXPECT_EQ(std::get<std::string>(apply_update_at(own_, cases[2].second)), own_.program);
+}
+
+// Many folders, then a file of zeros that tar's listing shows as empty: its
+// owner's name has a space in it, so the group stands where the size
+// belongs, and only the watch on what tar writes can stop it. Each look
+// walks every folder; tar must not write on meanwhile.
+TEST_F(ApplyPosix, UnpackingStopsNearTheLimitHoweverManyFoldersTheWatchWalks) {
+    const UnpackLimits limits;
+    const std::string tree = join_path(root_, "tree");
+    // 9,991 folders over two levels, with the file after them.
+    for (int i = 0; i < 90; ++i) {
+        for (int j = 0; j < 110; ++j) {
+            ASSERT_FALSE(make_folders(join_path(tree, "many/" + std::to_string(i) + "/" + std::to_string(j))));
+        }
+    }
+    const std::string zeros = join_path(tree, "zeros.dat");
+    write(zeros, "");
+    ASSERT_EQ(::truncate(zeros.c_str(), off_t(3 * limits.bytes)), 0);  // sparse: packing takes no room
+    const std::string archive = join_path(root_, "many.tar.gz");
+    const ProgramRun made = run_program(
+        "/usr/bin/bsdtar", {"--format", "ustar", "--uname", "a b", "--gname", "0", "--options",
+                            "gzip:compression-level=1", "-czf", archive, "-C", tree, "many", "zeros.dat"},
+        1 << 20, std::chrono::minutes(5));
+    ASSERT_EQ(made.exit_code, 0);
+
+    // The largest the unpacked file is seen at while tar writes it.
+    const std::string unpacked = join_path(own_.folder, std::string(work_folder_name) + "/unpacked/zeros.dat");
+    std::atomic<bool> done = false;
+    uint64_t peak = 0;
+    std::thread measure([&] {
+        while (!done) {
+            struct stat seen {};
+            if (::stat(unpacked.c_str(), &seen) == 0) peak = std::max(peak, uint64_t(seen.st_size));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const InstallOutcome result = apply_update_at(own_, text_at(archive), limits);
+    done = true;
+    measure.join();
+    ASSERT_TRUE(std::holds_alternative<UpdateMessage>(result));
+    EXPECT_EQ(std::get<UpdateMessage>(result).text, "The update couldn't be unpacked.");
+    EXPECT_GT(peak, limits.bytes);  // only the watch on the writing stopped it
+    EXPECT_LT(peak, 2 * limits.bytes);
+    EXPECT_EQ(game("Tailwick.exe"), "old program");
+    EXPECT_TRUE(work_folder_gone());
 }
 
 TEST_F(ApplyPosix, BuildFolderIsNeverUpdated) {

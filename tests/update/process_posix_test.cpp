@@ -98,26 +98,38 @@ TEST_F(ProcessEnding, WatchSayingNoEndsTheChildAndWhatItStarted) {
 }
 
 // A tool must not outlive the game: quitting during a download must not
-// leave curl running, nor tar writing into the next run's work folder.
+// leave curl running, nor tar writing into the next run's work folder, nor
+// a tar held still while the watch looks.
 TEST_F(ProcessEnding, ChildEndsWhenTheProgramThatStartedItEnds) {
-    const std::string file = join_path(root_, "child");
-    const pid_t game = ::fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
-        // Stands in for the game: a job's thread runs a tool, and the game
-        // ends while it runs.
-        std::thread([&] {
-            (void)run_program("/bin/sh", {"-c", "echo $$ > \"$1\"; exec sleep 600", "sh", file}, 100,
-                              std::chrono::seconds(90));
-        }).detach();
-        test::wait_until([&] { return file_exists(file); });
-        ::_exit(0);
+    const std::pair<bool, std::string> cases[] = {{false, "running"}, {true, "held by a look"}};
+    for (const auto& [looking, what] : cases) {
+        const std::string file = join_path(root_, "child " + what);
+        const std::string look_began = join_path(root_, "look " + what);
+        const pid_t game = ::fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            // Stands in for the game: a job's thread runs a tool, and the game
+            // ends while it runs, or while the watch looks at it.
+            std::thread([&] {
+                // Looks once the child has told its process id, and never ends that look.
+                const KeepRunning look_forever = [&] {
+                    if (pid_now(file) == 0) return true;
+                    (void)write_and_flush(look_began, "");
+                    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+                    return true;
+                };
+                (void)run_program("/bin/sh", {"-c", "echo $$ > \"$1\"; exec sleep 600", "sh", file}, 100,
+                                  std::chrono::seconds(90), looking ? look_forever : KeepRunning{});
+            }).detach();
+            test::wait_until([&] { return pid_now(file) != 0 && (!looking || file_exists(look_began)); });
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game) << what;
+        const pid_t child = pid_in(file);
+        ASSERT_NE(child, 0) << what;
+        EXPECT_TRUE(ends(child)) << what;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(game, &status, 0), game);
-    const pid_t child = pid_in(file);
-    ASSERT_NE(child, 0);
-    EXPECT_TRUE(ends(child));
 }
 
 }  // namespace
