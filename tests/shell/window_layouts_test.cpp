@@ -97,35 +97,36 @@ TEST(ShellWindows, SettingsStackDownTheirColumnsAboveTheButtons) {
     }
 }
 
-TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
-    struct Group {
-        SettingKey key;
-        int count;
-        int32_t x, y;
-    };
-    const Group groups[] = {
-        {SettingKey::growth, 6, 15, 10},     {SettingKey::speed, 4, 15, 212},
-        {SettingKey::day_night, 2, 15, 362}, {SettingKey::events, 3, 490, 10},
-        {SettingKey::volume, 3, 490, 134},   {SettingKey::updates, 3, 490, 258},
-        {SettingKey::pet_cap, 6, 490, 418},
-    };
-    const ControlLayout* previous_box[2] = {nullptr, nullptr};  // by column
-    for (int g = 0; g < static_cast<int>(std::size(groups)); ++g) {
-        const Group& group = groups[g];
-        const ControlLayout* box = control_with_id(setting_box_id(group.key));
-        ASSERT_NE(box, nullptr);
+// Each group holds one radio per option of its row, value i at place i;
+// the columns start at the top and each control sits below the one before
+// it in its column: a group 14 below, a check box's 26 tall and 10 above the next.
+TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackDownTheirColumns) {
+    const ControlLayout* previous[2] = {nullptr, nullptr};  // by column
+    for (const SettingRow& row : setting_rows()) {
+        if (row.place == SettingPlace::hidden) continue;
+        const int column = row.place == SettingPlace::left_column ? 0 : 1;
+        const ControlLayout* box = control_with_id(setting_box_id(row.code));
+        ASSERT_NE(box, nullptr) << row.key;
+        EXPECT_EQ(box->text, row.caption);
+        EXPECT_EQ(box->x, column == 0 ? 15 : 490) << row.key;
+        const ControlLayout* above = previous[column];
+        const int32_t gap = above && above->kind == ControlKind::check_box ? 10 : 14;
+        EXPECT_EQ(box->y, above ? above->y + above->height + gap : 10) << row.key;
+        previous[column] = box;
+        if (row.kind == SettingKind::flag) {
+            EXPECT_EQ(box->kind, ControlKind::check_box);
+            EXPECT_EQ(std::tie(box->width, box->height), std::make_tuple(450, 26)) << row.key;
+            continue;
+        }
+        const auto count = static_cast<int32_t>(row.options.size());
         EXPECT_EQ(box->kind, ControlKind::group_box);
-        EXPECT_EQ(box->text, setting_row(group.key).caption);
-        EXPECT_EQ(box->x, group.x);
-        EXPECT_EQ(box->y, group.y);
-        EXPECT_EQ(box->width, 455);
-        EXPECT_EQ(box->height, 26 * group.count + 32);
+        EXPECT_EQ(std::tie(box->width, box->height), std::make_tuple(455, 26 * count + 32));
         std::vector<uint64_t> values;
         for (const SettingButton& button : setting_buttons()) {
-            if (button.key != group.key) continue;
+            if (button.key != row.code) continue;
             const int i = static_cast<int>(values.size());
             values.push_back(button.value);
-            EXPECT_EQ(button.id, setting_radio_id(group.key, static_cast<size_t>(i)));
+            EXPECT_EQ(button.id, setting_radio_id(row.code, static_cast<size_t>(i)));
             const ControlLayout* radio = control_with_id(button.id);
             ASSERT_NE(radio, nullptr) << button.id;
             EXPECT_EQ(radio->kind, ControlKind::radio);
@@ -133,23 +134,10 @@ TEST(ShellWindows, SettingsGroupsHoldTheirRadiosAndStackFourteenApart) {
             EXPECT_EQ(radio->x, box->x + 10);
             EXPECT_EQ(radio->y, box->y + 24 + 26 * i);
         }
-        // The radio at position i stands for the value i.
-        std::vector<uint64_t> positions(static_cast<size_t>(group.count));
+        std::vector<uint64_t> positions(row.options.size());
         std::iota(positions.begin(), positions.end(), uint64_t{0});
-        EXPECT_EQ(values, positions) << g;
-        const int column = box->x == 15 ? 0 : 1;
-        // The check box sits between the new-versions and the pets groups.
-        if (previous_box[column] && group.key != SettingKey::pet_cap) {
-            EXPECT_EQ(box->y, previous_box[column]->y + previous_box[column]->height + 14) << g;
-        }
-        previous_box[column] = box;
+        EXPECT_EQ(values, positions) << row.key;
     }
-    const ControlLayout* check_box = control_with_id(setting_box_id(SettingKey::past_pets));
-    ASSERT_NE(check_box, nullptr);
-    EXPECT_EQ(check_box->kind, ControlKind::check_box);
-    EXPECT_EQ(check_box->text, "Keep a list of past pets");
-    EXPECT_EQ(std::tie(check_box->x, check_box->y, check_box->width, check_box->height),
-              std::make_tuple(490, 382, 450, 26));
 }
 
 // The first question about new versions offers the settings' own choices,
