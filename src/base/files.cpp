@@ -52,6 +52,38 @@ std::optional<std::string> rename_file(const std::string& from, const std::strin
     return std::nullopt;
 }
 
+namespace {
+
+// Everything between creating the file and closing it; the first failure ends it.
+std::optional<std::string> fill_and_flush(const std::string& path, OpenFile file,
+                                          std::string_view data) {
+    before_file_call(FileCall::write, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::write)) {
+        (void)write_to_file(file, data.substr(0, data.size() / 2));
+        return failure;
+    }
+    if (std::optional<std::string> error = write_to_file(file, data)) return error;
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::flush)) return failure;
+    before_file_call(FileCall::flush, path);
+    return flush_file(file);
+}
+
+}  // namespace
+
+std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
+    const std::string parent = parent_folder(path);
+    if (!parent.empty()) {
+        if (std::optional<std::string> error = make_folders(parent)) return error;
+    }
+    before_file_call(FileCall::create, path);
+    OpenFile file{};
+    if (std::optional<std::string> error = create_file(path, file)) return error;
+    std::optional<std::string> error = fill_and_flush(path, file, data);
+    // After a failure the first error is the one worth telling.
+    std::optional<std::string> closed = close_file(file);
+    return error ? error : closed;
+}
+
 std::optional<std::string> write_file_safely(const std::string& path, std::string_view data) {
     const std::string temporary = saving_path(path);
     if (std::optional<std::string> error = write_and_flush(temporary, data)) return error;

@@ -82,6 +82,15 @@ bool file_exists(const std::string& path);
 // True only for a folder.
 bool folder_exists(const std::string& path);
 
+// The platform's own calls for write_and_flush, which does the rest: the
+// folders, the test hooks and closing after a failure. Each gives nothing
+// on success, else the system's error.
+using OpenFile = intptr_t;  // a descriptor or a HANDLE
+std::optional<std::string> create_file(const std::string& path, OpenFile& file);
+std::optional<std::string> write_to_file(OpenFile file, std::string_view data);
+std::optional<std::string> flush_file(OpenFile file);
+std::optional<std::string> close_file(OpenFile file);
+
 // For tests only: the next time `step` comes round (after `skip` more that
 // succeed) it fails with "simulated failure"; a failed write has written half
 // its data. `times` failures in a row per call.

@@ -76,36 +76,25 @@ ReadFileResult read_file(const std::string& path) {
     return result;
 }
 
-std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
-    std::string parent = parent_folder(path);
-    if (!parent.empty()) {
-        if (auto error = make_folders(parent)) return error;
-    }
-    before_file_call(FileCall::create, path);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+std::optional<std::string> create_file(const std::string& path, OpenFile& file) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return error_text(errno);
-    before_file_call(FileCall::write, path);
-    if (std::optional<std::string> failure = injected_file_failure(FileStep::write)) {
-        write_all(fd, data.substr(0, data.size() / 2));
-        ::close(fd);
-        return failure;
-    }
-    if (!write_all(fd, data)) {
-        int code = errno;
-        ::close(fd);
-        return error_text(code);
-    }
-    if (std::optional<std::string> failure = injected_file_failure(FileStep::flush)) {
-        ::close(fd);
-        return failure;
-    }
-    before_file_call(FileCall::flush, path);
-    if (::fsync(fd) != 0) {
-        int code = errno;
-        ::close(fd);
-        return error_text(code);
-    }
-    if (::close(fd) != 0) return error_text(errno);
+    file = fd;
+    return std::nullopt;
+}
+
+std::optional<std::string> write_to_file(OpenFile file, std::string_view data) {
+    if (!write_all(static_cast<int>(file), data)) return error_text(errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> flush_file(OpenFile file) {
+    if (::fsync(static_cast<int>(file)) != 0) return error_text(errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> close_file(OpenFile file) {
+    if (::close(static_cast<int>(file)) != 0) return error_text(errno);
     return std::nullopt;
 }
 

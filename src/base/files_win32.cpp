@@ -99,40 +99,33 @@ ReadFileResult read_file(const std::string& path) {
     return result;
 }
 
-std::optional<std::string> write_and_flush(const std::string& path, std::string_view data) {
-    std::string parent = parent_folder(path);
-    if (!parent.empty()) {
-        if (auto error = make_folders(parent)) return error;
-    }
-    before_file_call(FileCall::create, path);
-    HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+std::optional<std::string> create_file(const std::string& path, OpenFile& file) {
+    HANDLE made = CreateFileW(to_utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return last_error_text();
-    before_file_call(FileCall::write, path);
-    std::optional<std::string> failure = injected_file_failure(FileStep::write);
-    if (failure) data = data.substr(0, data.size() / 2);
+    if (made == INVALID_HANDLE_VALUE) return last_error_text();
+    file = reinterpret_cast<OpenFile>(made);
+    return std::nullopt;
+}
+
+std::optional<std::string> write_to_file(OpenFile file, std::string_view data) {
     while (!data.empty()) {
         DWORD chunk = data.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(data.size());
         DWORD written = 0;
-        if (!WriteFile(file, data.data(), chunk, &written, nullptr)) {
-            std::string error = last_error_text();
-            CloseHandle(file);
-            return error;
+        if (!WriteFile(reinterpret_cast<HANDLE>(file), data.data(), chunk, &written, nullptr)) {
+            return last_error_text();
         }
         data.remove_prefix(written);
     }
-    if (!failure) failure = injected_file_failure(FileStep::flush);
-    if (failure) {
-        CloseHandle(file);
-        return failure;
-    }
-    before_file_call(FileCall::flush, path);
-    if (!FlushFileBuffers(file)) {
-        std::string error = last_error_text();
-        CloseHandle(file);
-        return error;
-    }
-    if (!CloseHandle(file)) return last_error_text();
+    return std::nullopt;
+}
+
+std::optional<std::string> flush_file(OpenFile file) {
+    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(file))) return last_error_text();
+    return std::nullopt;
+}
+
+std::optional<std::string> close_file(OpenFile file) {
+    if (!CloseHandle(reinterpret_cast<HANDLE>(file))) return last_error_text();
     return std::nullopt;
 }
 

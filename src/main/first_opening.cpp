@@ -42,10 +42,10 @@ void show_whats_new(App& app, std::string_view updated_from) {
 void ask_update_policy(App& app) {
     const auto policies = static_cast<int32_t>(setting_row(SettingKey::updates).options.size());
     for (int32_t i = 0; i < policies; ++i)
-        SendMessageW(control(app, policy_radio_first_id + i), BM_SETCHECK,
+        SendMessageW(control(app, policy_radio_id(static_cast<UpdatePolicy>(i))), BM_SETCHECK,
                      i == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     bring_forward(window_of(app, WindowId::update_policy));
-    SetFocus(control(app, policy_radio_first_id));
+    SetFocus(control(app, policy_radio_id(UpdatePolicy::by_themselves)));
 }
 
 }  // namespace

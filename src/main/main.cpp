@@ -31,6 +31,7 @@
 #include "shell/tick.h"
 #include "shell/window_layouts.h"
 #include "update/apply.h"
+#include "update/process.h"
 #include "update/program_swap.h"
 
 namespace tw {
@@ -324,6 +325,7 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
                     if (game) (void)save_before_leaving(*game.game);
                 }
                 end_program_swaps(program_swaps());
+                end_child_starts(child_starts());
             }
             return false;
         default:
@@ -542,8 +544,10 @@ int run_game(HINSTANCE instance) {
     }
 
     run_message_loop();
-    // The program file must be whole when the process ends.
+    // The program file must be whole when the process ends, and no tool
+    // may be left suspended outside the job that ends it.
     end_program_swaps(program_swaps());
+    end_child_starts(child_starts());
 
     KillTimer(window_of(*app, WindowId::main), tick_timer_id);
     unbind_handlers(*app);

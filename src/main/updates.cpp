@@ -184,7 +184,8 @@ void on_update_policy_ok(App& app) {
     uint64_t policy = 0;
     const auto policies = static_cast<int32_t>(setting_row(SettingKey::updates).options.size());
     for (int32_t i = 0; i < policies; ++i) {
-        if (SendMessageW(control(app, policy_radio_first_id + i), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        if (SendMessageW(control(app, policy_radio_id(static_cast<UpdatePolicy>(i))), BM_GETCHECK,
+                         0, 0) == BST_CHECKED) {
             policy = static_cast<uint64_t>(i);
             break;
         }

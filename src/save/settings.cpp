@@ -123,6 +123,14 @@ constexpr bool defaults_are_values() {
 }
 static_assert(defaults_are_values(), "every default is one of its setting's values");
 
+// A shown setting without its text would be a blank box in the window.
+constexpr bool shown_settings_have_captions() {
+    for (const SettingRow& row : rows)
+        if ((row.place != Place::hidden) == row.caption.empty()) return false;
+    return true;
+}
+static_assert(shown_settings_have_captions(), "every setting the window shows has its text");
+
 constexpr bool options_fit_their_ids() {
     for (const SettingRow& row : rows)
         if (row.options.size() > most_setting_options) return false;

@@ -1,5 +1,6 @@
 #include "shell/window_layouts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/code_table.h"
@@ -8,18 +9,35 @@ namespace tw {
 
 namespace {
 
-// A window's layout is found by its id's number.
-constexpr auto windows = one_row_per_code<WindowId, WindowLayout>(
+// A window's layout is found by its id's number. A window that grows with
+// its rows has no height here: see growing_windows.
+constexpr auto designed_windows = one_row_per_code<WindowId, WindowLayout>(
     {
         {WindowId::main, "TailwickMain", "Tailwick", 820, 650},
         {WindowId::adopt, "TailwickAdopt", "Tailwick: choose your pet", 520, 420},
         {WindowId::walk, "TailwickWalk", "Which walk?", 380, 220},
-        {WindowId::settings, "TailwickSettings", "Settings", 960, 720},
+        {WindowId::settings, "TailwickSettings", "Settings", 960, 0},
         {WindowId::chooser, "TailwickChooser", "Tailwick", 500, 420},
         {WindowId::new_version, "TailwickNewVersion", "Tailwick: new version", 560, 420},
-        {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 250},
+        {WindowId::update_policy, "TailwickUpdatePolicy", "Tailwick: new versions", 480, 0},
     },
     &WindowLayout::id);
+
+// The windows whose controls come from rows end this far below their lowest
+// control, so a new setting or policy makes them taller.
+struct Growth {
+    WindowId window;
+    int32_t margin;
+};
+constexpr Growth growing_windows[] = {{WindowId::settings, 38}, {WindowId::update_policy, 58}};
+
+// Just below the lowest of the window's controls so far.
+int32_t lowest_bottom(std::span<const ControlLayout> controls, WindowId window) {
+    int32_t bottom = 0;
+    for (const ControlLayout& c : controls)
+        if (c.window == window) bottom = std::max(bottom, c.y + c.height);
+    return bottom;
+}
 
 // The settings window: the choices and flags it shows, in the settings'
 // order, stack down their columns; a choice is a group of radio buttons and
@@ -80,20 +98,32 @@ const SettingsWindow& settings_window() {
 }
 
 // The first time the game asks how to handle new versions: the choices of
-// the settings' new-versions group.
-void add_policy_radios(std::vector<ControlLayout>& out) {
+// the settings' new-versions group, then OK below them.
+void add_policy_choices(std::vector<ControlLayout>& out) {
     const std::span<const SettingOption> options = setting_row(SettingKey::updates).options;
     for (size_t i = 0; i < options.size(); ++i) {
         const auto n = static_cast<int32_t>(i);
-        out.push_back({WindowId::update_policy, policy_radio_first_id + n, ControlKind::radio,
-                       std::string(options[i].label), 25, 66 + 28 * n, 430, 26, i == 0});
+        out.push_back({WindowId::update_policy, policy_radio_id(static_cast<UpdatePolicy>(i)),
+                       ControlKind::radio, std::string(options[i].label), 25, 66 + 28 * n, 430, 26,
+                       i == 0});
     }
+    out.push_back({WindowId::update_policy, policy_ok_button_id, ControlKind::button, "OK", 360,
+                   lowest_bottom(out, WindowId::update_policy) + 12, 95, 32});
+}
+
+// OK and Cancel below every setting, whichever column reaches lower.
+void add_settings_buttons(std::vector<ControlLayout>& out) {
+    const int32_t y = lowest_bottom(out, WindowId::settings) + 44;
+    out.push_back(
+        {WindowId::settings, settings_ok_button_id, ControlKind::button, "OK", 735, y, 95, 32});
+    out.push_back({WindowId::settings, settings_cancel_button_id, ControlKind::button, "Cancel",
+                   845, y, 95, 32});
 }
 
 std::vector<ControlLayout> build_controls() {
     using K = ControlKind;
     const WindowId main = WindowId::main, adopt = WindowId::adopt, walk = WindowId::walk;
-    const WindowId settings = WindowId::settings, chooser = WindowId::chooser;
+    const WindowId chooser = WindowId::chooser;
     const WindowId version = WindowId::new_version, policy = WindowId::update_policy;
     std::vector<ControlLayout> out = {
         {main, things_label_id, K::label, "&Things to do:", 10, 372, 390, 22},
@@ -116,9 +146,8 @@ std::vector<ControlLayout> build_controls() {
     };
     const std::vector<ControlLayout>& settings_controls = settings_window().controls;
     out.insert(out.end(), settings_controls.begin(), settings_controls.end());
+    add_settings_buttons(out);
     const std::vector<ControlLayout> rest = {
-        {settings, settings_ok_button_id, K::button, "OK", 735, 650, 95, 32},
-        {settings, settings_cancel_button_id, K::button, "Cancel", 845, 650, 95, 32},
         {chooser, chooser_prompt_id, K::label, "", 15, 10, 470, 44},
         {chooser, chooser_list_id, K::list_box, "", 15, 58, 470, 270},
         {chooser, chooser_ok_button_id, K::button, "OK", 250, 345, 110, 32},
@@ -133,19 +162,32 @@ std::vector<ControlLayout> build_controls() {
          15, 10, 450, 50},
     };
     out.insert(out.end(), rest.begin(), rest.end());
-    add_policy_radios(out);
-    out.push_back({policy, policy_ok_button_id, K::button, "OK", 360, 160, 95, 32});
+    add_policy_choices(out);
     return out;
+}
+
+std::array<WindowLayout, window_count> build_windows() {
+    std::array<WindowLayout, window_count> out = designed_windows;
+    for (const Growth& growth : growing_windows) {
+        out[static_cast<size_t>(growth.window)].height =
+            lowest_bottom(control_layouts(), growth.window) + growth.margin;
+    }
+    return out;
+}
+
+const std::array<WindowLayout, window_count>& windows() {
+    static const std::array<WindowLayout, window_count> table = build_windows();
+    return table;
 }
 
 }  // namespace
 
 std::span<const WindowLayout> window_layouts() {
-    return windows;
+    return windows();
 }
 
 const WindowLayout& window_layout(WindowId id) {
-    return windows[static_cast<size_t>(id)];
+    return windows()[static_cast<size_t>(id)];
 }
 
 const std::vector<ControlLayout>& control_layouts() {

@@ -28,7 +28,7 @@ struct WindowLayout {
     const char* class_name;  // our own class, so another copy finds exactly this window
     const char* title;       // as built; some windows retitle themselves later
     int32_t width;           // client area: no control is ever cut off by the frame
-    int32_t height;
+    int32_t height;  // the settings window and the new-versions question grow with their rows
 };
 
 // In building order.
@@ -76,10 +76,18 @@ enum ControlIds : int32_t {
     update_now_button_id = 602,
     not_now_button_id = 603,
     policy_question_id = 700,
-    policy_radio_first_id = 701,  // one radio per update policy, from 701
-    policy_ok_button_id = 704,
+    // One radio per update policy, from its code (see policy_radio_id); OK
+    // comes after the last, so a new policy moves it rather than taking it.
+    policy_radio_first_id = 701,
+    policy_ok_button_id = policy_radio_first_id + static_cast<int32_t>(UpdatePolicy::count),
     settings_first_id = 1000,  // above every fixed id
 };
+static_assert(policy_ok_button_id < settings_first_id,
+              "the question's ids stay below the settings'");
+
+constexpr int32_t policy_radio_id(UpdatePolicy policy) {
+    return policy_radio_first_id + static_cast<int32_t>(policy);
+}
 
 // Each setting has a block of ids of its own, from its code: its group box or
 // check box takes the block's first id, and the radio of option i the one

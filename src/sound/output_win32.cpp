@@ -47,7 +47,8 @@ struct Com {
 std::atomic<bool> device_fails_for_test{false};
 std::atomic<bool> device_stalls_for_test{false};
 
-// Every call on the device goes through here, so a test can make them fail.
+// Opening the client and the calls that write each period go through here,
+// so a test can make the device seem unplugged when it opens or as it plays.
 HRESULT device_call(HRESULT hr) {
     return device_fails_for_test.load() ? AUDCLNT_E_DEVICE_INVALIDATED : hr;
 }

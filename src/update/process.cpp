@@ -37,6 +37,22 @@ void append_quoted(const std::string& argument, std::string& line) {
 
 }  // namespace
 
+ChildStarts& child_starts() {
+    static ChildStarts starts;
+    return starts;
+}
+
+std::optional<std::shared_lock<std::shared_mutex>> begin_child_start(ChildStarts& starts) {
+    std::shared_lock<std::shared_mutex> held(starts.lock);
+    if (starts.ending) return std::nullopt;
+    return held;
+}
+
+void end_child_starts(ChildStarts& starts) {
+    const std::lock_guard<std::shared_mutex> held(starts.lock);
+    starts.ending = true;
+}
+
 std::string quote_command_line(const std::vector<std::string>& arguments) {
     std::string line;
     for (size_t i = 0; i < arguments.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ inline constexpr std::chrono::milliseconds watch_period{50};
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& arguments,
                        uint64_t output_limit, std::chrono::milliseconds time_limit,
                        const KeepRunning& keep_running = {});
+
+// On Windows a child is made suspended and put in the job that ends it with
+// the game before it runs; one left so by the game's end would never run and
+// never end. So the end of the game waits for a start under way, and no
+// child starts after it: run_program there then gives `not_started`.
+struct ChildStarts {
+    std::shared_mutex lock;  // shared while a child is started
+    bool ending = false;     // the game is ending: no child starts
+};
+
+// The process's own; tests make their own.
+ChildStarts& child_starts();
+
+// Held while a child is started; nothing once the game is ending.
+std::optional<std::shared_lock<std::shared_mutex>> begin_child_start(ChildStarts& starts);
+
+// Waits for the children being started; any later start is refused.
+void end_child_starts(ChildStarts& starts);
 
 // The Windows command line that CommandLineToArgvW reads back as exactly
 // these arguments; the first one is the program and must hold no quote.

@@ -65,16 +65,6 @@ struct ChildAttributes {
     }
 };
 
-// Held (shared) while a child is made and put in its job, and taken for
-// good as the game's process ends: a child made suspended outside the job
-// and left so by a quit would never run and never end.
-SRWLOCK starting_children = SRWLOCK_INIT;
-
-struct QuittingWaitsForStartingChildren {
-    ~QuittingWaitsForStartingChildren() { AcquireSRWLockExclusive(&starting_children); }
-};
-const QuittingWaitsForStartingChildren quitting_waits;
-
 // A job that ends every process in it when its last handle closes, which
 // happens at the latest when the game's process ends: a tool must never
 // outlive the game and write into a later run's work folder.
@@ -101,7 +91,8 @@ void close_child(PROCESS_INFORMATION& started) {
 // escape it.
 bool start_child(const std::string& program, const std::vector<std::string>& arguments,
                  HANDLE output, HANDLE job, PROCESS_INFORMATION& started) {
-    AcquireSRWLockShared(&starting_children);
+    const auto starting = begin_child_start(child_starts());
+    if (!starting) return false;
     bool ready = create_suspended_child(program, arguments, output, job, JobEntry::at_creation, started);
     if (ready) {
         BOOL in_job = FALSE;
@@ -110,7 +101,6 @@ bool start_child(const std::string& program, const std::vector<std::string>& arg
         ready = ready && ResumeThread(started.hThread) != DWORD(-1);
         if (!ready) close_child(started);
     }
-    ReleaseSRWLockShared(&starting_children);
     return ready;
 }
 

@@ -223,10 +223,12 @@ TEST(BuyItem, MoneyAndHouseItems) {
               std::vector<std::string>{
                   "You buy a bag of better dog food, lamb and rice for $30. You have $0 left."});
 
-    for (size_t house = 28; house < store_item_count; ++house) {
+    for (const StoreItem& item : store_items) {
+        if (item.category != ItemCategory::house_item) continue;
         Pet pet = at_store(dog(), 100);
-        EXPECT_EQ(texts(buy_item(pet, static_cast<ItemKind>(house))),
-                  std::vector<std::string>{"That's set up at home, from the household."});
+        EXPECT_EQ(texts(buy_item(pet, item.code)),
+                  std::vector<std::string>{"That's set up at home, from the household."})
+            << item.name;
         EXPECT_EQ(pet.supplies.money, 100);
     }
 }

@@ -419,12 +419,12 @@ TEST(Illness, StarvingFourHoursMakesAPetWeak) {
     EXPECT_EQ(line->sound, SoundId::whine);
 }
 
-// Finds a seed whose hourly draw (after the twenty steps of the likes drift)
-// falls below `below` but not below `not_below`.
+// Finds a seed whose hourly draw (after the likes drift's one step for each
+// flavour and toy kind) falls below `below` but not below `not_below`.
 uint64_t seed_for_hourly_draw(float not_below, float below) {
     for (uint64_t seed = 1;; ++seed) {
         uint64_t state = seed;
-        for (int i = 0; i < 20; ++i)
+        for (size_t i = 0; i < flavor_count + toy_kind_count; ++i)
             xorshift_step(state);
         const float u = random_fraction(state);
         if (u >= not_below && u < below) return seed;

@@ -43,7 +43,10 @@ TEST(SuppliesText, SupplyElementLists) {
     ASSERT_EQ(cans.size(), 2u);
     EXPECT_EQ(cans[1].spoils_in, -5);
 
-    std::vector<Toy> toys = read_toy_list("0:100;9:12.5;10:50;12:1");
+    // Past the last toy kind, whatever that is now.
+    const std::string unknown = std::to_string(toy_kind_count);
+    const std::string far_off = std::to_string(toy_kind_count + 2);
+    std::vector<Toy> toys = read_toy_list("0:100;9:12.5;" + unknown + ":50;" + far_off + ":1");
     keep_toy_kinds(toys);
     ASSERT_EQ(toys.size(), 2u);
     EXPECT_EQ(toys[1].kind, ToyKind::crinkle_ball);
@@ -67,7 +70,8 @@ TEST(SuppliesText, SupplyFiltersKeepOnlyTheirCatalogueRows) {
 // The game takes every toy it holds to be of a kind it knows; the reader is
 // where any other goes.
 TEST(SuppliesText, ToysOfNoKnownKindAreDroppedOnReading) {
-    const Supplies supplies = read_supplies("toys=99:50;2:40;10:1;18446744073709551615:3;9:7\n");
+    const Supplies supplies = read_supplies("toys=99:50;2:40;" + std::to_string(toy_kind_count) +
+                                            ":1;18446744073709551615:3;9:7\n");
     ASSERT_EQ(supplies.toys.size(), 2u);
     EXPECT_EQ(supplies.toys[0].kind, ToyKind::rope_toy);
     EXPECT_EQ(supplies.toys[1].kind, ToyKind::crinkle_ball);

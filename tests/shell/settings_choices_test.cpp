@@ -27,9 +27,12 @@ TEST(SettingsChoices, GroupsRoundTripToTheSettings) {
     settings.volume = 2;
     settings.updates = 1;
     settings.pet_cap = 4;
-    settings.past_pets = 0;
+    // Every check box empty, so that only the groups' buttons are checked.
+    for (const SettingRow& row : setting_rows())
+        if (row.kind == SettingKind::flag && row.place != SettingPlace::hidden)
+            settings.*row.field = 0;
     const std::vector<bool> checked = checked_buttons(settings);
-    // One button per group (growth's sixth to pet_cap's fifth), the check box empty.
+    // One button per group (growth's sixth to pet_cap's fifth).
     using K = SettingKey;
     const std::vector<int32_t> ids = {
         setting_radio_id(K::growth, 5),    setting_radio_id(K::speed, 2),

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "base/files.h"
 #include "save/temp_folder.h"
+#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -70,6 +72,42 @@ TEST_F(ProcessWatch, ChildIsHeldStillWhileTheWatchLooks) {
     EXPECT_EQ(run.end, ProgramEnd::stopped);
     EXPECT_FALSE(went_on_while_looking);
     EXPECT_TRUE(went_on_after_a_look);
+}
+
+// The start holds on until the game's end has been asked for: the end must
+// not return before the child is in its job and running.
+TEST(ChildStarts, TheEndWaitsForAStartUnderWay) {
+    ChildStarts starts;
+    std::atomic<bool> began{false};
+    std::atomic<bool> end_asked{false};
+    std::atomic<bool> started{false};
+    std::thread starter([&] {
+        const auto held = begin_child_start(starts);
+        began = true;
+        if (!held) return;
+        (void)test::wait_until([&] { return end_asked.load(); });
+        started = true;
+    });
+    ASSERT_TRUE(test::wait_until([&] { return began.load(); }));
+    end_asked = true;
+    end_child_starts(starts);
+    const bool started_at_the_end = started;
+    starter.join();
+    EXPECT_TRUE(started_at_the_end);
+}
+
+TEST(ChildStarts, NoneBeginsAfterTheEndButTheyMayOverlapBefore) {
+    ChildStarts starts;
+    {
+        const auto first = begin_child_start(starts);
+        EXPECT_TRUE(first);
+        bool second = false;
+        std::thread other_job([&] { second = begin_child_start(starts).has_value(); });
+        other_job.join();
+        EXPECT_TRUE(second) << "two jobs may start their tools at once";
+    }
+    end_child_starts(starts);
+    EXPECT_FALSE(begin_child_start(starts));
 }
 
 }  // namespace
