@@ -35,4 +35,16 @@ consteval std::array<Row, n> one_row_per_code(const Row (&rows)[n], Code Row::*c
     return std::to_array(rows);
 }
 
+// Codes whose numbers files store, listed at the numbers the files know them
+// by: a check of it fails to build when one of them has moved, which would
+// read every saved file wrong. A code added after them takes the next number
+// and needs no listing.
+template <typename Code, size_t n>
+consteval bool stored_at_their_numbers(const Code (&codes)[n]) {
+    static_assert(n <= code_count<Code>, "no more codes are stored than there are");
+    for (size_t i = 0; i < n; ++i)
+        if (codes[i] != static_cast<Code>(i)) return false;
+    return true;
+}
+
 }  // namespace tw

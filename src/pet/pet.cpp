@@ -100,17 +100,21 @@ void roll_likes(Pet& pet) {
         pet.flavor_likes[i] = like_from(random_fraction(pet.seed));
     for (size_t i = 0; i < first_toy_kind_count; ++i)
         pet.toy_likes[i] = toy_like_from(random_fraction(pet.seed));
+    regenerate_likes(pet, first_flavor_count, first_toy_kind_count);
+}
 
-    // The flavours and toys added later come from a stream of their own, so
-    // the older likes and everything drawn after them stay as they were.
+// The flavours and toys added later come from a stream of their own, so the
+// older likes and everything drawn after them stay as they were.
+void regenerate_likes(Pet& pet, size_t flavours_from, size_t toys_from) {
     uint64_t c = (pet.seed & ~uint64_t{1}) ^ 0x5851F42D4C957F2DULL;
-    for (size_t i = first_flavor_count; i < flavor_count; ++i)
+    for (size_t i = flavours_from; i < flavor_count; ++i)
         pet.flavor_likes[i] = like_from(random_fraction(c));
-    for (size_t i = first_toy_kind_count; i < toy_kind_count; ++i)
+    for (size_t i = toys_from; i < toy_kind_count; ++i)
         pet.toy_likes[i] = toy_like_from(random_fraction(c));
 
-    if (pet.species == Species::cat) {
-        const size_t tuna = static_cast<size_t>(Flavor::tuna);
+    // A cat likes tuna better, once its like is rolled.
+    constexpr size_t tuna = static_cast<size_t>(Flavor::tuna);
+    if (pet.species == Species::cat && flavours_from <= tuna) {
         pet.flavor_likes[tuna] = std::min(static_cast<float>(pet.flavor_likes[tuna]) + 0.4f, 1.0f);
     }
 }

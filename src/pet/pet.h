@@ -198,6 +198,12 @@ void roll_lifespan(Pet& pet);
 // Sets `flavor_likes` and `toy_likes`, stepping `seed` 14 times.
 void roll_likes(Pet& pet);
 
+// Rolls the likes of the flavours from `flavours_from` (at least the first
+// flavours) and of the toys from `toys_from` (at least the first toy kinds)
+// on, as `roll_likes` does, from a stream of the pet's seed without advancing
+// it: the likes a file from before those were added didn't have.
+void regenerate_likes(Pet& pet, size_t flavours_from, size_t toys_from);
+
 // Replaces the pet's supplies with what every new pet comes with: a bag of
 // the cheap food it likes better, one toy, $210 and, for a cat, some litter.
 void give_starter_supplies(Pet& pet);

@@ -37,6 +37,21 @@ constexpr bool every_toy_sold_once_on_its_shelf() {
 static_assert(every_toy_sold_once_on_its_shelf(),
               "every toy kind is sold by one row of the store, on its species' shelf");
 
+// The store names a toy as narration does, with what it comes in before it
+// ("pouch of catnip"): a toy renamed on one side only would be bought as one
+// thing and played with as another.
+constexpr bool toys_sold_by_their_names() {
+    for (const StoreItem& item : store_items) {
+        if (item.category != ItemCategory::toy) continue;
+        const std::string_view toy = toy_looks[toy_slot(item.toy)].name;
+        const std::string_view sold = item.short_name;
+        if (!sold.ends_with(toy)) return false;
+        if (sold.size() > toy.size() && sold[sold.size() - toy.size() - 1] != ' ') return false;
+    }
+    return true;
+}
+static_assert(toys_sold_by_their_names(), "a toy's row in the store ends with the toy's own name");
+
 constexpr bool only_cat_toys_are_carried() {
     for (const ToyLook& look : toy_looks)
         if (look.carried && !look.cat_toy) return false;

@@ -119,8 +119,7 @@ Lines buy_item(Pet& pet, ItemKind item) {
         }
         case ItemCategory::toy:
             supplies.toys.push_back({row.toy, 100});
-            bought = row.toy == ToyKind::catnip ? std::string("a pouch of catnip")
-                                                : fill("a {}", {toy_look(row.toy).name});
+            bought = fill("a {}", {row.short_name});
             break;
         case ItemCategory::litter:
             supplies.litter += litter_uses_per_bag;

@@ -102,8 +102,9 @@ constexpr size_t groom_slot(GroomKind kind) {
 
 // ---------------------------------------------------------------- events
 
-// A random event's kind; -1 is none. Dog events are 0 and 2..17, cat events
-// 1 and 18..31 (1 has a dog form and a cat form).
+// A random event's kind; -1 is none. The numbers are only the rows' names:
+// no file keeps them. Which species has an event and how it starts are its
+// row's, in the events' table.
 enum class EventKind : int32_t {
     none = -1,
     mailman = 0,
@@ -223,8 +224,9 @@ struct Award {
     uint8_t special = 0;
 };
 
-// The numbers are the jobs' place in the odd jobs' table: 0..4 for dogs, 5
-// and 6 for cats.
+// The numbers are what the files store: a pet file keeps each job's wait at
+// the job's number. A new job takes the next number, and no number ever
+// changes. The odd jobs' table and each species' job list follow them.
 enum class OddJob : uint8_t {
     walk_dog = 0,
     pet_sit_dog = 1,
@@ -423,7 +425,9 @@ struct TreatStock {
     ItemKind item = ItemKind::chicken_dog_food;
     uint32_t count = 0;
 };
-// Index into a pet's flavor_likes.
+// Index into a pet's flavor_likes. The numbers are what the files store: a
+// pet file keeps each flavour's like at the flavour's number. A new flavour
+// takes the next number, and no number ever changes.
 enum class Flavor : uint8_t {
     chicken = 0,
     beef = 1,
@@ -455,8 +459,10 @@ enum class CrateKind : uint8_t {
 inline constexpr uint8_t crate_kind_count = static_cast<uint8_t>(CrateKind::count);
 inline constexpr uint8_t last_crate_kind = crate_kind_count - 1;
 
-// The kinds of toy; the numbers are what the files store. 0..5 are dog toys,
-// 6..9 cat toys.
+// The kinds of toy. The numbers are what the files store: a toy in the
+// supplies by its kind's number, a pet's like of it at that number. A new
+// kind takes the next number, and no number ever changes. Whether a kind is
+// a dog's or a cat's toy is its look's.
 enum class ToyKind : uint64_t {
     squeaky_toy = 0,
     tennis_ball = 1,

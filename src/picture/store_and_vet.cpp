@@ -1,5 +1,6 @@
 #include "picture/store_and_vet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,20 +15,23 @@ constexpr std::array<uint32_t, 6> store_package_colors{rgb(200, 60, 50),  rgb(60
                                                        rgb(170, 90, 170), rgb(240, 120, 40)};
 constexpr uint32_t shelf_wood = rgb(140, 100, 60);
 
-// Three shelves 55 apart, nine things on each, 41 apart; each board goes
-// down before what stands on it.
+// Places on a shelf, 41 apart.
+constexpr int32_t shelf_places = 9;
+
+// Three shelves 55 apart, each full; each board goes down before what stands
+// on it.
 void draw_shelves(Canvas& canvas) {
     fill_rect(canvas, 20, 399, 80, 85, shelf_wood);
-    for (int32_t i = 0; i < 9; ++i) {
+    for (int32_t i = 0; i < shelf_places; ++i) {
         fill_rect(canvas, 30 + 41 * i, 59 + 41 * i, 42, 79, store_package_colors[i % 6]);
         fill_rect(canvas, 34 + 41 * i, 55 + 41 * i, 52, 61, rgb(250, 250, 240));  // label
     }
     fill_rect(canvas, 20, 399, 135, 140, shelf_wood);
-    for (int32_t i = 0; i < 9; ++i)
+    for (int32_t i = 0; i < shelf_places; ++i)
         fill_rect(canvas, 32 + 41 * i, 57 + 41 * i, 111, 134, store_package_colors[(i + 2) % 6]);
     fill_rect(canvas, 20, 399, 190, 195, shelf_wood);
-    // Every toy kind but the crinkle ball, in their order.
-    for (int32_t i = 0; i < static_cast<int32_t>(ToyKind::crinkle_ball); ++i)
+    // The toy kinds in their order, as many as the shelf has places for.
+    for (int32_t i = 0; i < std::min(shelf_places, static_cast<int32_t>(toy_kind_count)); ++i)
         draw_toy(canvas, static_cast<ToyKind>(i), static_cast<float>(45 + 41 * i), 180.0f);
 }
 

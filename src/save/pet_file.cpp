@@ -121,18 +121,23 @@ std::optional<std::pair<uint8_t, double>> parse_mess(std::string_view value) {
     return std::pair{static_cast<uint8_t>(std::min<uint64_t>(*room, last_room)), *x};
 }
 
-void regenerate_likes(Pet& pet, size_t flavours_read, size_t toys_read) {
-    uint64_t s = (pet.seed & ~uint64_t{1}) ^ 0x5851f42d4c957f2dULL;
-    // At least the first flavours were read (read_likes rolls afresh below).
-    for (size_t f = flavours_read; f < flavor_count; ++f)
-        pet.flavor_likes[f] = 2.0f * random_fraction(s) - 1.0f;
-    for (size_t t = toys_read; t < toy_kind_count; ++t)
-        pet.toy_likes[t] = 1.8f * random_fraction(s) - 0.8f;
-    constexpr auto tuna = static_cast<size_t>(Flavor::tuna);
-    if (flavours_read == tuna && pet.species == Species::cat) {
-        pet.flavor_likes[tuna] = std::min(static_cast<float>(pet.flavor_likes[tuna]) + 0.4f, 1.0f);
-    }
-}
+// The pet file keeps the likes and the jobs' waits by the codes' numbers.
+static_assert(stored_at_their_numbers<Flavor>({Flavor::chicken, Flavor::beef, Flavor::lamb,
+                                               Flavor::salmon, Flavor::bacon, Flavor::cheese,
+                                               Flavor::peanut_butter, Flavor::sweet_potato,
+                                               Flavor::tuna, Flavor::turkey}),
+              "every flavour's like stays where the files keep it");
+static_assert(stored_at_their_numbers<ToyKind>({ToyKind::squeaky_toy, ToyKind::tennis_ball,
+                                                ToyKind::rope_toy, ToyKind::chew_bone,
+                                                ToyKind::plush_duck, ToyKind::flying_disc,
+                                                ToyKind::laser_pointer, ToyKind::feather_wand,
+                                                ToyKind::catnip, ToyKind::crinkle_ball}),
+              "every toy kind's like stays where the files keep it");
+static_assert(stored_at_their_numbers<OddJob>({OddJob::walk_dog, OddJob::pet_sit_dog,
+                                               OddJob::bathe_dog, OddJob::puppy_class,
+                                               OddJob::hand_out_flyers, OddJob::feed_cat,
+                                               OddJob::shelter_cat_room}),
+              "every odd job's wait stays where the files keep it");
 
 std::string write_pet_file(const Pet& pet, uint64_t save_number) {
     std::string text;

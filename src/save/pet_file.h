@@ -44,9 +44,4 @@ Illness illness_from_word(std::string_view text);
 // half is unreadable.
 std::optional<std::pair<uint8_t, double>> parse_mess(std::string_view value);
 
-// Fills the likes a file didn't have, flavours from `flavours_read` (8..10)
-// and toys from `toys_read` (6..10), from a stream of the pet's seed without
-// advancing it.
-void regenerate_likes(Pet& pet, size_t flavours_read, size_t toys_read);
-
 }  // namespace tw

@@ -76,6 +76,7 @@ EventAnswers event_responses(const Pet& pet, EventKind kind) {
 }
 
 std::string event_prompt(const Pet& pet, EventKind kind) {
+    if (!event_waits_for_answer(kind)) return {};
     const EventAnswers answers = event_responses(pet, kind);
     return fill("At the top of the Things to do list: {}, or {}.", {answers.first, answers.second});
 }

@@ -11,7 +11,6 @@
 #include "pet/care_play.h"
 #include "pet/cats/cat_commands.h"
 #include "pet/earnings.h"
-#include "pet/events/answers.h"
 #include "pet/events/event_table.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
@@ -139,8 +138,7 @@ bool start_tail_chase(Pet& pet, PetEvent& event, Lines& lines) {
 bool start_shoe(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_stay(pet,
-                  say(fill("{} found one of your shoes and is chewing on it! {}",
-                           {name, event_prompt(pet, EventKind::shoe)}),
+                  say(fill("{} found one of your shoes and is chewing on it!", {name}),
                       SoundId::squeaky_toy, pet_pan(pet)),
                   event.left, PetPose::lying_down, lines);
     reveal_issue(pet, IssueKind::chews);
@@ -151,8 +149,8 @@ bool start_trash_can(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_go(pet,
                 say(fill("Crash! {} tipped over the kitchen trash can and is nosing "
-                         "through it. {}",
-                         {name, event_prompt(pet, EventKind::trash_can)}),
+                         "through it.",
+                         {name}),
                     SoundId::sniff, place_pan(0.15)),
                 0.15, Room::kitchen, PetPose::sniffing, Pace::walks, lines);
     return true;
@@ -163,8 +161,8 @@ bool start_sock(Pet& pet, PetEvent& event, Lines& lines) {
     const Sex sex = pet.sex;
     tell_and_stay(pet,
                   say(fill("{} runs past with one of your socks in {} mouth, "
-                           "play-bowing and waiting for you to chase {}! {}",
-                           {name, her_his(sex), her_him(sex), event_prompt(pet, EventKind::sock)}),
+                           "play-bowing and waiting for you to chase {}!",
+                           {name, her_his(sex), her_him(sex)}),
                       SoundId::happy_yip, pet_pan(pet)),
                   event.left, PetPose::playing, lines);
     return true;
@@ -172,8 +170,7 @@ bool start_sock(Pet& pet, PetEvent& event, Lines& lines) {
 
 bool start_digging(Pet& pet, PetEvent& event, Lines& lines) {
     const std::string_view name = pet.name;
-    lines.push_back(say(fill("{} is digging a hole in the yard, dirt flying everywhere! {}",
-                             {name, event_prompt(pet, EventKind::digging)}),
+    lines.push_back(say(fill("{} is digging a hole in the yard, dirt flying everywhere!", {name}),
                         SoundId::scratch_door, pet_pan(pet)));
     if (InYard* yard = in_yard(pet)) {
         yard->next_in = event.left;
@@ -186,8 +183,8 @@ bool start_begging(Pet& pet, PetEvent&, Lines& lines) {
     const std::string_view name = pet.name;
     tell_and_go(pet,
                 say(fill("It's your dinner time, and {} sits by the table with big, "
-                         "begging eyes. {}",
-                         {name, event_prompt(pet, EventKind::begging)}),
+                         "begging eyes.",
+                         {name}),
                     SoundId::whine, place_pan(0.6)),
                 0.55, Room::kitchen, PetPose::sitting, Pace::walks, lines);
     return true;

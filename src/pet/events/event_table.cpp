@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "pet/events/dog_events.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
+#include "pet/say.h"
 #include "pet/store.h"
 
 namespace tw {
@@ -260,6 +263,20 @@ double weight_total(const Pet& pet, EventOccasion when) {
     return total;
 }
 
+// A starter tells what the pet does; an event that waits for the player
+// goes on to say where its answers are, in the starter's first spoken line.
+void ask_for_answer(const Pet& pet, EventKind kind, size_t told, Lines& lines) {
+    if (!event_waits_for_answer(kind)) return;
+    const std::string prompt = event_prompt(pet, kind);
+    const auto spoken = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(told),
+                                     lines.end(),
+                                     [](const NarrationLine& line) { return !line.text.empty(); });
+    if (spoken == lines.end())
+        lines.push_back(say(prompt));
+    else
+        spoken->text += " " + prompt;
+}
+
 }  // namespace
 
 const EventRow& event_row(EventKind kind) {
@@ -293,7 +310,10 @@ void start_event(Pet& pet, Species as, EventKind kind, uint64_t arg, Lines& line
                                              : as == Species::dog ? row.cat
                                                                   : row.dog;
     PetEvent event{kind, arg, row.lasts};
-    if (start.call(pet, event, lines)) pet.event = event;
+    const size_t told = lines.size();
+    if (!start.call(pet, event, lines)) return;
+    pet.event = event;
+    ask_for_answer(pet, kind, told, lines);
 }
 
 }  // namespace tw

@@ -61,7 +61,9 @@ using EventWeight = double (*)(const Pet& pet, EventOccasion when);
 // pet and the total weight of the others drawn on the occasion.
 using EventChance = double (*)(const Pet& pet, double others);
 
-// Starts one event on the pet and adds its narration. `event` is the event as
+// Starts one event on the pet and adds its narration: what the pet does. An
+// event that waits for the player is asked of them from its row's answers
+// after the starter, so no starter names its answers. `event` is the event as
 // it will be recorded: its kind, the caller's argument and how long its row
 // says it lasts; a starter may give it an argument of its own. Gives whether
 // the event is now under way, false when nothing started.
@@ -132,7 +134,9 @@ EventKind draw_event(Pet& pet, EventOccasion when);
 void tell_and_stay(Pet& pet, NarrationLine line, double seconds, PetPose pose, Lines& lines);
 
 // Runs the starter of `kind` for a pet of the species (the other species'
-// when it has none) and records the event with `arg`; none starts nothing.
+// when it has none) and records the event with `arg`; an event that waits for
+// the player ends the starter's first spoken line with where its answers are.
+// None starts nothing.
 void start_event(Pet& pet, Species as, EventKind kind, uint64_t arg, Lines& lines);
 
 }  // namespace tw

@@ -30,16 +30,17 @@ void end_job(Pet& pet, OddJob job, Lines& lines) {
     const OddJobInfo& info = odd_job_info(job);
     int64_t pay = info.pay;
     std::string bonus;
-    if (info.trick_bonus > 0 && !known_tricks(pet).empty()) {
-        pay += info.trick_bonus;
-        bonus = fill(", plus a {} bonus for {}'s trick", {money_text(info.trick_bonus), pet.name});
+    if (info.trick_bonus.dollars > 0 && !known_tricks(pet).empty()) {
+        pay += info.trick_bonus.dollars;
+        bonus = fill(", plus a {} bonus for {}'s trick",
+                     {money_text(info.trick_bonus.dollars), pet.name});
     }
     for (size_t n = 0; n < need_count; ++n)
         pet.needs[n] = std::clamp(pet.needs[n] + info.needs[n], 0.0, 100.0);
     earn_money(pet.supplies, pay);
     pet.job_wait[job_index(job)] = odd_job_rest;
     lines.push_back(say(fill("{}{} {} you {}{}. You have {}.",
-                             {info.closing, info.payer, info.verb, money_text(info.pay), bonus,
+                             {info.closing.value_or(""), info.payer, info.verb, money_text(info.pay), bonus,
                               money_text(pet.supplies.money)}),
                         SoundId::tags_jingle));
     // A pet that went along comes back in at the front door.

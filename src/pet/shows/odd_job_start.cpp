@@ -37,9 +37,10 @@ std::string odd_job_menu_line(const Pet& pet, OddJob job) {
     const OddJobInfo& info = odd_job_info(job);
     return fill("{}: {}{}{}",
                 {info.name, money_text(info.pay),
-                 info.trick_bonus > 0 ? fill(" (plus {} if {} shows the puppies a trick)",
-                                             {money_text(info.trick_bonus), pet.name})
-                                      : std::string(),
+                 info.trick_bonus.dollars > 0
+                     ? fill(" (plus {} if {})", {money_text(info.trick_bonus.dollars),
+                                                 fill(info.trick_bonus.shown, {pet.name})})
+                     : std::string(),
                  pet.job_wait[job_index(job)] > 0 ? ", not again until " + time_until_text(pet, job)
                                                   : std::string()});
 }

@@ -11,7 +11,7 @@
 
 namespace tw {
 
-// The jobs for the pet's species: 0 to 4 for a dog, 5 and 6 for a cat.
+// The jobs for the pet's species, in the order of their codes.
 std::vector<OddJob> odd_jobs_for(const Pet& pet);
 
 // "Walk the neighbor's dog: $8", with the puppy class's trick bonus and how

@@ -42,7 +42,7 @@ using Pose = PetPose;
 // In the order of the codes; dogs' and cats' jobs are listed in this order.
 // Needs by Need: food, water, fun, walk, potty, energy, attention.
 constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
-    {OddJob::walk_dog, "Walk the neighbor's dog", 8, Species::dog, P::street, T::with_pet, 0,
+    {OddJob::walk_dog, "Walk the neighbor's dog", 8, Species::dog, P::street, T::with_pet, {},
      "Mrs. Parker next door asks you to walk her beagle, Daisy. You clip on both leashes and "
      "head out with {} and Daisy.",
      {{{"Daisy and {} sniff noses, then trot along side by side.", S::tags_jingle},
@@ -53,7 +53,7 @@ constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
      {Pose::walking, Pose::walking, Pose::walking, Pose::walking}},
 
     {OddJob::pet_sit_dog, "Pet-sit a neighbor's dog at your house", 12, Species::dog,
-     P::living_room, T::none, 0,
+     P::living_room, T::none, {},
      "The Garcias drop off their poodle, Coco, for the afternoon. {} comes to say hello.",
      {{{"Coco and {} sniff each other and wag. They're going to be friends.", S::tags_jingle},
        {"Coco and {} chase each other around the living room.", S::happy_yip},
@@ -62,18 +62,18 @@ constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
      "pet-sitting a neighbor's dog in the living room",
      {Pose::standing, Pose::standing, Pose::playing, Pose::lying_down}},
 
-    {OddJob::bathe_dog, "Bathe a neighbor's dog", 10, Species::dog, P::bath, T::none, 0,
+    {OddJob::bathe_dog, "Bathe a neighbor's dog", 10, Species::dog, P::bath, T::none, {},
      "Mr. Lee brings over his muddy golden retriever, Rusty, for a bath. {} sits nearby to "
      "watch.",
      {{{"You lather Rusty up with dog shampoo. Bubbles everywhere!", S::none},
        {"You rinse Rusty off. He shakes, and water flies all over the room! {} sneezes.", S::none},
        {"You towel Rusty dry. He looks great, and smells a lot better.", S::none}}},
-     "", "Mr. Lee", "pays", {0, 0, 0, 0, 0, 0, 10},
+     std::nullopt, "Mr. Lee", "pays", {0, 0, 0, 0, 0, 0, 10},
      "watching you bathe a neighbor's dog",
      {Pose::sitting, Pose::sitting, Pose::sitting, Pose::sitting}},
 
     {OddJob::puppy_class, "Help at a puppy training class", 15, Species::dog, P::park,
-     T::with_pet, 5,
+     T::with_pet, {5, "{} shows the puppies a trick"},
      "You and {} head to the park to help at the puppy training class.",
      {{{"A bunch of wiggly puppies tumble around on the grass. {} sniffs each one gently.",
         S::happy_yip},
@@ -84,7 +84,7 @@ constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
      {Pose::standing, Pose::standing, Pose::sitting, Pose::standing}},
 
     {OddJob::hand_out_flyers, "Hand out flyers at the park with your dog", 6, Species::dog,
-     P::park, T::with_pet, 0,
+     P::park, T::with_pet, {},
      "You and {} head to the park to hand out flyers for the animal shelter.",
      {{{"People stop to read your flyers, and to pet {}.", S::tags_jingle},
        {"A little girl asks if she can pet {}. {2} wags {1} whole body.", S::happy_yip},
@@ -94,7 +94,7 @@ constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
      {Pose::walking, Pose::standing, Pose::standing, Pose::standing}},
 
     {OddJob::feed_cat, "Feed a neighbor's cat while they're away", 8, Species::cat,
-     P::living_room, T::without_pet, 0,
+     P::living_room, T::without_pet, {},
      "The Nguyens are away for the weekend, and they ask you to feed their cat, Pepper. {} "
      "watches from the window as you head next door.",
      {{{"You let yourself into the Nguyens' house. Pepper meows hello and rubs against your "
@@ -106,7 +106,7 @@ constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
      {Pose::sitting, Pose::sitting, Pose::sitting, Pose::sitting}},
 
     {OddJob::shelter_cat_room, "Help in the animal shelter's cat room", 10, Species::cat,
-     P::living_room, T::with_pet, 0,
+     P::living_room, T::with_pet, {},
      "You put {} in the {}, and the two of you head to the animal shelter to help in the cat "
      "room.",
      {{{"The shelter's cat room is full of cats waiting for homes. {} watches them from {} "
@@ -120,6 +120,25 @@ constexpr auto odd_jobs = one_row_per_code<OddJob, OddJobInfo>({
      {Pose::sitting, Pose::sitting, Pose::sitting, Pose::sitting}},
 }, &OddJobInfo::job);
 // clang-format on
+
+// Every line a job says has its words: a course written with two lines would
+// say an empty third one at 29 seconds, and a bonus without its words would
+// be offered as "if ".
+constexpr bool every_job_says_its_lines() {
+    return std::all_of(odd_jobs.begin(), odd_jobs.end(), [](const OddJobInfo& row) {
+        const bool course_told =
+            std::all_of(row.course.begin(), row.course.end(), [](const OddJobLine& line) {
+                return !line.text.empty() || line.made != nullptr;
+            });
+        return course_told && !row.name.empty() && !row.start.empty() &&
+               (!row.closing || !row.closing->empty()) && !row.payer.empty() &&
+               !row.verb.empty() && !row.phrase.empty() &&
+               (row.trick_bonus.dollars > 0) == !row.trick_bonus.shown.empty();
+    });
+}
+static_assert(every_job_says_its_lines(),
+              "an odd job has its name, start, three course lines, payer, verb and place, a "
+              "closing unless it has none, and words for any trick bonus");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,13 @@ struct OddJobLine {
     NarrationLine (*made)(Pet& pet) = nullptr;
 };
 
+// Dollars more if the pet knows a trick, and what it does for them, with its
+// name: "{} shows the puppies a trick".
+struct OddJobBonus {
+    int64_t dollars = 0;
+    std::string_view shown;
+};
+
 struct OddJobInfo {
     OddJob job = OddJob::walk_dog;
     std::string_view name;  // as the job menu shows it
@@ -42,13 +50,14 @@ struct OddJobInfo {
     Species species = Species::dog;
     OddJobPlace place = OddJobPlace::living_room;
     OddJobTrip trip = OddJobTrip::with_pet;
-    int64_t trick_bonus = 0;  // dollars more if the pet knows a trick
+    OddJobBonus trick_bonus;  // none for a job that pays no more for a trick
     // Filled with the pet's name and its carrier's name.
     std::string_view start;
-    // At 9, 19 and 29 seconds.
+    // At 9, 19 and 29 seconds; each has its text or what makes it.
     std::array<OddJobLine, 3> course;
-    // The end: "{closing}{payer} {verb} you $8."
-    std::string_view closing;
+    // The end: "{closing}{payer} {verb} you $8." A job that ends where it is
+    // done, with nobody coming or going, has no closing.
+    std::optional<std::string_view> closing;
     std::string_view payer;
     std::string_view verb;
     std::array<double, need_count> needs{};  // added to each need, by Need
@@ -64,7 +73,8 @@ const OddJobInfo& odd_job_info(OddJob job);
 // The job's name in lower case, as narration uses it.
 std::string odd_job_name_lower(OddJob job);
 
-// The job's place in the arrays kept by job, such as the pet's waits.
+// The job's place in the arrays kept by job, such as the pet's waits, and
+// in the pet file's list of them.
 constexpr size_t job_index(OddJob job) {
     return static_cast<size_t>(job);
 }

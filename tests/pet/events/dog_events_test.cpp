@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "../sim_fixture.h"
 #include "base/random.h"
 #include "pet/rooms.h"
@@ -296,6 +299,32 @@ TEST(EventAnswers, LabelsAndPrompt) {
     for (const EventKind kind : {EventKind::shoe, EventKind::trash_can, EventKind::digging}) {
         EXPECT_EQ(event_prompt(rex, kind),
                   "At the top of the Things to do list: Scold Rex, or Give Rex a toy instead.");
+    }
+}
+
+// Every event started says where its answers are when its row has answers,
+// in its first spoken line and once, and says nothing of them otherwise.
+TEST(EventAnswers, AnEventIsPromptedFromItsOwnRowOnly) {
+    const std::string prompt_start = "At the top of the Things to do list:";
+    for (int k = 0; k < event_kind_count; ++k) {
+        const auto kind = static_cast<EventKind>(k);
+        SCOPED_TRACE(k);
+        Pet rex = make_dog();
+        rex.supplies.toys = {Toy{ToyKind::squeaky_toy, 100}};
+        const Lines lines = start(rex, kind);
+        size_t prompts = 0;
+        for (const NarrationLine& line : lines)
+            if (line.text.find(prompt_start) != std::string::npos) ++prompts;
+        if (!event_waits_for_answer(kind)) {
+            EXPECT_EQ(event_prompt(rex, kind), "");
+            EXPECT_EQ(prompts, 0u);
+            continue;
+        }
+        EXPECT_EQ(prompts, 1u);
+        const auto spoken = std::find_if(lines.begin(), lines.end(),
+                                         [](const NarrationLine& line) { return !line.text.empty(); });
+        ASSERT_NE(spoken, lines.end());
+        EXPECT_TRUE(spoken->text.ends_with(" " + event_prompt(rex, kind))) << spoken->text;
     }
 }
 
