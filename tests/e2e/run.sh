@@ -74,6 +74,8 @@ problems=()
 # --- Helpers. ---
 drive() { wine "$driver" "$@" 2>/dev/null; }
 # A fresh game folder holding the program and the stand-in library.
+# Each test names a game folder of its own: a name used twice starts the later
+# test in the earlier one's saved game, with its pets and settings.
 new_game() {
   local folder=$work/games/$1
   mkdir -p "$folder"
@@ -617,7 +619,7 @@ test_new_lines_leave_the_arrows_on_the_row_being_read() {
 # caret there too.
 test_the_oldest_line_falling_off_leaves_the_highlight_on_the_new_oldest() {
   local folder
-  folder=$(one_dog_game limit)
+  folder=$(one_dog_game oldest_falls_off)
   start_game "$folder"
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
