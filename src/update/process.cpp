@@ -43,15 +43,10 @@ ChildStarts& child_starts() {
 }
 
 std::optional<std::shared_lock<std::shared_mutex>> begin_child_start(ChildStarts& starts) {
-    std::shared_lock<std::shared_mutex> held(starts.lock);
-    if (starts.ending) return std::nullopt;
-    return held;
+    return pass_gate<std::shared_lock>(starts);
 }
 
-void end_child_starts(ChildStarts& starts) {
-    const std::lock_guard<std::shared_mutex> held(starts.lock);
-    starts.ending = true;
-}
+void end_child_starts(ChildStarts& starts) { close_gate(starts); }
 
 std::string quote_command_line(const std::vector<std::string>& arguments) {
     std::string line;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/closing_gate.h"
+
 namespace tw {
 
 enum class SystemTool : uint8_t { curl, tar };
@@ -51,10 +53,9 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
 // the game before it runs; one left so by the game's end would never run and
 // never end. So the end of the game waits for a start under way, and no
 // child starts after it: run_program there then gives `not_started`.
-struct ChildStarts {
-    std::shared_mutex lock;  // shared while a child is started
-    bool ending = false;     // the game is ending: no child starts
-};
+// Shared while a child is started, so starts go side by side; closed as the
+// game ends.
+using ChildStarts = ClosingGate<std::shared_mutex>;
 
 // The process's own; tests make their own.
 ChildStarts& child_starts();

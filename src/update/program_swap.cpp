@@ -11,15 +11,10 @@ ProgramSwaps& program_swaps() {
 }
 
 std::optional<std::unique_lock<std::mutex>> begin_program_swap(ProgramSwaps& swaps) {
-    std::unique_lock<std::mutex> held(swaps.lock);
-    if (swaps.ending) return std::nullopt;
-    return held;
+    return pass_gate<std::unique_lock>(swaps);
 }
 
-void end_program_swaps(ProgramSwaps& swaps) {
-    const std::lock_guard<std::mutex> held(swaps.lock);
-    swaps.ending = true;
-}
+void end_program_swaps(ProgramSwaps& swaps) { close_gate(swaps); }
 
 PutBack put_back_old_program(ProgramSwaps& swaps, const std::string& program) {
     const auto swapping = begin_program_swap(swaps);

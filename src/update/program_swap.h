@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "base/closing_gate.h"
+
 namespace tw {
 
-struct ProgramSwaps {
-    std::mutex lock;      // held for the whole of a swap
-    bool ending = false;  // the game is ending: no swap begins
-};
+// Held for the whole of a swap; closed as the game ends.
+using ProgramSwaps = ClosingGate<std::mutex>;
 
 // The process's own; tests make their own.
 ProgramSwaps& program_swaps();
