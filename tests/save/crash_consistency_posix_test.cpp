@@ -219,14 +219,23 @@ int wait_for(pid_t child) {
     return status;
 }
 
+// The calls that a run of the saver through `steps` steps makes, uncut.
+std::vector<LoggedCall> calls_of_a_whole_run(const std::string& root, const std::string& game, uint64_t steps) {
+    const std::string log_path = join_path(root, "calls.log");
+    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    EXPECT_GE(log, 0) << "the saver's log can't be written";
+    if (log < 0) return {};
+    wait_for(start_saver(game, steps, 0, -1, log));
+    ::close(log);
+    const ReadFileResult text = read_file(log_path);
+    EXPECT_TRUE(text.bytes) << "the saver left no log";
+    if (!text.bytes) return {};
+    return read_log(std::string(text.bytes->begin(), text.bytes->end()), pets_folder(game));
+}
+
 TEST_F(CrashConsistencyTest, StoppedBeforeAnyFileCallLoadsTheLatestOrTheSaveBefore) {
     constexpr uint64_t steps = 9;  // two pets come, and one of them goes
-    const std::string log_path = join_path(root_, "calls.log");
-    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(log, 0);
-    wait_for(start_saver(folder(), steps, 0, -1, log));
-    ::close(log);
-    const std::vector<LoggedCall> calls = read_log(text_at(log_path), pets_folder(folder()));
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
     ASSERT_GT(calls.size(), 100u);
     EXPECT_EQ(load_whole_save(), steps);
 
@@ -263,12 +272,7 @@ TEST_F(CrashConsistencyTest, StoppedWhileAPetGivesUpItsFileLoadsTheLatestOrTheSa
         std::filesystem::copy(seed, folder(), std::filesystem::copy_options::recursive);
     };
     start_from_seed();
-    const std::string log_path = join_path(root_, "calls.log");
-    const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(log, 0);
-    wait_for(start_saver(folder(), steps, 0, -1, log));
-    ::close(log);
-    const std::vector<LoggedCall> calls = read_log(text_at(log_path), pets_folder(folder()));
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
     EXPECT_EQ(load_whole_save(), steps);
     EXPECT_FALSE(file_exists(join_path(pets_folder(folder()), "Household.pet")));
 
