@@ -583,18 +583,24 @@ highlight_on_the_last_row() {
 }
 more_happening_rows_than() { [ "$(drive rows "${main[@]}" "$happening" | wc -l)" -gt "$1" ]; }
 
-# Lines arriving above the highlighted row of What's happening: the arrow
-# keys go on from the row the player was reading.
-test_new_lines_leave_the_arrows_on_the_row_being_read() {
+# Starts a one-dog game in the game folder NAME with the player reading the
+# oldest line of What's happening; the game's process id goes to $started.
+start_reading_the_oldest_line() {
   local folder
-  folder=$(one_dog_game caret)
+  folder=$(one_dog_game "$1")
   start_game "$folder"
-  local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   drive keys "${main[@]}" tab
   check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
   drive keys "${main[@]}" end
   within highlight_on_the_last_row || problems+=("the highlight never reached the last row")
+}
+
+# Lines arriving above the highlighted row of What's happening: the arrow
+# keys go on from the row the player was reading.
+test_new_lines_leave_the_arrows_on_the_row_being_read() {
+  start_reading_the_oldest_line caret
+  local pid=$started
   local count
   count=$(drive rows "${main[@]}" "$happening" | wc -l)
   local read
@@ -618,15 +624,8 @@ test_new_lines_leave_the_arrows_on_the_row_being_read() {
 # when it falls off the end is left on the new oldest, with the arrows'
 # caret there too.
 test_the_oldest_line_falling_off_leaves_the_highlight_on_the_new_oldest() {
-  local folder
-  folder=$(one_dog_game oldest_falls_off)
-  start_game "$folder"
+  start_reading_the_oldest_line oldest_falls_off
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  drive keys "${main[@]}" tab
-  check_within "focus in What's happening" "$happening" drive focus "${main[@]}"
-  drive keys "${main[@]}" end
-  within highlight_on_the_last_row || problems+=("the highlight never reached the last row")
   local oldest
   oldest=$(drive rows "${main[@]}" "$happening" | tail -n 1)
   # Each call of Rex lists a line, until the first line has fallen off.
