@@ -113,6 +113,15 @@ std::vector<PetFileName> names_of(const Backups& backups) {
     return names;
 }
 
+// Whether a household text lists one of the pets: one that lists none is
+// another game's, left in the backups by a player who cleared "My pets" to
+// start again.
+bool lists_one_of(std::string_view household, const std::vector<ReadPet>& pets) {
+    const std::vector<uint64_t> listed = listed_pets(household);
+    return std::any_of(pets.begin(), pets.end(),
+                       [&](const ReadPet& read) { return contains(listed, read.pet.id); });
+}
+
 // The newest save whose household file and every pet it lists (but those
 // gone to the past-pets list) carry one number, from the files in place and
 // the backups; none when there is none.
@@ -126,7 +135,7 @@ std::optional<std::pair<Household, std::vector<std::string>>> newest_whole_save(
         households.begin(), households.end(),
         [](const HouseholdText* a, const HouseholdText* b) { return a->number > b->number; });
     for (const HouseholdText* candidate : households) {
-        if (candidate->number == 0) continue;
+        if (candidate->number == 0 || !lists_one_of(candidate->text, in_place)) continue;
         std::vector<Pet> pets;
         std::vector<std::string> names;
         bool whole = true;
@@ -163,10 +172,18 @@ std::optional<std::pair<Household, std::vector<std::string>>> newest_whole_save(
     return std::nullopt;
 }
 
+std::vector<Pet> pets_of(const std::vector<ReadPet>& read) {
+    std::vector<Pet> pets;
+    for (const ReadPet& one : read)
+        pets.push_back(one.pet);
+    return pets;
+}
+
 std::optional<Household> household_from_backups(const Backups& backups,
-                                                const std::vector<Pet>& pets) {
+                                                const std::vector<ReadPet>& pets) {
     for (const HouseholdText& backup : backups.households) {
-        ReadResult<Household> household = parse_household(backup.text, pets);
+        if (!lists_one_of(backup.text, pets)) continue;
+        ReadResult<Household> household = parse_household(backup.text, pets_of(pets));
         if (household.ok()) return std::move(*household.value);
     }
     return std::nullopt;
@@ -184,13 +201,6 @@ Household household_from_pets(std::vector<Pet> pets) {
         household.post = 1;
     }
     return household;
-}
-
-std::vector<Pet> pets_of(const std::vector<ReadPet>& read) {
-    std::vector<Pet> pets;
-    for (const ReadPet& one : read)
-        pets.push_back(one.pet);
-    return pets;
 }
 
 std::string went_back_notice(const std::vector<std::string>& names) {
@@ -340,6 +350,8 @@ struct PetFiles {
     std::vector<ReadPet> pets;
     std::vector<std::string> notices;
     uint64_t newest = 0;  // the newest save number among them
+    // Some pet came from its own file, or one as good, not only from copies.
+    bool own_file_loaded = false;
     std::optional<LoadError> error;
 };
 
@@ -365,8 +377,9 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
     for (PetInFile& file : one_file_each(std::move(found), household_number)) {
         if (file.own_file && !file.own_file->in_folder) {
             file = from_newest_copy(std::move(file), backups);
-        } else if (file.own_file) {
-            file.read.pet.file_name = file.own_file->file_name;
+        } else {
+            if (file.own_file) file.read.pet.file_name = file.own_file->file_name;
+            out.own_file_loaded = true;
         }
         if (file.notice) out.notices.push_back(std::move(*file.notice));
         out.pets.push_back(std::move(file.read));
@@ -409,11 +422,13 @@ PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::str
 }
 
 // The pets that the household file in place lists, or when it is damaged
-// or missing, its newest good backup.
-std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups) {
+// or missing, its newest good backup of this game.
+std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups,
+                                        const std::vector<ReadPet>& pets) {
     if (verify_check_line(household.text).ok()) return listed_pets(household.text);
     for (const HouseholdText& backup : backups.households) {
-        if (verify_check_line(backup.text).ok()) return listed_pets(backup.text);
+        if (verify_check_line(backup.text).ok() && lists_one_of(backup.text, pets))
+            return listed_pets(backup.text);
     }
     return {};
 }
@@ -421,9 +436,12 @@ std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Ba
 // A pet the household lists whose own file is gone (deleted by mistake,
 // moved away by a sync tool) comes back from its newest good backup, to be
 // saved again under the name its backups follow, unless a file in "My
-// pets" has that name now. One without a good backup stays away.
+// pets" has that name now. One without a good backup stays away. Only
+// beside a pet whose own file loaded: a player who deleted every pet file
+// started again.
 void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
                           const Backups& backups, const std::vector<std::string>& files) {
+    if (!read.own_file_loaded) return;
     for (uint64_t id : listed) {
         const auto loaded = [&](const ReadPet& pet) { return pet.pet.id == id; };
         if (std::any_of(read.pets.begin(), read.pets.end(), loaded)) continue;
@@ -510,7 +528,8 @@ LoadedGame load_game(std::string_view game_folder) {
     household_text.number = number_in(household_text.text);
     PetFiles read = read_pet_files(game_folder, *files, past, household_text.number, backups);
     if (read.error) return std::move(*read.error);
-    restore_missing_pets(read, pets_of_household(household_text, backups), backups, *files);
+    restore_missing_pets(read, pets_of_household(household_text, backups, read.pets), backups,
+                         *files);
     if (read.pets.empty()) return NoGame{};
 
     std::vector<std::string> notices = std::move(read.notices);
@@ -528,7 +547,7 @@ LoadedGame load_game(std::string_view game_folder) {
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
         // keep the doors, gate, friendships and supplies.
-        household = household_from_backups(backups, pets_of(read.pets));
+        household = household_from_backups(backups, read.pets);
         if (household) {
             notices.emplace_back(
                 "The household file was damaged, so the game used the most recent good backup "

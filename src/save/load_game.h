@@ -5,7 +5,8 @@
 // equals, and it saves into its own file whichever gave it), a pet whose own
 // file is missing from the newest good one of its backups and copies, then
 // the household file (or its newest good backup, or a household rebuilt from
-// the pets).
+// the pets). A "My pets" without a single pet file is no game, whatever
+// backups are left: its player started again.
 
 #include <string>
 #include <string_view>

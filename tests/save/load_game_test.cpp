@@ -864,30 +864,20 @@ TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
         std::string_view what;
         bool first_backup_damaged;
         bool household_damaged;
-        bool max_missing;
         std::vector<uint64_t> ids;
         double rex_age;
         std::vector<std::string> notices;
     } cases[] = {
-        {"backup 1 damaged", true, false, false, {2, 5}, 10, {std::string(rex_missing)}},
-        {"household damaged", false, true, false, {2, 5}, 20,
+        {"backup 1 damaged", true, false, {2, 5}, 10, {std::string(rex_missing)}},
+        {"household damaged", false, true, {2, 5}, 20,
          {std::string(rex_missing), damaged_household}},
-        {"Max missing too", false, false, true, {2, 5}, 20,
-         {"Max's file was missing, so the game used the most recent good backup copy.",
-          std::string(rex_missing)}},
     };
     const std::string household = text_at(household_path(root_));
     const std::string backup = text_at(pet_backup_path(root_, "Rex", 1));
-    const std::string max = text_at(pet_path("Max.pet"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put(household_path(root_), c.household_damaged ? "damaged" : household);
         put(pet_backup_path(root_, "Rex", 1), c.first_backup_damaged ? "damaged" : backup);
-        if (c.max_missing) {
-            ASSERT_FALSE(remove_file(pet_path("Max.pet")));
-        } else {
-            put(pet_path("Max.pet"), max);
-        }
         const Loaded game = loaded();
         EXPECT_EQ(game.notices, c.notices);
         ASSERT_EQ(ids_of(game.household), c.ids);
@@ -931,6 +921,53 @@ TEST_F(MissingPetFileTest, WithACopyLyingAboutTheNewestOfItAndTheBackupsGivesHim
         EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
         EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
     }
+}
+
+// A player who clears "My pets" to start again, and leaves the backups,
+// starts again: with the household file or without, there is no game.
+TEST_F(MissingPetFileTest, EveryPetFileDeletedIsNoGame) {
+    ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+    const std::string household = text_at(household_path(root_));
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>(household), std::optional<std::string>("damaged"),
+          std::optional<std::string>()}) {
+        SCOPED_TRACE(text ? text->substr(0, 10) : "no household file");
+        remove_file(household_path(root_));
+        if (text) put(household_path(root_), *text);
+        EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    }
+    EXPECT_NE(text_at(pet_backup_path(root_, "Max", 1)), "(none)");
+}
+
+// A game started again beside the old game's backups is a game of its own:
+// a save of it that was cut off goes back to its own last whole save, and a
+// damaged household file is never the old game's, nor brings the old pets
+// back.
+TEST_F(MissingPetFileTest, AGameStartedAgainBesideTheOldBackupsStaysItsOwn) {
+    ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+    ASSERT_FALSE(remove_file(household_path(root_)));
+    ASSERT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    Household again = new_household(pet_named(Species::cat, "Zoe", 9, 7));
+    ASSERT_EQ(save_game(root_, again), std::nullopt);
+    put(household_path(root_), "damaged");
+    Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
+    EXPECT_EQ(game.household.supplies.money, 7);
+
+    ASSERT_EQ(save_game(root_, again), std::nullopt);
+    ASSERT_EQ(save_backups(root_, again), std::nullopt);
+    again.supplies.money = 8;
+    fail_file_step_for_test(FileStep::replace, 1);  // Zoe's file moves in, no other
+    ASSERT_TRUE(save_game(root_, again));
+    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+    game = loaded();
+    EXPECT_EQ(game.notices,
+              std::vector<std::string>{
+                  "The game's last save didn't finish, so it went back to the last whole save: "
+                  "Zoe and the household are as they were then."});
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
+    EXPECT_EQ(game.household.supplies.money, 7);
 }
 
 // Without a good backup, or gone to the past-pets list, Rex stays away,
