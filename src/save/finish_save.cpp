@@ -52,7 +52,8 @@ std::optional<uint64_t> number_of_file(const std::string& path) {
 // each whole file that holds no pet the reader takes.
 std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
                                            const std::vector<PetFileName>& backups) {
-    std::vector<std::string> names = pet_files_in_folder(folder).value_or(std::vector<std::string>{});
+    std::vector<std::string> names =
+        pet_files_in_folder(folder).value_or(std::vector<std::string>{});
     std::sort(names.begin(), names.end());
     std::vector<uint64_t> numbers;
     std::vector<PetFileName> pets;

@@ -20,7 +20,6 @@ namespace tw {
 // "Backups", and the settings file's in the game folder, is then removed.
 // False when a file couldn't move in: it is kept for the next start, and
 // the files in place are then no whole save for loading to trust.
-bool finish_interrupted_save(std::string_view game_folder,
-                             const std::vector<PetFileName>& backups);
+bool finish_interrupted_save(std::string_view game_folder, const std::vector<PetFileName>& backups);
 
 }  // namespace tw

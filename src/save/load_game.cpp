@@ -358,7 +358,8 @@ struct PetFiles {
 std::vector<PetFileName> names_of(const std::vector<PetInFile>& files) {
     std::vector<PetFileName> names;
     for (const PetInFile& file : files)
-        names.push_back({file.read.pet.file_name, file.read.pet.id, file.number, file.read.in_place});
+        names.push_back(
+            {file.read.pet.file_name, file.read.pet.id, file.number, file.read.in_place});
     return names;
 }
 

@@ -59,14 +59,13 @@ std::optional<OwnFile> own_file_of(uint64_t pet, std::string_view pet_name,
         candidate.named_for_pet = same_file_name(candidate.file_name, named);
     // A file in "My pets" that is neither backed up nor named for the pet
     // tells nothing: it may be a copy as well as the pet's own.
-    std::erase_if(candidates,
-                  [](const Candidate& c) { return !c.backed_up && !c.named_for_pet; });
+    std::erase_if(candidates, [](const Candidate& c) { return !c.backed_up && !c.named_for_pet; });
     std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
     for (const Candidate& candidate : candidates) {
         if (candidate.in_folder) return OwnFile{candidate.file_name, true};
-        const bool taken =
-            std::any_of(names_in_folder.begin(), names_in_folder.end(),
-                        [&](const std::string& name) { return same_file_name(name, candidate.file_name); });
+        const bool taken = std::any_of(
+            names_in_folder.begin(), names_in_folder.end(),
+            [&](const std::string& name) { return same_file_name(name, candidate.file_name); });
         if (!taken) return OwnFile{candidate.file_name, false};
     }
     return std::nullopt;

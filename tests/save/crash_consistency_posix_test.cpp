@@ -22,8 +22,8 @@
 #include "pet/home/adoption.h"
 #include "save/load_game.h"
 #include "save/past_pets.h"
-#include "save/pet_file.h"
 #include "save/paths.h"
+#include "save/pet_file.h"
 #include "save/save_game.h"
 #include "temp_folder.h"
 
