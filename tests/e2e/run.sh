@@ -1259,8 +1259,9 @@ make_writable() {
     chmod u+w "$1"
   fi
 }
-# What the first quit says when the game can't be saved.
-quit_question="The game couldn't be saved: .*[.] Exit or Alt[+]F4 again quits without saving[.]$"
+# What the first quit says when the game can't be saved: the system's
+# reason in brackets, and one full stop after them.
+quit_question="The game couldn't be saved: .*[^.][)][.] Exit or Alt[+]F4 again quits without saving[.]$"
 test_a_failing_save_is_told_once() {
   local folder
   folder=$(saved_game unwritable)
