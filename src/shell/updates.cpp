@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/system_text.h"
 #include "base/text.h"
 #include "shell/game_state.h"
 
@@ -97,7 +98,7 @@ std::string offer_change_log(const UpdateInfo& offer) {
 
 std::string restart_failed_text(std::string_view error, PutBack put_back,
                                 std::string_view program_name) {
-    while (!error.empty() && error.back() == '.') error.remove_suffix(1);
+    error = without_full_stop(error);
     if (put_back == PutBack::done) {
         return fill("The new version couldn't be started: {}. The update couldn't be used, so this "
                     "version goes on.",

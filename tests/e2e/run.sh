@@ -72,7 +72,32 @@ failed=0
 problems=()
 
 # --- Helpers. ---
-drive() { wine "$driver" "$@" 2>/dev/null; }
+# Runs the driver. A query prints a line whenever it runs (only the rows of
+# an empty list are nothing), yet on a loaded machine Wine now and then
+# fails to run it at all, and then nothing comes: a query that printed
+# nothing is asked again, a few times, so a check fails only on an answer
+# the game gave. The commands that act (keys, close, post, repaint) print
+# nothing when they work and run once: run again they would act twice.
+drive_tries=3
+drive() {
+  case $1 in
+    state | wait | rows | focus | selection | caret | visible | extent | checked | texts | \
+      count | foreground | colour) ;;
+    *) wine "$driver" "$@" 2>/dev/null; return ;;
+  esac
+  local said status try=1
+  while :; do
+    # The exit status rides after the output, so trailing empty rows stay.
+    said=$(wine "$driver" "$@" 2>/dev/null; printf ':%s' "$?")
+    status=${said##*:}
+    said=${said%:*}
+    [ -n "$said" ] || [ "$try" -ge "$drive_tries" ] && break
+    try=$((try + 1))
+    sleep 0.5
+  done
+  printf '%s' "$said"
+  return "$status"
+}
 # A fresh game folder holding the program and the stand-in library.
 # Each test names a game folder of its own: a name used twice starts the later
 # test in the earlier one's saved game, with its pets and settings.
@@ -1259,8 +1284,9 @@ make_writable() {
     chmod u+w "$1"
   fi
 }
-# What the first quit says when the game can't be saved.
-quit_question="The game couldn't be saved: .*[.] Exit or Alt[+]F4 again quits without saving[.]$"
+# What the first quit says when the game can't be saved: the system's
+# reason in brackets, and one full stop after them.
+quit_question="The game couldn't be saved: .*[^.][)][.] Exit or Alt[+]F4 again quits without saving[.]$"
 test_a_failing_save_is_told_once() {
   local folder
   folder=$(saved_game unwritable)

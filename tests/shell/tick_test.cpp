@@ -17,6 +17,7 @@
 #include "shell/game_state.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"
+#include "shell/updates.h"
 
 namespace tw {
 namespace {
@@ -437,8 +438,11 @@ protected:
         return out;
     }
     std::string question() const {
-        return "The game couldn't be saved: the \"My pets\" folder couldn't be made (" +
-               make_folders(pets_folder(root_)).value_or("?") +
+        // Windows ends its reason in a full stop ("File already exists."),
+        // where the question has its own.
+        std::string reason = make_folders(pets_folder(root_)).value_or("?");
+        if (reason.ends_with('.')) reason.pop_back();
+        return "The game couldn't be saved: the \"My pets\" folder couldn't be made (" + reason +
                "). Exit or Alt+F4 again quits without saving.";
     }
 };
@@ -563,6 +567,47 @@ TEST(SaveResultLine, SaidOncePerReasonAndAgainAfterASaveThatWorked) {
     EXPECT_TRUE(save_result_line(told, failure("Access is denied")));  // a new reason
     EXPECT_FALSE(save_result_line(told, std::nullopt));
     EXPECT_TRUE(save_result_line(told, failure("Access is denied")));  // after one that worked
+}
+
+// The system's reason for a failure may end in a full stop of its own
+// ("Access denied." from Windows, "Not a directory" from Linux). Where a
+// line puts one before a full stop, the line still has only the one.
+TEST(SystemReasonInALine, EndsInOneFullStop) {
+    const auto failure = [](std::string reason) {
+        return SaveFailure{"message", std::move(reason), "Rex's file couldn't be written"};
+    };
+    const auto clock_line = [](const SaveFailure& f) {
+        std::optional<std::string> told;
+        return save_result_line(told, f).value_or(NarrationLine{}).text;
+    };
+    const std::string restarted = "The new version couldn't be started: Access denied. ";
+    const struct {
+        const char* where;
+        std::string said;
+        std::string want;
+    } cases[] = {
+        {"the quit question", quit_question(failure("Access denied.")),
+         "The game couldn't be saved: Rex's file couldn't be written (Access denied). Exit or "
+         "Alt+F4 again quits without saving."},
+        {"the quit question, a reason without a stop", quit_question(failure("Disk full")),
+         "The game couldn't be saved: Rex's file couldn't be written (Disk full). Exit or Alt+F4 "
+         "again quits without saving."},
+        {"the clock's save, where the reason ends the line", clock_line(failure("Access denied.")),
+         "The game couldn't be saved: Rex's file couldn't be written (Access denied.)"},
+        {"a new version not started, put back",
+         restart_failed_text("Access denied.", PutBack::done, "Tailwick.exe"),
+         restarted + "The update couldn't be used, so this version goes on."},
+        {"a new version not started, not put back",
+         restart_failed_text("Access denied.", PutBack::failed, "Tailwick.exe"),
+         restarted + "This version goes on, but its program file couldn't be put back: it is "
+                     "\"Tailwick.exe.old\" in the game's folder. Rename it to \"Tailwick.exe\" "
+                     "before starting Tailwick again."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.said, c.want) << c.where;
+        EXPECT_EQ(c.said.find(".."), std::string::npos) << c.where;
+        EXPECT_EQ(c.said.find(".)."), std::string::npos) << c.where;
+    }
 }
 
 TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
