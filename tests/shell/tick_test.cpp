@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "pet/events/dog_events.h"
+#include "pet/home/pet_actions_reports.h"
 #include "pet/home/with_pet.h"
 #include "pet/pet.h"
 #include "save/paths.h"
@@ -658,6 +659,8 @@ TEST_F(GameTick, ASecondPetsAnswersArePromptedWhenTheyComeToTheTop) {
         for (int tick = 0; tick < 10; ++tick) {
             EXPECT_FALSE(says(next_tick(game), max_prompt));
         }
+        EXPECT_TRUE(with_pet_report(*game.household, 1, PetReport::status)
+                        .ends_with("Max is chewing one of your shoes!"));
 
         Lines lines;
         if (then == Then::answered) {
