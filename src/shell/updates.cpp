@@ -15,7 +15,11 @@ constexpr std::string_view already_downloading = "A new version is already being
 
 UpdateStep begin_update_check(GameState& game, bool announce) {
     UpdateStep step;
-    if (game.updater.check_receiver || game.updater.download_receiver) {
+    if (game.updater.download_receiver) {
+        if (announce) step.speak = already_downloading;
+        return step;
+    }
+    if (game.updater.check_receiver) {
         if (announce) step.speak = "Already checking for a new version.";
         return step;
     }

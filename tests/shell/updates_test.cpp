@@ -43,6 +43,27 @@ TEST(Updates, OneCheckAtATime) {
     EXPECT_EQ(game.updater.countdown, -1);
 }
 
+// The player asking while a job runs hears what runs: a download is no check.
+TEST(Updates, CheckAskedForWhileAJobRunsSaysWhichJob) {
+    const struct {
+        bool checking;
+        bool downloading;
+        std::string_view said;
+    } cases[] = {
+        {true, false, "Already checking for a new version."},
+        {false, true, "A new version is already being downloaded."},
+        {true, true, "A new version is already being downloaded."},
+    };
+    for (const auto& c : cases) {
+        GameState game;
+        if (c.checking) game.updater.check_receiver = running_job<CheckOutcome>();
+        if (c.downloading) game.updater.download_receiver = running_job<DownloadOutcome>();
+        const UpdateStep step = begin_update_check(game, true);
+        EXPECT_EQ(step.speak, c.said) << c.checking << c.downloading;
+        EXPECT_FALSE(step.start_check);
+    }
+}
+
 TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
     struct Case {
         uint64_t policy;
