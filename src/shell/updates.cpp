@@ -28,13 +28,13 @@ using Start = NewVersionStart;
 
 // clang-format off
 constexpr auto new_version_rows = one_row_per_code<Start, NewVersionRow>({
-    //                   end it  put back  remember
+    //                   end it  remember
     {Start::waiting},
     {Start::up},
-    {Start::ended_early, false,  true,     true,  "it closed before its window opened"},
-    {Start::too_slow,    true,   true,     true,  "its window didn't open within a minute"},
+    {Start::ended_early, false,  true,  "it closed before its window opened"},
+    {Start::too_slow,    true,   true,  "its window didn't open within a minute"},
     // Not the version's fault; the player is leaving and isn't told.
-    {Start::given_up,    true,   true,     false},
+    {Start::given_up,    true,   false},
 }, &NewVersionRow::code);
 // clang-format on
 

@@ -104,11 +104,11 @@ struct NewVersionSeen {
 // A sign counts whatever else is seen: once up, the new version has the files.
 NewVersionStart judge_new_version(const NewVersionSeen& seen);
 
-// What the running copy does about each outcome.
+// What the running copy does about each outcome. Every one but waiting and
+// up puts this program back under its file's name, and it goes on.
 struct NewVersionRow {
     NewVersionStart code;
-    bool end_it = false;    // the new program is ended first
-    bool put_back = false;  // this program takes its file's name back and goes on
+    bool end_it = false;  // the new program is ended first
     // The version is at fault: it isn't put in or offered by itself again.
     bool remember = false;
     std::string_view reason = {};  // why it couldn't be started, told to the player

@@ -333,15 +333,13 @@ TEST(Updates, EachFailedStartSaysWhyAndOnlyTheVersionsFaultIsRemembered) {
     };
     for (const auto& c : cases) {
         const NewVersionRow& row = new_version_row(c.start);
-        EXPECT_TRUE(row.put_back) << int(c.start);
         EXPECT_EQ(row.end_it, c.end_it) << int(c.start);
         EXPECT_EQ(row.remember, c.remember) << int(c.start);
         if (!c.said.empty()) {
             EXPECT_EQ(restart_failed_text(row.reason, PutBack::done, "Tailwick.exe"), c.said);
         }
     }
-    EXPECT_FALSE(new_version_row(S::up).put_back);
-    EXPECT_FALSE(new_version_row(S::waiting).put_back);
+    EXPECT_FALSE(new_version_row(S::up).end_it);
 }
 
 class FailedStart : public GameFolderTest {
