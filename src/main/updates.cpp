@@ -112,7 +112,8 @@ void step_back(App& app, const NewVersionWatch& watch) {
     bool in_tray = false;
     if (GameBorrow game{app}) in_tray = game->tray.in_tray;
     if (in_tray) add_tray_icon(app);
-    if (watch.shown[static_cast<size_t>(WindowId::main)]) bring_forward(window_of(app, WindowId::main));
+    if (watch.shown[static_cast<size_t>(WindowId::main)])
+        bring_forward(window_of(app, WindowId::main));
 }
 
 // Looks at the new version once and acts on what is seen.

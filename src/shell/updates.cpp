@@ -82,7 +82,8 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
         if (game.updater.announced) step.speak = std::move(message->text);
     } else if (update_policy(game.settings) == UpdatePolicy::by_themselves &&
                !game.updater.announced) {
-        step.list = fill("Putting in the new version of Tailwick, {}.", {version_label(found->version)});
+        step.list =
+            fill("Putting in the new version of Tailwick, {}.", {version_label(found->version)});
         game.updater.installing = found->version;
         step.download = std::move(*found);
     } else {

@@ -131,7 +131,8 @@ TEST(Settings, AVersionThatCouldntBeStartedIsKeptOnALineOfItsOwn) {
         if (c.kept.empty()) {
             EXPECT_EQ(written.find("failed_version"), std::string::npos) << written;
         } else {
-            EXPECT_TRUE(written.ends_with("\nfailed_version=" + std::string(c.kept) + "\n")) << written;
+            const std::string line = "\nfailed_version=" + std::string(c.kept) + "\n";
+            EXPECT_TRUE(written.ends_with(line)) << written;
             EXPECT_EQ(parse_settings(written).failed_version, c.kept);
         }
     }
