@@ -78,4 +78,9 @@ std::string speakable_system_text(std::string_view text, std::string_view name) 
     return out;
 }
 
+std::string_view without_full_stop(std::string_view text) {
+    while (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace tw

@@ -16,4 +16,9 @@ inline constexpr size_t system_text_limit = 512;
 // `system_text_limit` characters. The name is never scanned again.
 std::string speakable_system_text(std::string_view text, std::string_view name);
 
+// A system text the line goes on after with a full stop of its own (as in
+// "({reason}). Exit or ..."): without the full stops it ends in, so the
+// line has one.
+std::string_view without_full_stop(std::string_view text);
+
 }  // namespace tw

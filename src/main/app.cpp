@@ -4,6 +4,7 @@
 
 #include "main/narration.h"
 #include "main/tray.h"
+#include "main/updates.h"
 #include "shell/saving.h"
 
 namespace tw {
@@ -36,6 +37,12 @@ void bring_forward(HWND window) {
 namespace {
 
 void leave_after(App& app, QuitStep (*save)(GameState&)) {
+    // The files are the new version's once it is up; one still starting is
+    // ended, and this copy leaves as it always does.
+    if (new_version_took_over(app)) {
+        PostQuitMessage(0);
+        return;
+    }
     bool in_tray = false;
     QuitStep step;
     {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@
 #include "shell/window_layouts.h"
 
 namespace tw {
+
+// A new version started after an update, watched until its window is up.
+struct NewVersionWatch {
+    HANDLE process = nullptr;
+    HANDLE up_sign = nullptr;  // the event it sets once its window is up
+    std::string program;       // its file, the program's own name
+    MonotonicTime began{};
+    // The windows hidden while it starts, shown again if it can't take over.
+    std::array<bool, window_count> shown{};
+};
 
 struct App {
     std::array<HWND, window_count> windows{};
@@ -34,6 +45,9 @@ struct App {
     WNDPROC happening_proc = nullptr;
     WNDPROC change_log_proc = nullptr;
     Presenter presenter;  // the picture as the main window shows it
+    std::optional<NewVersionWatch> new_version;  // while a new version starts
+    // The new version is up and has the game's files: this copy only leaves.
+    bool handed_over = false;
 
     bool borrowed = false;
     GameState game;

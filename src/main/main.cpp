@@ -68,14 +68,25 @@ std::string program_folder() {
     return files ? files->folder : ".";
 }
 
+// Set while an old copy that started this one after an update waits for
+// this one's window.
+HANDLE old_copy_waiting = nullptr;
+
 // Answers true when this copy may run. A mutex that can't be made at all
 // counts as no other copy; the handle stays open for the life of the process.
 bool become_the_only_copy() {
-    const std::wstring name = to_utf16(single_copy_mutex_name(program_folder()));
+    const std::string folder = program_folder();
+    const std::wstring name = to_utf16(single_copy_mutex_name(folder));
     const int attempts = single_copy_attempts(command_line_arguments());
+    // The old copy that started this one holds the mutex until this one's
+    // window is up: this one runs beside it, and keeps the mutex after it.
+    if (attempts > 1) {
+        old_copy_waiting = OpenEventW(EVENT_MODIFY_STATE, FALSE,
+                                      to_utf16(new_version_sign_name(folder)).c_str());
+    }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
-        if (!mutex || GetLastError() != ERROR_ALREADY_EXISTS) return true;
+        if (!mutex || GetLastError() != ERROR_ALREADY_EXISTS || old_copy_waiting) return true;
         CloseHandle(mutex);
         Sleep(single_copy_pause_ms);
     }
@@ -85,6 +96,18 @@ bool become_the_only_copy() {
     if (HWND first = FindWindowW(class_name.c_str(), L"Tailwick"))
         PostMessageW(first, come_forward_message, 0, 0);
     return false;
+}
+
+// This copy's window is up. An old copy waiting for it leaves now, and only
+// now does its program file go: had this one not come up, the old copy would
+// have taken its name back and gone on.
+void now_running() {
+    if (old_copy_waiting) {
+        SetEvent(old_copy_waiting);
+        CloseHandle(old_copy_waiting);
+        old_copy_waiting = nullptr;
+    }
+    clean_up_after_update();
 }
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -295,6 +318,8 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
             tray_callback(app, wparam, lparam);
             return true;
         case come_forward_message: {
+            // Out of sight for the new version, which takes the request itself.
+            if (new_version_starting(app)) return true;
             bool has_household = false;
             if (GameBorrow game{app}) has_household = has_pets(*game.game);
             // With no household yet the adoption window is the game.
@@ -320,7 +345,9 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
                 // Windows is signing out or shutting down: the save must be on
                 // the disk and the program file whole before this returns;
                 // there's no one left to tell.
-                {
+                // A new version that is up has the files; one still
+                // starting is ended first, and this program has its name back.
+                if (!new_version_took_over(app)) {
                     GameBorrow game{app};
                     if (game) (void)save_before_leaving(*game.game);
                 }
@@ -478,7 +505,6 @@ void run_message_loop() {
 
 int run_game(HINSTANCE instance) {
     if (!become_the_only_copy()) return 0;
-    clean_up_after_update();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the system voice; failure is fine
 
     if (!register_classes(instance)) {
@@ -526,12 +552,17 @@ int run_game(HINSTANCE instance) {
         {
             GameBorrow borrowed{*app};
             notes = startup_notes(*borrowed.game);
+        }
+        open_main_window(*app, notes);
+        now_running();
+        {
             // The cleared notice flags reach the files here; a failure is told
-            // by the first tick.
+            // by the first tick. Not before the window is up: an old copy
+            // waiting for it would go on from its own save had it not come up.
+            GameBorrow borrowed{*app};
             save_in_background(*borrowed.game);
             back_up_in_background(*borrowed.game);
         }
-        open_main_window(*app, notes);
         start_sounds_job(*app);
         HWND main = window_of(*app, WindowId::main);
         for (const std::string& notice : notices) {
@@ -540,6 +571,7 @@ int run_game(HINSTANCE instance) {
         }
     } else {
         show_adopt_page(*app);
+        now_running();
         start_sounds_job(*app);
     }
 

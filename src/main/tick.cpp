@@ -58,6 +58,7 @@ void refresh_picture(App& app) {
 }  // namespace
 
 void on_tick(App& app) {
+    if (!watch_new_version(app)) return;
     TickFirstPart first;
     {
         GameBorrow game{app};

@@ -2,10 +2,12 @@
 // collects their results in the tick and answers the two update windows.
 #include <windows.h>
 
+#include <chrono>
 #include <utility>
 
 #include "main/app.h"
 #include "main/narration.h"
+#include "main/tray.h"
 #include "main/updates.h"
 #include "shell/saving.h"
 #include "save/settings.h"
@@ -39,9 +41,26 @@ std::string file_name_of(const std::string& program) {
     return slash == std::string::npos ? program : program.substr(slash + 1);
 }
 
-// Starts the new program file and lets it run on its own; the reason when
-// it couldn't be started.
-std::optional<std::string> start_new_program(const std::string& program) {
+// How long an ended new program may take to go before its file is taken back.
+constexpr DWORD new_program_end_wait_ms = 10000;
+
+// The sign the new program gives once its window is up; nothing and the
+// reason when it couldn't be made.
+HANDLE make_up_sign(const std::string& folder, std::string& error) {
+    HANDLE sign = CreateEventW(nullptr, TRUE, FALSE,
+                               to_utf16(new_version_sign_name(folder)).c_str());
+    if (!sign) {
+        error = windows_error_text(GetLastError());
+        return nullptr;
+    }
+    // Only a copy of this game could have left it, and this start is a new one.
+    ResetEvent(sign);
+    return sign;
+}
+
+// Starts the new program file, which runs on its own; nothing and the
+// reason when it couldn't be started.
+HANDLE start_new_program(const std::string& program, std::string& error) {
     std::wstring line = to_utf16(quote_command_line(
         {program, std::string(updated_from_argument), std::string(running_version)}));
     STARTUPINFOW info{};
@@ -50,15 +69,86 @@ std::optional<std::string> start_new_program(const std::string& program) {
     if (!CreateProcessW(to_utf16(program).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &info, &started)) {
         // The system's text names the file ("%1 is not a valid Win32 application.").
-        return windows_error_text(GetLastError(), file_name_of(program));
+        error = windows_error_text(GetLastError(), file_name_of(program));
+        return nullptr;
     }
     CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    return std::nullopt;
+    return started.hProcess;
+}
+
+// The running program takes its file's name back and says why the new one
+// couldn't be started; `remember` when the new version was at fault.
+void go_on_without(App& app, const std::string& program, std::string_view reason, bool remember,
+                   bool said) {
+    const PutBack put_back = put_back_old_program(program_swaps(), program);
+    UpdateStep step;
+    {
+        GameBorrow game{app};
+        if (!game) return;
+        step = after_failed_start(*game.game, reason, put_back, file_name_of(program), remember);
+    }
+    if (said) carry_out(app, std::move(step));
+}
+
+// While the new version starts, this copy is out of sight: no key reaches
+// its game, which stands still, and nothing of it is saved.
+void step_aside(App& app, NewVersionWatch& watch) {
+    for (size_t i = 0; i < window_count; ++i) {
+        watch.shown[i] = IsWindowVisible(app.windows[i]) != FALSE;
+        ShowWindow(app.windows[i], SW_HIDE);
+    }
+    bool in_tray = false;
+    if (GameBorrow game{app}) {
+        in_tray = game->tray.in_tray;
+        // The tick sets them again when the game goes on.
+        set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
+    }
+    if (in_tray) remove_tray_icon(app);
+}
+
+void step_back(App& app, const NewVersionWatch& watch) {
+    for (size_t i = 0; i < window_count; ++i)
+        if (watch.shown[i]) ShowWindow(app.windows[i], SW_SHOW);
+    bool in_tray = false;
+    if (GameBorrow game{app}) in_tray = game->tray.in_tray;
+    if (in_tray) add_tray_icon(app);
+    if (watch.shown[static_cast<size_t>(WindowId::main)])
+        bring_forward(window_of(app, WindowId::main));
+}
+
+// Looks at the new version once and acts on what is seen.
+NewVersionStart settle_new_version(App& app, bool leaving) {
+    NewVersionWatch& watch = *app.new_version;
+    NewVersionSeen seen;
+    seen.up = WaitForSingleObject(watch.up_sign, 0) == WAIT_OBJECT_0;
+    seen.ended = WaitForSingleObject(watch.process, 0) == WAIT_OBJECT_0;
+    seen.leaving = leaving;
+    seen.waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - watch.began).count();
+    const NewVersionStart start = judge_new_version(seen);
+    if (start == NewVersionStart::waiting) return start;
+    const NewVersionRow& row = new_version_row(start);
+    if (row.end_it) {
+        TerminateProcess(watch.process, 1);
+        WaitForSingleObject(watch.process, new_program_end_wait_ms);
+    }
+    CloseHandle(watch.process);
+    CloseHandle(watch.up_sign);
+    const NewVersionWatch ended = std::move(watch);
+    app.new_version.reset();
+    if (start == NewVersionStart::up) {
+        app.handed_over = true;
+        return start;
+    }
+    // Shown again even when leaving: a quit refused for a failing save
+    // leaves the game open.
+    step_back(app, ended);
+    go_on_without(app, ended.program, row.reason, row.remember, !leaving);
+    return start;
 }
 
 // The download job has already put the new program file in place; the
-// window thread only saves, restarts or says why not.
+// window thread only saves, starts the new version or says why not.
 void restart_after_update(App& app, const InstallOutcome& installed) {
     if (auto* failed = std::get_if<UpdateMessage>(&installed)) {
         UpdateStep step;
@@ -73,26 +163,60 @@ void restart_after_update(App& app, const InstallOutcome& installed) {
     // The new version starts from this save, so it waits for the writer's
     // saves and is said if it fails.
     Lines failures;
+    std::string folder;
     {
         GameBorrow game{app};
-        if (game && game->household) failures = save_before_leaving(*game.game);
+        if (!game) return;
+        if (game->household) failures = save_before_leaving(*game.game);
+        folder = game->folder;
     }
     if (!failures.empty()) deliver_narration(app, failures, true);
     speak_now(app, "Tailwick was updated. Starting the new version...", true);
     // A copy that can't be started must not leave the player with no game
     // at all: this one goes on running, takes its file's name back and says why.
     const std::string& program = std::get<std::string>(installed);
-    if (auto error = start_new_program(program)) {
-        const PutBack put_back = put_back_old_program(program_swaps(), program);
-        const std::string text = restart_failed_text(*error, put_back, file_name_of(program));
-        add_timed_line(app, text);
-        speak_now(app, text, true);
+    std::string error;
+    HANDLE sign = make_up_sign(folder, error);
+    if (!sign) {
+        go_on_without(app, program, error, false, true);
         return;
     }
-    quit_game(app);
+    HANDLE process = start_new_program(program, error);
+    if (!process) {
+        CloseHandle(sign);
+        go_on_without(app, program, error, true, true);
+        return;
+    }
+    NewVersionWatch watch{process, sign, program, std::chrono::steady_clock::now(), {}};
+    step_aside(app, watch);
+    app.new_version = std::move(watch);
 }
 
 }  // namespace
+
+bool watch_new_version(App& app) {
+    if (app.handed_over) return false;
+    if (!app.new_version) return true;
+    switch (settle_new_version(app, false)) {
+        case NewVersionStart::waiting:
+            return false;
+        case NewVersionStart::up:
+            // Its files are the new version's now: nothing is saved.
+            PostQuitMessage(0);
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool new_version_took_over(App& app) {
+    if (!app.handed_over && app.new_version) (void)settle_new_version(app, true);
+    return app.handed_over;
+}
+
+bool new_version_starting(const App& app) {
+    return app.new_version || app.handed_over;
+}
 
 void start_update_check(App& app, bool announce) {
     UpdateStep step;

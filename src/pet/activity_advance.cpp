@@ -10,6 +10,7 @@
 #include "pet/cats/cat_commands.h"
 #include "pet/cats/pet_door.h"
 #include "pet/crate.h"
+#include "pet/events/answers.h"
 #include "pet/illness.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
@@ -545,9 +546,13 @@ void head_for_crate(Pet& pet, Lines& lines) {
 }
 
 // A dog that would come straight back out of its crate (hungry, bored, ...)
-// isn't sent into it; otherwise it would go in and out every tick.
+// isn't sent into it; otherwise it would go in and out every tick. Nor is a
+// dog whose mischief waits for the player's answer: the answers are for a dog
+// still at it. Like the dog's other reasons to stay out, these are looked at
+// before the chance is drawn.
 bool crate_tempts(Pet& pet, double extra) {
-    return !wants_out_of_crate(pet) && wants_crate_by_itself(pet, extra);
+    return !event_waits_for_answer(pet.event.kind) && !wants_out_of_crate(pet) &&
+           wants_crate_by_itself(pet, extra);
 }
 
 void go_to_bed(Pet& pet, bool night, Lines& lines) {

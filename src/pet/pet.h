@@ -33,6 +33,9 @@ struct HouseFacts {
     bool litter_box_usable = true;
     bool box_needs_scooping = false;
     bool has_scratching_post = false;
+    // A pet earlier in the household waits for an answer: its answers hold
+    // the top of the Things to do list, so this pet's prompt waits its turn.
+    bool answers_ahead = false;
     std::optional<std::string> companion;  // a friendly dog in the same room
     bool fresh = false;                    // set each time the household copies them in
 };

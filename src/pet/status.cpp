@@ -214,7 +214,9 @@ std::string pet_summary(const Pet& pet) {
     if (!(pet.checkup_in > 0)) text += fill(" {}'s checkup is overdue.", {pet.name});
     text += grooming_piece(pet);
     if (const std::string_view event = waiting_event_text(pet.event.kind); !event.empty()) {
-        text += fill(" {} {}", {fill(event, {pet.name}), event_prompt(pet, pet.event.kind)});
+        text += " " + fill(event, {pet.name});
+        // Behind another pet's answers, where to answer isn't at the top yet.
+        if (!pet.house.answers_ahead) text += " " + event_prompt(pet, pet.event.kind);
     }
     if (pet.special_show.kind != ShowKind::none) {
         const auto kind =

@@ -149,6 +149,9 @@ struct PetEvent {
     EventKind kind = EventKind::none;
     uint64_t arg = 0;
     double left = 0;  // seconds until it ends by itself
+    // The player has heard where its answers are since they last came to
+    // the top of the Things to do list.
+    bool prompted = false;
 };
 
 // ---------------------------------------------------------------- issues

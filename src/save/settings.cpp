@@ -27,6 +27,19 @@ uint64_t setting_number(std::string_view value) {
     return number;
 }
 
+// Numbers joined by single dots, as the updater writes a version; anything
+// else forgets the version, which at worst lets it be tried once more.
+bool is_version_text(std::string_view text) {
+    constexpr size_t longest = 64;
+    if (text.empty() || text.size() > longest || text.front() == '.' || text.back() == '.')
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' ? text[i - 1] == '.' : c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- the table
 
 using K = SettingKey;
@@ -203,9 +216,13 @@ Settings parse_settings(std::string_view text) {
         }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
-        const SettingRow* row = find_row(trim_white_space(line.substr(0, equals)));
-        if (row)
-            take_value(settings, *row, setting_number(trim_white_space(line.substr(equals + 1))));
+        const std::string_view key = trim_white_space(line.substr(0, equals));
+        const std::string_view value = trim_white_space(line.substr(equals + 1));
+        if (key == failed_version_key) {
+            settings.failed_version = is_version_text(value) ? std::string(value) : std::string();
+        } else if (const SettingRow* row = find_row(key)) {
+            take_value(settings, *row, setting_number(value));
+        }
     }
     return settings;
 }
@@ -216,6 +233,12 @@ std::string settings_text(const Settings& settings) {
         text += row.key;
         text += '=';
         text += uint_text(settings.*row.field);
+        text += '\n';
+    }
+    if (!settings.failed_version.empty()) {
+        text += failed_version_key;
+        text += '=';
+        text += settings.failed_version;
         text += '\n';
     }
     return text;

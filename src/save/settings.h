@@ -50,7 +50,14 @@ struct Settings {
     uint64_t alpha5_told = setting_default(SettingKey::alpha5_told);
     uint64_t pet_cap = setting_default(SettingKey::pet_cap);
     uint64_t alpha6_told = setting_default(SettingKey::alpha6_told);
+    // A version whose program was put in here but couldn't be started
+    // ("0.9.0"), or empty. Text, so it stands outside the table, on a line of
+    // its own after the table's, written only when there is one: a program
+    // that doesn't know the key passes the line over.
+    std::string failed_version;
 };
+
+inline constexpr std::string_view failed_version_key = "failed_version";
 
 // How a value read from the file is taken.
 enum class SettingKind : uint8_t {

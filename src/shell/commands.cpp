@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "pet/events/answers.h"
 #include "pet/pronouns.h"
+#include "pet/say.h"
 #include "shell/command_table.h"
 
 namespace tw {
@@ -75,6 +76,21 @@ std::optional<size_t> first_dying_pet(const std::vector<Pet>& pets) {
 
 std::optional<size_t> first_answerable_pet(const std::vector<Pet>& pets) {
     return first_pet(pets, waits_for_answer);
+}
+
+Lines prompt_answers_at_top(std::vector<Pet>& pets) {
+    Lines lines;
+    const std::optional<size_t> top = first_answerable_pet(pets);
+    for (size_t i = 0; i < pets.size(); ++i) {
+        PetEvent& event = pets[i].event;
+        if (i != top) {
+            event.prompted = false;
+        } else if (!event.prompted) {
+            event.prompted = true;
+            lines.push_back(say(event_prompt(pets[i], event.kind)));
+        }
+    }
+    return lines;
 }
 
 std::optional<size_t> first_stuck_pet(const std::vector<Pet>& pets) {

@@ -97,6 +97,13 @@ std::optional<size_t> first_dying_pet(const std::vector<Pet>& pets);
 std::optional<size_t> first_answerable_pet(const std::vector<Pet>& pets);
 std::optional<size_t> first_stuck_pet(const std::vector<Pet>& pets);
 
+// The prompt of the answers at the top of "Things to do", when the player
+// hasn't heard it since they came there: a pet's mischief that began behind
+// another's is prompted once the other's is answered, over or gone with its
+// pet, and answers pushed down by another pet's are prompted again when they
+// are back on top. Called after every tick and every answer.
+Lines prompt_answers_at_top(std::vector<Pet>& pets);
+
 // The codes "Things to do" lists for the household now, in row order.
 // `show_past_pets`: the setting is on and someone is remembered.
 std::vector<Command> things_to_do_codes(const Household& household, bool show_past_pets);

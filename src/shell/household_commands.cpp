@@ -21,8 +21,11 @@ ShellStep answer(CommandScope& scope, uint8_t choice) {
     const std::optional<size_t> who = first_answerable_pet(household.pets);
     if (!who) return delivered({say("That's all over now.")});
     scope.shown_pet = *who;
-    return delivered(
-        with_pet(household, *who, [choice](Pet& pet) { return respond_to_event(pet, choice); }));
+    Lines lines =
+        with_pet(household, *who, [choice](Pet& pet) { return respond_to_event(pet, choice); });
+    for (NarrationLine& line : prompt_answers_at_top(household.pets))
+        lines.push_back(std::move(line));
+    return delivered(std::move(lines));
 }
 
 ShellStep open_window(ShellWindow window) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/system_text.h"
 #include "base/text.h"
 #include "pet/say.h"
 #include "save/save_game.h"
@@ -28,6 +29,11 @@ NarrationLine failure_line(std::string text) {
 }
 
 }  // namespace
+
+std::string quit_question(const SaveFailure& failure) {
+    return fill("The game couldn't be saved: {} ({}). Exit or Alt+F4 again quits without saving.",
+                {failure.what, std::string(without_full_stop(failure.reason))});
+}
 
 std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
                                               const std::optional<SaveFailure>& failure) {
@@ -102,7 +108,7 @@ QuitStep quit_asked(GameState& game) {
     std::erase_if(step.lines, [&](const NarrationLine& line) { return line.text == told; });
     game.saving.failure_told = failure->reason;
     game.saving.quit_refused = true;
-    step.lines.push_back(failure_line(told + ". Exit or Alt+F4 again quits without saving."));
+    step.lines.push_back(failure_line(quit_question(*failure)));
     step.quit = false;
     return step;
 }

@@ -66,6 +66,11 @@ struct QuitStep {
     bool quit = true;  // false: the game stays open
 };
 
+// What a quit whose save failed asks: "The game couldn't be saved: {what}
+// ({reason}). Exit or Alt+F4 again quits without saving.", the reason
+// without the full stop the system may end it in.
+std::string quit_question(const SaveFailure& failure);
+
 // The player's quit: Exit in Things to do or the tray's menu, Alt+F4 or the
 // close box. The game is saved first, and goes on when that fails, with
 // "The game couldn't be saved: {what} ({reason}). Exit or Alt+F4 again

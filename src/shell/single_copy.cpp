@@ -14,6 +14,10 @@ std::string single_copy_mutex_name(std::string_view folder_utf8) {
     return name;
 }
 
+std::string new_version_sign_name(std::string_view folder_utf8) {
+    return single_copy_mutex_name(folder_utf8) + "-new-version-up";
+}
+
 int single_copy_attempts(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         if (argument == updated_from_argument) return 60;

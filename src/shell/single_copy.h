@@ -19,6 +19,12 @@ inline constexpr uint32_t single_copy_pause_ms = 250;
 // different letter cases is one game.
 std::string single_copy_mutex_name(std::string_view folder_utf8);
 
+// After an update the old copy starts the new one and waits, holding on to
+// the mutex, until the new one sets this event, once its window is up; a
+// new copy that finds the event runs beside it. One name per folder, as
+// the mutex's.
+std::string new_version_sign_name(std::string_view folder_utf8);
+
 // 60 tries while an update's old copy may still be quitting, else 1.
 int single_copy_attempts(const std::vector<std::string>& arguments);
 

@@ -9,6 +9,7 @@
 #include "pet/home/household_tick.h"
 #include "pet/shows/odd_job_table.h"
 #include "save/paths.h"
+#include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/saving.h"
 
@@ -183,6 +184,11 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     Household& household = *game.household;
 
     out.lines = household_tick(household, step, tick_context(game.settings, local, game.tray.in_tray));
+    // Answers that came to the top since the last tick (an event ahead ran
+    // out, or its pet left the household) are prompted here; an answer the
+    // player gives prompts the next ones itself.
+    for (NarrationLine& line : prompt_answers_at_top(household.pets))
+        out.lines.push_back(std::move(line));
     advance_scene(game, step);
 
     const std::vector<LoopRequest> loops = looping_requests(household.pets, game.tray.in_tray);

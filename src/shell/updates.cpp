@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/code_table.h"
+#include "base/system_text.h"
 #include "base/text.h"
 #include "shell/game_state.h"
 
@@ -11,11 +13,41 @@ namespace {
 
 constexpr std::string_view already_downloading = "A new version is already being downloaded.";
 
+// The version found is the one put in here before whose program couldn't be
+// started. Compared as versions, so "0.9.0" and "0.9.00" are one.
+bool failed_here(const Settings& settings, std::string_view version) {
+    const auto failed = parse_version(settings.failed_version);
+    return failed && failed == parse_version(version);
+}
+
+std::string failed_here_text(std::string_view version) {
+    return fill("The newest version, {}, couldn't be started here, so you still have {}.",
+                {version_label(version), version_label(running_version)});
+}
+
+using Start = NewVersionStart;
+
+// clang-format off
+constexpr auto new_version_rows = one_row_per_code<Start, NewVersionRow>({
+    //                   end it  remember
+    {Start::waiting},
+    {Start::up},
+    {Start::ended_early, false,  true,  "it closed before its window opened"},
+    {Start::too_slow,    true,   true,  "its window didn't open within a minute"},
+    // Not the version's fault; the player is leaving and isn't told.
+    {Start::given_up,    true,   false},
+}, &NewVersionRow::code);
+// clang-format on
+
 }  // namespace
 
 UpdateStep begin_update_check(GameState& game, bool announce) {
     UpdateStep step;
-    if (game.updater.check_receiver || game.updater.download_receiver) {
+    if (game.updater.download_receiver) {
+        if (announce) step.speak = already_downloading;
+        return step;
+    }
+    if (game.updater.check_receiver) {
         if (announce) step.speak = "Already checking for a new version.";
         return step;
     }
@@ -29,12 +61,18 @@ UpdateStep begin_update_check(GameState& game, bool announce) {
 
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
     UpdateStep step;
+    auto* found = std::get_if<UpdateInfo>(&outcome);
+    // Known not to start here: it never waits and is never put in.
+    const bool failed = found && failed_here(game.settings, found->version);
     if (game.updater.download_receiver) {
         // A check started before "Update now" must not offer again, speak or
         // start a second download; it only keeps the newest version waiting.
-        if (auto* info = std::get_if<UpdateInfo>(&outcome))
-            game.updater.pending_update = std::move(*info);
+        if (found && !failed) game.updater.pending_update = std::move(*found);
         if (game.updater.check_announced) step.speak = already_downloading;
+        return step;
+    }
+    if (failed) {
+        if (game.updater.announced) step.speak = failed_here_text(found->version);
         return step;
     }
     if (std::holds_alternative<NoNewerVersion>(outcome)) {
@@ -43,16 +81,15 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
         }
     } else if (auto* message = std::get_if<UpdateMessage>(&outcome)) {
         if (game.updater.announced) step.speak = std::move(message->text);
+    } else if (update_policy(game.settings) == UpdatePolicy::by_themselves &&
+               !game.updater.announced) {
+        step.list =
+            fill("Putting in the new version of Tailwick, {}.", {version_label(found->version)});
+        game.updater.installing = found->version;
+        step.download = std::move(*found);
     } else {
-        UpdateInfo& info = std::get<UpdateInfo>(outcome);
-        if (update_policy(game.settings) == UpdatePolicy::by_themselves &&
-            !game.updater.announced) {
-            step.list = fill("Putting in the new version of Tailwick, {}.", {version_label(info.version)});
-            step.download = std::move(info);
-        } else {
-            game.updater.pending_update = std::move(info);
-            step.show_offer = !game.tray.in_tray;
-        }
+        game.updater.pending_update = std::move(*found);
+        step.show_offer = !game.tray.in_tray;
     }
     return step;
 }
@@ -81,6 +118,7 @@ UpdateStep update_now(GameState& game) {
     if (!offer) return step;
     step.speak = fill("Downloading {}...", {version_label(offer->version)});
     game.updater.announced = true;
+    game.updater.installing = offer->version;
     step.download = std::move(offer);
     return step;
 }
@@ -97,7 +135,7 @@ std::string offer_change_log(const UpdateInfo& offer) {
 
 std::string restart_failed_text(std::string_view error, PutBack put_back,
                                 std::string_view program_name) {
-    while (!error.empty() && error.back() == '.') error.remove_suffix(1);
+    error = without_full_stop(error);
     if (put_back == PutBack::done) {
         return fill("The new version couldn't be started: {}. The update couldn't be used, so this "
                     "version goes on.",
@@ -108,6 +146,37 @@ std::string restart_failed_text(std::string_view error, PutBack put_back,
                 "file couldn't be put back: it is \"{}\" in the game's folder. Rename it to \"{}\" "
                 "before starting Tailwick again.",
                 {std::string(error), old_file_path(program_name), std::string(program_name)});
+}
+
+NewVersionStart judge_new_version(const NewVersionSeen& seen) {
+    if (seen.up) return NewVersionStart::up;
+    if (seen.ended) return NewVersionStart::ended_early;
+    if (seen.leaving) return NewVersionStart::given_up;
+    // Not a number (a clock gone wrong) waits no longer than the patience.
+    if (!(seen.waited < new_version_patience)) return NewVersionStart::too_slow;
+    return NewVersionStart::waiting;
+}
+
+const NewVersionRow& new_version_row(NewVersionStart start) {
+    return new_version_rows[static_cast<size_t>(start)];
+}
+
+UpdateStep after_failed_start(GameState& game, std::string_view reason, PutBack put_back,
+                              std::string_view program_name, bool remember) {
+    UpdateStep step;
+    if (remember) {
+        if (const auto version = parse_version(game.updater.installing)) {
+            game.settings.failed_version = version_text(*version);
+            if (game.updater.pending_update &&
+                parse_version(game.updater.pending_update->version) == version) {
+                game.updater.pending_update.reset();
+            }
+            save_changed_settings(game);
+        }
+    }
+    step.speak = restart_failed_text(reason, put_back, program_name);
+    step.list = step.speak;
+    return step;
 }
 
 }  // namespace tw

@@ -19,6 +19,10 @@ struct GameState;
 
 inline constexpr double update_check_period = 43200;  // counted 0.05 per tick
 
+// Real seconds a new version's program has to open its window after an
+// update: far more than a start takes, even on a busy machine.
+inline constexpr double new_version_patience = 60;
+
 // The updater's share of the game state.
 struct UpdaterState {
     std::optional<UpdateInfo> pending_update;  // a newer version waiting for the player
@@ -32,6 +36,7 @@ struct UpdaterState {
     // `announced` for a download since.
     bool check_announced = false;
     bool offer_shown = false;  // the new-version window shows the offer, not what is new
+    std::string installing;    // the version the download that runs (or ran last) puts in
 };
 
 struct UpdateStep {
@@ -48,7 +53,8 @@ UpdateStep begin_update_check(GameState& game, bool announce);
 
 // While a download or its putting-in runs, a check's result changes nothing
 // but the version waiting; a check the player asked for is answered as
-// "Update now" would be.
+// "Update now" would be. A version that couldn't be started here is never
+// offered or put in by itself; the player's own check says so.
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome);
 
 // A download or its putting-in that failed with this message.
@@ -73,5 +79,47 @@ std::string offer_change_log(const UpdateInfo& offer);
 // after the running one was put back (or not) under the program's file name.
 std::string restart_failed_text(std::string_view error, PutBack put_back,
                                 std::string_view program_name);
+
+// After an update the running copy starts the new program and stays, out
+// of sight and with its game standing still, until the new one gives its
+// sign that its window is up; only then does it leave, and the new one
+// deletes the old program file. A new program that ends first, or isn't up
+// in time, must not leave the player with no game.
+enum class NewVersionStart : uint8_t {
+    waiting,      // neither up nor ended, within the patience
+    up,           // its window is up: this copy leaves unsaved, the files are the new one's
+    ended_early,  // it ended before its window was up
+    too_slow,     // its window wasn't up in time
+    given_up,     // this copy is ending (a quit, Windows ending the session)
+    count,        // not an outcome: how many there are
+};
+
+struct NewVersionSeen {
+    bool up = false;       // it has given its sign
+    bool ended = false;    // its process has ended
+    bool leaving = false;  // this copy must end now
+    double waited = 0;     // real seconds since it was started
+};
+
+// A sign counts whatever else is seen: once up, the new version has the files.
+NewVersionStart judge_new_version(const NewVersionSeen& seen);
+
+// What the running copy does about each outcome. Every one but waiting and
+// up puts this program back under its file's name, and it goes on.
+struct NewVersionRow {
+    NewVersionStart code;
+    bool end_it = false;  // the new program is ended first
+    // The version is at fault: it isn't put in or offered by itself again.
+    bool remember = false;
+    std::string_view reason = {};  // why it couldn't be started, told to the player
+};
+const NewVersionRow& new_version_row(NewVersionStart start);
+
+// After the new program couldn't be started, or couldn't take over, and the
+// running one was put back (or not): the text, said and listed. A version at
+// fault is remembered in the settings, saved at once; a failing save is told
+// as any settings save is, and the version is still passed over in this run.
+UpdateStep after_failed_start(GameState& game, std::string_view reason, PutBack put_back,
+                              std::string_view program_name, bool remember);
 
 }  // namespace tw

@@ -29,7 +29,12 @@ void fill_device(AudioCallbackState& state, std::span<Sample> device, Convert co
     const size_t channels = state.channels == 0 ? 1 : state.channels;
     const size_t frames = device.size() / channels;
     state.scratch.resize(frames);
-    state.quiet_frames = mix_voices(*state.mixer, state.scratch) ? 0 : state.quiet_frames + frames;
+    if (mix_voices(*state.mixer, state.scratch)) {
+        state.quiet_frames = 0;
+        state.silent_and_taking_nothing_since.reset();
+    } else {
+        state.quiet_frames += frames;
+    }
     Sample* out = device.data();
     for (size_t f = 0; f < frames; ++f) {
         const StereoFrame frame = state.scratch[f];
@@ -408,8 +413,19 @@ bool wake_if_resting(MixerShared& mixer) {
     return true;
 }
 
+namespace {
+
+bool had_nothing_to_play_long_enough(const AudioCallbackState& state) {
+    const uint64_t seconds = static_cast<uint64_t>(kStreamRestsAfter.count());
+    if (state.quiet_frames >= uint64_t{state.rate} * seconds) return true;
+    return state.silent_and_taking_nothing_since &&
+           state.mixer->clock() - *state.silent_and_taking_nothing_since >= kStreamRestsAfter;
+}
+
+}  // namespace
+
 bool audio_may_rest(AudioCallbackState& state) {
-    if (state.quiet_frames < state.rate) return false;
+    if (!had_nothing_to_play_long_enough(state)) return false;
     MixerShared& mixer = *state.mixer;
     std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
     if (!hold.owns_lock() || !mixer.voices.empty()) return false;
@@ -421,6 +437,7 @@ void audio_resumes(AudioCallbackState& state) {
     state.quiet_frames = 0;
     // A device opened again gets its own second, whatever the one before did.
     state.taking_nothing_since.reset();
+    state.silent_and_taking_nothing_since.reset();
     std::lock_guard<std::mutex> hold(state.mixer->lock);
     state.mixer->device_lost = false;
 }
@@ -431,16 +448,20 @@ bool audio_device_stalled(AudioCallbackState& state, size_t frames_taken) {
         return false;
     }
     MixerShared& mixer = *state.mixer;
+    bool nothing_to_play = false;
     {
         // Without the list nothing is known either way: ask again next time.
         std::unique_lock<std::mutex> hold(mixer.lock, std::try_to_lock);
         if (!hold.owns_lock()) return false;
-        if (mixer.voices.empty()) {
-            state.taking_nothing_since.reset();
-            return false;
-        }
+        nothing_to_play = mixer.voices.empty();
     }
     const auto now = mixer.clock();
+    if (nothing_to_play) {
+        state.taking_nothing_since.reset();
+        if (!state.silent_and_taking_nothing_since) state.silent_and_taking_nothing_since = now;
+        return false;
+    }
+    state.silent_and_taking_nothing_since.reset();
     if (!state.taking_nothing_since) state.taking_nothing_since = now;
     return now - *state.taking_nothing_since >= kStalledDeviceIsLostAfter;
 }

@@ -56,6 +56,9 @@ inline constexpr std::chrono::seconds kDeviceRetryEvery{1};
 // that is merely slow takes some now and then.
 inline constexpr std::chrono::seconds kStalledDeviceIsLostAfter{1};
 
+// A stream with nothing to play for this long stops (see `audio_may_rest`).
+inline constexpr std::chrono::seconds kStreamRestsAfter{1};
+
 // Shared by the window thread and the audio thread; whoever holds it last
 // frees it.
 struct MixerShared {
@@ -107,6 +110,11 @@ struct AudioCallbackState {
     // When the device was first found taking no frames with sound waiting,
     // since it last took any or had nothing to play.
     std::optional<std::chrono::steady_clock::time_point> taking_nothing_since;
+    // When the device was first found taking no frames with nothing to
+    // play, since there was last something to play. Nothing is mixed for a
+    // device that takes nothing, so the quiet frames alone would never let
+    // the stream rest.
+    std::optional<std::chrono::steady_clock::time_point> silent_and_taking_nothing_since;
 };
 
 // Fill a device buffer of interleaved samples (one per channel in each
@@ -119,8 +127,11 @@ void audio_callback_i16(AudioCallbackState& state, std::span<int16_t> device);
 // open keeps neither the processor nor the sound device awake.
 //
 // Audio thread, after a buffer: whether the stream may stop now, which it
-// may once a second of silence has been mixed and no voice has come since.
-// Then the mixer counts as resting until `wake_if_resting`.
+// may once it has had nothing to play for `kStreamRestsAfter` and no voice
+// has come since: that much silence mixed, or that long by the mixer's
+// clock since the device, with nothing to play, was first found taking no
+// frames (see `audio_device_stalled`). Then the mixer counts as resting
+// until `wake_if_resting`.
 bool audio_may_rest(AudioCallbackState& state);
 
 // Audio thread, when the stream starts again.
@@ -130,7 +141,8 @@ void audio_resumes(AudioCallbackState& state);
 // frames the device took: whether it has taken none for
 // `kStalledDeviceIsLostAfter` by the mixer's clock while there was sound to
 // play, and so counts as lost like a device whose calls fail. Silence never
-// counts: with nothing to play there is nothing to miss.
+// counts: with nothing to play there is nothing to miss, and the time it
+// takes nothing then counts towards the stream's rest instead.
 bool audio_device_stalled(AudioCallbackState& state, size_t frames_taken);
 
 // When there is no device to play on (see `device_lost`): the stream rests

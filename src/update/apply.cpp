@@ -196,10 +196,6 @@ bool runs_from_build_folder() {
     return files && is_build_folder(files->folder);
 }
 
-std::string old_file_path(std::string_view program) {
-    return std::string(program) + ".old";
-}
-
 std::unique_lock<std::mutex> lock_work_folder() {
     // Never destroyed: the start-up clean-up may still hold it while the
     // process ends.

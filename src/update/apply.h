@@ -32,8 +32,6 @@ OwnFiles own_files_of(const std::string& program);  // for the path of a program
 bool is_build_folder(std::string_view folder);
 bool runs_from_build_folder();
 
-std::string old_file_path(std::string_view program);
-
 // Both the update and the sounds-file job empty and refill the work folder;
 // whoever holds this has it alone.
 std::unique_lock<std::mutex> lock_work_folder();

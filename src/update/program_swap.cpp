@@ -1,9 +1,12 @@
 #include "update/program_swap.h"
 
 #include "base/files.h"
-#include "update/apply.h"
 
 namespace tw {
+
+std::string old_file_path(std::string_view program) {
+    return std::string(program) + ".old";
+}
 
 ProgramSwaps& program_swaps() {
     static ProgramSwaps swaps;

@@ -7,10 +7,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/closing_gate.h"
 
 namespace tw {
+
+// Where the running program file goes while the new one takes its name.
+std::string old_file_path(std::string_view program);
 
 // Held for the whole of a swap; closed as the game ends.
 using ProgramSwaps = ClosingGate<std::mutex>;

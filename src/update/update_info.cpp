@@ -144,6 +144,16 @@ std::optional<Version> parse_version(std::string_view text) {
     }
 }
 
+std::string version_text(const Version& version) {
+    std::string text;
+    for (const uint32_t number : version.numbers) {
+        if (!text.empty()) text += '.';
+        char digits[16];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    }
+    return text;
+}
+
 std::string version_label(std::string_view version) {
     const auto parsed = parse_version(version);
     if (parsed && parsed->numbers.size() >= 2 && parsed->numbers[0] == 0) {

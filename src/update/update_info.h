@@ -45,6 +45,9 @@ std::optional<UpdateInfo> parse_update_info(std::string_view text);
 // Decimal numbers separated by "."; spaces around the numbers are allowed.
 std::optional<Version> parse_version(std::string_view text);
 
+// The numbers joined by ".", as a version is stored: "0.9.0".
+std::string version_text(const Version& version);
+
 // The name under which the player sees a version: "alpha 8" for 0.8.x,
 // otherwise "version " and the text as given.
 std::string version_label(std::string_view version);

@@ -72,7 +72,32 @@ failed=0
 problems=()
 
 # --- Helpers. ---
-drive() { wine "$driver" "$@" 2>/dev/null; }
+# Runs the driver. A query prints a line whenever it runs (only the rows of
+# an empty list are nothing), yet on a loaded machine Wine now and then
+# fails to run it at all, and then nothing comes: a query that printed
+# nothing is asked again, a few times, so a check fails only on an answer
+# the game gave. The commands that act (keys, close, post, repaint) print
+# nothing when they work and run once: run again they would act twice.
+drive_tries=3
+drive() {
+  case $1 in
+    state | wait | rows | focus | selection | caret | visible | extent | checked | texts | \
+      count | foreground | colour) ;;
+    *) wine "$driver" "$@" 2>/dev/null; return ;;
+  esac
+  local said status try=1
+  while :; do
+    # The exit status rides after the output, so trailing empty rows stay.
+    said=$(wine "$driver" "$@" 2>/dev/null; printf ':%s' "$?")
+    status=${said##*:}
+    said=${said%:*}
+    [ -n "$said" ] || [ "$try" -ge "$drive_tries" ] && break
+    try=$((try + 1))
+    sleep 0.5
+  done
+  printf '%s' "$said"
+  return "$status"
+}
 # A fresh game folder holding the program and the stand-in library.
 # Each test names a game folder of its own: a name used twice starts the later
 # test in the earlier one's saved game, with its pets and settings.
@@ -1060,13 +1085,18 @@ remove_update_doubles() {
   rm -rf "$update_site"
 }
 # Lists the website's version 0.9.0: this very program with a mark at its
-# end, and its change log, in a sub-folder of a zip archive of stored members.
+# end (or the file $1 as its program), and its change log, in a sub-folder of
+# a zip archive of stored members.
 publish_alpha_9() {
   local tree=$work/update-tree
   rm -rf "$tree"
   mkdir -p "$tree/Tailwick 0.9"
-  cp "$game_exe" "$tree/Tailwick 0.9/Tailwick.exe"
-  printf 'NEW-COPY' >>"$tree/Tailwick 0.9/Tailwick.exe"
+  if [ -n "${1:-}" ]; then
+    cp "$1" "$tree/Tailwick 0.9/Tailwick.exe"
+  else
+    cp "$game_exe" "$tree/Tailwick 0.9/Tailwick.exe"
+    printf 'NEW-COPY' >>"$tree/Tailwick 0.9/Tailwick.exe"
+  fi
   local log='Version 0.9.0 - a new park\nThe dogs can run.\n\nVersion 0.8.0 - old\nOld things.\n'
   printf "$log" >"$tree/Tailwick 0.9/Change log.txt"
   (cd "$tree" && bsdtar --format zip --options zip:compression=store \
@@ -1134,14 +1164,9 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   # Put new versions in by themselves.
   sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
   install_update_doubles
-  publish_alpha_9
   # A program file that Windows can't start.
-  printf 'not a program' >"$work/update-tree/Tailwick 0.9/Tailwick.exe"
-  rm "$update_site/Tailwick-0.9.zip"
-  (cd "$work/update-tree" && bsdtar --format zip --options zip:compression=store \
-    -cf "$update_site/Tailwick-0.9.zip" "Tailwick 0.9")
-  sed -i "s/^Size: .*/Size: $(stat -c %s "$update_site/Tailwick-0.9.zip")/; s/^SHA-256: .*/SHA-256: $(sha256sum "$update_site/Tailwick-0.9.zip" | cut -d' ' -f1)/" \
-    "$update_site/update.txt"
+  printf 'not a program' >"$work/not-a-program"
+  publish_alpha_9 "$work/not-a-program"
   start_game "$folder"
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
@@ -1162,11 +1187,109 @@ test_a_new_version_that_cannot_start_leaves_the_game_running() {
   # The program's name is this version again, and it starts.
   cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
   [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  check "version remembered" "$(grep '^failed_version=' "$folder/Settings.txt")" "failed_version=0.9.0"
   close_the_game "$pid"
   start_game "$folder"
   pid=$started
   check "started again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   close_the_game "$pid"
+  remove_update_doubles
+}
+
+# How many times curl was asked for the update information, and for an archive.
+checks_made() { grep -c 'update\.txt$' "$update_site/curl.log" 2>/dev/null; }
+downloads_made() { grep -c 'Tailwick-0\.9\.zip' "$update_site/curl.log" 2>/dev/null; }
+checked_more_than() { [ "$(checks_made)" -gt "$1" ]; }
+# The player's check, asked again while the silent one of the first opening
+# still runs, until it is answered with $2 or the patience runs out.
+players_check_says() {
+  local deadline=$(($(date +%s%N) + patience * 1000000000)) busy
+  until [ "$(times_said "$1" "$2")" -ge 1 ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    busy=$(times_said "$1" "Already checking for a new version.")
+    run_thing "Check for a new version (you have alpha 8)"
+    said_within "$1" "$2" 5 || [ "$(times_said "$1" "Already checking for a new version.")" -gt "$busy" ] || return 1
+  done
+}
+# The heartbeat of the stand-in for a new version.
+new_version_beat() { cat "$update_site/new-version.alive" 2>/dev/null; }
+new_version_still_for_a_second() {
+  local before
+  before=$(new_version_beat)
+  sleep 1
+  [ "$(new_version_beat)" = "$before" ]
+}
+
+# A new version whose program ends at once, without a window: the game
+# waited out of sight for it, takes its program's name back and goes on, and
+# the next start passes that version over.
+test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again() {
+  local folder
+  folder=$(one_dog_game ends-early)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
+  local why="The new version couldn't be started: it closed before its window opened. The update couldn't be used, so this version goes on."
+  update_said_within "$folder" "$why" "$patience"
+  check "shown again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a new copy to take over")
+  [ -e "$update_site/new-version.started" ] || problems+=("the new version wasn't started")
+  cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
+  [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  drive rows "${main[@]}" "$happening" | grep -qF -- "$why" || problems+=("why wasn't listed")
+  check "version remembered" "$(grep '^failed_version=' "$folder/Settings.txt")" "failed_version=0.9.0"
+  close_the_game "$pid"
+
+  # The next start's silent check finds alpha 9 again and passes it over.
+  local checks
+  checks=$(checks_made)
+  start_game "$folder"
+  pid=$started
+  check "started again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within checked_more_than "$checks" || problems+=("the next start didn't check")
+  players_check_says "$folder" \
+    "The newest version, alpha 9, couldn't be started here, so you still have alpha 8." ||
+    problems+=("the player's check didn't say alpha 9 couldn't be started: $(tr '\n' '|' <"$folder/speech.log")")
+  check "downloads" "$(downloads_made)" 1
+  check "said updated" "$(times_said "$folder" "Tailwick was updated. Starting the new version...")" 1
+  drive rows "${main[@]}" "$happening" | grep -q "Putting in the new version" &&
+    problems+=("the next start put the version in again")
+  close_the_game "$pid"
+  remove_update_doubles
+}
+
+# The game is closed while it waits for the new version: the new one is
+# ended, the game takes its program's name back and saves as it quits, and
+# the version, not at fault, isn't remembered.
+test_quitting_while_a_new_version_starts_puts_the_game_back() {
+  local folder
+  folder=$(one_dog_game quit-while-starting)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
+  touch "$update_site/hold"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
+  within test -e "$update_site/new-version.alive" || problems+=("the new version wasn't started")
+  check "out of sight while it starts" "$(drive state "${main[@]}")" hidden
+  [ -e "$folder/Tailwick.exe.old" ] || problems+=("the running program's file went before the new one was up")
+  drive close "${main[@]}"
+  ends "$pid" || problems+=("the game didn't quit")
+  local tries=0
+  until new_version_still_for_a_second; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 30 ] || { problems+=("the new version went on after the game quit"); break; }
+  done
+  cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
+  [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  check "version not remembered" "$(grep -c '^failed_version=' "$folder/Settings.txt")" 0
+  rm -f "$update_site/hold"
   remove_update_doubles
 }
 
@@ -1240,7 +1363,9 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing
   test_the_volume_set_in_settings_applies_at_once)
 tests+=(test_a_new_version_is_offered_downloaded_and_started
-  test_a_new_version_that_cannot_start_leaves_the_game_running test_quitting_during_a_check_ends_curl
+  test_a_new_version_that_cannot_start_leaves_the_game_running
+  test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again
+  test_quitting_while_a_new_version_starts_puts_the_game_back test_quitting_during_a_check_ends_curl
   test_the_window_opens_while_a_large_work_folder_is_removed)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---
 # Root writes anywhere, whatever a folder's mode says; for root the folder is
@@ -1259,8 +1384,9 @@ make_writable() {
     chmod u+w "$1"
   fi
 }
-# What the first quit says when the game can't be saved.
-quit_question="The game couldn't be saved: .*[.] Exit or Alt[+]F4 again quits without saving[.]$"
+# What the first quit says when the game can't be saved: the system's
+# reason in brackets, and one full stop after them.
+quit_question="The game couldn't be saved: .*[^.][)][.] Exit or Alt[+]F4 again quits without saving[.]$"
 test_a_failing_save_is_told_once() {
   local folder
   folder=$(saved_game unwritable)

@@ -160,6 +160,10 @@ TEST(PetSummary, MischiefWaitingForAnAnswer) {
     EXPECT_EQ(pet_summary(pet),
               "Rex has everything he needs. Overall Rex's happy. Rex is begging at the table. At "
               "the top of the Things to do list: Tell Rex no, or Sneak Rex a bite.");
+    // Behind another pet's answers the mischief is told, not where to answer it.
+    pet.house.answers_ahead = true;
+    EXPECT_EQ(pet_summary(pet),
+              "Rex has everything he needs. Overall Rex's happy. Rex is begging at the table.");
     pet.event.kind = EventKind::thunderstorm;
     EXPECT_EQ(pet_summary(pet), "Rex has everything he needs. Overall Rex's happy.");
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/random.h"
+#include "pet/activity_advance.h"
 #include "pet/rooms.h"
 #include "sim_fixture.h"
 
@@ -771,6 +772,77 @@ TEST(Crate, ADogThatWantsOutIsNotSentStraightBack) {
         } else {
             EXPECT_GT(entries, 0);
         }
+    }
+}
+
+// A dog whose mischief waits for the player's answer stays out where the
+// answer can reach it: it doesn't wander into its crate by day, nor choose
+// the crate over its bed when tired or at night. Without the event the same
+// dogs go in.
+TEST(Crate, ADogWhoseEventWaitsForAnAnswerDoesntWanderIn) {
+    struct Case {
+        uint32_t hour;
+        double energy;
+    };
+    const Case cases[] = {{12, 95}, {12, 10}, {23, 95}};
+    for (const Case& c : cases) {
+        for (const bool waiting : {true, false}) {
+            int entries = 0;
+            int crated_ticks = 0;
+            for (uint64_t s = 1; s <= 20; ++s) {
+                Pet rex = make_dog(s * 7919);
+                rex.crate_comfort = 1;
+                rex.crate_kind = 3;
+                rex.crate_time_left = 1;
+                TickContext context = at_hour(c.hour);
+                context.events_factor = 0;
+                for (int tick = 0; tick < 400; ++tick) {
+                    rex.needs = {95, 95, 95, 95, 95, c.energy, 95};
+                    if (waiting) rex.event = PetEvent{EventKind::sock, 0, 90};
+                    for (const NarrationLine& line : tick_pet(rex, 3, context)) {
+                        if (line.text.find("wandered into") != std::string::npos) ++entries;
+                    }
+                    crated_ticks += std::holds_alternative<InCrate>(rex.activity) ? 1 : 0;
+                }
+            }
+            const std::string what =
+                std::to_string(c.hour) + " h, energy " + std::to_string(c.energy);
+            if (waiting) {
+                EXPECT_EQ(entries, 0) << what;
+                EXPECT_EQ(crated_ticks, 0) << what;
+            } else {
+                EXPECT_GT(entries, 0) << what;
+            }
+        }
+    }
+}
+
+// The waiting event is looked at before the crate's chance is drawn, as the
+// dog's other reasons for staying out are: only the crate's next countdown
+// takes a draw then.
+TEST(Crate, AWaitingEventTakesNoDrawForTheCratesChance) {
+    for (const bool waiting : {true, false}) {
+        Pet rex = make_dog();
+        rex.crate_comfort = 1;
+        rex.crate_kind = 3;
+        rex.crate_time_left = 1;
+        rex.idle_timer = 1000;
+        rex.needs = {95, 95, 95, 95, 95, 95, 95};
+        // The chance is 0.7: a second draw below it sends the dog in.
+        rex.seed = seed_where([](uint64_t& s) {
+            random_fraction(s);
+            return random_fraction(s) < 0.65f;
+        });
+        if (waiting) rex.event = PetEvent{EventKind::sock, 0, 90};
+        uint64_t expected = rex.seed;
+        random_fraction(expected);
+        if (!waiting) random_fraction(expected);
+        Lines lines;
+        advance_activity(rex, 3, 12, 2024, 5, 1, lines);
+        EXPECT_EQ(rex.seed, expected) << waiting;
+        EXPECT_EQ(std::holds_alternative<Moving>(rex.activity), !waiting);
+        EXPECT_GE(rex.crate_time_left, 20 * 60);
+        EXPECT_LT(rex.crate_time_left, 40 * 60);
     }
 }
 

@@ -102,6 +102,44 @@ TEST(Settings, AFreshSettingsHoldsEveryRowsDefault) {
     for (const SettingRow& row : setting_rows()) EXPECT_EQ(fresh.*row.field, row.fallback) << row.key;
 }
 
+// A version that couldn't be started is text, kept on a line of its own
+// after the table's: a program that doesn't know the key passes it over, and
+// a value this one can't use only forgets the version.
+TEST(Settings, AVersionThatCouldntBeStartedIsKeptOnALineOfItsOwn) {
+    const struct {
+        std::string_view text;
+        std::string_view kept;
+    } cases[] = {
+        {"failed_version=0.9.0\n", "0.9.0"},
+        {"speed=2\r\nfailed_version = 0.10 \r\nnewer_key=5\n", "0.10"},
+        {"failed_version=0.9.0\nfailed_version=1.0", "1.0"},
+        {"failed_version=0.9.0\nfailed_version=", ""},
+        {"failed_version=0..9", ""},
+        {"failed_version=.9", ""},
+        {"failed_version=0.9.", ""},
+        {"failed_version=alpha 9", ""},
+        {"failed_version=-1", ""},
+        {"failed_version=0.9.0\xff", ""},
+        {"failed_version=0.9\r0", ""},
+        {"Failed_version=0.9.0", ""},
+        {"failed_version=1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1", ""},
+    };
+    for (const auto& c : cases) {
+        const Settings got = parse_settings(c.text);
+        EXPECT_EQ(got.failed_version, c.kept) << c.text;
+        const std::string written = settings_text(got);
+        if (c.kept.empty()) {
+            EXPECT_EQ(written.find("failed_version"), std::string::npos) << written;
+        } else {
+            const std::string line = "\nfailed_version=" + std::string(c.kept) + "\n";
+            EXPECT_TRUE(written.ends_with(line)) << written;
+            EXPECT_EQ(parse_settings(written).failed_version, c.kept);
+        }
+    }
+    // Without one, the file is the eleven lines it always was.
+    EXPECT_EQ(settings_text(parse_settings("failed_version=x")), default_lines);
+}
+
 class SettingsFile : public TempFolderTest {};
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndSavingWritesThem) {
@@ -118,6 +156,16 @@ TEST_F(SettingsFile, ChoicesSurviveSavingAndLoading) {
     ASSERT_NE(settings_text(s), default_lines);
     ASSERT_FALSE(save_settings(root_, s));
     EXPECT_EQ(settings_text(load_settings(root_)), settings_text(s));
+}
+
+TEST_F(SettingsFile, AVersionThatCouldntBeStartedIsRememberedAcrossStarts) {
+    Settings s;
+    s.updates = 1;
+    s.failed_version = "0.9.0";
+    ASSERT_FALSE(save_settings(root_, s));
+    const Settings next_start = load_settings(root_);
+    EXPECT_EQ(next_start.failed_version, "0.9.0");
+    EXPECT_EQ(next_start.updates, 1u);
 }
 
 TEST_F(SettingsFile, AFailedSaveSaysSo) {

@@ -36,6 +36,16 @@ TEST(SingleCopy, OneFolderInAnyLetterCaseIsOneGame) {
     }
 }
 
+// The new copy finds its old copy's event by the folder alone, and the event
+// is never taken for the mutex.
+TEST(SingleCopy, TheNewVersionsSignIsNamedForTheFolder) {
+    const std::string sign = new_version_sign_name("C:\\Games\\Tailwick");
+    EXPECT_EQ(sign, new_version_sign_name("c:\\games\\tailwick"));
+    EXPECT_NE(sign, new_version_sign_name("C:\\Games\\Tailwick2"));
+    EXPECT_NE(sign, single_copy_mutex_name("C:\\Games\\Tailwick"));
+    EXPECT_TRUE(sign.starts_with(single_copy_mutex_name("C:\\Games\\Tailwick")));
+}
+
 TEST(SingleCopy, UpdatedFromArgumentGivesSixtyAttempts) {
     using Args = std::vector<std::string>;
     EXPECT_EQ(single_copy_attempts(Args{}), 1);

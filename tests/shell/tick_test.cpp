@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,9 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "pet/events/dog_events.h"
+#include "pet/home/pet_actions_reports.h"
+#include "pet/home/with_pet.h"
 #include "pet/pet.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
@@ -18,6 +22,7 @@
 #include "shell/game_state.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"
+#include "shell/updates.h"
 
 namespace tw {
 namespace {
@@ -438,8 +443,11 @@ protected:
         return out;
     }
     std::string question() const {
-        return "The game couldn't be saved: the \"My pets\" folder couldn't be made (" +
-               make_folders(pets_folder(root_)).value_or("?") +
+        // Windows ends its reason in a full stop ("File already exists."),
+        // where the question has its own.
+        std::string reason = make_folders(pets_folder(root_)).value_or("?");
+        if (reason.ends_with('.')) reason.pop_back();
+        return "The game couldn't be saved: the \"My pets\" folder couldn't be made (" + reason +
                "). Exit or Alt+F4 again quits without saving.";
     }
 };
@@ -584,6 +592,47 @@ TEST(SaveResultLine, SaidOncePerReasonAndAgainAfterASaveThatWorked) {
     EXPECT_TRUE(save_result_line(told, failure("Access is denied")));  // after one that worked
 }
 
+// The system's reason for a failure may end in a full stop of its own
+// ("Access denied." from Windows, "Not a directory" from Linux). Where a
+// line puts one before a full stop, the line still has only the one.
+TEST(SystemReasonInALine, EndsInOneFullStop) {
+    const auto failure = [](std::string reason) {
+        return SaveFailure{"message", std::move(reason), "Rex's file couldn't be written"};
+    };
+    const auto clock_line = [](const SaveFailure& f) {
+        std::optional<std::string> told;
+        return save_result_line(told, f).value_or(NarrationLine{}).text;
+    };
+    const std::string restarted = "The new version couldn't be started: Access denied. ";
+    const struct {
+        const char* where;
+        std::string said;
+        std::string want;
+    } cases[] = {
+        {"the quit question", quit_question(failure("Access denied.")),
+         "The game couldn't be saved: Rex's file couldn't be written (Access denied). Exit or "
+         "Alt+F4 again quits without saving."},
+        {"the quit question, a reason without a stop", quit_question(failure("Disk full")),
+         "The game couldn't be saved: Rex's file couldn't be written (Disk full). Exit or Alt+F4 "
+         "again quits without saving."},
+        {"the clock's save, where the reason ends the line", clock_line(failure("Access denied.")),
+         "The game couldn't be saved: Rex's file couldn't be written (Access denied.)"},
+        {"a new version not started, put back",
+         restart_failed_text("Access denied.", PutBack::done, "Tailwick.exe"),
+         restarted + "The update couldn't be used, so this version goes on."},
+        {"a new version not started, not put back",
+         restart_failed_text("Access denied.", PutBack::failed, "Tailwick.exe"),
+         restarted + "This version goes on, but its program file couldn't be put back: it is "
+                     "\"Tailwick.exe.old\" in the game's folder. Rename it to \"Tailwick.exe\" "
+                     "before starting Tailwick again."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.said, c.want) << c.where;
+        EXPECT_EQ(c.said.find(".."), std::string::npos) << c.where;
+        EXPECT_EQ(c.said.find(".)."), std::string::npos) << c.where;
+    }
+}
+
 TEST_F(GameTick, DeparturesAPetDiesWhileAnotherRemains) {
     GameState game = game_with({dog("Rex"), cat("Misty")});
     game.household->pets[1].death = Death{"Misty died.", "old age"};
@@ -625,6 +674,103 @@ TEST_F(GameTick, DeparturesTheLastPetDiesInTheTray) {
     EXPECT_DOUBLE_EQ(*game.tick.goodbye_left, 15);
     EXPECT_TRUE(game.tick.said_goodbye);
     EXPECT_FALSE(game.commands.pending_choice);
+}
+
+// Starts a dog's event as its tick would: with the house facts lent.
+std::string start_event(GameState& game, size_t pet, EventKind kind) {
+    Lines lines = with_pet(*game.household, pet, [kind](Pet& dog) {
+        Lines started;
+        run_dog_event(dog, kind, 0, started);
+        dog.next_event_in = 1e9;  // no other event gets in the way
+        return started;
+    });
+    return lines.empty() ? std::string() : lines.front().text;
+}
+
+bool says(const Lines& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const NarrationLine& line) { return line.text == text; });
+}
+
+Lines next_tick(GameState& game, std::chrono::milliseconds step = 50ms) {
+    return run_tick(game, game.tick.last + step, LocalTime{}).lines;
+}
+
+Lines answer_first(GameState& game) {
+    CommandScope scope{&*game.household, game.shown_pet, game.settings, game.past_pet_list};
+    return run_command(scope, Command::answer_first).lines;
+}
+
+constexpr const char* rex_sock =
+    "Rex runs past with one of your socks in his mouth, play-bowing and waiting for you to "
+    "chase him! At the top of the Things to do list: Take the sock back, or Chase Rex for the "
+    "sock.";
+constexpr const char* max_prompt =
+    "At the top of the Things to do list: Scold Max, or Give Max a toy instead.";
+
+// Two dogs up to mischief at once: the top rows of Things to do answer the
+// first dog's, so the second dog's line doesn't name its answers. They are
+// named once, when they come to the top: the first dog's answered, run out,
+// or gone with the dog.
+TEST_F(GameTick, ASecondPetsAnswersArePromptedWhenTheyComeToTheTop) {
+    enum class Then { answered, runs_out, leaves };
+    for (const Then then : {Then::answered, Then::runs_out, Then::leaves}) {
+        GameState game = game_with({dog("Rex", 5), dog("Max", 6)});
+        EXPECT_EQ(start_event(game, 0, EventKind::sock), rex_sock);
+        EXPECT_EQ(start_event(game, 1, EventKind::shoe),
+                  "Max found one of your shoes and is chewing on it!");
+        game.household->pets[1].event.left = 1e6;
+        for (int tick = 0; tick < 10; ++tick) {
+            EXPECT_FALSE(says(next_tick(game), max_prompt));
+        }
+        EXPECT_TRUE(with_pet_report(*game.household, 1, PetReport::status)
+                        .ends_with("Max is chewing one of your shoes!"));
+
+        Lines lines;
+        if (then == Then::answered) {
+            lines = answer_first(game);
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0].text, "You take your sock back. Rex looks a little disappointed.");
+        } else if (then == Then::runs_out) {
+            for (int tick = 0; tick < 1000 && lines.empty(); ++tick) {
+                const Lines said = next_tick(game, 3s);
+                if (says(said, "Rex drops your sock and wanders off.")) {
+                    lines = said;
+                } else {
+                    ASSERT_FALSE(says(said, max_prompt)) << tick;
+                }
+            }
+            ASSERT_FALSE(lines.empty());
+        } else {
+            game.household->pets[0].death = Death{"Rex died.", "illness"};
+            take_departed_pets(game);
+            lines = next_tick(game);
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().text, max_prompt);
+        EXPECT_EQ(lines.back().sound, SoundId::none);
+        EXPECT_FALSE(lines.back().urgent);
+        for (int tick = 0; tick < 10; ++tick) {
+            EXPECT_FALSE(says(next_tick(game), max_prompt));
+        }
+        wait_for_saves(game.saving.writer);
+    }
+}
+
+// Answers pushed down by another dog's mischief are named again when they
+// come back to the top.
+TEST_F(GameTick, AnswersPushedDownArePromptedAgainWhenTheyComeBack) {
+    GameState game = game_with({dog("Rex", 5), dog("Max", 6)});
+    EXPECT_EQ(start_event(game, 1, EventKind::shoe),
+              std::string("Max found one of your shoes and is chewing on it! ") + max_prompt);
+    game.household->pets[1].event.left = 1e6;
+    EXPECT_FALSE(says(next_tick(game), max_prompt));
+    EXPECT_EQ(start_event(game, 0, EventKind::sock), rex_sock);
+    EXPECT_FALSE(says(next_tick(game), max_prompt));
+    const Lines lines = answer_first(game);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, max_prompt);
+    wait_for_saves(game.saving.writer);
 }
 
 TEST_F(GameTick, DeparturesNobodyDied) {

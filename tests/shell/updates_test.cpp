@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "game_folder.h"
+#include "save/paths.h"
 #include "shell/game_state.h"
 #include "wait_until.h"
 
@@ -41,6 +45,27 @@ TEST(Updates, OneCheckAtATime) {
     EXPECT_EQ(silent.speak, "");
     EXPECT_FALSE(silent.start_check);
     EXPECT_EQ(game.updater.countdown, -1);
+}
+
+// The player asking while a job runs hears what runs: a download is no check.
+TEST(Updates, CheckAskedForWhileAJobRunsSaysWhichJob) {
+    const struct {
+        bool checking;
+        bool downloading;
+        std::string_view said;
+    } cases[] = {
+        {true, false, "Already checking for a new version."},
+        {false, true, "A new version is already being downloaded."},
+        {true, true, "A new version is already being downloaded."},
+    };
+    for (const auto& c : cases) {
+        GameState game;
+        if (c.checking) game.updater.check_receiver = running_job<CheckOutcome>();
+        if (c.downloading) game.updater.download_receiver = running_job<DownloadOutcome>();
+        const UpdateStep step = begin_update_check(game, true);
+        EXPECT_EQ(step.speak, c.said) << c.checking << c.downloading;
+        EXPECT_FALSE(step.start_check);
+    }
 }
 
 TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
@@ -197,6 +222,182 @@ TEST(Updates, RestartFailureSaysWhichVersionGoesOn) {
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(said.find("start it again"), std::string::npos);
     }
+}
+
+UpdateInfo alpha_10() {
+    UpdateInfo info = alpha_9();
+    info.version = "0.10.0";
+    info.zip = "Tailwick-0.10.zip";
+    return info;
+}
+
+constexpr std::string_view alpha_9_failed_here =
+    "The newest version, alpha 9, couldn't be started here, so you still have alpha 8.";
+
+// A version whose program couldn't be started here is found again by every
+// check: it is never put in or offered by itself, the player's own check
+// says why nothing comes, and a newer one goes as any newer version does.
+TEST(Updates, AVersionThatCouldntBeStartedHereIsPassedOver) {
+    const struct {
+        uint64_t policy;
+        bool announced;
+        UpdateInfo found;
+        bool downloaded;
+        bool offered;
+        std::string_view said;
+    } cases[] = {
+        {0, false, alpha_9(), false, false, ""},
+        {1, false, alpha_9(), false, false, ""},
+        {0, true, alpha_9(), false, false, alpha_9_failed_here},
+        {2, true, alpha_9(), false, false, alpha_9_failed_here},
+        {0, false, alpha_10(), true, false, ""},
+        {1, false, alpha_10(), false, true, ""},
+        {0, true, alpha_10(), false, true, ""},
+    };
+    for (const auto& c : cases) {
+        GameState game;
+        game.settings.updates = c.policy;
+        game.settings.failed_version = "0.9.0";
+        game.updater.announced = c.announced;
+        const UpdateStep step = after_update_check(game, c.found);
+        const std::string what = c.found.version + " policy " + std::to_string(c.policy) +
+                                 (c.announced ? " asked" : " silent");
+        EXPECT_EQ(step.download.has_value(), c.downloaded) << what;
+        EXPECT_EQ(game.updater.pending_update.has_value(), c.offered) << what;
+        EXPECT_EQ(step.show_offer, c.offered) << what;
+        EXPECT_EQ(step.speak, c.said) << what;
+        EXPECT_EQ(step.list, c.downloaded ? "Putting in the new version of Tailwick, alpha 10." : "")
+            << what;
+        if (c.downloaded) {
+            EXPECT_EQ(game.updater.installing, "0.10.0");
+        }
+    }
+}
+
+// A check that ends during a download keeps a newer version waiting, but
+// never the one that couldn't be started.
+TEST(Updates, AVersionThatCouldntBeStartedHereNeverWaits) {
+    GameState game;
+    game.settings.failed_version = "0.9.0";
+    game.updater.download_receiver = running_job<DownloadOutcome>();
+    (void)after_update_check(game, alpha_9());
+    EXPECT_FALSE(game.updater.pending_update);
+    (void)after_update_check(game, alpha_10());
+    EXPECT_TRUE(game.updater.pending_update);
+}
+
+TEST(Updates, TheNewVersionsStartIsJudgedByWhatIsSeen) {
+    using S = NewVersionStart;
+    const struct {
+        bool up;
+        bool ended;
+        bool leaving;
+        double waited;
+        S judged;
+    } cases[] = {
+        {false, false, false, 0, S::waiting},
+        {false, false, false, new_version_patience - 0.1, S::waiting},
+        {false, false, false, new_version_patience, S::too_slow},
+        {false, false, false, std::numeric_limits<double>::quiet_NaN(), S::too_slow},
+        {false, true, false, 0.5, S::ended_early},
+        {false, true, false, new_version_patience + 5, S::ended_early},
+        {false, true, true, 1, S::ended_early},
+        {false, false, true, 1, S::given_up},
+        {false, false, true, new_version_patience + 5, S::given_up},
+        // Up, then ended (the player closed it at once): it had the files.
+        {true, true, false, 2, S::up},
+        {true, false, true, 2, S::up},
+        {true, false, false, new_version_patience + 5, S::up},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(judge_new_version({c.up, c.ended, c.leaving, c.waited}), c.judged)
+            << c.up << c.ended << c.leaving << " " << c.waited;
+    }
+}
+
+TEST(Updates, EachFailedStartSaysWhyAndOnlyTheVersionsFaultIsRemembered) {
+    using S = NewVersionStart;
+    const struct {
+        S start;
+        bool end_it;
+        bool remember;
+        std::string_view said;
+    } cases[] = {
+        {S::ended_early, false, true,
+         "The new version couldn't be started: it closed before its window opened. The update "
+         "couldn't be used, so this version goes on."},
+        {S::too_slow, true, true,
+         "The new version couldn't be started: its window didn't open within a minute. The update "
+         "couldn't be used, so this version goes on."},
+        {S::given_up, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        const NewVersionRow& row = new_version_row(c.start);
+        EXPECT_EQ(row.end_it, c.end_it) << int(c.start);
+        EXPECT_EQ(row.remember, c.remember) << int(c.start);
+        if (!c.said.empty()) {
+            EXPECT_EQ(restart_failed_text(row.reason, PutBack::done, "Tailwick.exe"), c.said);
+        }
+    }
+    EXPECT_FALSE(new_version_row(S::up).end_it);
+}
+
+class FailedStart : public GameFolderTest {
+protected:
+    // A silent check put alpha 9 in by itself.
+    void put_in_alpha_9() {
+        game.settings.updates = 0;
+        ASSERT_TRUE(after_update_check(game, alpha_9()).download);
+    }
+};
+
+// The bad version, remembered in the settings file, is passed over at the
+// next start, where nothing else remembers it.
+TEST_F(FailedStart, TheVersionIsRememberedAcrossStarts) {
+    put_in_alpha_9();
+    const NewVersionRow& row = new_version_row(NewVersionStart::ended_early);
+    const UpdateStep step =
+        after_failed_start(game, row.reason, PutBack::done, "Tailwick.exe", row.remember);
+    EXPECT_EQ(step.speak, step.list);
+    EXPECT_TRUE(step.speak.starts_with("The new version couldn't be started: it closed"));
+    EXPECT_TRUE(save_result_lines(game).empty()) << "the settings were saved";
+
+    GameState next_start;
+    next_start.settings = load_settings(root_);
+    EXPECT_EQ(next_start.settings.failed_version, "0.9.0");
+    EXPECT_EQ(next_start.settings.updates, 0u);
+    const UpdateStep again = after_update_check(next_start, alpha_9());
+    EXPECT_FALSE(again.download);
+    EXPECT_EQ(again.list, "");
+    EXPECT_FALSE(next_start.updater.pending_update);
+    EXPECT_TRUE(after_update_check(next_start, alpha_10()).download);
+}
+
+// Windows ending the session, or a quit, while the new one starts says
+// nothing against the version: it is tried again next time.
+TEST_F(FailedStart, GivingUpForgetsNothingAndWritesNothing) {
+    put_in_alpha_9();
+    const NewVersionRow& row = new_version_row(NewVersionStart::given_up);
+    (void)after_failed_start(game, row.reason, PutBack::done, "Tailwick.exe", row.remember);
+    EXPECT_EQ(game.settings.failed_version, "");
+    EXPECT_FALSE(file_exists(settings_path(root_)));
+    EXPECT_TRUE(after_update_check(game, alpha_9()).download);
+}
+
+// The settings can't be saved: the player hears why, as for any settings
+// save, and this run still passes the version over.
+TEST_F(FailedStart, ASettingsSaveThatFailsIsToldAndTheRunStillPassesTheVersionOver) {
+    ASSERT_FALSE(make_folders(settings_path(root_)));
+    put_in_alpha_9();
+    game.updater.pending_update = alpha_9();  // a check during the download kept it waiting
+    (void)after_failed_start(game, "Bad EXE format for Tailwick.exe.", PutBack::done,
+                             "Tailwick.exe", true);
+    const Lines told = save_result_lines(game);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].text.starts_with("Settings couldn't be saved: ")) << told[0].text;
+    EXPECT_FALSE(game.updater.pending_update);
+    EXPECT_FALSE(offer_on_restore(game));
+    EXPECT_FALSE(after_update_check(game, alpha_9()).download);
 }
 
 TEST(Updates, JobHandsBackItsOneResult) {

@@ -255,6 +255,41 @@ TEST(SoundOutput, DISABLED_DeviceLost_StallingWhilePlayingComesBackASecondLater)
     })) << "the birds don't play on";
 }
 
+// Moves the stream's clock a tenth of a second each time the test looks,
+// until the stream has come to `stopped`.
+bool clock_runs_until(SoundSystem& system, bool (*stopped)(const MixerView&)) {
+    return test::wait_until([&] {
+        if (stopped(look_at(*system.mixer))) return true;
+        test_clock_ms += 100;
+        return false;
+    });
+}
+
+// The device takes no frames from the start, while there is nothing to
+// play: the stream rests a second on by its clock rather than poll the
+// device until the next sound. A bark wakes it and opens the device again,
+// which still takes nothing: a second on it counts as lost, the bark is
+// dropped, and a sound a second after that opens it again.
+TEST(SoundOutput, DISABLED_DeviceLost_StallingInSilenceRestsAndASoundFindsItStalled) {
+    make_audio_device_stall_for_test(true);
+    SoundSystem system = start_sound_system(TAILWICK_BUILD_FOLDER, 1.0f, test_clock);
+    ASSERT_TRUE(system.output) << "no device opened";
+    ASSERT_TRUE(clock_runs_until(system, [](const MixerView& v) { return v.resting; }))
+        << "the stream never rested";
+    EXPECT_FALSE(look_at(*system.mixer).device_lost) << "silence is never a stall";
+
+    play_sound(system, SoundId::bark, 0, 0.85f);
+    ASSERT_EQ(look_at(*system.mixer).one_shots, 1u);
+    const bool lost = clock_runs_until(system, [](const MixerView& v) { return v.device_lost; });
+    make_audio_device_stall_for_test(false);
+    ASSERT_TRUE(lost) << "the stream never noticed its device took nothing";
+    const MixerView view = look_at(*system.mixer);
+    EXPECT_TRUE(view.resting);
+    EXPECT_EQ(view.one_shots, 0u);
+
+    expect_sound_back_after_a_second(system);
+}
+
 std::wstring widen(const std::string& s) {
     std::wstring w;
     for (char c : s)
@@ -341,7 +376,8 @@ std::string child_folder() {
 }
 
 // The device's calls fail while it plays, or it stops taking frames while
-// answering as if all were well, or it isn't there at the start: the real
+// answering as if all were well (while it plays, or in silence, when the
+// stream rests all the same), or it isn't there at the start: the real
 // stream finds it gone, and sound comes back at a later sound.
 TEST(SoundOutput, UnderWineSoundComesBackAfterTheDeviceIsLost) {
     if (!under_wine()) GTEST_SKIP() << "needs Wine and its ALSA driver";
@@ -359,7 +395,7 @@ TEST(SoundOutput, UnderWineSoundComesBackAfterTheDeviceIsLost) {
     EXPECT_EQ(*child.exit_code, 0) << child.output;
     for (const char* test :
          {"WhilePlayingComesBackASecondLater", "StallingWhilePlayingComesBackASecondLater",
-          "NoneAtTheStartIsTriedAtALaterSound"})
+          "StallingInSilenceRestsAndASoundFindsItStalled", "NoneAtTheStartIsTriedAtALaterSound"})
         EXPECT_NE(
             child.output.find(std::string("[       OK ] SoundOutput.DISABLED_DeviceLost_") + test),
             std::string::npos)

@@ -393,6 +393,88 @@ TEST(StreamStall, AStalledDeviceIsLostLikeAFailingOneAndItsBarksDontPileUp) {
     EXPECT_FALSE(device_takes(stream, 480));
 }
 
+// How the stream's thread goes on after it has offered the device sound.
+enum class StreamGoes { on, rests, device_lost };
+
+StreamGoes stream_wakes(AudioCallbackState& stream, size_t frames) {
+    if (device_takes(stream, frames)) return StreamGoes::device_lost;
+    return audio_may_rest(stream) ? StreamGoes::rests : StreamGoes::on;
+}
+
+// The stream wakes every 10 ms for five seconds; how it ended, and when.
+struct Ending {
+    StreamGoes how = StreamGoes::on;
+    int at_ms = -1;
+};
+
+Ending wake_until_it_ends(AudioCallbackState& stream, int takes_every_ms) {
+    for (int ms = 10; ms <= 5000; ms += 10) {
+        fake_now += 10ms;
+        const bool takes = takes_every_ms > 0 && ms % takes_every_ms == 0;
+        const StreamGoes goes = stream_wakes(stream, takes ? 480 : 0);
+        if (goes != StreamGoes::on) return {goes, ms};
+    }
+    return {};
+}
+
+// With nothing to play the stream rests after a second, whether the device
+// took the silence or stopped taking frames (Wine's driver does that while
+// it is quiet, too): polled until the next sound, it would keep the
+// processor awake for good. With sound to play, a device that takes none
+// is lost as before.
+TEST(StreamRest, RestsAfterASecondWithNothingToPlayWhetherOrNotTheDeviceTakesFrames) {
+    struct Case {
+        const char* what;
+        bool birds;          // the birds loop all along
+        int takes_every_ms;  // 0: it takes nothing
+        StreamGoes how;
+        int at_ms;
+    };
+    const Case cases[] = {
+        {"taking every buffer of silence", false, 10, StreamGoes::rests, 1000},
+        {"taking no frames in silence", false, 0, StreamGoes::rests, 1000},
+        {"taking a buffer of silence every 900 ms", false, 900, StreamGoes::rests, 1000},
+        {"taking no frames while the birds play", true, 0, StreamGoes::device_lost, 1000},
+        {"taking every buffer of the birds", true, 10, StreamGoes::on, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundSystem system = system_with({SoundId::birds});
+        system.mixer->clock = fake_clock;
+        AudioCallbackState stream = stream_of(system);
+        const LoopRequest birds[] = {{0.5f, SoundId::birds, 1.0f}};
+        if (c.birds) set_looping_sounds(system, birds);
+        const Ending end = wake_until_it_ends(stream, c.takes_every_ms);
+        EXPECT_EQ(end.how, c.how);
+        EXPECT_EQ(system.mixer->resting, c.how == StreamGoes::rests);
+        if (c.at_ms < 0) continue;
+        EXPECT_GE(end.at_ms, c.at_ms);
+        EXPECT_LE(end.at_ms, c.at_ms + 100) << "about a second";
+    }
+}
+
+// The device stopped taking frames in silence and the stream rested. A bark
+// wakes it, the device opens again as it does and still takes nothing: it
+// counts as lost a second on, as a device that stalls while playing does,
+// and the bark is dropped rather than kept for later.
+TEST(StreamRest, ASoundAfterARestOnAStalledDeviceFindsItStalled) {
+    SoundSystem system = system_with({SoundId::bark});
+    system.mixer->clock = fake_clock;
+    AudioCallbackState stream = stream_of(system);
+    ASSERT_EQ(wake_until_it_ends(stream, 0).how, StreamGoes::rests);
+
+    fake_now += 1min;
+    play_sound(system, SoundId::bark, 0, 1);
+    ASSERT_FALSE(system.mixer->resting) << "the bark wakes the stream";
+    audio_resumes(stream);
+    const Ending end = wake_until_it_ends(stream, 0);
+    EXPECT_EQ(end.how, StreamGoes::device_lost);
+    EXPECT_GE(end.at_ms, 1000);
+    EXPECT_LE(end.at_ms, 1100);
+    audio_device_lost(*system.mixer);
+    EXPECT_EQ(one_shots(system), 0u);
+}
+
 // What the stream's thread does on opening a device at this rate.
 void device_opens_at(AudioCallbackState& stream, uint32_t rate) {
     audio_resumes(stream);

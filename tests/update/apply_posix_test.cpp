@@ -314,11 +314,10 @@ TEST_F(ApplyPosix, NextStartRemovesTheWorkFolderAndTheOldProgram) {
     EXPECT_EQ(game("Tailwick.exe"), "old program");
 }
 
-TEST(Apply, OwnFilesAndOldPath) {
+TEST(Apply, OwnFiles) {
     const auto own = own_exe_and_folder();
     ASSERT_TRUE(std::holds_alternative<OwnFiles>(own));
     EXPECT_TRUE(std::get<OwnFiles>(own).program.ends_with("/tailwick_tests"));
-    EXPECT_EQ(old_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.old");
     EXPECT_EQ(own_files_of("C:\\Games\\Tailwick.exe").folder, "C:\\Games");
 }
 

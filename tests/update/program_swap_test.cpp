@@ -7,7 +7,6 @@
 
 #include "base/files.h"
 #include "save/temp_folder.h"
-#include "update/apply.h"
 #include "wait_until.h"
 
 namespace tw {
@@ -41,6 +40,12 @@ TEST(ProgramSwap, NoneBeginsAfterTheEnd) {
     EXPECT_TRUE(begin_program_swap(swaps)) << "the first one let go when it finished";
     end_program_swaps(swaps);
     EXPECT_FALSE(begin_program_swap(swaps));
+}
+
+// The swap's own header names where the running program goes, so the swap
+// needs nothing of the code that unpacks an update.
+TEST(ProgramSwap, TheOldFileIsTheProgramWithOldAdded) {
+    EXPECT_EQ(old_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.old");
 }
 
 class PutBackOld : public TempFolderTest {};

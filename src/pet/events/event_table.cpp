@@ -264,9 +264,12 @@ double weight_total(const Pet& pet, EventOccasion when) {
 }
 
 // A starter tells what the pet does; an event that waits for the player
-// goes on to say where its answers are, in the starter's first spoken line.
-void ask_for_answer(const Pet& pet, EventKind kind, size_t told, Lines& lines) {
-    if (!event_waits_for_answer(kind)) return;
+// goes on to say where its answers are, in the starter's first spoken line,
+// when they are at the top of the list. Behind another pet's answers they are
+// told once they come to the top.
+void ask_for_answer(Pet& pet, EventKind kind, size_t told, Lines& lines) {
+    if (!event_waits_for_answer(kind) || pet.house.answers_ahead) return;
+    pet.event.prompted = true;
     const std::string prompt = event_prompt(pet, kind);
     const auto spoken = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(told),
                                      lines.end(),

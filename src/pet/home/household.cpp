@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/unicode.h"
 #include "breeds/breeds.h"
+#include "pet/events/answers.h"
 #include "pet/issues.h"
 #include "pet/rooms.h"
 #include "save/paths.h"
@@ -186,6 +187,16 @@ std::optional<std::string> companion_of(const Household& household, const Pet& p
     return std::nullopt;
 }
 
+// Whether a pet before this one waits for an answer: the Things to do list
+// gives its answer rows to the first such pet.
+bool answers_ahead_of(const Household& household, const Pet& pet) {
+    for (const Pet& other : household.pets) {
+        if (other.id == pet.id) return false;
+        if (event_waits_for_answer(other.event.kind)) return true;
+    }
+    return false;
+}
+
 uint8_t can_pass_gate(const Household& household, Species species) {
     if (!household.gate_up) return 1;
     switch (household.gate_kind) {
@@ -210,6 +221,7 @@ HouseFacts house_facts(const Household& household, const Pet& pet) {
     facts.box_needs_scooping = household.box_dirt >= 4;
     facts.has_scratching_post = household.post;
     facts.companion = companion_of(household, pet);
+    facts.answers_ahead = answers_ahead_of(household, pet);
     facts.fresh = true;
     return facts;
 }
