@@ -132,7 +132,8 @@ struct Pet {
     // pet's name would give the same file name. Empty until then.
     std::string file_name;
     // Pet files this pet gave up for a free name, as they were named like the
-    // household file: each goes once a save of the game is whole.
+    // household file: each goes once a save of the game is whole, and is
+    // forgotten once it is gone.
     std::vector<std::string> given_up_files;
     PetEvent event;
     Lines pending_lines;         // raised outside a command, handed out next tick

@@ -24,15 +24,59 @@ bool is_temporary(std::string_view name) {
     return name.size() > saving_extension.size() && name.ends_with(saving_extension);
 }
 
-// The save number of a whole file (0 for one from before save numbers); none
-// for a file that is missing or damaged.
+// The save number of a whole text (0 for one from before save numbers);
+// none for a damaged one.
+std::optional<uint64_t> number_of_text(std::string_view text) {
+    ReadResult<std::string> verified = verify_check_line(text);
+    if (!verified.ok()) return std::nullopt;
+    return read_save_number(*verified.value);
+}
+
+std::string text_of_file(const std::string& path) {
+    ReadFileResult file = read_file(path);
+    if (!file.bytes) return {};
+    return std::string(file.bytes->begin(), file.bytes->end());
+}
+
+// The save number of a whole file; none for a file that is missing or
+// damaged.
 std::optional<uint64_t> number_of_file(const std::string& path) {
     ReadFileResult file = read_file(path);
     if (!file.bytes) return std::nullopt;
-    ReadResult<std::string> verified = verify_check_line(
+    return number_of_text(
         std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
-    if (!verified.ok()) return std::nullopt;
-    return read_save_number(*verified.value);
+}
+
+// The save numbers of the pet files in "My pets" but the copies: each
+// whole file that is its pet's own, or whose pet's own file isn't told, and
+// each whole file that holds no pet the reader takes.
+std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
+                                           const std::vector<PetFileName>& backups) {
+    std::vector<std::string> names =
+        pet_files_in_folder(folder).value_or(std::vector<std::string>{});
+    std::sort(names.begin(), names.end());
+    std::vector<uint64_t> numbers;
+    std::vector<PetFileName> pets;
+    std::vector<std::string> pet_names;
+    for (const std::string& name : names) {
+        const std::string text = text_of_file(join_path(folder, name));
+        const std::optional<uint64_t> number = number_of_text(text);
+        if (!number) continue;
+        ReadResult<Pet> pet = parse_pet_file(text);
+        if (!pet.ok()) {
+            numbers.push_back(*number);
+            continue;
+        }
+        pets.push_back({name, pet.value->id, *number, true});
+        pet_names.push_back(std::move(pet.value->name));
+    }
+    for (size_t i = 0; i < pets.size(); ++i) {
+        const std::optional<OwnFile> own =
+            own_file_of(pets[i].pet, pet_names[i], pets, backups, names);
+        if (!own || same_file_name(own->file_name, pets[i].file_name))
+            numbers.push_back(pets[i].number);
+    }
+    return numbers;
 }
 
 bool is_household_text(const std::string& path) {
@@ -88,21 +132,14 @@ void remove_settings_temporaries(std::string_view game_folder) {
 
 }  // namespace
 
-bool finish_interrupted_save(std::string_view game_folder) {
+bool finish_interrupted_save(std::string_view game_folder,
+                             const std::vector<PetFileName>& backups) {
     remove_settings_temporaries(game_folder);
     const std::string folder = pets_folder(game_folder);
     ListFolderResult listed = list_folder(folder);
     if (!listed.names) return true;
 
-    std::vector<uint64_t> numbers;
-    std::vector<std::string> in_place;
-    if (std::optional<std::vector<std::string>> pets = pet_files_in_folder(folder)) {
-        for (const std::string& name : *pets)
-            in_place.push_back(join_path(folder, name));
-    }
-    for (const std::string& path : in_place) {
-        if (const std::optional<uint64_t> number = number_of_file(path)) numbers.push_back(*number);
-    }
+    std::vector<uint64_t> numbers = numbers_of_own_files(folder, backups);
     const std::optional<uint64_t> household = number_of_file(household_path(game_folder));
     if (household) numbers.push_back(*household);
     const uint64_t newest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());

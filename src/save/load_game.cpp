@@ -12,6 +12,7 @@
 #include "save/household_file.h"
 #include "save/key_values.h"
 #include "save/list_codecs.h"
+#include "save/own_file.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
@@ -48,8 +49,8 @@ bool contains(const std::vector<uint64_t>& ids, uint64_t id) {
 // A pet as it was read, with the save it belongs to.
 struct ReadPet {
     Pet pet;
-    uint64_t number = 0;    // 0: no number, or taken from a backup for damage
-    bool own_file = false;  // read from its file in place
+    uint64_t number = 0;    // 0: no number, or taken from a backup
+    bool in_place = false;  // read from a file in "My pets"
 };
 
 // A household file as it was read.
@@ -104,6 +105,23 @@ Backups read_backups(std::string_view game_folder, const std::vector<uint64_t>& 
     return backups;
 }
 
+// Every good backup by the file in "My pets" it is named after.
+std::vector<PetFileName> names_of(const Backups& backups) {
+    std::vector<PetFileName> names;
+    for (const BackupPet& backup : backups.pets)
+        names.push_back({backup.file_name, backup.read.pet.id, backup.read.number, true});
+    return names;
+}
+
+// Whether a household text lists one of the pets: one that lists none is
+// another game's, left in the backups by a player who cleared "My pets" to
+// start again.
+bool lists_one_of(std::string_view household, const std::vector<ReadPet>& pets) {
+    const std::vector<uint64_t> listed = listed_pets(household);
+    return std::any_of(pets.begin(), pets.end(),
+                       [&](const ReadPet& read) { return contains(listed, read.pet.id); });
+}
+
 // The newest save whose household file and every pet it lists (but those
 // gone to the past-pets list) carry one number, from the files in place and
 // the backups; none when there is none.
@@ -117,7 +135,7 @@ std::optional<std::pair<Household, std::vector<std::string>>> newest_whole_save(
         households.begin(), households.end(),
         [](const HouseholdText* a, const HouseholdText* b) { return a->number > b->number; });
     for (const HouseholdText* candidate : households) {
-        if (candidate->number == 0) continue;
+        if (candidate->number == 0 || !lists_one_of(candidate->text, in_place)) continue;
         std::vector<Pet> pets;
         std::vector<std::string> names;
         bool whole = true;
@@ -154,10 +172,18 @@ std::optional<std::pair<Household, std::vector<std::string>>> newest_whole_save(
     return std::nullopt;
 }
 
+std::vector<Pet> pets_of(const std::vector<ReadPet>& read) {
+    std::vector<Pet> pets;
+    for (const ReadPet& one : read)
+        pets.push_back(one.pet);
+    return pets;
+}
+
 std::optional<Household> household_from_backups(const Backups& backups,
-                                                const std::vector<Pet>& pets) {
+                                                const std::vector<ReadPet>& pets) {
     for (const HouseholdText& backup : backups.households) {
-        ReadResult<Household> household = parse_household(backup.text, pets);
+        if (!lists_one_of(backup.text, pets)) continue;
+        ReadResult<Household> household = parse_household(backup.text, pets_of(pets));
         if (household.ok()) return std::move(*household.value);
     }
     return std::nullopt;
@@ -175,13 +201,6 @@ Household household_from_pets(std::vector<Pet> pets) {
         household.post = 1;
     }
     return household;
-}
-
-std::vector<Pet> pets_of(const std::vector<ReadPet>& read) {
-    std::vector<Pet> pets;
-    for (const ReadPet& one : read)
-        pets.push_back(one.pet);
-    return pets;
 }
 
 std::string went_back_notice(const std::vector<std::string>& names) {
@@ -215,21 +234,28 @@ struct PetInFile {
     ReadPet read;
     uint64_t number = 0;  // the save of the file it was read from, backup or not
     std::optional<std::string> notice;
+    std::optional<OwnFile> own_file;  // its pet's, when the files tell
 };
 
+bool is_own_file(const PetInFile& file) {
+    return file.own_file && file.own_file->in_folder &&
+           same_file_name(file.own_file->file_name, file.read.pet.file_name);
+}
+
 // Of the files that give one pet, the one of the household file's save,
-// else the one of the newest save; the first in file-name order of equals.
+// else the one of the newest save; of equals the pet's own file, then the
+// first in file-name order.
 bool comes_before(const PetInFile& a, const PetInFile& b, uint64_t household) {
     const auto of_household = [&](const PetInFile& file) {
-        return household != 0 && file.read.own_file && file.number == household;
+        return household != 0 && file.read.in_place && file.number == household;
     };
     if (of_household(a) != of_household(b)) return of_household(a);
-    return a.number > b.number;
+    if (a.number != b.number) return a.number > b.number;
+    return is_own_file(a) && !is_own_file(b);
 }
 
 // One file for each pet, in file-name order; the others stay on the disk as
-// they are. A pet that has one named like the household's among them has
-// given it up, and it goes at the next whole save.
+// they are.
 std::vector<PetInFile> one_file_each(std::vector<PetInFile> files, uint64_t household) {
     std::vector<size_t> chosen;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -246,90 +272,19 @@ std::vector<PetInFile> one_file_each(std::vector<PetInFile> files, uint64_t hous
     std::vector<PetInFile> out;
     for (size_t c : chosen)
         out.push_back(std::move(files[c]));
-    for (const PetInFile& file : files) {
-        const std::string& name = file.read.pet.file_name;
-        if (name.empty() || !is_reserved_pet_file(name)) continue;
-        for (PetInFile& kept : out) {
-            if (kept.read.pet.id == file.read.pet.id && kept.read.pet.file_name != name)
-                kept.read.pet.given_up_files.push_back(name);
-        }
-    }
     return out;
 }
 
-// The pet a damaged file's newest good backup gives, with that backup's save
-// number; none when no backup is good.
-std::optional<PetInFile> pet_from_backup(std::string_view game_folder, const std::string& file_name,
-                                         const std::vector<uint64_t>& past) {
-    const std::string stem = backup_stem(file_name);
-    for (int n = 1; n <= backup_generations; ++n) {
-        const std::string text = text_of_file(pet_backup_path(game_folder, stem, n));
-        ReadResult<Pet> backup = parse_pet_file(text);
-        if (!backup.ok() || contains(past, backup.value->id)) continue;
-        std::string notice =
-            fill("{}'s file was damaged, so the game used the most recent good backup copy.",
-                 {backup.value->name});
-        // The next save puts the good copy where the damaged file is.
-        backup.value->file_name = file_name;
-        return PetInFile{{std::move(*backup.value), 0, false}, number_in(text), std::move(notice)};
-    }
-    return std::nullopt;
-}
-
-// Every pet in "My pets", each from one of its files (a damaged one replaced
-// by its newest good backup), in file-name order; or the error that ends the
-// load.
-struct PetFiles {
-    std::vector<ReadPet> pets;
-    std::vector<std::string> notices;
-    uint64_t newest = 0;  // the newest save number among them
-    std::optional<LoadError> error;
-};
-
-PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
-                        const std::vector<uint64_t>& past, uint64_t household_number) {
-    const std::string folder = pets_folder(game_folder);
-    PetFiles out;
-    std::vector<PetInFile> found;
-    for (const std::string& file_name : files) {
-        const std::string path = join_path(folder, file_name);
-        const std::string text = text_of_file(path);
-        ReadResult<Pet> read = parse_pet_file(text);
-        if (read.ok()) {
-            if (contains(past, read.value->id)) {
-                remove_file(path);
-                continue;
-            }
-            const uint64_t number = number_in(text);
-            out.newest = std::max(out.newest, number);
-            read.value->file_name = file_name;
-            found.push_back({{std::move(*read.value), number, true}, number, std::nullopt});
-            continue;
+// A pet that has a file named like the household's in "My pets", other than
+// the one it saves into, has given it up, and it goes at the next whole save.
+void give_up_reserved_files(std::vector<ReadPet>& pets, const std::vector<PetFileName>& files) {
+    for (const PetFileName& file : files) {
+        if (!is_reserved_pet_file(file.file_name)) continue;
+        for (ReadPet& read : pets) {
+            if (read.pet.id == file.pet && read.pet.file_name != file.file_name)
+                read.pet.given_up_files.push_back(file.file_name);
         }
-        std::optional<PetInFile> backup = pet_from_backup(game_folder, file_name, past);
-        if (!backup) {
-            out.error =
-                LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
-                               {backup_stem(file_name), read.reason})};
-            return out;
-        }
-        found.push_back(std::move(*backup));
     }
-    for (PetInFile& file : one_file_each(std::move(found), household_number)) {
-        if (file.notice) out.notices.push_back(std::move(*file.notice));
-        out.pets.push_back(std::move(file.read));
-    }
-    return out;
-}
-
-// The pets that the household file in place lists, or when it is damaged
-// or missing, its newest good backup.
-std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups) {
-    if (verify_check_line(household.text).ok()) return listed_pets(household.text);
-    for (const HouseholdText& backup : backups.households) {
-        if (verify_check_line(backup.text).ok()) return listed_pets(backup.text);
-    }
-    return {};
 }
 
 // The newest good backup of a pet: of the newest save, the newest
@@ -346,12 +301,148 @@ const BackupPet* newest_backup_of(const Backups& backups, uint64_t id) {
     return newest;
 }
 
+std::string missing_notice(std::string_view name) {
+    return fill("{}'s file was missing, so the game used the most recent good backup copy.",
+                {name});
+}
+
+// A pet whose own file is gone, while a copy of it is in "My pets", comes
+// from the newest good one of its backups and that copy, as a pet without
+// a copy comes from its backups, and goes back to its own file.
+PetInFile from_newest_copy(PetInFile copy, const Backups& backups) {
+    const BackupPet* backup = newest_backup_of(backups, copy.read.pet.id);
+    if (backup && backup->read.number > copy.number) {
+        copy.read.pet = backup->read.pet;
+        copy.number = backup->read.number;
+    }
+    // Of no save of the household's, whatever its number: the notice tells.
+    copy.read.in_place = false;
+    copy.read.number = 0;
+    copy.read.pet.file_name = copy.own_file->file_name;
+    copy.notice = missing_notice(copy.read.pet.name);
+    return copy;
+}
+
+// The pet a damaged file's newest good backup gives, with that backup's save
+// number; none when no backup is good.
+std::optional<PetInFile> pet_from_backup(std::string_view game_folder, const std::string& file_name,
+                                         const std::vector<uint64_t>& past) {
+    const std::string stem = backup_stem(file_name);
+    for (int n = 1; n <= backup_generations; ++n) {
+        const std::string text = text_of_file(pet_backup_path(game_folder, stem, n));
+        ReadResult<Pet> backup = parse_pet_file(text);
+        if (!backup.ok() || contains(past, backup.value->id)) continue;
+        std::string notice =
+            fill("{}'s file was damaged, so the game used the most recent good backup copy.",
+                 {backup.value->name});
+        // The next save puts the good copy where the damaged file is.
+        backup.value->file_name = file_name;
+        return PetInFile{
+            {std::move(*backup.value), 0, false}, number_in(text), std::move(notice), {}};
+    }
+    return std::nullopt;
+}
+
+// Every pet in "My pets", each from one of its files (a damaged one replaced
+// by its newest good backup), in file-name order; or the error that ends the
+// load.
+struct PetFiles {
+    std::vector<ReadPet> pets;
+    std::vector<std::string> notices;
+    uint64_t newest = 0;  // the newest save number among them
+    // Some pet came from its own file, or one as good, not only from copies.
+    bool own_file_loaded = false;
+    std::optional<LoadError> error;
+};
+
+std::vector<PetFileName> names_of(const std::vector<PetInFile>& files) {
+    std::vector<PetFileName> names;
+    for (const PetInFile& file : files)
+        names.push_back(
+            {file.read.pet.file_name, file.read.pet.id, file.number, file.read.in_place});
+    return names;
+}
+
+// One pet from each pet's files, in file-name order: from its own file, or
+// a copy of the household file's save or a newer one, to be saved into its
+// own file; and when its own file is missing, from the newest good one of
+// its backups and copies.
+void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t household_number,
+                        const Backups& backups, const std::vector<std::string>& files) {
+    const std::vector<PetFileName> in_folder = names_of(found);
+    const std::vector<PetFileName> backed_up = names_of(backups);
+    for (PetInFile& file : found) {
+        file.own_file =
+            own_file_of(file.read.pet.id, file.read.pet.name, in_folder, backed_up, files);
+    }
+    for (PetInFile& file : one_file_each(std::move(found), household_number)) {
+        if (file.own_file && !file.own_file->in_folder) {
+            file = from_newest_copy(std::move(file), backups);
+        } else {
+            if (file.own_file) file.read.pet.file_name = file.own_file->file_name;
+            out.own_file_loaded = true;
+        }
+        if (file.notice) out.notices.push_back(std::move(*file.notice));
+        out.pets.push_back(std::move(file.read));
+    }
+    give_up_reserved_files(out.pets, in_folder);
+}
+
+PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
+                        const std::vector<uint64_t>& past, uint64_t household_number,
+                        const Backups& backups) {
+    const std::string folder = pets_folder(game_folder);
+    PetFiles out;
+    std::vector<PetInFile> found;
+    for (const std::string& file_name : files) {
+        const std::string path = join_path(folder, file_name);
+        const std::string text = text_of_file(path);
+        ReadResult<Pet> read = parse_pet_file(text);
+        if (read.ok()) {
+            if (contains(past, read.value->id)) {
+                remove_file(path);
+                continue;
+            }
+            const uint64_t number = number_in(text);
+            out.newest = std::max(out.newest, number);
+            read.value->file_name = file_name;
+            found.push_back({{std::move(*read.value), number, true}, number, std::nullopt, {}});
+            continue;
+        }
+        std::optional<PetInFile> backup = pet_from_backup(game_folder, file_name, past);
+        if (!backup) {
+            out.error =
+                LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
+                               {backup_stem(file_name), read.reason})};
+            return out;
+        }
+        found.push_back(std::move(*backup));
+    }
+    take_one_file_each(out, std::move(found), household_number, backups, files);
+    return out;
+}
+
+// The pets that the household file in place lists, or when it is damaged
+// or missing, its newest good backup of this game.
+std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups,
+                                        const std::vector<ReadPet>& pets) {
+    if (verify_check_line(household.text).ok()) return listed_pets(household.text);
+    for (const HouseholdText& backup : backups.households) {
+        if (verify_check_line(backup.text).ok() && lists_one_of(backup.text, pets))
+            return listed_pets(backup.text);
+    }
+    return {};
+}
+
 // A pet the household lists whose own file is gone (deleted by mistake,
 // moved away by a sync tool) comes back from its newest good backup, to be
 // saved again under the name its backups follow, unless a file in "My
-// pets" has that name now. One without a good backup stays away.
+// pets" has that name now. One without a good backup stays away. Only
+// beside a pet whose own file loaded: a player who deleted every pet file
+// started again.
 void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
                           const Backups& backups, const std::vector<std::string>& files) {
+    if (!read.own_file_loaded) return;
     for (uint64_t id : listed) {
         const auto loaded = [&](const ReadPet& pet) { return pet.pet.id == id; };
         if (std::any_of(read.pets.begin(), read.pets.end(), loaded)) continue;
@@ -366,9 +457,7 @@ void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
                         [&](const ReadPet& other) { return taken(other.pet.file_name); });
         pet.file_name =
             pet_has_it || std::any_of(files.begin(), files.end(), taken) ? "" : backup->file_name;
-        read.notices.push_back(
-            fill("{}'s file was missing, so the game used the most recent good backup copy.",
-                 {pet.name}));
+        read.notices.push_back(missing_notice(pet.name));
         read.pets.push_back({std::move(pet), 0, false});
     }
 }
@@ -385,7 +474,7 @@ std::optional<Household> household_in_place(std::vector<ReadPet>& pets,
     if (household.text.empty()) return std::nullopt;
     const std::vector<uint64_t> listed = listed_pets(household.text);
     const auto of_another_save = [&](const ReadPet& read) {
-        return read.own_file && read.number != 0 && household.number != 0 &&
+        return read.in_place && read.number != 0 && household.number != 0 &&
                read.number != household.number;
     };
     std::erase_if(pets, [&](const ReadPet& read) {
@@ -426,21 +515,22 @@ void drop_relationships_with_strangers(Household& household) {
 }  // namespace
 
 LoadedGame load_game(std::string_view game_folder) {
-    const bool finished = finish_interrupted_save(game_folder);
-    std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
-    if (!files) return NoGame{};
-    std::sort(files->begin(), files->end());
-
     std::vector<uint64_t> past;
     for (const PastPet& pet : load_past_pets(game_folder))
         past.push_back(pet.number);
     const Backups backups = read_backups(game_folder, past);
 
+    const bool finished = finish_interrupted_save(game_folder, names_of(backups));
+    std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
+    if (!files) return NoGame{};
+    std::sort(files->begin(), files->end());
+
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
-    PetFiles read = read_pet_files(game_folder, *files, past, household_text.number);
+    PetFiles read = read_pet_files(game_folder, *files, past, household_text.number, backups);
     if (read.error) return std::move(*read.error);
-    restore_missing_pets(read, pets_of_household(household_text, backups), backups, *files);
+    restore_missing_pets(read, pets_of_household(household_text, backups, read.pets), backups,
+                         *files);
     if (read.pets.empty()) return NoGame{};
 
     std::vector<std::string> notices = std::move(read.notices);
@@ -458,7 +548,7 @@ LoadedGame load_game(std::string_view game_folder) {
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
         // keep the doors, gate, friendships and supplies.
-        household = household_from_backups(backups, pets_of(read.pets));
+        household = household_from_backups(backups, read.pets);
         if (household) {
             notices.emplace_back(
                 "The household file was damaged, so the game used the most recent good backup "

@@ -1,10 +1,12 @@
 #pragma once
 // Loading the saved game at start-up: every pet file in "My pets" (a damaged
 // one replaced by its newest good backup; of several files of one pet, the
-// one of the household file's save, else the newest), a pet the household
-// file lists whose own file is missing from its newest good backup, then the
-// household file (or its newest good backup, or a household rebuilt from
-// the pets).
+// one of the household file's save, else the newest, its own file first of
+// equals, and it saves into its own file whichever gave it), a pet whose own
+// file is missing from the newest good one of its backups and copies, then
+// the household file (or its newest good backup, or a household rebuilt from
+// the pets). A "My pets" without a single pet file is no game, whatever
+// backups are left: its player started again.
 
 #include <string>
 #include <string_view>

@@ -31,12 +31,16 @@ std::vector<GivenUpFile> give_up_reserved_files(std::string_view game_folder,
     return old;
 }
 
-// A given-up file goes unless another pet's file has taken its name since.
-void remove_given_up(const GivenUpFile& file) {
-    if (!file_exists(file.path)) return;
+// Gone, or another pet's file has taken its name since: the pet has
+// nothing there to remove.
+bool given_up_file_settled(const GivenUpFile& file) {
+    if (!file_exists(file.path)) return true;
     const std::optional<uint64_t> there = pet_in_file(file.path);
-    if (there && *there != file.pet) return;
-    remove_file(file.path);
+    return there && *there != file.pet;
+}
+
+void remove_given_up(const GivenUpFile& file) {
+    if (!given_up_file_settled(file)) remove_file(file.path);
 }
 
 // The pet as its file holds it: with the household's supplies, which every
@@ -195,9 +199,33 @@ std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
     return first_failure;
 }
 
+std::vector<GivenUpFile> given_up_files_gone(const SaveBatch& batch) {
+    std::vector<GivenUpFile> gone;
+    for (const GivenUpFile& file : batch.given_up) {
+        if (given_up_file_settled(file)) gone.push_back(file);
+    }
+    return gone;
+}
+
+void forget_given_up_files(std::string_view game_folder, Household& household,
+                           const std::vector<GivenUpFile>& gone) {
+    const std::string folder = pets_folder(game_folder);
+    for (Pet& pet : household.pets) {
+        std::erase_if(pet.given_up_files, [&](const std::string& name) {
+            return std::any_of(gone.begin(), gone.end(), [&](const GivenUpFile& file) {
+                return file.pet == pet.id && file.path == join_path(folder, name);
+            });
+        });
+    }
+}
+
 std::optional<std::string> save_game(std::string_view game_folder, Household& household) {
-    std::optional<SaveFailure> failure = write_save_files(prepare_save(game_folder, household));
-    if (!failure) return std::nullopt;
+    const SaveBatch batch = prepare_save(game_folder, household);
+    std::optional<SaveFailure> failure = write_save_files(batch);
+    if (!failure) {
+        forget_given_up_files(game_folder, household, given_up_files_gone(batch));
+        return std::nullopt;
+    }
     return std::move(failure->message);
 }
 

@@ -92,6 +92,15 @@ SaveBatch prepare_backups(std::string_view game_folder, Household& household);
 // the name of. A save that fails leaves them to the next.
 std::optional<SaveFailure> write_save_files(const SaveBatch& batch);
 
+// Of the files a game's save had its pets give up, those gone for good once
+// it is in place: removed, or another pet's file has taken the name.
+std::vector<GivenUpFile> given_up_files_gone(const SaveBatch& batch);
+
+// The pets forget the files they gave up that are gone, so later saves of
+// the run don't look for them again.
+void forget_given_up_files(std::string_view game_folder, Household& household,
+                           const std::vector<GivenUpFile>& gone);
+
 // Both halves at once: nothing on success, else "{name} couldn't be saved:
 // {reason}", "The household couldn't be saved: {reason}" or "A backup
 // couldn't be saved: {reason}".

@@ -16,6 +16,8 @@ namespace tw {
 struct SaveResult {
     SaveKind kind = SaveKind::game;
     std::optional<SaveFailure> failure;  // none when the save was written
+    // The files its pets gave up that are gone now, for them to forget.
+    std::vector<GivenUpFile> given_up_gone;
 };
 
 struct SaveWriterState;

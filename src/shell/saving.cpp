@@ -5,6 +5,7 @@
 #include "base/system_text.h"
 #include "base/text.h"
 #include "pet/say.h"
+#include "save/save_game.h"
 #include "save/settings.h"
 #include "shell/game_state.h"
 
@@ -60,7 +61,11 @@ void back_up_in_background(GameState& game) {
 Lines save_result_lines(GameState& game) {
     Lines lines = std::exchange(game.saving.settings_lines, {});
     for (const SaveResult& result : take_save_results(game.saving.writer)) {
-        if (result.kind == SaveKind::game && !result.failure) game.saving.quit_refused = false;
+        if (result.kind == SaveKind::game && !result.failure) {
+            game.saving.quit_refused = false;
+            if (game.household)
+                forget_given_up_files(game.folder, *game.household, result.given_up_gone);
+        }
         if (auto line = save_result_line(game.saving.failure_told, result.failure))
             lines.push_back(std::move(*line));
     }

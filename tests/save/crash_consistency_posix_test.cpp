@@ -23,6 +23,7 @@
 #include "save/load_game.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
+#include "save/pet_file.h"
 #include "save/save_game.h"
 #include "temp_folder.h"
 
@@ -160,6 +161,10 @@ protected:
         }
         EXPECT_TRUE(loaded->notices.empty()) << loaded->notices.front();
         const Household& household = loaded->household;
+        if (household.supplies.money < money_base) {
+            ADD_FAILURE() << "money " << household.supplies.money << " is no step's";
+            return 0;
+        }
         const auto step = static_cast<uint64_t>(household.supplies.money - money_base);
         std::vector<uint64_t> past;
         for (const PastPet& pet : load_past_pets(folder()))
@@ -245,6 +250,33 @@ TEST_F(CrashConsistencyTest, StoppedBeforeAnyFileCallLoadsTheLatestOrTheSaveBefo
         wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
         const uint64_t expected = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
         EXPECT_EQ(load_whole_save(), expected) << "stopped before call " << k + 1;
+        if (HasFailure()) break;
+    }
+}
+
+// A copy of a pet's file numbered above every save of the game (brought in
+// from another game folder while the game was closed) is no part of it:
+// stopped anywhere, the game loads as one of its saves all the same.
+TEST_F(CrashConsistencyTest, StoppedAnywhereBesideACopyNumberedAboveLoadsTheLatestOrTheSaveBefore) {
+    constexpr uint64_t steps = 4;
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
+    Pet copy = pet_with_id("Ada", 1);
+    copy.age_days = 999;
+    const std::string copy_text = write_pet_file(copy, 1000000);
+
+    for (size_t k = 0; k < calls.size(); ++k) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+        wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
+        const uint64_t expected = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
+        // Beside no game at all, the copy is a game of its own.
+        if (expected == 0) continue;
+        const std::string copy_path = join_path(pets_folder(folder()), "Ada - Copy.pet");
+        ASSERT_FALSE(write_file_safely(copy_path, copy_text));
+        EXPECT_EQ(load_whole_save(), expected) << "stopped before call " << k + 1;
+        const ReadFileResult left = read_file(copy_path);
+        EXPECT_TRUE(left.bytes && std::string(left.bytes->begin(), left.bytes->end()) == copy_text)
+            << "stopped before call " << k + 1;
         if (HasFailure()) break;
     }
 }

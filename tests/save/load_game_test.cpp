@@ -386,6 +386,23 @@ TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesTheGameGoesBackWhole) {
               "and Mia and the household are as they were then.");
 }
 
+// A copy of a pet's file numbered above every save (brought in from
+// another game folder while the game was closed) doesn't decide which save
+// is the newest: the cut-off save is finished from its temporary files.
+TEST_F(InterruptedSaveTest, ACopyNumberedAboveTheSavesLeavesTheCutSaveToFinish) {
+    fail_file_step_for_test(FileStep::replace, 1);  // Mia's file stays in its temporary file
+    ASSERT_TRUE(save_game(root_, household_));
+    Pet rex = household_.pets[0];
+    rex.age_days = 99;
+    const std::string copy = write_pet_file(rex, 40);
+    put(pet_path("Rex - Copy.pet"), copy);
+    std::vector<std::string> notices;
+    EXPECT_EQ(money_loaded(&notices), 200);
+    EXPECT_TRUE(notices.empty()) << notices.front();
+    EXPECT_FALSE(file_exists(saving_path(pet_path("Mia.pet"))));
+    EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
+}
+
 // A household file that can't move in at start is kept for the next start
 // to try again; this start goes back to the newest whole save (here the
 // backup) and says so, whatever the household file in place is.
@@ -632,7 +649,9 @@ namespace {
 
 // Copies of one pet's file (Explorer's "Rex - Copy.pet", or a file given up
 // for a free name that is still there): the one of the household file's
-// save loads, else the newest; every file stays as it was.
+// save loads, else the newest, and of equals the pet's own file, the one its
+// backups are named after, else the one named for it. The pet saves into
+// its own file whichever gave it; every file stays as it was.
 TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
     struct File {
         std::string_view name;
@@ -642,16 +661,36 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         std::vector<File> files;
         uint64_t household;  // 0: no household file
         std::string_view loaded;
+        std::string_view saved_into;
+        std::vector<std::string_view> backed_up = {};  // stems with a backup of the pet
     } cases[] = {
-        {{{"Rex - Copy.pet", 3}, {"Rex.pet", 23}}, 23, "Rex.pet"},
-        {{{"Household.pet", 22}, {"Rex.pet", 23}}, 23, "Rex.pet"},
-        {{{"Rex.pet", 23}, {"Rex - Copy.pet", 3}}, 0, "Rex.pet"},
+        {{{"Rex - Copy.pet", 3}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
+        {{{"Household.pet", 22}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
+        {{{"Rex.pet", 23}, {"Rex - Copy.pet", 3}}, 0, "Rex.pet", "Rex.pet"},
         // A copy of a later save than the household's passes over.
-        {{{"Rex.pet", 23}, {"Rex 2.pet", 40}}, 23, "Rex.pet"},
-        {{{"A.pet", 7}, {"B.pet", 9}}, 0, "B.pet"},
+        {{{"Rex.pet", 23}, {"Rex 2.pet", 40}}, 23, "Rex.pet", "Rex.pet"},
+        {{{"A.pet", 7}, {"B.pet", 9}}, 0, "B.pet", "B.pet"},
+        // An exact copy, which sorts first.
+        {{{"Rex - Copy.pet", 23}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
+        {{{"Rex - Copy.pet", 23}, {"Rex.pet", 23}}, 0, "Rex.pet", "Rex.pet"},
+        {{{"Rex - Copy.pet", 23}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet", {"Rex"}},
+        // Named by its backups, not by the pet.
+        {{{"Buddy - Copy.pet", 23}, {"Buddy.pet", 23}}, 23, "Buddy.pet", "Buddy.pet", {"Buddy"}},
+        // The copy holds the household's save, as an earlier build saved
+        // into it: it gives the pet, which goes back to its own file, the
+        // one named for it when both have backups.
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 13, "Rex - Copy.pet", "Rex.pet"},
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}},
+         13,
+         "Rex - Copy.pet",
+         "Rex.pet",
+         {"Rex", "Rex - Copy"}},
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 0, "Rex - Copy.pet", "Rex.pet"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.loaded);
+        SCOPED_TRACE(testing::Message() << c.files.front().name << " " << c.files.front().number
+                                        << ", household " << c.household << ", "
+                                        << c.backed_up.size() << " backed up");
         std::error_code ignored;
         std::filesystem::remove_all(pets_folder(root_), ignored);
         std::vector<std::pair<std::string, std::string>> texts;
@@ -661,6 +700,8 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
             texts.emplace_back(pet_path(file.name), write_pet_file(rex, file.number));
             put(texts.back().first, texts.back().second);
         }
+        for (std::string_view stem : c.backed_up)
+            put_backup(stem, 1, pet_named(Species::dog, "Rex", 1));
         if (c.household != 0) {
             Household household = new_household(pet_named(Species::dog, "Rex", 1));
             household.save_number = c.household;
@@ -669,7 +710,7 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         const Loaded game = loaded();
         EXPECT_TRUE(game.notices.empty()) << game.notices.front();
         ASSERT_EQ(game.household.pets.size(), 1u);
-        EXPECT_EQ(game.household.pets[0].file_name, c.loaded);
+        EXPECT_EQ(game.household.pets[0].file_name, c.saved_into);
         const auto chosen = std::find_if(c.files.begin(), c.files.end(),
                                          [&](const File& file) { return file.name == c.loaded; });
         EXPECT_EQ(game.household.pets[0].age_days, static_cast<double>(chosen->number));
@@ -701,6 +742,37 @@ TEST_F(LoadGameTest, ACopiedPetFileIsLeftAlone) {
     ASSERT_EQ(save_game(root_, game.household), std::nullopt);
     EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
     EXPECT_EQ(loaded().household.pets[0].age_days, 50);
+}
+
+// Explorer's copy of a pet file, made while the game is closed, holds the
+// same save as the pet's own file: the game goes on saving into its own
+// file, and the copy, deleted later for the stale copy it is, takes nothing
+// with it.
+TEST_F(LoadGameTest, AnExactCopyNeverBecomesTheFileTheGameSavesInto) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+    add_pet(household, pet_named(Species::cat, "Mia", 2));
+    household.pets[0].age_days = 900;
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(save_backups(root_, household), std::nullopt);
+    const std::string copy = text_at(pet_path("Rex.pet"));
+    put(pet_path("Rex - Copy.pet"), copy);
+
+    Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+    ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+    EXPECT_EQ(game.household.pets[0].file_name, "Rex.pet");
+    game.household.pets[0].age_days = 905;
+    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    ASSERT_EQ(save_backups(root_, game.household), std::nullopt);
+    EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
+    EXPECT_TRUE(file_exists(pet_backup_path(root_, "Rex", 2)));
+    EXPECT_FALSE(file_exists(pet_backup_path(root_, "Rex - Copy", 1)));
+
+    ASSERT_FALSE(remove_file(pet_path("Rex - Copy.pet")));
+    game = loaded();
+    EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+    ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+    EXPECT_EQ(game.household.pets[0].age_days, 905);
 }
 
 // A pet that gives up a file named like the household's keeps it until a
@@ -754,13 +826,15 @@ protected:
         LoadGameTest::SetUp();
         household_ = new_household(pet_named(Species::dog, "Max", 2, 100));
         add_pet(household_, pet_named(Species::dog, "Rex", 5));
-        for (double age : {10.0, 20.0}) {
-            household_.pets[1].age_days = age;
+        // Saves 1 and 3, backups 2 and 4, and save 5 at 30 days.
+        for (double age : {10.0, 20.0, 30.0}) {
+            for (Pet& pet : household_.pets)
+                pet.age_days = age;
             ASSERT_EQ(save_game(root_, household_), std::nullopt);
-            ASSERT_EQ(save_backups(root_, household_), std::nullopt);
+            if (age < 30) {
+                ASSERT_EQ(save_backups(root_, household_), std::nullopt);
+            }
         }
-        household_.pets[1].age_days = 30;
-        ASSERT_EQ(save_game(root_, household_), std::nullopt);
         ASSERT_FALSE(remove_file(pet_path("Rex.pet")));
     }
     Household household_;
@@ -774,6 +848,7 @@ TEST_F(MissingPetFileTest, ComesBackFromItsNewestGoodBackup) {
     EXPECT_EQ(game.notices, std::vector<std::string>{std::string(rex_missing)});
     ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
     EXPECT_EQ(game.household.supplies.money, 100);
+    EXPECT_EQ(game.household.pets[0].age_days, 30);
     EXPECT_EQ(game.household.pets[1].age_days, 20);
     EXPECT_EQ(game.household.pets[1].file_name, "Rex.pet");
     ASSERT_EQ(save_game(root_, game.household), std::nullopt);
@@ -789,35 +864,110 @@ TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
         std::string_view what;
         bool first_backup_damaged;
         bool household_damaged;
-        bool max_missing;
         std::vector<uint64_t> ids;
         double rex_age;
         std::vector<std::string> notices;
     } cases[] = {
-        {"backup 1 damaged", true, false, false, {2, 5}, 10, {std::string(rex_missing)}},
-        {"household damaged", false, true, false, {2, 5}, 20,
+        {"backup 1 damaged", true, false, {2, 5}, 10, {std::string(rex_missing)}},
+        {"household damaged", false, true, {2, 5}, 20,
          {std::string(rex_missing), damaged_household}},
-        {"Max missing too", false, false, true, {2, 5}, 20,
-         {"Max's file was missing, so the game used the most recent good backup copy.",
-          std::string(rex_missing)}},
     };
     const std::string household = text_at(household_path(root_));
     const std::string backup = text_at(pet_backup_path(root_, "Rex", 1));
-    const std::string max = text_at(pet_path("Max.pet"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put(household_path(root_), c.household_damaged ? "damaged" : household);
         put(pet_backup_path(root_, "Rex", 1), c.first_backup_damaged ? "damaged" : backup);
-        if (c.max_missing) {
-            ASSERT_FALSE(remove_file(pet_path("Max.pet")));
-        } else {
-            put(pet_path("Max.pet"), max);
-        }
         const Loaded game = loaded();
         EXPECT_EQ(game.notices, c.notices);
         ASSERT_EQ(ids_of(game.household), c.ids);
         EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
     }
+}
+
+// An older copy of Rex's file lying about (Explorer's "Rex - Copy.pet") is
+// one more copy of him beside his backups: the newest of them gives him,
+// with the same notice, and the rest of the game is as saved. He goes back
+// to his own file, and the copy stays as it is.
+TEST_F(MissingPetFileTest, WithACopyLyingAboutTheNewestOfItAndTheBackupsGivesHim) {
+    const struct {
+        uint64_t number;
+        double age;
+        double rex_age;
+    } cases[] = {
+        {1, 10, 20},  // older than his newest backup
+        {5, 30, 30},  // of the last save, copied before his file went
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        remove_file(pet_path("Rex.pet"));
+        Pet rex = household_.pets[1];
+        rex.age_days = c.age;
+        const std::string copy = write_pet_file(rex, c.number);
+        put(pet_path("Rex - Copy.pet"), copy);
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(rex_missing)});
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
+        EXPECT_EQ(game.household.pets[0].age_days, 30);
+        EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
+        EXPECT_EQ(game.household.pets[1].file_name, "Rex.pet");
+        EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
+
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
+        EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
+        EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
+    }
+}
+
+// A player who clears "My pets" to start again, and leaves the backups,
+// starts again: with the household file or without, there is no game.
+TEST_F(MissingPetFileTest, EveryPetFileDeletedIsNoGame) {
+    ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+    const std::string household = text_at(household_path(root_));
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>(household), std::optional<std::string>("damaged"),
+          std::optional<std::string>()}) {
+        SCOPED_TRACE(text ? text->substr(0, 10) : "no household file");
+        remove_file(household_path(root_));
+        if (text) put(household_path(root_), *text);
+        EXPECT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    }
+    EXPECT_NE(text_at(pet_backup_path(root_, "Max", 1)), "(none)");
+}
+
+// A game started again beside the old game's backups is a game of its own:
+// a save of it that was cut off goes back to its own last whole save, and a
+// damaged household file is never the old game's, nor brings the old pets
+// back.
+TEST_F(MissingPetFileTest, AGameStartedAgainBesideTheOldBackupsStaysItsOwn) {
+    ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+    ASSERT_FALSE(remove_file(household_path(root_)));
+    ASSERT_TRUE(std::holds_alternative<NoGame>(load_game(root_)));
+    Household again = new_household(pet_named(Species::cat, "Zoe", 9, 7));
+    ASSERT_EQ(save_game(root_, again), std::nullopt);
+    put(household_path(root_), "damaged");
+    Loaded game = loaded();
+    EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
+    EXPECT_EQ(game.household.supplies.money, 7);
+
+    ASSERT_EQ(save_game(root_, again), std::nullopt);
+    ASSERT_EQ(save_backups(root_, again), std::nullopt);
+    again.supplies.money = 8;
+    fail_file_step_for_test(FileStep::replace, 1);  // Zoe's file moves in, no other
+    ASSERT_TRUE(save_game(root_, again));
+    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+    game = loaded();
+    EXPECT_EQ(game.notices,
+              std::vector<std::string>{
+                  "The game's last save didn't finish, so it went back to the last whole save: "
+                  "Zoe and the household are as they were then."});
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
+    EXPECT_EQ(game.household.supplies.money, 7);
 }
 
 // Without a good backup, or gone to the past-pets list, Rex stays away,

@@ -181,6 +181,22 @@ TEST_F(SaveGameTest, AGivenUpFileStaysWhileTheSaveIsntWhole) {
     EXPECT_EQ(text_at(pet_path("Household.pet")), "Rex as loaded");
 }
 
+// Once a whole save has removed the file a pet gave up, the pet forgets
+// it, so later saves of the run don't look for it again; a save that fails
+// keeps it for the next.
+TEST_F(SaveGameTest, AGivenUpFileIsForgottenOnceItIsRemoved) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1));
+    household.pets[0].file_name = "Household.pet";
+    ASSERT_FALSE(write_file_safely(pet_path("Household.pet"), "Rex as loaded").has_value());
+    fail_file_step_for_test(FileStep::replace, 1);  // the household file's
+    ASSERT_TRUE(save_game(root_, household));
+    EXPECT_EQ(household.pets[0].given_up_files, std::vector<std::string>{"Household.pet"});
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    EXPECT_FALSE(file_exists(pet_path("Household.pet")));
+    EXPECT_TRUE(household.pets[0].given_up_files.empty());
+    EXPECT_TRUE(prepare_save(root_, household).given_up.empty());
+}
+
 TEST_F(SaveGameTest, EachPetKeepsToItsOwnFile) {
     Household household = new_household(pet_named(Species::dog, "Max", 1));
     add_pet(household, pet_named(Species::dog, "max.", 2));

@@ -16,6 +16,7 @@
 #include "pet/home/with_pet.h"
 #include "pet/pet.h"
 #include "save/paths.h"
+#include "save/pet_file.h"
 #include "save/save_game.h"
 #include "save/settings.h"
 #include "shell/game_state.h"
@@ -506,6 +507,24 @@ TEST_F(FailingQuit, ASaveThatWorksMeanwhileMakesTheNextQuitAskAgain) {
     block_saves();
     EXPECT_FALSE(quit_asked(game).quit);
     EXPECT_TRUE(quit_asked(game).quit);
+}
+
+// The clock's save that removed a file the pet gave up lets the pet forget
+// it; one that failed leaves it to the next.
+TEST_F(FailingQuit, AGivenUpFileIsForgottenOnceTheClocksSaveRemovedIt) {
+    GameState game = game_with({dog("Rex")});
+    game.household->pets[0].file_name = "Household.pet";
+    const std::vector<std::string> given_up{"Household.pet"};
+    block_saves();
+    ASSERT_EQ(clock_save(game).size(), 1u);
+    EXPECT_EQ(game.household->pets[0].given_up_files, given_up);
+    unblock_saves();
+    ASSERT_FALSE(write_file_safely(join_path(pets_folder(root_), "Household.pet"),
+                                   write_pet_file(game.household->pets[0])));
+    EXPECT_TRUE(clock_save(game).empty());
+    EXPECT_FALSE(saved("Household.pet"));
+    EXPECT_TRUE(saved("Rex.pet"));
+    EXPECT_TRUE(game.household->pets[0].given_up_files.empty());
 }
 
 // The reason changes between the two quits: the second still goes, as it
