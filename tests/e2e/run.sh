@@ -82,7 +82,7 @@ drive_tries=3
 drive() {
   case $1 in
     state | wait | rows | focus | selection | caret | visible | extent | checked | texts | \
-      count | foreground | colour) ;;
+      count | foreground | colour | named) ;;
     *) wine "$driver" "$@" 2>/dev/null; return ;;
   esac
   local said status try=1
@@ -1211,14 +1211,8 @@ players_check_says() {
     said_within "$1" "$2" 5 || [ "$(times_said "$1" "Already checking for a new version.")" -gt "$busy" ] || return 1
   done
 }
-# The heartbeat of the stand-in for a new version.
-new_version_beat() { cat "$update_site/new-version.alive" 2>/dev/null; }
-new_version_still_for_a_second() {
-  local before
-  before=$(new_version_beat)
-  sleep 1
-  [ "$(new_version_beat)" = "$before" ]
-}
+# Whether the stand-in for a new version runs: "held" or "none".
+new_version_runs() { drive named 'Local\tailwick-new-version-runs'; }
 
 # A new version whose program ends at once, without a window: the game
 # waited out of sight for it, takes its program's name back and goes on, and
@@ -1276,16 +1270,13 @@ test_quitting_while_a_new_version_starts_puts_the_game_back() {
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
-  within test -e "$update_site/new-version.alive" || problems+=("the new version wasn't started")
+  within test -e "$update_site/new-version.started" || problems+=("the new version wasn't started")
+  check_within "the new version runs" held new_version_runs
   check "out of sight while it starts" "$(drive state "${main[@]}")" hidden
   [ -e "$folder/Tailwick.exe.old" ] || problems+=("the running program's file went before the new one was up")
   drive close "${main[@]}"
   ends "$pid" || problems+=("the game didn't quit")
-  local tries=0
-  until new_version_still_for_a_second; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 30 ] || { problems+=("the new version went on after the game quit"); break; }
-  done
+  check_within "the new version after the game quit" none new_version_runs
   cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
   [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
   check "version not remembered" "$(grep -c '^failed_version=' "$folder/Settings.txt")" 0

@@ -299,7 +299,7 @@ int usage() {
     std::fputs(
         "usage: twdrive "
         "state|wait|rows|focus|selection|caret|visible|extent|checked|texts|keys|close|post|count|"
-        "foreground|repaint|colour "
+        "foreground|repaint|colour|named "
         "...\n",
         stderr);
     return 2;
@@ -315,6 +315,15 @@ int main(int argc, char** argv) {
     if (command == "foreground") {
         HWND window = GetForegroundWindow();
         std::printf("%s\t%s\n", narrow(class_of(window)).c_str(), narrow(text_of(window)).c_str());
+        return 0;
+    }
+    if (command == "named") {
+        // Whether a process holds the named mutex: "held" or "none".
+        if (argc < 3) return usage();
+        const std::wstring name = widen(argv[2]);
+        HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str());
+        std::printf("%s\n", mutex ? "held" : "none");
+        if (mutex) CloseHandle(mutex);
         return 0;
     }
     if (argc < 4) return usage();
