@@ -11,6 +11,7 @@
 #include "save/key_values.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
+#include "save/save_text.h"
 
 namespace tw {
 
@@ -24,27 +25,10 @@ bool is_temporary(std::string_view name) {
     return name.size() > saving_extension.size() && name.ends_with(saving_extension);
 }
 
-// The save number of a whole text (0 for one from before save numbers);
-// none for a damaged one.
-std::optional<uint64_t> number_of_text(std::string_view text) {
-    ReadResult<std::string> verified = verify_check_line(text);
-    if (!verified.ok()) return std::nullopt;
-    return read_save_number(*verified.value);
-}
-
-std::string text_of_file(const std::string& path) {
-    ReadFileResult file = read_file(path);
-    if (!file.bytes) return {};
-    return std::string(file.bytes->begin(), file.bytes->end());
-}
-
 // The save number of a whole file; none for a file that is missing or
 // damaged.
 std::optional<uint64_t> number_of_file(const std::string& path) {
-    ReadFileResult file = read_file(path);
-    if (!file.bytes) return std::nullopt;
-    return number_of_text(
-        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    return save_number_of(text_of_file(path));
 }
 
 // The save numbers of the pet files in "My pets" but the copies: each
@@ -60,7 +44,7 @@ std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
     std::vector<std::string> pet_names;
     for (const std::string& name : names) {
         const std::string text = text_of_file(join_path(folder, name));
-        const std::optional<uint64_t> number = number_of_text(text);
+        const std::optional<uint64_t> number = save_number_of(text);
         if (!number) continue;
         ReadResult<Pet> pet = parse_pet_file(text);
         if (!pet.ok()) {

@@ -16,24 +16,14 @@
 #include "save/past_pets.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
+#include "save/save_text.h"
 
 namespace tw {
 
 namespace {
 
-// The file's text; an unreadable file reads as empty, which every reader
-// refuses as having no check line.
-std::string text_of_file(const std::string& path) {
-    ReadFileResult file = read_file(path);
-    if (!file.bytes) return {};
-    return std::string(file.bytes->begin(), file.bytes->end());
-}
-
 // The save number a whole file carries (0 when it has none or is damaged).
-uint64_t number_in(std::string_view text) {
-    ReadResult<std::string> verified = verify_check_line(text);
-    return verified.ok() ? read_save_number(*verified.value) : 0;
-}
+uint64_t number_in(std::string_view text) { return save_number_of(text).value_or(0); }
 
 // The pets' ids that a household file lists, in its order.
 std::vector<uint64_t> listed_pets(std::string_view text) {

@@ -1,0 +1,19 @@
+#pragma once
+// Reading a save file whole, for the code that weighs one file against
+// another before any of them is parsed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// The file's text; an unreadable file reads as empty, which every reader
+// refuses as having no check line.
+std::string text_of_file(const std::string& path);
+
+// The save number a whole text carries (0 for one from before save
+// numbers); none for a damaged one.
+std::optional<uint64_t> save_number_of(std::string_view text);
+
+}  // namespace tw
