@@ -3,8 +3,10 @@
 // exit codes, and writes its arguments to curl.log there (one line per run,
 // tab-separated). A file "slow" there holds every answer back until the test
 // removes it (or the game gives up on curl); a file "hang" makes it never
-// answer, counting up in "curl.alive" there every tenth of a second for two
-// minutes; a file "download.php.off" makes the download page fail.
+// answer (ten minutes are only a backstop); a file "download.php.off" makes
+// the download page fail. Every run holds the mutex "Local\tailwick-curl-runs"
+// for as long as it runs, however it ends, so a test can ask whether a curl
+// still runs (twdrive named).
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -63,14 +65,7 @@ void log_arguments(int count, wchar_t** arguments) {
 }
 
 int hang() {
-    for (int beat = 0; beat < 1200; ++beat) {
-        FILE* alive = _wfopen((site + L"curl.alive").c_str(), L"wb");
-        if (alive) {
-            std::fprintf(alive, "%d", beat);
-            fclose(alive);
-        }
-        Sleep(100);
-    }
+    Sleep(10 * 60 * 1000);
     return 28;  // curl's time-out
 }
 
@@ -88,6 +83,8 @@ int serve(const std::wstring& name) {
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
+    // Kept open until the process ends, ended from outside or not.
+    CreateMutexW(nullptr, FALSE, L"Local\\tailwick-curl-runs");
     log_arguments(count, arguments);
     if (count < 2) return 2;
     // The test takes the file away once it has seen what it waits for, however
