@@ -37,7 +37,8 @@ std::wstring decode(const std::wstring& encoded) {
     for (size_t i = 0; i < encoded.size(); ++i) {
         if (encoded[i] == L'%' && i + 2 < encoded.size() && hex_digit(encoded[i + 1]) >= 0 &&
             hex_digit(encoded[i + 2]) >= 0) {
-            bytes.push_back(static_cast<char>(hex_digit(encoded[i + 1]) * 16 + hex_digit(encoded[i + 2])));
+            bytes.push_back(
+                static_cast<char>(hex_digit(encoded[i + 1]) * 16 + hex_digit(encoded[i + 2])));
             i += 2;
         } else {
             bytes.push_back(static_cast<char>(encoded[i]));
@@ -53,11 +54,13 @@ std::wstring decode(const std::wstring& encoded) {
 // The arguments as one UTF-8 line.
 void log_arguments(int count, wchar_t** arguments) {
     std::wstring line;
-    for (int i = 1; i < count; ++i) line += (i > 1 ? L"\t" : L"") + std::wstring(arguments[i]);
+    for (int i = 1; i < count; ++i)
+        line += (i > 1 ? L"\t" : L"") + std::wstring(arguments[i]);
     line += L"\n";
     std::string utf8(line.size() * 3, '\0');
-    const int length = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
-                                           utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), utf8.data(),
+                            static_cast<int>(utf8.size()), nullptr, nullptr);
     FILE* log = _wfopen((site + L"curl.log").c_str(), L"ab");
     if (!log) return;
     fwrite(utf8.data(), 1, length > 0 ? static_cast<size_t>(length) : 0, log);
@@ -75,7 +78,8 @@ int serve(const std::wstring& name) {
     _setmode(_fileno(stdout), _O_BINARY);
     char buffer[65536];
     size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) fwrite(buffer, 1, got, stdout);
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        fwrite(buffer, 1, got, stdout);
     fclose(file);
     return 0;
 }
@@ -89,7 +93,8 @@ int wmain(int count, wchar_t** arguments) {
     if (count < 2) return 2;
     // The test takes the file away once it has seen what it waits for, however
     // long that takes on a busy machine; ten minutes is only a backstop.
-    for (int waited = 0; waited < 6000 && exists(site + L"slow"); ++waited) Sleep(100);
+    for (int waited = 0; waited < 6000 && exists(site + L"slow"); ++waited)
+        Sleep(100);
     if (exists(site + L"hang")) return hang();
     const std::wstring address = arguments[count - 1];
     if (address.rfind(base, 0) != 0) return 6;  // couldn't resolve the host
