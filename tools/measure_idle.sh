@@ -53,7 +53,7 @@ done
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
-drive() { wine "$driver" "$@" 2>/dev/null; }
+source "$here/../tests/e2e/drive.sh"
 main=(TailwickMain Tailwick)
 
 # Rex the dog asleep at two in the morning of his own clock, nothing pressing.

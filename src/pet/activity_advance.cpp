@@ -37,6 +37,15 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// A dog whose mischief waits for the player's answer stays at it until the
+// answer comes or the event is over: the answers are for a dog still at it.
+// The event lasts its time in real seconds while the dog's pose and idle
+// timer run in the dog's own time, so at a higher game speed they would end
+// long before it.
+bool at_mischief(const Pet& pet) {
+    return event_waits_for_answer(pet.event.kind);
+}
+
 // Moves x toward a place by at most `step`, never past it.
 double move_toward(double x, double target, double step) {
     if (std::abs(target - x) <= step) return target;
@@ -226,7 +235,7 @@ void advance_in_yard(Pet& pet, InYard yard, double dt, Lines& lines) {
         }
         due = !walking && yard.next_in <= 0;
     } else {
-        due = !walking && yard.next_in <= 0;
+        due = !walking && yard.next_in <= 0 && !at_mischief(pet);
     }
 
     if (due) {
@@ -402,8 +411,7 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
             practice.step_in = 2;
             practice.success = 0;
             break;
-        case 1:
-        {
+        case 1: {
             bool asks_for_treat = false;
             if (auto refusal = cat_declines_play(pet)) {
                 lines.push_back(say(std::move(*refusal)));
@@ -424,7 +432,8 @@ void advance_practice(Pet& pet, Practicing practice, double dt, Lines& lines) {
             practice.step_in = practice_pause(practice.phase);
             if (asks_for_treat) {
                 // The pet holds its pose and waits for the treat it was promised.
-                practice.step_in = std::max(practice.step_in, treat_wait_seconds * pet.speed_factor);
+                practice.step_in =
+                    std::max(practice.step_in, treat_wait_seconds * pet.speed_factor);
                 practice.pose_for = practice.step_in;
             }
             break;
@@ -547,12 +556,10 @@ void head_for_crate(Pet& pet, Lines& lines) {
 
 // A dog that would come straight back out of its crate (hungry, bored, ...)
 // isn't sent into it; otherwise it would go in and out every tick. Nor is a
-// dog whose mischief waits for the player's answer: the answers are for a dog
-// still at it. Like the dog's other reasons to stay out, these are looked at
-// before the chance is drawn.
+// dog at its mischief. Like the dog's other reasons to stay out, these are
+// looked at before the chance is drawn.
 bool crate_tempts(Pet& pet, double extra) {
-    return !event_waits_for_answer(pet.event.kind) && !wants_out_of_crate(pet) &&
-           wants_crate_by_itself(pet, extra);
+    return !at_mischief(pet) && !wants_out_of_crate(pet) && wants_crate_by_itself(pet, extra);
 }
 
 void go_to_bed(Pet& pet, bool night, Lines& lines) {
@@ -581,7 +588,7 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
         return;
     }
     if (!is_daytime(hour) || need(pet, Need::energy) < 20) {
-        go_to_bed(pet, !is_daytime(hour), lines);
+        if (!at_mischief(pet)) go_to_bed(pet, !is_daytime(hour), lines);
         return;
     }
 
@@ -611,7 +618,7 @@ void advance_idle(Pet& pet, double dt, uint32_t hour, Lines& lines) {
     }
 
     pet.idle_timer -= dt;
-    if (pet.idle_timer > 0) return;
+    if (pet.idle_timer > 0 || at_mischief(pet)) return;
 
     pet.idle_timer = (random_fraction(pet.seed) * 105.0 + 45.0) / breed_traits(pet).energy;
     const float r = random_fraction(pet.seed);
@@ -703,7 +710,7 @@ void advance_activity(Pet& pet, double dt, uint32_t hour, uint16_t year, uint16_
         }
     } else if (auto* s = std::get_if<Busy>(&pet.activity)) {
         s->time_left -= dt;
-        if (s->time_left <= 0) {
+        if (s->time_left <= 0 && !at_mischief(pet)) {
             const auto pose = s->pose;
             const bool down = pose == PetPose::lying_down || pose == PetPose::on_back;
             set_idle(pet, down ? PetPose::lying_down : PetPose::standing, 20);

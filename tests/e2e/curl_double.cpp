@@ -3,8 +3,10 @@
 // exit codes, and writes its arguments to curl.log there (one line per run,
 // tab-separated). A file "slow" there holds every answer back until the test
 // removes it (or the game gives up on curl); a file "hang" makes it never
-// answer, counting up in "curl.alive" there every tenth of a second for two
-// minutes; a file "download.php.off" makes the download page fail.
+// answer (ten minutes are only a backstop); a file "download.php.off" makes
+// the download page fail. Every run holds the mutex "Local\tailwick-curl-runs"
+// for as long as it runs, however it ends, so a test can ask whether a curl
+// still runs (twdrive named).
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -35,7 +37,8 @@ std::wstring decode(const std::wstring& encoded) {
     for (size_t i = 0; i < encoded.size(); ++i) {
         if (encoded[i] == L'%' && i + 2 < encoded.size() && hex_digit(encoded[i + 1]) >= 0 &&
             hex_digit(encoded[i + 2]) >= 0) {
-            bytes.push_back(static_cast<char>(hex_digit(encoded[i + 1]) * 16 + hex_digit(encoded[i + 2])));
+            bytes.push_back(
+                static_cast<char>(hex_digit(encoded[i + 1]) * 16 + hex_digit(encoded[i + 2])));
             i += 2;
         } else {
             bytes.push_back(static_cast<char>(encoded[i]));
@@ -51,11 +54,13 @@ std::wstring decode(const std::wstring& encoded) {
 // The arguments as one UTF-8 line.
 void log_arguments(int count, wchar_t** arguments) {
     std::wstring line;
-    for (int i = 1; i < count; ++i) line += (i > 1 ? L"\t" : L"") + std::wstring(arguments[i]);
+    for (int i = 1; i < count; ++i)
+        line += (i > 1 ? L"\t" : L"") + std::wstring(arguments[i]);
     line += L"\n";
     std::string utf8(line.size() * 3, '\0');
-    const int length = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
-                                           utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), utf8.data(),
+                            static_cast<int>(utf8.size()), nullptr, nullptr);
     FILE* log = _wfopen((site + L"curl.log").c_str(), L"ab");
     if (!log) return;
     fwrite(utf8.data(), 1, length > 0 ? static_cast<size_t>(length) : 0, log);
@@ -63,14 +68,7 @@ void log_arguments(int count, wchar_t** arguments) {
 }
 
 int hang() {
-    for (int beat = 0; beat < 1200; ++beat) {
-        FILE* alive = _wfopen((site + L"curl.alive").c_str(), L"wb");
-        if (alive) {
-            std::fprintf(alive, "%d", beat);
-            fclose(alive);
-        }
-        Sleep(100);
-    }
+    Sleep(10 * 60 * 1000);
     return 28;  // curl's time-out
 }
 
@@ -80,7 +78,8 @@ int serve(const std::wstring& name) {
     _setmode(_fileno(stdout), _O_BINARY);
     char buffer[65536];
     size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) fwrite(buffer, 1, got, stdout);
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        fwrite(buffer, 1, got, stdout);
     fclose(file);
     return 0;
 }
@@ -88,11 +87,14 @@ int serve(const std::wstring& name) {
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
+    // Kept open until the process ends, ended from outside or not.
+    CreateMutexW(nullptr, FALSE, L"Local\\tailwick-curl-runs");
     log_arguments(count, arguments);
     if (count < 2) return 2;
     // The test takes the file away once it has seen what it waits for, however
     // long that takes on a busy machine; ten minutes is only a backstop.
-    for (int waited = 0; waited < 6000 && exists(site + L"slow"); ++waited) Sleep(100);
+    for (int waited = 0; waited < 6000 && exists(site + L"slow"); ++waited)
+        Sleep(100);
     if (exists(site + L"hang")) return hang();
     const std::wstring address = arguments[count - 1];
     if (address.rfind(base, 0) != 0) return 6;  // couldn't resolve the host

@@ -72,32 +72,9 @@ failed=0
 problems=()
 
 # --- Helpers. ---
-# Runs the driver. A query prints a line whenever it runs (only the rows of
-# an empty list are nothing), yet on a loaded machine Wine now and then
-# fails to run it at all, and then nothing comes: a query that printed
-# nothing is asked again, a few times, so a check fails only on an answer
-# the game gave. The commands that act (keys, close, post, repaint) print
-# nothing when they work and run once: run again they would act twice.
-drive_tries=3
-drive() {
-  case $1 in
-    state | wait | rows | focus | selection | caret | visible | extent | checked | texts | \
-      count | foreground | colour | named) ;;
-    *) wine "$driver" "$@" 2>/dev/null; return ;;
-  esac
-  local said status try=1
-  while :; do
-    # The exit status rides after the output, so trailing empty rows stay.
-    said=$(wine "$driver" "$@" 2>/dev/null; printf ':%s' "$?")
-    status=${said##*:}
-    said=${said%:*}
-    [ -n "$said" ] || [ "$try" -ge "$drive_tries" ] && break
-    try=$((try + 1))
-    sleep 0.5
-  done
-  printf '%s' "$said"
-  return "$status"
-}
+# drive ARGUMENTS... runs the driver, twdrive.exe, and asks a query again
+# when it printed nothing (tests/e2e/drive.sh).
+source "$here/drive.sh"
 # A fresh game folder holding the program and the stand-in library.
 # Each test names a game folder of its own: a name used twice starts the later
 # test in the earlier one's saved game, with its pets and settings.
@@ -1307,15 +1284,8 @@ test_the_window_opens_while_a_large_work_folder_is_removed() {
   close_the_game "$pid"
 }
 
-# The curl double's heartbeat, or nothing before it started.
-curl_beat() { cat "$update_site/curl.alive" 2>/dev/null; }
-curl_started() { [ -n "$(curl_beat)" ]; }
-curl_still_for_a_second() {
-  local before
-  before=$(curl_beat)
-  sleep 1
-  [ "$(curl_beat)" = "$before" ]
-}
+# Whether a curl double runs: "held" or "none".
+curl_runs() { drive named 'Local\tailwick-curl-runs'; }
 
 test_quitting_during_a_check_ends_curl() {
   local folder
@@ -1327,17 +1297,10 @@ test_quitting_during_a_check_ends_curl() {
   local pid=$started
   check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   run_thing "Check for a new version (you have alpha 8)"
-  within curl_started || problems+=("curl wasn't started")
+  check_within "curl runs" held curl_runs
   close_the_game "$pid"
-  # A curl still running counts on every tenth of a second, for two minutes:
-  # it has ended once its count holds still for a second. Ending may lag on a
-  # busy machine, so that is looked for over half a minute, well inside the
-  # two minutes a curl left running would go on counting.
-  local tries=0
-  until curl_still_for_a_second; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 30 ] || { problems+=("curl went on after the game ended"); break; }
-  done
+  # A curl left running would hang on for ten minutes, well past the wait.
+  check_within "curl after the game ended" none curl_runs
   remove_update_doubles
 }
 

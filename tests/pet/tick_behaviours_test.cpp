@@ -5,11 +5,16 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "base/random.h"
 #include "pet/activity_advance.h"
+#include "pet/events/answers.h"
+#include "pet/events/dog_events.h"
 #include "pet/rooms.h"
+#include "pet/tricks.h"
 #include "sim_fixture.h"
 
 namespace tw {
@@ -843,6 +848,113 @@ TEST(Crate, AWaitingEventTakesNoDrawForTheCratesChance) {
         EXPECT_EQ(std::holds_alternative<Moving>(rex.activity), !waiting);
         EXPECT_GE(rex.crate_time_left, 20 * 60);
         EXPECT_LT(rex.crate_time_left, 40 * 60);
+    }
+}
+
+// ---------------------------------------------------------------- mischief that waits
+
+// What a dog at its mischief shows: what it does, where, and in which pose.
+struct AtMischief {
+    size_t activity = 0;
+    Room room = Room::living_room;
+    double x = 0;
+    PetPose pose = PetPose::standing;
+    bool operator==(const AtMischief&) const = default;
+};
+
+AtMischief at_mischief(const Pet& pet) {
+    return {pet.activity.index(), pet.room, pet.x, pose_for_picture(pet)};
+}
+
+constexpr double mischief_dt = 0.5;
+
+// Ticks a dog from the start of its event until the event runs out, or until
+// `answer_at` real seconds when the player answers then. Returns when the
+// dog first left its mischief once it got there, or nothing when it stayed;
+// `there` is where it was and `waited` how long the event lasted.
+std::string watch_mischief(Pet& rex, const TickContext& context, double energy, double answer_at,
+                           AtMischief& there, double& waited) {
+    const EventKind kind = rex.event.kind;
+    std::optional<AtMischief> arrived;
+    std::string left;
+    waited = 0;
+    while (rex.event.kind == kind) {
+        if (waited >= answer_at) {
+            respond_to_event(rex, 0);
+            break;
+        }
+        rex.needs = {95, 95, 95, 95, 95, energy, 95};
+        tick_pet(rex, mischief_dt, context);
+        waited += mischief_dt;
+        const bool moving = std::holds_alternative<Moving>(rex.activity);
+        if (!arrived && !moving) arrived = at_mischief(rex);
+        if (arrived && left.empty() && at_mischief(rex) != *arrived)
+            left = "left at " + std::to_string(waited) + " s";
+    }
+    there = arrived.value_or(at_mischief(rex));
+    return left;
+}
+
+// A dog whose mischief waits for the player's answer stays at it, at every
+// game speed, until the player answers or the event runs out: rested it
+// doesn't wander off, tired it doesn't nap, at night it doesn't go to bed,
+// and in the yard it doesn't turn to the back door. The event runs in real
+// seconds while the dog's pose and idle timer run in its own time, which at
+// speed 10 is ten times as fast. Once the event is over the same dogs get on
+// with their day: they move off.
+TEST(AnswerWaits, TheDogStaysAtItsMischiefUntilAnsweredOrOver) {
+    struct Case {
+        const char* what;
+        uint32_t hour;
+        double energy;
+    };
+    const Case cases[] = {
+        {"rested by day", 12, 95}, {"tired by day", 12, 10}, {"at night", 23, 95}};
+    const EventKind kinds[] = {EventKind::shoe, EventKind::trash_can, EventKind::sock,
+                               EventKind::digging, EventKind::begging};
+    for (const int speed : {1, 2, 4, 10}) {
+        for (const Case& c : cases) {
+            TickContext context = at_hour(c.hour);
+            context.speed_factor = static_cast<float>(speed);
+            context.events_factor = 0;
+            for (const EventKind kind : kinds) {
+                const std::string what = std::string(c.what) + ", speed " + std::to_string(speed) +
+                                         ", event " + std::to_string(static_cast<int>(kind));
+                int moved_off = 0;
+                for (uint64_t s = 1; s <= 6; ++s) {
+                    Pet rex = make_dog(s * 7919);
+                    rex.issues.clear();  // a shy dog ducks behind the couch now and then
+                    if (kind == EventKind::digging) {
+                        rex.room = Room::back_yard;
+                        rex.x = 0.4;
+                        rex.activity = InYard{30, 0, 0.4, PetPose::sniffing, 1};
+                    }
+                    Lines started;
+                    run_dog_event(rex, kind, 0, started);
+                    ASSERT_EQ(rex.event.kind, kind) << what;
+                    // Odd seeds are answered halfway; the rest run out.
+                    const bool answered = s % 2 == 1;
+                    AtMischief there;
+                    double waited = 0;
+                    EXPECT_EQ(
+                        watch_mischief(rex, context, c.energy, answered ? 45 : 1e9, there, waited),
+                        "")
+                        << what << ", seed " << s;
+                    if (!answered) {
+                        EXPECT_NEAR(waited, 90, mischief_dt) << what;
+                    }
+                    for (double after = 0; after < 60; after += mischief_dt) {
+                        rex.needs = {95, 95, 95, 95, 95, c.energy, 95};
+                        tick_pet(rex, mischief_dt, context);
+                        if (rex.room != there.room || rex.x != there.x) {
+                            ++moved_off;
+                            break;
+                        }
+                    }
+                }
+                EXPECT_GT(moved_off, 0) << what;
+            }
+        }
     }
 }
 
