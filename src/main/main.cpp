@@ -509,6 +509,9 @@ void run_message_loop() {
 
 int run_game(HINSTANCE instance) {
     if (!become_the_only_copy()) return 0;
+    // Before anything reads the sounds: an update cut short leaves this
+    // program its own files.
+    restore_cut_update();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the system voice; failure is fine
 
     if (!register_classes(instance)) {

@@ -80,7 +80,8 @@ HANDLE start_new_program(const std::string& program, std::string& error) {
 // couldn't be started; `remember` when the new version was at fault.
 void go_on_without(App& app, const std::string& program, std::string_view reason, bool remember,
                    bool said) {
-    const PutBack put_back = put_back_old_program(program_swaps(), program);
+    const PutBack put_back =
+        put_back_old_program(program_swaps(), program, own_files_of(program).folder);
     UpdateStep step;
     {
         GameBorrow game{app};
