@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
@@ -40,8 +41,10 @@ protected:
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> found;
         (void)walk_tree(own_.folder, [&](const std::string& path, const FolderEntry& entry) {
-            if (entry.kind == EntryKind::file)
-                found[path.substr(own_.folder.size())] = text_at(path);
+            if (entry.kind != EntryKind::file) return true;
+            std::string name = path.substr(own_.folder.size());
+            std::replace(name.begin(), name.end(), '\\', '/');  // Windows lists with "\\"
+            found[name] = text_at(path);
             return true;
         });
         return found;
@@ -136,9 +139,8 @@ TEST_F(ApplySteps, PuttingBackRestoresTheWholeSet) {
         }
         auto after = files();
         if (failure == Failure::a_stray_start_runs_the_new_file) {
-            EXPECT_EQ(after[failed_file_path(own_.program).substr(own_.folder.size())],
-                      "new program");
-            after.erase(failed_file_path(own_.program).substr(own_.folder.size()));
+            EXPECT_EQ(after["/Tailwick.exe.failed"], "new program");
+            after.erase("/Tailwick.exe.failed");
         }
         EXPECT_EQ(after, before);
         EXPECT_TRUE(kept_aside_in(own_.folder).empty());

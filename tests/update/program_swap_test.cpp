@@ -77,7 +77,9 @@ TEST_F(PutBackOld, TheRunningProgramTakesItsNameBack) {
         ASSERT_FALSE(write_and_flush(old_file_path(program), "running program"));
         ProgramSwaps swaps;
         if (c.trouble == Trouble::new_file_runs) fail_file_step_for_test(FileStep::replace);
-        if (c.trouble == Trouble::no_move_works) fail_file_step_for_test(FileStep::replace, 0, 3);
+        // Neither the move back nor the move aside: two failures, no more,
+        // or one would be left for a later test.
+        if (c.trouble == Trouble::no_move_works) fail_file_step_for_test(FileStep::replace, 0, 2);
         if (c.trouble == Trouble::game_ending) end_program_swaps(swaps);
         EXPECT_EQ(put_back_old_program(swaps, program, root_), c.expected) << int(c.trouble);
         EXPECT_EQ(text_at(program), c.program) << int(c.trouble);
