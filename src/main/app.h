@@ -44,10 +44,12 @@ struct App {
     WNDPROC things_proc = nullptr;
     WNDPROC happening_proc = nullptr;
     WNDPROC change_log_proc = nullptr;
-    Presenter presenter;  // the picture as the main window shows it
+    Presenter presenter;                         // the picture as the main window shows it
     std::optional<NewVersionWatch> new_version;  // while a new version starts
     // The new version is up and has the game's files: this copy only leaves.
     bool handed_over = false;
+    // Windows has asked whether the session may end and hasn't said it goes on.
+    bool session_ending = false;
 
     bool borrowed = false;
     GameState game;

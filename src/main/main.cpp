@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/font_win32.h"
+#include "base/utf16_win32.h"
 #include "main/adopt_window.h"
 #include "main/app.h"
 #include "main/commands.h"
@@ -22,8 +24,6 @@
 #include "main/updates.h"
 #include "save/load_game.h"
 #include "save/settings.h"
-#include "base/font_win32.h"
-#include "base/utf16_win32.h"
 #include "shell/routes.h"
 #include "shell/saving.h"
 #include "shell/single_copy.h"
@@ -81,8 +81,8 @@ bool become_the_only_copy() {
     // The old copy that started this one holds the mutex until this one's
     // window is up: this one runs beside it, and keeps the mutex after it.
     if (attempts > 1) {
-        old_copy_waiting = OpenEventW(EVENT_MODIFY_STATE, FALSE,
-                                      to_utf16(new_version_sign_name(folder)).c_str());
+        old_copy_waiting =
+            OpenEventW(EVENT_MODIFY_STATE, FALSE, to_utf16(new_version_sign_name(folder)).c_str());
     }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
@@ -340,7 +340,11 @@ bool main_window_message(App& app, HWND window, UINT message, WPARAM wparam, LPA
             }
             if (HWND focus = GetFocus(); focus && IsChild(window, focus)) app.saved_focus = focus;
             return false;
+        case WM_QUERYENDSESSION:
+            app.session_ending = true;
+            return false;
         case WM_ENDSESSION:
+            app.session_ending = wparam != 0;
             if (wparam) {
                 // Windows is signing out or shutting down: the save must be on
                 // the disk and the program file whole before this returns;
@@ -505,6 +509,9 @@ void run_message_loop() {
 
 int run_game(HINSTANCE instance) {
     if (!become_the_only_copy()) return 0;
+    // Before anything reads the sounds: an update cut short leaves this
+    // program its own files.
+    restore_cut_update();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the system voice; failure is fine
 
     if (!register_classes(instance)) {

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <utility>
 
+#include "base/utf16_win32.h"
 #include "main/app.h"
 #include "main/narration.h"
 #include "main/tray.h"
 #include "main/updates.h"
-#include "shell/saving.h"
 #include "save/settings.h"
-#include "base/utf16_win32.h"
+#include "shell/saving.h"
 #include "shell/single_copy.h"
 #include "shell/tick.h"
 #include "shell/updates.h"
@@ -47,8 +47,8 @@ constexpr DWORD new_program_end_wait_ms = 10000;
 // The sign the new program gives once its window is up; nothing and the
 // reason when it couldn't be made.
 HANDLE make_up_sign(const std::string& folder, std::string& error) {
-    HANDLE sign = CreateEventW(nullptr, TRUE, FALSE,
-                               to_utf16(new_version_sign_name(folder)).c_str());
+    HANDLE sign =
+        CreateEventW(nullptr, TRUE, FALSE, to_utf16(new_version_sign_name(folder)).c_str());
     if (!sign) {
         error = windows_error_text(GetLastError());
         return nullptr;
@@ -80,7 +80,8 @@ HANDLE start_new_program(const std::string& program, std::string& error) {
 // couldn't be started; `remember` when the new version was at fault.
 void go_on_without(App& app, const std::string& program, std::string_view reason, bool remember,
                    bool said) {
-    const PutBack put_back = put_back_old_program(program_swaps(), program);
+    const PutBack put_back =
+        put_back_old_program(program_swaps(), program, own_files_of(program).folder);
     UpdateStep step;
     {
         GameBorrow game{app};
@@ -123,6 +124,7 @@ NewVersionStart settle_new_version(App& app, bool leaving) {
     seen.up = WaitForSingleObject(watch.up_sign, 0) == WAIT_OBJECT_0;
     seen.ended = WaitForSingleObject(watch.process, 0) == WAIT_OBJECT_0;
     seen.leaving = leaving;
+    seen.session_ending = app.session_ending;
     seen.waited =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - watch.began).count();
     const NewVersionStart start = judge_new_version(seen);
@@ -143,7 +145,9 @@ NewVersionStart settle_new_version(App& app, bool leaving) {
     // Shown again even when leaving: a quit refused for a failing save
     // leaves the game open.
     step_back(app, ended);
-    go_on_without(app, ended.program, row.reason, row.remember, !leaving);
+    // Nothing is said of an end that wasn't the version's: the player is
+    // leaving, or Windows is ending the session.
+    go_on_without(app, ended.program, row.reason, row.remember, !row.reason.empty());
     return start;
 }
 
@@ -279,8 +283,7 @@ void collect_update_results(App& app) {
         take(game->updater.sounds_receiver, sounds);
         if (sounds && sounds->result == SoundsResult::installed) {
             set_looping_sounds(game->sound_system, std::span<const LoopRequest>{});
-            game->sound_system =
-                start_sound_system(game->folder, master_volume(game->settings));
+            game->sound_system = start_sound_system(game->folder, master_volume(game->settings));
         }
     }
     carry_out(app, std::move(step));

@@ -137,23 +137,29 @@ std::string restart_failed_text(std::string_view error, PutBack put_back,
                                 std::string_view program_name) {
     error = without_full_stop(error);
     if (put_back == PutBack::done) {
-        return fill("The new version couldn't be started: {}. The update couldn't be used, so this "
-                    "version goes on.",
-                    {std::string(error)});
+        return fill(
+            "The new version couldn't be started: {}. The update couldn't be used, so this "
+            "version goes on.",
+            {std::string(error)});
     }
     // Started again, the program's name would only run the new file.
-    return fill("The new version couldn't be started: {}. This version goes on, but its program "
-                "file couldn't be put back: it is \"{}\" in the game's folder. Rename it to \"{}\" "
-                "before starting Tailwick again.",
-                {std::string(error), old_file_path(program_name), std::string(program_name)});
+    return fill(
+        "The new version couldn't be started: {}. This version goes on, but its program "
+        "file couldn't be put back: it is \"{}\" in the game's folder. Rename it to \"{}\" "
+        "before starting Tailwick again.",
+        {std::string(error), old_file_path(program_name), std::string(program_name)});
 }
 
 NewVersionStart judge_new_version(const NewVersionSeen& seen) {
     if (seen.up) return NewVersionStart::up;
-    if (seen.ended) return NewVersionStart::ended_early;
     if (seen.leaving) return NewVersionStart::given_up;
     // Not a number (a clock gone wrong) waits no longer than the patience.
-    if (!(seen.waited < new_version_patience)) return NewVersionStart::too_slow;
+    const bool past_patience = !(seen.waited < new_version_patience);
+    if (seen.session_ending) {
+        return seen.ended || past_patience ? NewVersionStart::given_up : NewVersionStart::waiting;
+    }
+    if (seen.ended) return NewVersionStart::ended_early;
+    if (past_patience) return NewVersionStart::too_slow;
     return NewVersionStart::waiting;
 }
 

@@ -31,7 +31,7 @@ struct UpdaterState {
     std::optional<JobReceiver<InstallOutcome>> download_receiver;  // downloads and puts in
     std::optional<JobReceiver<SoundsOutcome>> sounds_receiver;
     double countdown = update_check_period;  // to the next check on the clock
-    bool announced = false;    // the player asked for the job that runs: its outcome is spoken
+    bool announced = false;  // the player asked for the job that runs: its outcome is spoken
     // The player asked for the check that runs; "Update now" may have set
     // `announced` for a download since.
     bool check_announced = false;
@@ -90,18 +90,26 @@ enum class NewVersionStart : uint8_t {
     up,           // its window is up: this copy leaves unsaved, the files are the new one's
     ended_early,  // it ended before its window was up
     too_slow,     // its window wasn't up in time
-    given_up,     // this copy is ending (a quit, Windows ending the session)
-    count,        // not an outcome: how many there are
+    // This copy is ending (a quit, Windows ending the session), or the new
+    // program ended or outwaited the patience while Windows ends the session.
+    given_up,
+    count,  // not an outcome: how many there are
 };
 
 struct NewVersionSeen {
     bool up = false;       // it has given its sign
     bool ended = false;    // its process has ended
     bool leaving = false;  // this copy must end now
-    double waited = 0;     // real seconds since it was started
+    // Windows has asked whether the session may end: it closes every
+    // program's windows and may end the new one before this copy is told to
+    // leave.
+    bool session_ending = false;
+    double waited = 0;  // real seconds since it was started
 };
 
-// A sign counts whatever else is seen: once up, the new version has the files.
+// A sign counts whatever else is seen: once up, the new version has the
+// files. An end seen while this copy leaves, or while the session ends, was
+// brought about from outside, not by the version.
 NewVersionStart judge_new_version(const NewVersionSeen& seen);
 
 // What the running copy does about each outcome. Every one but waiting and

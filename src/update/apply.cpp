@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "update/kept_aside.h"
 #include "update/process.h"
 #include "update/program_swap.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 // Windows takes both slashes; a folder "target" is found either way.
 constexpr std::string_view separators = "/\\";
-
-constexpr std::string_view documents[] = {"README.txt", "Change log.txt",
-                                          "Credits and licenses.txt",
-                                          "NVDA controller client license.txt", "sounds.dat"};
 
 bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -48,28 +45,20 @@ bool made_real_folder(const std::string& path) {
     return !make_folders(path) && entry_kind(path) == EntryKind::folder;
 }
 
-// Copies a plain file (never what a link points to) through a safe write.
-void copy_plain_file(const std::string& from, const std::string& to) {
-    if (entry_kind(from) != EntryKind::file) return;
-    const ReadFileResult read = read_file(from);
-    if (!read.bytes) return;
-    (void)write_file_safely(to, std::string_view(reinterpret_cast<const char*>(read.bytes->data()),
-                                                 read.bytes->size()));
-}
-
+// What each replaces is kept aside until the new version is up.
 void copy_documents_and_sounds(const std::string& from, const std::string& to) {
-    for (std::string_view name : documents) {
-        copy_plain_file(join_path(from, name), join_path(to, name));
+    for (std::string_view name : update_documents) {
+        put_in_keeping_aside(join_path(from, name), join_path(to, name));
     }
-    const std::string sounds = join_path(from, "Sounds");
+    const std::string sounds = join_path(from, sounds_folder_name);
     if (entry_kind(sounds) != EntryKind::folder) return;
     const auto entries = read_folder_entries(sounds);
     if (!entries) return;
-    const std::string target = join_path(to, "Sounds");
+    const std::string target = join_path(to, sounds_folder_name);
     if (!made_real_folder(target)) return;
     for (const FolderEntry& entry : *entries) {
         if (entry.kind == EntryKind::file) {
-            copy_plain_file(join_path(sounds, entry.name), join_path(target, entry.name));
+            put_in_keeping_aside(join_path(sounds, entry.name), join_path(target, entry.name));
         }
     }
 }
@@ -82,11 +71,12 @@ std::optional<UpdateMessage> swap_program_files(const std::string& program,
     (void)remove_file(old);
     if (rename_file(program, old)) return UpdateMessage{"The program file couldn't be replaced."};
     if (!rename_file(new_program, program)) return std::nullopt;
-    if (rename_file(old, program)) copy_plain_file(old, program);
+    if (rename_file(old, program)) (void)copy_plain_file(old, program);
     return UpdateMessage{"The new program file couldn't be put in place."};
 }
 
-InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes, const UnpackLimits& limits) {
+InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes,
+                            const UnpackLimits& limits) {
     const std::string work = join_path(own.folder, work_folder_name);
     auto unpacked = unpack_in_work_folder(
         work, bytes, {"The update couldn't be saved in this program's folder."}, limits);
@@ -129,10 +119,11 @@ std::optional<uint64_t> listed_size(std::string_view line) {
 // it could shift the size out of its field; a line that doesn't read is
 // refused, and one that reads wrongly is caught by the watch on the
 // unpacking itself.
-bool listing_within(const std::string& tar, const std::string& archive, const UnpackLimits& limits) {
+bool listing_within(const std::string& tar, const std::string& archive,
+                    const UnpackLimits& limits) {
     constexpr uint64_t longest_line = 512;  // a release's lines are far shorter
-    const ProgramRun listed = run_program(tar, {"-tvf", archive}, add_up(limits.members, 1) * longest_line,
-                                          std::chrono::minutes(5));
+    const ProgramRun listed = run_program(
+        tar, {"-tvf", archive}, add_up(limits.members, 1) * longest_line, std::chrono::minutes(5));
     if (listed.end != ProgramEnd::exited || listed.exit_code != 0) return false;
     uint64_t members = 0;
     uint64_t bytes = 0;
@@ -209,9 +200,9 @@ std::optional<UpdateMessage> run_tar(const std::string& archive, const std::stri
     const std::optional<std::string> tar = system_tool_path(SystemTool::tar);
     if (!tar || !listing_within(*tar, archive, limits)) return failed;
     // No option that would let members with absolute paths or ".." through.
-    const ProgramRun run = run_program(*tar, {"-xf", archive, "-C", folder}, 1 << 20,
-                                       std::chrono::minutes(5),
-                                       [&] { return unpacked_within(folder, limits); });
+    const ProgramRun run =
+        run_program(*tar, {"-xf", archive, "-C", folder}, 1 << 20, std::chrono::minutes(5),
+                    [&] { return unpacked_within(folder, limits); });
     if (run.end != ProgramEnd::exited || run.exit_code != 0) return failed;
     // Between two looks tar may have finished past the limits.
     if (!unpacked_within(folder, limits)) return failed;
@@ -232,8 +223,9 @@ std::variant<std::string, UpdateMessage> unpack_in_work_folder(const std::string
     return unpacked;
 }
 
-WalkEnd walk_tree(const std::string& folder,
-                  const std::function<bool(const std::string& path, const FolderEntry& entry)>& visit) {
+WalkEnd walk_tree(
+    const std::string& folder,
+    const std::function<bool(const std::string& path, const FolderEntry& entry)>& visit) {
     std::vector<std::string> to_read{folder};
     while (!to_read.empty()) {
         const std::string next = std::move(to_read.back());
@@ -266,12 +258,18 @@ std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const
                                                       const std::string& new_program) {
     const auto swapping = begin_program_swap(swaps);
     if (!swapping) return UpdateMessage{"Tailwick was closing, so the new version wasn't put in."};
-    if (auto failed = swap_program_files(own.program, new_program)) return failed;
+    // The documents go first: until the program file is swapped, a set kept
+    // aside is the running program's, and a start after a crash restores it.
     copy_documents_and_sounds(folder_of_path(new_program), own.folder);
+    if (auto failed = swap_program_files(own.program, new_program)) {
+        put_back_kept(own.folder);
+        return failed;
+    }
     return std::nullopt;
 }
 
-InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes, const UnpackLimits& limits) {
+InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
+                               const UnpackLimits& limits) {
     if (is_build_folder(own.folder)) {
         return UpdateMessage{
             "This copy runs from the program's build folder, so it can't be updated. To test "
@@ -301,21 +299,39 @@ InstallOutcome download_and_apply_update(const UpdateInfo& info) {
 // folder's lock. The ".old" file goes under the same lock, so it is gone
 // before an update can move the running program there. A game that ends
 // meanwhile leaves the rest to the next start.
+// The kept files go before the previous program file: were this stopped
+// between the two, the next start still knows they are the new version's.
+// A set-aside program still run by a stray start stays for a later start.
 void clean_up_after_update_at(const OwnFiles& own) {
     try {
-        std::thread([work = join_path(own.folder, work_folder_name), old = old_file_path(own.program)] {
+        std::thread([own] {
             const auto lock = lock_work_folder();
-            (void)remove_tree(work);
-            if (file_exists(old)) remove_file_retrying(old);
+            (void)remove_tree(join_path(own.folder, work_folder_name));
+            const std::string old = old_file_path(own.program);
+            if (file_exists(old)) {
+                forget_kept(own.folder);
+                remove_file_retrying(old);
+            }
+            const std::string set_aside = failed_file_path(own.program);
+            if (file_exists(set_aside)) remove_file_retrying(set_aside);
         }).detach();
     } catch (...) {
-        // Without a thread both stay until a later start tries again.
+        // Without a thread everything stays until a later start tries again.
     }
 }
 
 void clean_up_after_update() {
     const auto own = own_exe_and_folder();
     if (const auto* files = std::get_if<OwnFiles>(&own)) clean_up_after_update_at(*files);
+}
+
+void restore_cut_update_at(const OwnFiles& own) {
+    if (!file_exists(old_file_path(own.program))) put_back_kept(own.folder);
+}
+
+void restore_cut_update() {
+    const auto own = own_exe_and_folder();
+    if (const auto* files = std::get_if<OwnFiles>(&own)) restore_cut_update_at(*files);
 }
 
 void remove_file_retrying(const std::string& path) {

@@ -61,8 +61,9 @@ std::variant<std::string, UpdateMessage> unpack_in_work_folder(const std::string
 // entered): the most recently found folder is read next, its entries in the
 // order the system lists them. The visit returns false to stop the walk.
 enum class WalkEnd : uint8_t { whole, stopped, unreadable };
-WalkEnd walk_tree(const std::string& folder,
-                  const std::function<bool(const std::string& path, const FolderEntry& entry)>& visit);
+WalkEnd walk_tree(
+    const std::string& folder,
+    const std::function<bool(const std::string& path, const FolderEntry& entry)>& visit);
 
 // Every plain file below the folder whose name passes `wanted`, in the order
 // of the walk; nothing when a folder on the way couldn't be read.
@@ -71,10 +72,12 @@ std::optional<std::vector<std::string>> find_files(const std::string& folder,
                                                    bool (*wanted)(std::string_view name),
                                                    bool first_only);
 
-// Moves the running program file to ".old", puts the new one (found in the
-// unpacked update) in its place and copies the documents and sounds beside
-// it. The swap is held all the while: a game ending meanwhile waits until
-// the new version is whole, never leaving it with the old sounds.
+// Copies the documents and sounds beside the program, keeping aside what
+// they replace, then moves the running program file to ".old" and puts the
+// new one (found in the unpacked update) in its place; when that fails, the
+// kept files go back. The swap is held all the while: a game ending
+// meanwhile waits until the new version is whole, never leaving it with the
+// old sounds.
 std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const OwnFiles& own,
                                                       const std::string& new_program);
 
@@ -88,8 +91,17 @@ InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
 // fetched, checked and put in place.
 InstallOutcome download_and_apply_update(const UpdateInfo& info);
 
-// At start-up: the work folder goes and the previous program file is
-// deleted, on a thread of its own that holds the work folder meanwhile.
+// At start-up, before the sounds are read: files kept aside with no ".old"
+// program beside them were left by an update or a putting back cut short
+// while this program had the name, and it takes them back.
+void restore_cut_update();
+void restore_cut_update_at(const OwnFiles& own);
+
+// Once this program's window is up: the work folder goes; when the previous
+// program file is still there, this is the new version, whose files stay,
+// and what was kept aside goes, then the previous program file. A new
+// program file set aside by putting back goes too. All on a thread of its
+// own that holds the work folder meanwhile.
 void clean_up_after_update();
 void clean_up_after_update_at(const OwnFiles& own);
 

@@ -16,6 +16,10 @@ namespace tw {
 // Where the running program file goes while the new one takes its name.
 std::string old_file_path(std::string_view program);
 
+// Where a new program file that couldn't take over goes when the old one
+// takes its name back, until nothing runs it.
+std::string failed_file_path(std::string_view program);
+
 // Held for the whole of a swap; closed as the game ends.
 using ProgramSwaps = ClosingGate<std::mutex>;
 
@@ -33,9 +37,13 @@ enum class PutBack : uint8_t {
     failed,  // it is still the ".old" file; the new one keeps the name
 };
 
-// When the new program file can't be started, the running one (now the
-// ".old" file) takes its name back. One move replaces the new file, so the
-// name never stands empty, even if the game is stopped in the middle.
-PutBack put_back_old_program(ProgramSwaps& swaps, const std::string& program);
+// When the new program file can't be started, or couldn't take over, the
+// running one (now the ".old" file) takes its name back, then the files
+// kept aside in its folder come back. One move replaces the new file, so
+// the name never stands empty. While a stray start still runs the new file,
+// Windows refuses to replace it but lets it be renamed: it is moved aside
+// first, and the name stands empty only between the two moves.
+PutBack put_back_old_program(ProgramSwaps& swaps, const std::string& program,
+                             const std::string& folder);
 
 }  // namespace tw

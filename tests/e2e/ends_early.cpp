@@ -1,7 +1,7 @@
 // Stands in for a new version that can't run on the player's Windows (one
 // that wants a library or an entry point the system lacks) in the updater's
 // end-to-end tests: it ends without a window. It marks in C:\tailwick-site
-// that it runs ("new-version.started") and holds the mutex
+// that it runs, one mark per start ("new-version.started"), and holds the mutex
 // "Local\tailwick-new-version-runs" for as long as it runs, however it ends,
 // so a test can ask whether it still does (twdrive named). While a file
 // "hold" is there it waits for the test to take it away, so a test can act
@@ -20,7 +20,7 @@ bool exists(const std::wstring& path) {
 }
 
 void mark_started() {
-    FILE* file = _wfopen((site + L"new-version.started").c_str(), L"wb");
+    FILE* file = _wfopen((site + L"new-version.started").c_str(), L"ab");
     if (!file) return;
     std::fputs("1", file);
     fclose(file);

@@ -1076,6 +1076,8 @@ publish_alpha_9() {
   fi
   local log='Version 0.9.0 - a new park\nThe dogs can run.\n\nVersion 0.8.0 - old\nOld things.\n'
   printf "$log" >"$tree/Tailwick 0.9/Change log.txt"
+  # More of the version's files, when a test laid them out.
+  [ -d "$work/alpha-9-files" ] && cp -r "$work/alpha-9-files/." "$tree/Tailwick 0.9/"
   (cd "$tree" && bsdtar --format zip --options zip:compression=store \
     -cf "$update_site/Tailwick-0.9.zip" "Tailwick 0.9")
   local size sum
@@ -1191,6 +1193,36 @@ players_check_says() {
 # Whether the stand-in for a new version runs: "held" or "none".
 new_version_runs() { drive named 'Local\tailwick-new-version-runs'; }
 
+# The old version's sounds archive and a document beside the game, with
+# copies to compare against, and the files the new version brings beside its
+# program: a sounds archive the old version can't read, a document and a
+# sound of its own. old_and_new_files FOLDER
+old_and_new_files() {
+  cp "$sounds" "$1/sounds.dat"
+  printf 'The README of alpha 8.\r\n' >"$1/README.txt"
+  rm -rf "$work/old-files" "$work/alpha-9-files"
+  mkdir -p "$work/old-files" "$work/alpha-9-files/Sounds"
+  cp "$1/sounds.dat" "$1/README.txt" "$work/old-files/"
+  printf 'not a sounds archive alpha 8 reads' >"$work/alpha-9-files/sounds.dat"
+  printf 'The README of alpha 9.\r\n' >"$work/alpha-9-files/README.txt"
+  printf 'RIFF' >"$work/alpha-9-files/Sounds/bark.wav"
+}
+# After the game was put back: its own files, byte for byte, and none of the
+# new version's, nor anything kept aside. old_files_are_back FOLDER
+old_files_are_back() {
+  local name left
+  for name in sounds.dat README.txt; do
+    cmp -s "$work/old-files/$name" "$1/$name" || problems+=("$name isn't the old version's")
+  done
+  [ -e "$1/Change log.txt" ] && problems+=("the new version's change log is still there")
+  [ -e "$1/Sounds/bark.wav" ] && problems+=("the new version's sound is still there")
+  left=$(cd "$1" && find . -name '*.old' -o -name '*.added' | tr '\n' ' ')
+  [ -n "$left" ] && problems+=("files kept aside are still there: $left")
+}
+# How many times the stand-in for a new version was started.
+new_version_starts() { cat "$update_site/new-version.started" 2>/dev/null | wc -c; }
+new_version_started_twice() { [ "$(new_version_starts)" -ge 2 ]; }
+
 # A new version whose program ends at once, without a window: the game
 # waited out of sight for it, takes its program's name back and goes on, and
 # the next start passes that version over.
@@ -1199,6 +1231,7 @@ test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again() {
   folder=$(one_dog_game ends-early)
   sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
   install_update_doubles
+  old_and_new_files "$folder"
   publish_alpha_9 "$build/tests/e2e/ends_early.exe"
   start_game "$folder"
   local pid=$started
@@ -1211,6 +1244,7 @@ test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again() {
   [ -e "$update_site/new-version.started" ] || problems+=("the new version wasn't started")
   cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
   [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  old_files_are_back "$folder"
   drive rows "${main[@]}" "$happening" | grep -qF -- "$why" || problems+=("why wasn't listed")
   check "version remembered" "$(grep '^failed_version=' "$folder/Settings.txt")" "failed_version=0.9.0"
   close_the_game "$pid"
@@ -1229,7 +1263,53 @@ test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again() {
   check "said updated" "$(times_said "$folder" "Tailwick was updated. Starting the new version...")" 1
   drive rows "${main[@]}" "$happening" | grep -q "Putting in the new version" &&
     problems+=("the next start put the version in again")
+  old_files_are_back "$folder"
   close_the_game "$pid"
+  rm -rf "$work/alpha-9-files"
+  remove_update_doubles
+}
+
+# While the game waits for a new version that never opens its window, the
+# player starts Tailwick.exe again, which runs the new file too. Once the
+# patience runs out the game ends the one it started; the stray one still
+# runs the new file, yet the old program takes its name back with its own
+# sounds and documents, and the next start works. This waits out the
+# game's real minute.
+test_a_second_start_of_a_new_version_too_slow_leaves_the_old_game_whole() {
+  local folder
+  folder=$(one_dog_game second-start)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  old_and_new_files "$folder"
+  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
+  touch "$update_site/hold"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
+  within test -e "$update_site/new-version.started" || problems+=("the new version wasn't started")
+  start_game "$folder"
+  local stray=$started
+  within new_version_started_twice || problems+=("the second start didn't run the new file")
+  local why="The new version couldn't be started: its window didn't open within a minute. The update couldn't be used, so this version goes on."
+  update_said_within "$folder" "$why" "$patience"
+  check "shown again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  kill -0 "$stray" 2>/dev/null || problems+=("the second start ended before the put-back: nothing held the new file")
+  cmp -s "$game_exe" "$folder/Tailwick.exe" || problems+=("Tailwick.exe isn't the version that ran")
+  [ -e "$folder/Tailwick.exe.old" ] && problems+=("Tailwick.exe.old is still there")
+  cmp -s "$build/tests/e2e/ends_early.exe" "$folder/Tailwick.exe.failed" ||
+    problems+=("the new program file wasn't set aside as Tailwick.exe.failed")
+  old_files_are_back "$folder"
+  check "version remembered" "$(grep '^failed_version=' "$folder/Settings.txt")" "failed_version=0.9.0"
+  rm -f "$update_site/hold"
+  ends "$stray" || problems+=("the second start didn't end")
+  close_the_game "$pid"
+  start_game "$folder"
+  pid=$started
+  check "started again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within test ! -e "$folder/Tailwick.exe.failed" || problems+=("the set-aside program file wasn't removed")
+  close_the_game "$pid"
+  rm -rf "$work/alpha-9-files"
   remove_update_doubles
 }
 
@@ -1319,6 +1399,7 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
 tests+=(test_a_new_version_is_offered_downloaded_and_started
   test_a_new_version_that_cannot_start_leaves_the_game_running
   test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again
+  test_a_second_start_of_a_new_version_too_slow_leaves_the_old_game_whole
   test_quitting_while_a_new_version_starts_puts_the_game_back test_quitting_during_a_check_ends_curl
   test_the_window_opens_while_a_large_work_folder_is_removed)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---

@@ -77,8 +77,9 @@ TEST(Updates, NewerVersionIsOfferedOrPutInByPolicy) {
         bool shown;
     };
     const Case cases[] = {
-        {0, false, false, false, false}, {0, true, false, true, true}, {1, false, false, true, true},
-        {1, false, true, true, false},   {2, true, false, true, true},
+        {0, false, false, false, false}, {0, true, false, true, true},
+        {1, false, false, true, true},   {1, false, true, true, false},
+        {2, true, false, true, true},
     };
     for (const Case& c : cases) {
         GameState game;
@@ -103,7 +104,8 @@ TEST(Updates, CheckResultsAreSpokenOnlyWhenThePlayerAsked) {
         EXPECT_EQ(after_update_check(game, UpdateMessage{"Couldn't reach."}).speak,
                   announced ? "Couldn't reach." : "");
         const UpdateStep failed = after_failed_update(game, "The update couldn't be unpacked.");
-        EXPECT_EQ(failed.list, "The new version couldn't be put in: The update couldn't be unpacked.");
+        EXPECT_EQ(failed.list,
+                  "The new version couldn't be put in: The update couldn't be unpacked.");
         EXPECT_EQ(failed.speak, announced ? "The update couldn't be unpacked." : "");
     }
 }
@@ -207,13 +209,16 @@ TEST(Updates, RestartFailureSaysWhichVersionGoesOn) {
         std::string_view said;
     } cases[] = {
         {"Bad EXE format for Tailwick.exe.", PutBack::done,
-         "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update couldn't "
+         "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update "
+         "couldn't "
          "be used, so this version goes on."},
         {"Bad EXE format for Tailwick.exe", PutBack::done,
-         "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update couldn't "
+         "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update "
+         "couldn't "
          "be used, so this version goes on."},
         {"Access denied.", PutBack::failed,
-         "The new version couldn't be started: Access denied. This version goes on, but its program "
+         "The new version couldn't be started: Access denied. This version goes on, but its "
+         "program "
          "file couldn't be put back: it is \"Tailwick.exe.old\" in the game's folder. Rename it to "
          "\"Tailwick.exe\" before starting Tailwick again."},
     };
@@ -266,7 +271,8 @@ TEST(Updates, AVersionThatCouldntBeStartedHereIsPassedOver) {
         EXPECT_EQ(game.updater.pending_update.has_value(), c.offered) << what;
         EXPECT_EQ(step.show_offer, c.offered) << what;
         EXPECT_EQ(step.speak, c.said) << what;
-        EXPECT_EQ(step.list, c.downloaded ? "Putting in the new version of Tailwick, alpha 10." : "")
+        EXPECT_EQ(step.list,
+                  c.downloaded ? "Putting in the new version of Tailwick, alpha 10." : "")
             << what;
         if (c.downloaded) {
             EXPECT_EQ(game.updater.installing, "0.10.0");
@@ -286,32 +292,49 @@ TEST(Updates, AVersionThatCouldntBeStartedHereNeverWaits) {
     EXPECT_TRUE(game.updater.pending_update);
 }
 
+// Only what the version does by itself counts against it: an end brought
+// about by this copy leaving, or by Windows ending the session (which closes
+// the new program's windows, an error box among them, before this copy is
+// told to leave), puts the game back and remembers nothing.
 TEST(Updates, TheNewVersionsStartIsJudgedByWhatIsSeen) {
     using S = NewVersionStart;
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double late = new_version_patience + 5;
     const struct {
         bool up;
         bool ended;
         bool leaving;
+        bool session_ending;
         double waited;
         S judged;
     } cases[] = {
-        {false, false, false, 0, S::waiting},
-        {false, false, false, new_version_patience - 0.1, S::waiting},
-        {false, false, false, new_version_patience, S::too_slow},
-        {false, false, false, std::numeric_limits<double>::quiet_NaN(), S::too_slow},
-        {false, true, false, 0.5, S::ended_early},
-        {false, true, false, new_version_patience + 5, S::ended_early},
-        {false, true, true, 1, S::ended_early},
-        {false, false, true, 1, S::given_up},
-        {false, false, true, new_version_patience + 5, S::given_up},
+        {false, false, false, false, 0, S::waiting},
+        {false, false, false, false, new_version_patience - 0.1, S::waiting},
+        {false, false, false, false, new_version_patience, S::too_slow},
+        {false, false, false, false, nan, S::too_slow},
+        {false, true, false, false, 0.5, S::ended_early},
+        {false, true, false, false, late, S::ended_early},
+        // Ended from outside as this copy leaves (a quit, Alt+F4).
+        {false, true, true, false, 1, S::given_up},
+        {false, true, true, false, late, S::given_up},
+        {false, false, true, false, 1, S::given_up},
+        {false, false, true, false, late, S::given_up},
+        // Windows ends the session: it may end the new program first.
+        {false, true, false, true, 1, S::given_up},
+        {false, false, false, true, late, S::given_up},
+        {false, false, false, true, nan, S::given_up},
+        {false, false, false, true, 1, S::waiting},
+        {false, true, true, true, 1, S::given_up},
         // Up, then ended (the player closed it at once): it had the files.
-        {true, true, false, 2, S::up},
-        {true, false, true, 2, S::up},
-        {true, false, false, new_version_patience + 5, S::up},
+        {true, true, false, false, 2, S::up},
+        {true, false, true, false, 2, S::up},
+        {true, true, false, true, 2, S::up},
+        {true, false, false, false, late, S::up},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(judge_new_version({c.up, c.ended, c.leaving, c.waited}), c.judged)
-            << c.up << c.ended << c.leaving << " " << c.waited;
+        EXPECT_EQ(judge_new_version({c.up, c.ended, c.leaving, c.session_ending, c.waited}),
+                  c.judged)
+            << c.up << c.ended << c.leaving << c.session_ending << " " << c.waited;
     }
 }
 

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <thread>
 
 #include "base/files.h"
 #include "save/temp_folder.h"
+#include "update/kept_aside.h"
 #include "update/program_swap.h"
 #include "wait_until.h"
 
@@ -22,18 +25,38 @@ protected:
         own_ = own_files_of(join_path(join_path(root_, "game"), "Tailwick.exe"));
         write(own_.program, "old program");
         write(join_path(own_.folder, "sounds.dat"), "old sounds");
+        write(join_path(own_.folder, "README.txt"), "old readme");
+        write(join_path(own_.folder, "Sounds/purr.wav"), "old purr");
         const std::string unpacked = join_path(join_path(root_, "unpacked"), "Tailwick 0.9");
         new_program_ = join_path(unpacked, "Tailwick.exe");
         write(new_program_, "new program");
         write(join_path(unpacked, "sounds.dat"), "new sounds");
         write(join_path(unpacked, "README.txt"), "new readme");
+        write(join_path(unpacked, "Change log.txt"), "new log");
+        write(join_path(unpacked, "Sounds/purr.wav"), "new purr");
+        write(join_path(unpacked, "Sounds/bark.wav"), "new bark");
+    }
+
+    // Every plain file in the game's folder, by its path there, with its bytes.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        (void)walk_tree(own_.folder, [&](const std::string& path, const FolderEntry& entry) {
+            if (entry.kind != EntryKind::file) return true;
+            std::string name = path.substr(own_.folder.size());
+            std::replace(name.begin(), name.end(), '\\', '/');  // Windows lists with "\\"
+            found[name] = text_at(path);
+            return true;
+        });
+        return found;
     }
 
     void write(const std::string& path, std::string_view data) {
         ASSERT_FALSE(write_and_flush(path, data)) << path;
     }
 
-    std::string game(const std::string& name) const { return text_at(join_path(own_.folder, name)); }
+    std::string game(const std::string& name) const {
+        return text_at(join_path(own_.folder, name));
+    }
     std::string work() const { return join_path(own_.folder, work_folder_name); }
 
     OwnFiles own_;
@@ -84,6 +107,68 @@ TEST_F(ApplySteps, NothingIsPutInOnceTheGameIsEnding) {
     EXPECT_FALSE(file_exists(old_file_path(own_.program)));
 }
 
+// Putting back restored only the program: the old one ran beside the new
+// version's sounds archive and documents. However the new version fails,
+// the folder is again, byte for byte, what it was before the update.
+TEST_F(ApplySteps, PuttingBackRestoresTheWholeSet) {
+    enum class Failure : uint8_t { didnt_take_over, a_stray_start_runs_the_new_file, swap_refused };
+    for (const Failure failure :
+         {Failure::didnt_take_over, Failure::a_stray_start_runs_the_new_file,
+          Failure::swap_refused}) {
+        SCOPED_TRACE(int(failure));
+        (void)remove_file(failed_file_path(own_.program));
+        write(new_program_, "new program");  // the last round moved it
+        const auto before = files();
+        ProgramSwaps swaps;
+        if (failure == Failure::swap_refused) {
+            // A folder in the way of the ".old" name can be neither deleted nor replaced.
+            write(join_path(old_file_path(own_.program), "held"), "x");
+            const auto failed = put_new_version_in_place(swaps, own_, new_program_);
+            ASSERT_TRUE(failed);
+            EXPECT_EQ(failed->text, "The program file couldn't be replaced.");
+            (void)remove_tree(old_file_path(own_.program));
+        } else {
+            ASSERT_FALSE(put_new_version_in_place(swaps, own_, new_program_));
+            EXPECT_EQ(game("sounds.dat"), "new sounds");
+            EXPECT_EQ(game("Change log.txt"), "new log");
+            EXPECT_EQ(game("Sounds/bark.wav"), "new bark");
+            if (failure == Failure::a_stray_start_runs_the_new_file) {
+                fail_file_step_for_test(FileStep::replace);
+            }
+            EXPECT_EQ(put_back_old_program(swaps, own_.program, own_.folder), PutBack::done);
+        }
+        auto after = files();
+        if (failure == Failure::a_stray_start_runs_the_new_file) {
+            EXPECT_EQ(after["/Tailwick.exe.failed"], "new program");
+            after.erase("/Tailwick.exe.failed");
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(kept_aside_in(own_.folder).empty());
+    }
+}
+
+// Once the new version is up its files stay, and what was kept aside goes
+// with the old program file.
+TEST_F(ApplySteps, TheNewVersionUpKeepsItsFilesAndDropsTheKeptOnes) {
+    ProgramSwaps swaps;
+    ASSERT_FALSE(put_new_version_in_place(swaps, own_, new_program_));
+    EXPECT_EQ(kept_aside_in(own_.folder).size(), 5u);
+    write(failed_file_path(own_.program), "an earlier version that couldn't start");
+    restore_cut_update_at(own_);  // the new version's start, before its sounds
+    EXPECT_EQ(game("sounds.dat"), "new sounds") << "the new version's start restored the old set";
+    clean_up_after_update_at(own_);
+    EXPECT_TRUE(test::wait_until([&] {
+        return !file_exists(old_file_path(own_.program)) &&
+               !file_exists(failed_file_path(own_.program));
+    }));
+    const std::map<std::string, std::string> expected{
+        {"/Tailwick.exe", "new program"}, {"/sounds.dat", "new sounds"},
+        {"/README.txt", "new readme"},    {"/Change log.txt", "new log"},
+        {"/Sounds/purr.wav", "new purr"}, {"/Sounds/bark.wav", "new bark"},
+    };
+    EXPECT_EQ(files(), expected);
+}
+
 // The window opened only once a large work folder was gone; now the start
 // goes on at once and the clean-up waits for whoever has the folder.
 TEST_F(ApplySteps, StartUpCleanUpRunsBesideTheGame) {
@@ -104,9 +189,8 @@ TEST_F(ApplySteps, StartUpCleanUpRunsBesideTheGame) {
     }
     start.join();
     EXPECT_TRUE(kept_while_held) << "the clean-up didn't wait for the folder's holder";
-    EXPECT_TRUE(test::wait_until([&] {
-        return !file_exists(work()) && !file_exists(old_file_path(own_.program));
-    }));
+    EXPECT_TRUE(test::wait_until(
+        [&] { return !file_exists(work()) && !file_exists(old_file_path(own_.program)); }));
     EXPECT_EQ(game("Tailwick.exe"), "old program");
 }
 

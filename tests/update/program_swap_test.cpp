@@ -46,35 +46,45 @@ TEST(ProgramSwap, NoneBeginsAfterTheEnd) {
 // needs nothing of the code that unpacks an update.
 TEST(ProgramSwap, TheOldFileIsTheProgramWithOldAdded) {
     EXPECT_EQ(old_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.old");
+    EXPECT_EQ(failed_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.failed");
 }
 
 class PutBackOld : public TempFolderTest {};
 
 // After an update whose program file couldn't be started, the program's
 // name must start the version that still runs, or the player must be told
-// where it is.
+// where it is. A second start of the new file during the wait still runs
+// it, and Windows then refuses to replace the file (the first move fails)
+// but lets it be renamed.
 TEST_F(PutBackOld, TheRunningProgramTakesItsNameBack) {
-    enum class Trouble : uint8_t { none, move_fails, game_ending };
+    enum class Trouble : uint8_t { none, new_file_runs, no_move_works, game_ending };
     const struct {
         Trouble trouble;
         PutBack expected;
         std::string_view program;
         std::string_view old;
+        std::string_view set_aside;
     } cases[] = {
-        {Trouble::none, PutBack::done, "running program", "(none)"},
-        {Trouble::move_fails, PutBack::failed, "new program", "running program"},
-        {Trouble::game_ending, PutBack::failed, "new program", "running program"},
+        {Trouble::none, PutBack::done, "running program", "(none)", "(none)"},
+        {Trouble::new_file_runs, PutBack::done, "running program", "(none)", "new program"},
+        {Trouble::no_move_works, PutBack::failed, "new program", "running program", "(none)"},
+        {Trouble::game_ending, PutBack::failed, "new program", "running program", "(none)"},
     };
     for (const auto& c : cases) {
         const std::string program = join_path(root_, "Tailwick.exe");
+        (void)remove_file(failed_file_path(program));
         ASSERT_FALSE(write_and_flush(program, "new program"));
         ASSERT_FALSE(write_and_flush(old_file_path(program), "running program"));
         ProgramSwaps swaps;
-        if (c.trouble == Trouble::move_fails) fail_file_step_for_test(FileStep::replace);
+        if (c.trouble == Trouble::new_file_runs) fail_file_step_for_test(FileStep::replace);
+        // Neither the move back nor the move aside: two failures, no more,
+        // or one would be left for a later test.
+        if (c.trouble == Trouble::no_move_works) fail_file_step_for_test(FileStep::replace, 0, 2);
         if (c.trouble == Trouble::game_ending) end_program_swaps(swaps);
-        EXPECT_EQ(put_back_old_program(swaps, program), c.expected) << int(c.trouble);
+        EXPECT_EQ(put_back_old_program(swaps, program, root_), c.expected) << int(c.trouble);
         EXPECT_EQ(text_at(program), c.program) << int(c.trouble);
         EXPECT_EQ(text_at(old_file_path(program)), c.old) << int(c.trouble);
+        EXPECT_EQ(text_at(failed_file_path(program)), c.set_aside) << int(c.trouble);
     }
 }
 
