@@ -980,6 +980,15 @@ test_in_the_tray_a_line_that_is_not_urgent_plays_nothing() {
   more_than "$left" 1 1 || problems+=("the trick wasn't heard after the tray: left $left, right $right")
 }
 
+# Whether a sound has played out in the recording since frame FROM: some
+# sound, then a quarter of a second of silence. Silence is mixed only while
+# nothing plays (or for a buffer while the game adds a sound), so by then the
+# sound was mixed whole, at the volume of its time: played_out FOLDER FROM
+played_out() {
+  tail -c +$(($2 * 8 + 1)) "$1/played.raw" 2>/dev/null | od -An -v -f -w8 |
+    awk '$1 != 0 || $2 != 0 { last = NR } END { exit !(last && NR - last >= 12000) }'
+}
+
 test_the_volume_set_in_settings_applies_at_once() {
   # Rex stands where you are, so his trick's bark comes alone, without steps.
   local folder
@@ -991,6 +1000,10 @@ test_the_volume_set_in_settings_applies_at_once() {
   local loud quiet
   loud=$(recorded "$folder")
   trick_until_said "$folder" 1
+  # A new volume applies to a sound still playing too, and on a busy machine
+  # the bark may be mixed well after its line is said: Settings opens only
+  # once the bark has played out.
+  within played_out "$folder" "$loud" || problems+=("the bark at Loud didn't play out")
   # Settings: four Tabs on to the volume, Loud; two up to Quiet; then OK.
   drive keys "${main[@]}" end up up enter
   check "settings window" "$(drive wait "${settings[@]}" shown "$patience_ms")" shown
@@ -1001,8 +1014,10 @@ test_the_volume_set_in_settings_applies_at_once() {
   check_within "volume saved" 1 grep -c '^volume=0$' "$folder/Settings.txt"
   focus_returns_to_things "focus after OK"
   quiet=$(recorded "$folder")
-  trick_until_said "$folder" 2 && record_a_second_more "$folder"
+  trick_until_said "$folder" 2 &&
+    { within played_out "$folder" "$quiet" || problems+=("the bark at Quiet didn't play out"); }
   close_the_game "$pid"
+  check "barks" "$(times_said "$folder" "$woof")" 2
   # The same bark at the same place: Quiet plays it at 0.3 of Loud.
   local left right odd loud_sum quiet_sum
   read -r left right odd < <(sound_sums "$folder" "$loud" "$quiet")
