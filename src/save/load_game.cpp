@@ -23,7 +23,9 @@ namespace tw {
 namespace {
 
 // The save number a whole file carries (0 when it has none or is damaged).
-uint64_t number_in(std::string_view text) { return save_number_of(text).value_or(0); }
+uint64_t number_in(std::string_view text) {
+    return save_number_of(text).value_or(0);
+}
 
 // The pets' ids that a household file lists, in its order.
 std::vector<uint64_t> listed_pets(std::string_view text) {
@@ -110,6 +112,13 @@ bool lists_one_of(std::string_view household, const std::vector<ReadPet>& pets) 
     const std::vector<uint64_t> listed = listed_pets(household);
     return std::any_of(pets.begin(), pets.end(),
                        [&](const ReadPet& read) { return contains(listed, read.pet.id); });
+}
+
+// A whole household file in "My pets" that lists none of the pets loaded is
+// another game's: the player deleted its pets' files and started again, and
+// the new game's first save hasn't put its own household file there yet.
+bool is_another_games(std::string_view household, const std::vector<ReadPet>& pets) {
+    return !pets.empty() && verify_check_line(household).ok() && !lists_one_of(household, pets);
 }
 
 // The newest save whose household file and every pet it lists (but those
@@ -519,6 +528,8 @@ LoadedGame load_game(std::string_view game_folder) {
     household_text.number = number_in(household_text.text);
     PetFiles read = read_pet_files(game_folder, *files, past, household_text.number, backups);
     if (read.error) return std::move(*read.error);
+    const uint64_t household_number = household_text.number;
+    if (is_another_games(household_text.text, read.pets)) household_text = {};
     restore_missing_pets(read, pets_of_household(household_text, backups, read.pets), backups,
                          *files);
     if (read.pets.empty()) return NoGame{};
@@ -533,7 +544,8 @@ LoadedGame load_game(std::string_view game_folder) {
             household = std::move(whole->first);
         }
     }
-    if (!household) household = household_in_place(read.pets, household_text, backups, past, notices);
+    if (!household)
+        household = household_in_place(read.pets, household_text, backups, past, notices);
     if (read.pets.empty()) return NoGame{};
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
@@ -549,7 +561,7 @@ LoadedGame load_game(std::string_view game_folder) {
     }
     drop_relationships_with_strangers(*household);
     // The next save takes a number past every file there is.
-    household->save_number = std::max({backups.newest, read.newest, household_text.number});
+    household->save_number = std::max({backups.newest, read.newest, household_number});
     return Loaded{std::move(*household), std::move(notices)};
 }
 

@@ -9,12 +9,12 @@
 
 #include "base/files.h"
 #include "edited_file.h"
+#include "name_case.h"
 #include "pet/home/adoption.h"
 #include "save/household_file.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
-#include "name_case.h"
 #include "temp_folder.h"
 
 namespace tw {
@@ -528,7 +528,7 @@ namespace {
 
 struct ReservedFile {
     std::string_view file;
-    bool ignore_case;    // as the system compares names
+    bool ignore_case;          // as the system compares names
     std::string_view kept_as;  // the pet's file after two saves
 };
 
@@ -568,14 +568,13 @@ TEST_P(ReservedPetFileTest, IsLoadedAndSavedTwiceUnderAFreeName) {
     EXPECT_EQ(again.household.pets[0].file_name, c.kept_as);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ReservedPetFileTest,
-    ::testing::Values(ReservedFile{"Household.pet", false, "Household 2.pet"},
-                      ReservedFile{"Past pets.pet", false, "Household 2.pet"},
-                      ReservedFile{"household.pet", true, "Household 2.pet"},
-                      ReservedFile{"PAST PETS.PET", true, "Household 2.pet"},
-                      // Where case counts, it is a name like any other.
-                      ReservedFile{"household.pet", false, "household.pet"}));
+INSTANTIATE_TEST_SUITE_P(Names, ReservedPetFileTest,
+                         ::testing::Values(ReservedFile{"Household.pet", false, "Household 2.pet"},
+                                           ReservedFile{"Past pets.pet", false, "Household 2.pet"},
+                                           ReservedFile{"household.pet", true, "Household 2.pet"},
+                                           ReservedFile{"PAST PETS.PET", true, "Household 2.pet"},
+                                           // Where case counts, it is a name like any other.
+                                           ReservedFile{"household.pet", false, "household.pet"}));
 
 TEST_F(LoadGameTest, TheStartRemovesTheTemporaryFilesOfSettingsAndPastPets) {
     // This build's temporary names and those of earlier builds.
@@ -688,9 +687,9 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 0, "Rex - Copy.pet", "Rex.pet"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.files.front().name << " " << c.files.front().number
-                                        << ", household " << c.household << ", "
-                                        << c.backed_up.size() << " backed up");
+        SCOPED_TRACE(testing::Message()
+                     << c.files.front().name << " " << c.files.front().number << ", household "
+                     << c.household << ", " << c.backed_up.size() << " backed up");
         std::error_code ignored;
         std::filesystem::remove_all(pets_folder(root_), ignored);
         std::vector<std::pair<std::string, std::string>> texts;
@@ -784,8 +783,8 @@ TEST_F(LoadGameTest, AGivenUpFileGoesWithTheFirstWholeSave) {
         bool other_pet_there;
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "restart " << c.restart << ", other pet "
-                                        << c.other_pet_there);
+        SCOPED_TRACE(testing::Message()
+                     << "restart " << c.restart << ", other pet " << c.other_pet_there);
         std::error_code ignored;
         std::filesystem::remove_all(pets_folder(root_), ignored);
         put_pet("Household.pet", pet_named(Species::dog, "Rex", 1, 100));
@@ -869,7 +868,11 @@ TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
         std::vector<std::string> notices;
     } cases[] = {
         {"backup 1 damaged", true, false, {2, 5}, 10, {std::string(rex_missing)}},
-        {"household damaged", false, true, {2, 5}, 20,
+        {"household damaged",
+         false,
+         true,
+         {2, 5},
+         20,
          {std::string(rex_missing), damaged_household}},
     };
     const std::string household = text_at(household_path(root_));
@@ -968,6 +971,25 @@ TEST_F(MissingPetFileTest, AGameStartedAgainBesideTheOldBackupsStaysItsOwn) {
                   "Zoe and the household are as they were then."});
     EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
     EXPECT_EQ(game.household.supplies.money, 7);
+}
+
+// The old game's household file, kept as the README has it, beside the
+// first save of a game started again that only got as far as the new pet's
+// file (numbered from 1, as an earlier build numbered it): it lists none of
+// the pets there, so it is another game's, and the new game loads alone.
+TEST_F(MissingPetFileTest, TheOldHouseholdFileBesideAGameStartedAgainIsAnotherGames) {
+    ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+    const uint64_t old_number = household_.save_number;
+    ASSERT_GT(old_number, 1u);
+    put(pet_path("Bella.pet"), write_pet_file(pet_named(Species::cat, "Bella", 9, 7), 1));
+    for (int start = 0; start < 2; ++start) {
+        Loaded game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
+        EXPECT_EQ(game.household.supplies.money, 7);
+        EXPECT_GE(game.household.save_number, old_number);
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    }
 }
 
 // Without a good backup, or gone to the past-pets list, Rex stays away,
