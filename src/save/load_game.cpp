@@ -313,12 +313,17 @@ PetInFile from_newest_copy(PetInFile copy, const Backups& backups) {
     if (backup && backup->read.number > copy.number) {
         copy.read.pet = backup->read.pet;
         copy.number = backup->read.number;
+        copy.notice = missing_notice(copy.read.pet.name);
+    } else {
+        // Nothing came from a backup: a player who renamed the file hears
+        // which one the game used.
+        copy.notice = fill("{}'s file was missing, so the game used {} in its place.",
+                           {copy.read.pet.name, copy.read.pet.file_name});
     }
     // Of no save of the household's, whatever its number: the notice tells.
     copy.read.in_place = false;
     copy.read.number = 0;
     copy.read.pet.file_name = copy.own_file->file_name;
-    copy.notice = missing_notice(copy.read.pet.name);
     return copy;
 }
 
@@ -349,8 +354,9 @@ struct PetFiles {
     std::vector<ReadPet> pets;
     std::vector<std::string> notices;
     uint64_t newest = 0;  // the newest save number among them
-    // Some pet came from its own file, or one as good, not only from copies.
-    bool own_file_loaded = false;
+    // Some pet came from a file in "My pets", its own or a copy: this game
+    // goes on, with every pet its household lists.
+    bool pet_file_loaded = false;
     std::optional<LoadError> error;
 };
 
@@ -377,10 +383,10 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
     for (PetInFile& file : one_file_each(std::move(found), household_number)) {
         if (file.own_file && !file.own_file->in_folder) {
             file = from_newest_copy(std::move(file), backups);
-        } else {
-            if (file.own_file) file.read.pet.file_name = file.own_file->file_name;
-            out.own_file_loaded = true;
+        } else if (file.own_file) {
+            file.read.pet.file_name = file.own_file->file_name;
         }
+        out.pet_file_loaded = true;
         if (file.notice) out.notices.push_back(std::move(*file.notice));
         out.pets.push_back(std::move(file.read));
     }
@@ -437,11 +443,11 @@ std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Ba
 // moved away by a sync tool) comes back from its newest good backup, to be
 // saved again under the name its backups follow, unless a file in "My
 // pets" has that name now. One without a good backup stays away. Only
-// beside a pet whose own file loaded: a player who deleted every pet file
-// started again.
+// beside a pet that a file in "My pets" gave: a player who deleted every
+// pet file started again.
 void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
                           const Backups& backups, const std::vector<std::string>& files) {
-    if (!read.own_file_loaded) return;
+    if (!read.pet_file_loaded) return;
     for (uint64_t id : listed) {
         const auto loaded = [&](const ReadPet& pet) { return pet.pet.id == id; };
         if (std::any_of(read.pets.begin(), read.pets.end(), loaded)) continue;

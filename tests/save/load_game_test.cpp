@@ -890,16 +890,18 @@ TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
 
 // An older copy of Rex's file lying about (Explorer's "Rex - Copy.pet") is
 // one more copy of him beside his backups: the newest of them gives him,
-// with the same notice, and the rest of the game is as saved. He goes back
+// with a notice naming what gave him, and the rest of the game is as saved. He goes back
 // to his own file, and the copy stays as it is.
 TEST_F(MissingPetFileTest, WithACopyLyingAboutTheNewestOfItAndTheBackupsGivesHim) {
     const struct {
         uint64_t number;
         double age;
         double rex_age;
+        std::string_view notice;
     } cases[] = {
-        {1, 10, 20},  // older than his newest backup
-        {5, 30, 30},  // of the last save, copied before his file went
+        {1, 10, 20, rex_missing},  // older than his newest backup
+        // Of the last save, copied before his file went.
+        {5, 30, 30, "Rex's file was missing, so the game used Rex - Copy.pet in its place."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -910,7 +912,7 @@ TEST_F(MissingPetFileTest, WithACopyLyingAboutTheNewestOfItAndTheBackupsGivesHim
         put(pet_path("Rex - Copy.pet"), copy);
 
         Loaded game = loaded();
-        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(rex_missing)});
+        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(c.notice)});
         ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
         EXPECT_EQ(game.household.pets[0].age_days, 30);
         EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
@@ -989,6 +991,60 @@ TEST_F(MissingPetFileTest, TheOldHouseholdFileBesideAGameStartedAgainIsAnotherGa
         EXPECT_EQ(game.household.supplies.money, 7);
         EXPECT_GE(game.household.save_number, old_number);
         ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    }
+}
+
+// A pet that a copy in "My pets" gives is of this game as much as one its
+// own file gives: every pet the household lists comes back, each with its
+// notice, whether all the own files were deleted beside an older copy or a
+// sync tool renamed one while another went missing.
+TEST_F(LoadGameTest, BesideAPetFromACopyEveryListedPetComesBack) {
+    const std::string zoe = "Zo\xc3\xab Ann";
+    const struct {
+        std::string_view what;
+        std::vector<std::string_view> deleted;
+        std::string_view renamed_to;  // Rex.pet's new name, if any
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"all deleted beside an older copy",
+         {"Rex.pet", "Mia.pet", "Zo\xc3\xab Ann.pet"},
+         "",
+         {std::string(rex_missing),
+          "Mia's file was missing, so the game used the most recent good backup copy.",
+          zoe + "'s file was missing, so the game used the most recent good backup copy."}},
+        {"renamed by a sync tool",
+         {"Mia.pet"},
+         "Rex (1).pet",
+         {"Rex's file was missing, so the game used Rex (1).pet in its place.",
+          "Mia's file was missing, so the game used the most recent good backup copy."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 35));
+        add_pet(household, pet_named(Species::cat, "Mia", 2));
+        add_pet(household, pet_named(Species::cat, zoe, 3));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        put(pet_path("Rex - Copy.pet"), text_at(pet_path("Rex.pet")));
+        for (int n = 0; n < 12; ++n)
+            ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        if (!c.renamed_to.empty()) {
+            ASSERT_FALSE(rename_file(pet_path("Rex.pet"), pet_path(c.renamed_to)));
+        }
+        for (std::string_view file : c.deleted)
+            ASSERT_FALSE(remove_file(pet_path(file)));
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, c.notices);
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
+        EXPECT_EQ(game.household.supplies.money, 35);
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
     }
 }
 
