@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <variant>
 
 #include "base/files.h"
@@ -372,18 +373,19 @@ TEST_F(InterruptedSaveTest, LeftoverTemporaryFilesOfASaveThatNeverMovedAreRemove
     EXPECT_FALSE(file_exists(saving_path(pet_backup_path(root_, "Rex", 1))));
 }
 
-// Without the temporary files a cut-off save can't be finished: the game
-// goes back to the newest whole save (here the backup) and says so once.
-TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesTheGameGoesBackWhole) {
+// Without the temporary files no cut save is known: the files were put
+// there as they are from outside, and each loads as it is, the one out of
+// step named, rather than the game going back to its backup.
+TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesEachFileLoadsAsItIs) {
     fail_file_step_for_test(FileStep::replace, 1);
     ASSERT_TRUE(save_game(root_, household_));
     ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
+    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
     std::vector<std::string> notices;
     EXPECT_EQ(money_loaded(&notices), 100);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0],
-              "The game's last save didn't finish, so it went back to the last whole save: Rex "
-              "and Mia and the household are as they were then.");
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "Rex's file is from a later save than the rest of the game, and the "
+                           "game loaded it as it is."});
 }
 
 // A copy of a pet's file numbered above every save (brought in from
@@ -442,18 +444,24 @@ TEST_F(InterruptedSaveTest, AFileThatCantMoveInAtStartIsKeptForTheNextStart) {
 }
 
 // With no whole save anywhere, the pets out of step are named: Mia's file
-// stayed behind while the household file moved in, or Rex's moved in while
-// the household file stayed behind.
+// stayed behind (its temporary file gone) while the household file moved
+// in at the start, or Rex's moved in while the household file stayed
+// behind, its temporary file gone or unable to move in at the start. Only
+// the last is a cut save still there to finish.
 TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
+    enum class HouseholdTemporary : uint8_t { moves_in, gone, stuck };
     const struct {
-        bool household_moved_in;
+        HouseholdTemporary household;
         int64_t money;
         std::string_view notice;
     } cases[] = {
-        {true, 200,
-         "The game's last save didn't finish, and no whole save was left to go back to: Mia is "
-         "as at an earlier save than the rest of the game."},
-        {false, 100,
+        {HouseholdTemporary::moves_in, 200,
+         "Mia's file is from an earlier save than the rest of the game, and the game loaded it as "
+         "it is."},
+        {HouseholdTemporary::gone, 100,
+         "Rex's file is from a later save than the rest of the game, and the game loaded it as it "
+         "is."},
+        {HouseholdTemporary::stuck, 100,
          "The game's last save didn't finish, and no whole save was left to go back to: Rex is "
          "as at the last save, the rest of the game as at the one before."},
     };
@@ -468,29 +476,50 @@ TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
         fail_file_step_for_test(FileStep::replace, 1);
         ASSERT_TRUE(save_game(root_, household));
         ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
-        if (!c.household_moved_in) {
+        if (c.household == HouseholdTemporary::gone) {
             ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
         }
+        if (c.household == HouseholdTemporary::stuck) fail_file_step_for_test(FileStep::replace, 0);
         Loaded game = loaded();
         EXPECT_EQ(game.household.supplies.money, c.money);
         EXPECT_EQ(game.notices, std::vector<std::string>{std::string(c.notice)});
     }
 }
 
-// A pet adopted by a save that never finished isn't part of the game.
+// A pet adopted by a save that couldn't finish isn't part of the game;
+// with no cut save known (its temporary files gone), its file is a pet file
+// like any other, and it joins.
 TEST_F(InterruptedSaveTest, APetAddedByASaveThatDidntFinishFollowsTheHousehold) {
-    adopt_pet(household_, pet_named(Species::dog, "Bo", 3), 0);
-    fail_file_step_for_test(FileStep::replace, 3);  // the household file stays out
-    ASSERT_TRUE(save_game(root_, household_));
-    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
-    Loaded game = loaded();
-    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
-    EXPECT_EQ(game.household.supplies.money, 100);
-    ASSERT_EQ(game.notices.size(), 1u);
-    // Its file stays, and a later save never counts it in.
-    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
-    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
-    EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{1, 2}));
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut save" : "no temporary files");
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = household_;
+        household.supplies.money = 100;
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        household.supplies.money = 200;
+        adopt_pet(household, pet_named(Species::dog, "Bo", 3), 0);
+        fail_file_step_for_test(FileStep::replace, 3);  // the household file stays out
+        ASSERT_TRUE(save_game(root_, household));
+        if (cut) {
+            fail_file_step_for_test(FileStep::replace, 0);  // and at the start too
+        } else {
+            ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+        }
+        Loaded game = loaded();
+        EXPECT_EQ(ids_of(game.household),
+                  cut ? (std::vector<uint64_t>{1, 2}) : (std::vector<uint64_t>{1, 2, 3}));
+        EXPECT_EQ(game.household.supplies.money, 100);
+        EXPECT_EQ(game.notices,
+                  std::vector<std::string>{
+                      cut ? "The game's last save didn't finish, so it went back to the last "
+                            "whole save: Rex and Mia and the household are as they were then."
+                          : "The household file is from an earlier save than the pets' files, "
+                            "and the game loaded it as it is."});
+        // Its file stays.
+        EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
+    }
 }
 
 // Files from before save numbers load as they always did.
@@ -652,6 +681,9 @@ namespace {
 // backups are named after, else the one named for it. The pet saves into
 // its own file whichever gave it; every file stays as it was.
 TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
+    constexpr std::string_view rex_earlier =
+        "Rex's file is from an earlier save than the rest of the game, and the game loaded it as "
+        "it is.";
     struct File {
         std::string_view name;
         uint64_t number;
@@ -662,12 +694,15 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         std::string_view loaded;
         std::string_view saved_into;
         std::vector<std::string_view> backed_up = {};  // stems with a backup of the pet
+        std::string_view notice = {};
     } cases[] = {
         {{{"Rex - Copy.pet", 3}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
         {{{"Household.pet", 22}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
         {{{"Rex.pet", 23}, {"Rex - Copy.pet", 3}}, 0, "Rex.pet", "Rex.pet"},
-        // A copy of a later save than the household's passes over.
+        // A copy of a later save than the household's passes over, and so
+        // does one above every save without the household file.
         {{{"Rex.pet", 23}, {"Rex 2.pet", 40}}, 23, "Rex.pet", "Rex.pet"},
+        {{{"Rex - Copy.pet", 999}, {"Rex.pet", 903}}, 0, "Rex.pet", "Rex.pet"},
         {{{"A.pet", 7}, {"B.pet", 9}}, 0, "B.pet", "B.pet"},
         // An exact copy, which sorts first.
         {{{"Rex - Copy.pet", 23}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
@@ -676,15 +711,17 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         // Named by its backups, not by the pet.
         {{{"Buddy - Copy.pet", 23}, {"Buddy.pet", 23}}, 23, "Buddy.pet", "Buddy.pet", {"Buddy"}},
         // The copy holds the household's save, as an earlier build saved
-        // into it: it gives the pet, which goes back to its own file, the
-        // one named for it when both have backups.
-        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 13, "Rex - Copy.pet", "Rex.pet"},
+        // into it: the pet's own file, whole, gives it all the same, the
+        // one named for it when both have backups, and the player hears
+        // that it is of an earlier save.
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 13, "Rex.pet", "Rex.pet", {}, rex_earlier},
         {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}},
          13,
-         "Rex - Copy.pet",
          "Rex.pet",
-         {"Rex", "Rex - Copy"}},
-        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 0, "Rex - Copy.pet", "Rex.pet"},
+         "Rex.pet",
+         {"Rex", "Rex - Copy"},
+         rex_earlier},
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 0, "Rex.pet", "Rex.pet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -707,7 +744,8 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
             put(household_path(root_), write_household_file(household));
         }
         const Loaded game = loaded();
-        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(game.notices, c.notice.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{std::string(c.notice)});
         ASSERT_EQ(game.household.pets.size(), 1u);
         EXPECT_EQ(game.household.pets[0].file_name, c.saved_into);
         const auto chosen = std::find_if(c.files.begin(), c.files.end(),
@@ -965,7 +1003,7 @@ TEST_F(MissingPetFileTest, AGameStartedAgainBesideTheOldBackupsStaysItsOwn) {
     again.supplies.money = 8;
     fail_file_step_for_test(FileStep::replace, 1);  // Zoe's file moves in, no other
     ASSERT_TRUE(save_game(root_, again));
-    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+    fail_file_step_for_test(FileStep::replace, 0);  // and the household's can't at the start
     game = loaded();
     EXPECT_EQ(game.notices,
               std::vector<std::string>{
@@ -1045,6 +1083,80 @@ TEST_F(LoadGameTest, BesideAPetFromACopyEveryListedPetComesBack) {
         game = loaded();
         EXPECT_TRUE(game.notices.empty()) << game.notices.front();
         EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
+    }
+}
+
+// A copy never gives a pet while its own file is whole, even numbered at
+// the top of the range with the household file gone; nor does its number
+// become the game's, which would wrap the next save's to 0.
+TEST_F(LoadGameTest, ACopyAtTheTopOfTheRangeNeverGivesThePetNorItsNumber) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 35));
+    add_pet(household, pet_named(Species::cat, "Mia", 2));
+    household.pets[0].age_days = 903;
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(save_backups(root_, household), std::nullopt);
+    Pet copy = household.pets[0];
+    copy.age_days = 999;
+    put(pet_path("Rex - Copy.pet"), write_pet_file(copy, std::numeric_limits<uint64_t>::max()));
+    ASSERT_FALSE(remove_file(household_path(root_)));
+    for (double day = 903; day < 908; ++day) {
+        SCOPED_TRACE(day);
+        Loaded game = loaded();
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+        EXPECT_EQ(game.household.pets[0].age_days, day);
+        EXPECT_EQ(game.household.pets[0].file_name, "Rex.pet");
+        EXPECT_LT(game.household.save_number, 10u);
+        for (Pet& pet : game.household.pets)
+            pet.age_days = day + 1;
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    }
+}
+
+// The save number stays at the top of its range rather than wrap to 0.
+TEST_F(LoadGameTest, TheSaveNumberNeverWraps) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1));
+    household.save_number = std::numeric_limits<uint64_t>::max() - 1;
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    EXPECT_EQ(household.save_number, std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(loaded().household.save_number, std::numeric_limits<uint64_t>::max());
+}
+
+// A pet file put back from an earlier save with the game closed (a copy
+// kept aside, or a backup copied over it) is no cut save: it loads as it
+// is, the rest of the game as last saved, and the player hears which file
+// is of an earlier save.
+TEST_F(LoadGameTest, APetFilePutBackFromAnEarlierSaveLoadsAsItIs) {
+    for (const bool from_backup : {false, true}) {
+        SCOPED_TRACE(from_backup ? "backup copied over it" : "copy put back");
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 22));
+        add_pet(household, pet_named(Species::cat, "Misty", 2));
+        std::string kept;
+        for (int day = 22; day <= 31; ++day) {
+            for (Pet& pet : household.pets)
+                pet.age_days = day;
+            household.supplies.money = day;
+            ASSERT_EQ(save_game(root_, household), std::nullopt);
+            if (day == 22) kept = text_at(pet_path("Rex.pet"));
+            ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        }
+        if (from_backup) kept = text_at(pet_backup_path(root_, "Rex", 2));
+        put(pet_path("Rex.pet"), kept);
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, std::vector<std::string>{
+                                    "Rex's file is from an earlier save than the rest of the "
+                                    "game, and the game loaded it as it is."});
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+        EXPECT_EQ(game.household.supplies.money, 31);
+        EXPECT_EQ(game.household.pets[0].age_days, from_backup ? 30 : 22);
+        EXPECT_EQ(game.household.pets[1].age_days, 31);
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(game.household.supplies.money, 31);
     }
 }
 
