@@ -396,9 +396,13 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
         } else if (file.own_file) {
             // A copy is chosen over an own file in "My pets" only when that
             // one is damaged.
-            if (file.read.in_place && !is_own_file(file))
+            if (file.read.in_place && !is_own_file(file)) {
                 file.notice = fill("{}'s file was damaged, so the game used {} in its place.",
                                    {file.read.pet.name, file.read.pet.file_name});
+                // Of no save of the household's, whatever its number.
+                file.read.in_place = false;
+                file.read.number = 0;
+            }
             file.read.pet.file_name = file.own_file->file_name;
         }
         out.pet_file_loaded = true;

@@ -1160,6 +1160,160 @@ TEST_F(LoadGameTest, APetFilePutBackFromAnEarlierSaveLoadsAsItIs) {
     }
 }
 
+// Rex's own file, a copy of it, the backups, the household file and Mia's
+// file, each as a player or a sync tool may leave them: who loads from
+// which file (told by Rex's age: 30 his own file and the last save, 20 the
+// backups, 10 an older copy, 99 a copy numbered above every save), which
+// file Rex saves into, and what the player hears.
+TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
+    enum class Own : uint8_t { whole, missing, damaged };
+    enum class Copy : uint8_t { none, older, equal, above };
+    enum class Household : uint8_t { there, gone, another_games };
+    const std::string damaged_household =
+        "The household file was damaged, so the game used the most recent good backup copy.";
+    const std::string mia_missing =
+        "Mia's file was missing, so the game used the most recent good backup copy.";
+    const std::string rex_from_copy =
+        "Rex's file was missing, so the game used Rex - Copy.pet in its place.";
+    const std::string rex_damaged =
+        "Rex's file was damaged, so the game used the most recent good backup copy.";
+    const std::string rex_damaged_copy =
+        "Rex's file was damaged, so the game used Rex - Copy.pet in its place.";
+    const struct {
+        Own own;
+        Copy copy;
+        bool backups;
+        Household household;
+        bool mia;
+        double rex_age;  // 0: Rex isn't loaded
+        double mia_age;  // 0: Mia isn't loaded
+        std::vector<std::string> notices;
+        std::string_view rex_file = "Rex.pet";  // the file he saves into
+    } cases[] = {
+        {Own::whole, Copy::none, true, Household::there, true, 30, 30, {}},
+        {Own::whole, Copy::above, false, Household::gone, true, 30, 30, {}},
+        {Own::whole, Copy::above, true, Household::there, false, 30, 20, {mia_missing}},
+        {Own::whole, Copy::older, false, Household::another_games, true, 30, 30, {}},
+        {Own::whole,
+         Copy::equal,
+         true,
+         Household::gone,
+         false,
+         30,
+         20,
+         {mia_missing, damaged_household}},
+        {Own::missing,
+         Copy::none,
+         true,
+         Household::there,
+         true,
+         20,
+         30,
+         {std::string(rex_missing)}},
+        {Own::missing,
+         Copy::older,
+         true,
+         Household::there,
+         true,
+         20,
+         30,
+         {std::string(rex_missing)}},
+        {Own::missing, Copy::equal, true, Household::there, true, 30, 30, {rex_from_copy}},
+        // Without backups nothing tells the copy from Rex's own file: it is
+        // his file now, and of the newest save there is.
+        {Own::missing,
+         Copy::above,
+         false,
+         Household::gone,
+         true,
+         99,
+         30,
+         {"Mia's file is from an earlier save than the rest of the game, and the game loaded it "
+          "as it is."},
+         "Rex - Copy.pet"},
+        {Own::missing, Copy::none, false, Household::there, true, 0, 30, {}},
+        {Own::missing, Copy::equal, false, Household::there, false, 30, 0, {}, "Rex - Copy.pet"},
+        {Own::missing,
+         Copy::older,
+         true,
+         Household::there,
+         false,
+         20,
+         20,
+         {std::string(rex_missing), mia_missing}},
+        {Own::damaged, Copy::none, true, Household::there, true, 20, 30, {rex_damaged}},
+        {Own::damaged, Copy::equal, true, Household::there, true, 30, 30, {rex_damaged_copy}},
+        {Own::damaged,
+         Copy::above,
+         true,
+         Household::gone,
+         true,
+         99,
+         30,
+         {rex_damaged_copy, damaged_household}},
+    };
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        tw::Household saved = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        add_pet(saved, pet_named(Species::cat, "Mia", 2));
+        for (double age : {10.0, 20.0, 30.0}) {
+            for (Pet& pet : saved.pets)
+                pet.age_days = age;
+            if (age == 20) {
+                ASSERT_EQ(save_backups(root_, saved), std::nullopt);
+            } else {
+                ASSERT_EQ(save_game(root_, saved), std::nullopt);
+            }
+        }
+        Pet copy = saved.pets[0];
+        const std::string copy_text = c.copy == Copy::equal ? text_at(pet_path("Rex.pet"))
+                                      : c.copy == Copy::older
+                                          ? (copy.age_days = 10, write_pet_file(copy, 1))
+                                          : (copy.age_days = 99, write_pet_file(copy, 50));
+        if (c.copy != Copy::none) put(pet_path("Rex - Copy.pet"), copy_text);
+        if (c.own == Own::missing) {
+            ASSERT_FALSE(remove_file(pet_path("Rex.pet")));
+        }
+        if (c.own == Own::damaged) put(pet_path("Rex.pet"), damaged_text);
+        if (!c.backups) std::filesystem::remove_all(backups_folder(root_));
+        if (c.household == Household::gone) {
+            ASSERT_FALSE(remove_file(household_path(root_)));
+        }
+        if (c.household == Household::another_games) {
+            tw::Household other = new_household(pet_named(Species::dog, "Bo", 77));
+            other.save_number = 3;
+            put(household_path(root_), write_household_file(other));
+        }
+        if (!c.mia) {
+            ASSERT_FALSE(remove_file(pet_path("Mia.pet")));
+        }
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, c.notices);
+        std::vector<uint64_t> ids;
+        if (c.rex_age != 0) ids.push_back(1);
+        if (c.mia_age != 0) ids.push_back(2);
+        std::vector<uint64_t> loaded_ids = ids_of(game.household);
+        std::sort(loaded_ids.begin(), loaded_ids.end());
+        ASSERT_EQ(loaded_ids, ids);
+        for (const Pet& pet : game.household.pets) {
+            EXPECT_EQ(pet.age_days, pet.id == 1 ? c.rex_age : c.mia_age) << pet.name;
+            EXPECT_EQ(pet.file_name, pet.id == 1 ? c.rex_file : "Mia.pet");
+        }
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        if (c.copy != Copy::none && c.rex_file == "Rex.pet") {
+            EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy_text);
+        }
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        for (const Pet& pet : game.household.pets)
+            EXPECT_EQ(pet.age_days, pet.id == 1 ? c.rex_age : c.mia_age) << pet.name;
+    }
+}
+
 // Without a good backup, or gone to the past-pets list, Rex stays away,
 // as before.
 TEST_F(MissingPetFileTest, StaysAwayWithoutAGoodBackup) {
