@@ -565,6 +565,32 @@ void add_out_of_step_notices(const std::vector<ReadPet>& pets, uint64_t househol
     if (!newer.empty()) notices.push_back(out_of_step_notice(newer, "a later"));
 }
 
+// Why the household file in "My pets" gave no household, for the notice
+// when a backup of it stands in.
+enum class HouseholdFault : uint8_t { missing, damaged, another_games };
+
+struct HouseholdFaultNotice {
+    HouseholdFault fault;
+    std::string_view notice;
+};
+
+constexpr HouseholdFaultNotice household_fault_notices[] = {
+    {HouseholdFault::missing,
+     "The household file was missing, so the game used the most recent good backup copy."},
+    {HouseholdFault::damaged,
+     "The household file was damaged, so the game used the most recent good backup copy."},
+    {HouseholdFault::another_games,
+     "The household file was another game's, so the game used the most recent good backup "
+     "copy."},
+};
+
+std::string household_backup_notice(HouseholdFault fault) {
+    for (const HouseholdFaultNotice& row : household_fault_notices) {
+        if (row.fault == fault) return std::string(row.notice);
+    }
+    return {};
+}
+
 std::optional<Household> household_in_place(const std::vector<ReadPet>& pets,
                                             const HouseholdText& household) {
     if (household.text.empty() || pets.empty()) return std::nullopt;
@@ -604,7 +630,12 @@ LoadedGame load_game(std::string_view game_folder) {
     PetFiles read = read_pet_files(game_folder, *files, past, household_text.number, backups);
     if (read.error) return std::move(*read.error);
     const uint64_t household_number = household_text.number;
-    if (is_another_games(household_text.text, read.pets)) household_text = {};
+    HouseholdFault fault = file_exists(household_path(game_folder)) ? HouseholdFault::damaged
+                                                                    : HouseholdFault::missing;
+    if (is_another_games(household_text.text, read.pets)) {
+        household_text = {};
+        fault = HouseholdFault::another_games;
+    }
     restore_missing_pets(read, pets_of_household(household_text, backups, read.pets), backups,
                          *files);
     if (read.pets.empty()) return NoGame{};
@@ -625,9 +656,7 @@ LoadedGame load_game(std::string_view game_folder) {
         // keep the doors, gate, friendships and supplies.
         household = household_from_backups(backups, read.pets);
         if (household) {
-            notices.emplace_back(
-                "The household file was damaged, so the game used the most recent good backup "
-                "copy.");
+            notices.push_back(household_backup_notice(fault));
         } else {
             household = household_from_pets(pets_of(read.pets));
         }

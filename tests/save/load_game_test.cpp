@@ -216,8 +216,16 @@ TEST_F(LoadGameTest, TheHouseholdFileOrItsNewestGoodBackup) {
     put_pet("Max.pet", pet_named(Species::dog, "Max", 2, 7));
     put(pet_path("Rex.pet"), damaged_text);
     put_backup("Rex", 1, pet_named(Species::dog, "Rex", 5));
-    const std::string household_notice =
+    Household others = new_household(pet_named(Species::dog, "Bo", 77));
+    others.supplies.money = 999;
+    // Each says only what happened to the household file.
+    const std::string damaged_notice =
         "The household file was damaged, so the game used the most recent good backup copy.";
+    const std::string missing_notice =
+        "The household file was missing, so the game used the most recent good backup copy.";
+    const std::string others_notice =
+        "The household file was another game's, so the game used the most recent good backup "
+        "copy.";
     const std::string pet_notice =
         "Rex's file was damaged, so the game used the most recent good backup copy.";
 
@@ -233,9 +241,15 @@ TEST_F(LoadGameTest, TheHouseholdFileOrItsNewestGoodBackup) {
          {"damaged", write_household_file(older)},
          111,
          {5, 2},
-         {pet_notice, household_notice}},
-        // A missing household file falls back the same way.
-        {std::nullopt, {write_household_file(older)}, 111, {5, 2}, {pet_notice, household_notice}},
+         {pet_notice, damaged_notice}},
+        // A missing household file falls back the same way, and so does one
+        // of another game, whose pets aren't these.
+        {std::nullopt, {write_household_file(older)}, 111, {5, 2}, {pet_notice, missing_notice}},
+        {write_household_file(others),
+         {write_household_file(older)},
+         111,
+         {5, 2},
+         {pet_notice, others_notice}},
         {std::nullopt, {}, 7, {2, 5}, {pet_notice}},
         {"damaged", {"x", "x", "x", "x", "x"}, 7, {2, 5}, {pet_notice}},
     };
@@ -1169,8 +1183,8 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
     enum class Own : uint8_t { whole, missing, damaged };
     enum class Copy : uint8_t { none, older, equal, above };
     enum class Household : uint8_t { there, gone, another_games };
-    const std::string damaged_household =
-        "The household file was damaged, so the game used the most recent good backup copy.";
+    const std::string missing_household =
+        "The household file was missing, so the game used the most recent good backup copy.";
     const std::string mia_missing =
         "Mia's file was missing, so the game used the most recent good backup copy.";
     const std::string rex_from_copy =
@@ -1201,7 +1215,7 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
          false,
          30,
          20,
-         {mia_missing, damaged_household}},
+         {mia_missing, missing_household}},
         {Own::missing,
          Copy::none,
          true,
@@ -1250,7 +1264,7 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
          true,
          99,
          30,
-         {rex_damaged_copy, damaged_household}},
+         {rex_damaged_copy, missing_household}},
     };
     for (size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
