@@ -1495,33 +1495,32 @@ tests+=(test_new_lines_leave_the_arrows_on_the_row_being_read
 
 # --- Loading what a player left in "My pets". ---
 
-# A returning player's game of Rex and Mia that the game itself has saved
-# and backed up: one start, its backups written, and a quit.
-played_game() {
+# A returning player's game of Rex and Mia, for the game itself to save and
+# back up before a test goes on.
+rex_and_mia_game() {
   local folder
   folder=$(new_game "$1")
   write_settings "$folder"
   pet "$folder" 11 Rex dog
   pet "$folder" 12 Mia cat
-  play_a_while "$folder"
   echo "$folder"
 }
-# Starts the game in $1, waits for the start-up save's backups and quits.
-play_a_while() {
+# Starts the game in $1 and waits for its main window and the start-up
+# save's backups; the process id goes to $started.
+start_and_back_up() {
   local before
   before=$(number_in "$1/My pets/Backups/Household 1.txt")
   start_game "$1"
-  local pid=$started
-  check "main window of the saved game" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  within backed_up_past "$1" "$before" || problems+=("no backups after start-up")
-  close_the_game "$pid"
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within saved_past "$1/My pets/Backups/Household 1.txt" "$before" ||
+    problems+=("no backups after start-up")
 }
 # The save number a file carries, empty without one.
 number_in() { sed -n 's/^save_number=//p' "$1" 2>/dev/null; }
-# Whether the household's newest backup is numbered past $2.
-backed_up_past() {
+# Whether file $1 carries a save number past $2.
+saved_past() {
   local now
-  now=$(number_in "$1/My pets/Backups/Household 1.txt")
+  now=$(number_in "$1")
   [ -n "$now" ] && [ "$now" -gt "${2:-0}" ]
 }
 # A file's lines but its save number and check line, which every save changes.
@@ -1538,8 +1537,10 @@ opening_note() { drive rows "${main[@]}" "$happening" | tail -n 1; }
 # leaves, and unlike a kill it doesn't depend on when the kill lands.
 test_a_cut_first_save_after_starting_over_is_the_new_game() {
   local folder pets
-  folder=$(played_game startover)
+  folder=$(rex_and_mia_game startover)
   pets="$folder/My pets"
+  start_and_back_up "$folder"
+  close_the_game "$started"
   rm -f "$pets/Rex.pet" "$pets/Mia.pet"
   local old_household
   old_household=$(md5sum <"$pets/Household.txt")
@@ -1592,18 +1593,16 @@ test_a_cut_first_save_after_starting_over_is_the_new_game() {
 # and the household go on from where they were.
 test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
   local folder pets
-  folder=$(played_game putback)
+  folder=$(rex_and_mia_game putback)
   pets="$folder/My pets"
+  start_and_back_up "$folder"
+  close_the_game "$started"
   # A second start backs up again, so the first backups become
   # generation 2; the game then runs until its own timed save, so Mia and
   # the household have moved on from every backup before the quit.
-  local before
-  before=$(number_in "$pets/Backups/Household 1.txt")
-  start_game "$folder"
+  start_and_back_up "$folder"
   local pid=$started
-  check "main window of the second start" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  within backed_up_past "$folder" "$before" || problems+=("no backups after the second start")
-  local backed_up
+  local before backed_up
   backed_up=$(number_in "$pets/Backups/Household 1.txt")
   within saved_past "$pets/Mia.pet" "$backed_up" || problems+=("no timed save")
   close_the_game "$pid"
@@ -1624,17 +1623,12 @@ test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
   drive keys "${message_box[@]}" enter
   check "notice closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
   # The backups of the start-up save hold the game as it was loaded.
-  within backed_up_past "$folder" "$before" || problems+=("no backups after the put-back start")
+  within saved_past "$pets/Backups/Household 1.txt" "$before" ||
+    problems+=("no backups after the put-back start")
   check "Rex as the put-back file has him" "$(progress_in "$pets/Backups/Rex 1.pet" | grep '^age_days=')" "$rex"
   check "Mia as last saved" "$(progress_in "$pets/Backups/Mia 1.pet" | grep '^age_days=')" "$mia"
   check "household as last saved" "$(progress_in "$pets/Backups/Household 1.txt")" "$household"
   close_the_game "$pid"
-}
-# Whether file $1 carries a save number past $2.
-saved_past() {
-  local now
-  now=$(number_in "$1")
-  [ -n "$now" ] && [ "$now" -gt "$2" ]
 }
 
 tests+=(test_a_cut_first_save_after_starting_over_is_the_new_game
