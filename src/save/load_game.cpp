@@ -23,7 +23,9 @@ namespace tw {
 namespace {
 
 // The save number a whole file carries (0 when it has none or is damaged).
-uint64_t number_in(std::string_view text) { return save_number_of(text).value_or(0); }
+uint64_t number_in(std::string_view text) {
+    return save_number_of(text).value_or(0);
+}
 
 // The pets' ids that a household file lists, in its order.
 std::vector<uint64_t> listed_pets(std::string_view text) {
@@ -110,6 +112,13 @@ bool lists_one_of(std::string_view household, const std::vector<ReadPet>& pets) 
     const std::vector<uint64_t> listed = listed_pets(household);
     return std::any_of(pets.begin(), pets.end(),
                        [&](const ReadPet& read) { return contains(listed, read.pet.id); });
+}
+
+// A whole household file in "My pets" that lists none of the pets loaded is
+// another game's: the player deleted its pets' files and started again, and
+// the new game's first save hasn't put its own household file there yet.
+bool is_another_games(std::string_view household, const std::vector<ReadPet>& pets) {
+    return !pets.empty() && verify_check_line(household).ok() && !lists_one_of(household, pets);
 }
 
 // The newest save whose household file and every pet it lists (but those
@@ -232,10 +241,17 @@ bool is_own_file(const PetInFile& file) {
            same_file_name(file.own_file->file_name, file.read.pet.file_name);
 }
 
-// Of the files that give one pet, the one of the household file's save,
-// else the one of the newest save; of equals the pet's own file, then the
-// first in file-name order.
+// Whole in "My pets", a pet's own file gives it, whatever the numbers of
+// its copies.
+bool is_whole_own_file(const PetInFile& file) {
+    return file.read.in_place && is_own_file(file);
+}
+
+// Of the files that give one pet, its whole own file; else the one of the
+// household file's save, else the one of the newest save; of equals the
+// pet's own file, then the first in file-name order.
 bool comes_before(const PetInFile& a, const PetInFile& b, uint64_t household) {
+    if (is_whole_own_file(a) != is_whole_own_file(b)) return is_whole_own_file(a);
     const auto of_household = [&](const PetInFile& file) {
         return household != 0 && file.read.in_place && file.number == household;
     };
@@ -304,12 +320,17 @@ PetInFile from_newest_copy(PetInFile copy, const Backups& backups) {
     if (backup && backup->read.number > copy.number) {
         copy.read.pet = backup->read.pet;
         copy.number = backup->read.number;
+        copy.notice = missing_notice(copy.read.pet.name);
+    } else {
+        // Nothing came from a backup: a player who renamed the file hears
+        // which one the game used.
+        copy.notice = fill("{}'s file was missing, so the game used {} in its place.",
+                           {copy.read.pet.name, copy.read.pet.file_name});
     }
     // Of no save of the household's, whatever its number: the notice tells.
     copy.read.in_place = false;
     copy.read.number = 0;
     copy.read.pet.file_name = copy.own_file->file_name;
-    copy.notice = missing_notice(copy.read.pet.name);
     return copy;
 }
 
@@ -339,9 +360,10 @@ std::optional<PetInFile> pet_from_backup(std::string_view game_folder, const std
 struct PetFiles {
     std::vector<ReadPet> pets;
     std::vector<std::string> notices;
-    uint64_t newest = 0;  // the newest save number among them
-    // Some pet came from its own file, or one as good, not only from copies.
-    bool own_file_loaded = false;
+    uint64_t newest = 0;  // the newest save number among them but the copies
+    // Some pet came from a file in "My pets", its own or a copy: this game
+    // goes on, with every pet its household lists.
+    bool pet_file_loaded = false;
     std::optional<LoadError> error;
 };
 
@@ -364,14 +386,26 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
     for (PetInFile& file : found) {
         file.own_file =
             own_file_of(file.read.pet.id, file.read.pet.name, in_folder, backed_up, files);
+        // A copy has no say in the game's save number.
+        if (file.read.in_place && (!file.own_file || is_own_file(file)))
+            out.newest = std::max(out.newest, file.number);
     }
     for (PetInFile& file : one_file_each(std::move(found), household_number)) {
         if (file.own_file && !file.own_file->in_folder) {
             file = from_newest_copy(std::move(file), backups);
-        } else {
-            if (file.own_file) file.read.pet.file_name = file.own_file->file_name;
-            out.own_file_loaded = true;
+        } else if (file.own_file) {
+            // A copy is chosen over an own file in "My pets" only when that
+            // one is damaged.
+            if (file.read.in_place && !is_own_file(file)) {
+                file.notice = fill("{}'s file was damaged, so the game used {} in its place.",
+                                   {file.read.pet.name, file.read.pet.file_name});
+                // Of no save of the household's, whatever its number.
+                file.read.in_place = false;
+                file.read.number = 0;
+            }
+            file.read.pet.file_name = file.own_file->file_name;
         }
+        out.pet_file_loaded = true;
         if (file.notice) out.notices.push_back(std::move(*file.notice));
         out.pets.push_back(std::move(file.read));
     }
@@ -394,7 +428,6 @@ PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::str
                 continue;
             }
             const uint64_t number = number_in(text);
-            out.newest = std::max(out.newest, number);
             read.value->file_name = file_name;
             found.push_back({{std::move(*read.value), number, true}, number, std::nullopt, {}});
             continue;
@@ -428,11 +461,11 @@ std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Ba
 // moved away by a sync tool) comes back from its newest good backup, to be
 // saved again under the name its backups follow, unless a file in "My
 // pets" has that name now. One without a good backup stays away. Only
-// beside a pet whose own file loaded: a player who deleted every pet file
-// started again.
+// beside a pet that a file in "My pets" gave: a player who deleted every
+// pet file started again.
 void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
                           const Backups& backups, const std::vector<std::string>& files) {
-    if (!read.own_file_loaded) return;
+    if (!read.pet_file_loaded) return;
     for (uint64_t id : listed) {
         const auto loaded = [&](const ReadPet& pet) { return pet.pet.id == id; };
         if (std::any_of(read.pets.begin(), read.pets.end(), loaded)) continue;
@@ -452,38 +485,115 @@ void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
     }
 }
 
-// The household of the household file in place, when its pets' files are of
-// its save; when they aren't, the newest whole save, or else the household
-// file with a notice naming the pets out of step. A pet file of another save
-// that the household file doesn't list was added by a save that never
-// finished: it is dropped from `pets`.
-std::optional<Household> household_in_place(std::vector<ReadPet>& pets,
+bool of_another_save(const ReadPet& read, uint64_t household) {
+    return read.in_place && read.number != 0 && household != 0 && read.number != household;
+}
+
+// A save cut off whose last files couldn't move in at this start: the
+// newest whole save, or when none is left, the household file in place
+// with a notice naming the pets out of step with it. A pet file of the cut
+// save that the household file doesn't list was added by it: it is dropped
+// from `pets`.
+std::optional<Household> back_from_cut_save(std::vector<ReadPet>& pets,
                                             const HouseholdText& household, const Backups& backups,
                                             const std::vector<uint64_t>& past,
                                             std::vector<std::string>& notices) {
+    if (auto whole = newest_whole_save(pets, household, backups, past)) {
+        notices.push_back(went_back_notice(whole->second));
+        return std::move(whole->first);
+    }
     if (household.text.empty()) return std::nullopt;
     const std::vector<uint64_t> listed = listed_pets(household.text);
-    const auto of_another_save = [&](const ReadPet& read) {
-        return read.in_place && read.number != 0 && household.number != 0 &&
-               read.number != household.number;
-    };
     std::erase_if(pets, [&](const ReadPet& read) {
-        return of_another_save(read) && !contains(listed, read.pet.id);
+        return of_another_save(read, household.number) && !contains(listed, read.pet.id);
     });
     std::vector<std::string> newer;
     std::vector<std::string> older;
     for (const ReadPet& read : pets) {
-        if (!of_another_save(read)) continue;
+        if (!of_another_save(read, household.number)) continue;
         (read.number > household.number ? newer : older).push_back(read.pet.name);
     }
-    if (!newer.empty() || !older.empty()) {
-        if (auto whole = newest_whole_save(pets, household, backups, past)) {
-            notices.push_back(went_back_notice(whole->second));
-            return std::move(whole->first);
-        }
-        notices.push_back(mixed_save_notice(newer, older));
+    if (!newer.empty() || !older.empty()) notices.push_back(mixed_save_notice(newer, older));
+    return std::nullopt;
+}
+
+std::string out_of_step_notice(const std::vector<std::string>& names, std::string_view when) {
+    if (names.size() == 1) {
+        return fill(
+            "{}'s file is from {} save than the rest of the game, and the game loaded it "
+            "as it is.",
+            {names.front(), when});
     }
-    if (pets.empty()) return std::nullopt;
+    return fill(
+        "The files of {} are from {} save than the rest of the game, and the game loaded "
+        "them as they are.",
+        {join_and(names), when});
+}
+
+// With no cut save to finish, files of different saves were put in "My
+// pets" from outside (a pet file put back from a backup, a sync tool): each
+// loads as it is, and the player hears which are from an earlier or a later
+// save than the household file, or without it, than the newest pet file.
+// Pets that all agree with each other but not with the household file name
+// the household file instead.
+void add_out_of_step_notices(const std::vector<ReadPet>& pets, uint64_t household,
+                             std::vector<std::string>& notices) {
+    uint64_t reference = household;
+    for (const ReadPet& read : pets) {
+        if (household == 0 && read.in_place) reference = std::max(reference, read.number);
+    }
+    std::vector<std::string> newer;
+    std::vector<std::string> older;
+    std::vector<uint64_t> numbers;
+    for (const ReadPet& read : pets) {
+        if (!read.in_place || read.number == 0) continue;
+        numbers.push_back(read.number);
+        if (!of_another_save(read, reference)) continue;
+        (read.number > reference ? newer : older).push_back(read.pet.name);
+    }
+    const bool pets_agree =
+        numbers.size() >= 2 && std::all_of(numbers.begin(), numbers.end(),
+                                           [&](uint64_t n) { return n == numbers.front(); });
+    if (household != 0 && pets_agree && numbers.front() != household) {
+        notices.push_back(
+            fill("The household file is from {} save than the pets' files, and the "
+                 "game loaded it as it is.",
+                 {numbers.front() > household ? "an earlier" : "a later"}));
+        return;
+    }
+    if (!older.empty()) notices.push_back(out_of_step_notice(older, "an earlier"));
+    if (!newer.empty()) notices.push_back(out_of_step_notice(newer, "a later"));
+}
+
+// Why the household file in "My pets" gave no household, for the notice
+// when a backup of it stands in.
+enum class HouseholdFault : uint8_t { missing, damaged, another_games };
+
+struct HouseholdFaultNotice {
+    HouseholdFault fault;
+    std::string_view notice;
+};
+
+constexpr HouseholdFaultNotice household_fault_notices[] = {
+    {HouseholdFault::missing,
+     "The household file was missing, so the game used the most recent good backup copy."},
+    {HouseholdFault::damaged,
+     "The household file was damaged, so the game used the most recent good backup copy."},
+    {HouseholdFault::another_games,
+     "The household file was another game's, so the game used the most recent good backup "
+     "copy."},
+};
+
+std::string household_backup_notice(HouseholdFault fault) {
+    for (const HouseholdFaultNotice& row : household_fault_notices) {
+        if (row.fault == fault) return std::string(row.notice);
+    }
+    return {};
+}
+
+std::optional<Household> household_in_place(const std::vector<ReadPet>& pets,
+                                            const HouseholdText& household) {
+    if (household.text.empty() || pets.empty()) return std::nullopt;
     ReadResult<Household> read = parse_household(household.text, pets_of(pets));
     if (!read.ok()) return std::nullopt;
     return std::move(*read.value);
@@ -519,6 +629,13 @@ LoadedGame load_game(std::string_view game_folder) {
     household_text.number = number_in(household_text.text);
     PetFiles read = read_pet_files(game_folder, *files, past, household_text.number, backups);
     if (read.error) return std::move(*read.error);
+    const uint64_t household_number = household_text.number;
+    HouseholdFault fault = file_exists(household_path(game_folder)) ? HouseholdFault::damaged
+                                                                    : HouseholdFault::missing;
+    if (is_another_games(household_text.text, read.pets)) {
+        household_text = {};
+        fault = HouseholdFault::another_games;
+    }
     restore_missing_pets(read, pets_of_household(household_text, backups, read.pets), backups,
                          *files);
     if (read.pets.empty()) return NoGame{};
@@ -528,28 +645,25 @@ LoadedGame load_game(std::string_view game_folder) {
     if (!finished) {
         // Whatever the household file in place is, it isn't that of the
         // newest save, whose last file couldn't move in.
-        if (auto whole = newest_whole_save(read.pets, household_text, backups, past)) {
-            notices.push_back(went_back_notice(whole->second));
-            household = std::move(whole->first);
-        }
+        household = back_from_cut_save(read.pets, household_text, backups, past, notices);
+    } else {
+        add_out_of_step_notices(read.pets, household_text.number, notices);
     }
-    if (!household) household = household_in_place(read.pets, household_text, backups, past, notices);
+    if (!household) household = household_in_place(read.pets, household_text);
     if (read.pets.empty()) return NoGame{};
     if (!household) {
         // A missing household file falls back like a damaged one: its backups
         // keep the doors, gate, friendships and supplies.
         household = household_from_backups(backups, read.pets);
         if (household) {
-            notices.emplace_back(
-                "The household file was damaged, so the game used the most recent good backup "
-                "copy.");
+            notices.push_back(household_backup_notice(fault));
         } else {
             household = household_from_pets(pets_of(read.pets));
         }
     }
     drop_relationships_with_strangers(*household);
     // The next save takes a number past every file there is.
-    household->save_number = std::max({backups.newest, read.newest, household_text.number});
+    household->save_number = std::max({backups.newest, read.newest, household_number});
     return Loaded{std::move(*household), std::move(notices)};
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // Loading the saved game at start-up: every pet file in "My pets" (a damaged
-// one replaced by its newest good backup; of several files of one pet, the
-// one of the household file's save, else the newest, its own file first of
-// equals, and it saves into its own file whichever gave it), a pet whose own
-// file is missing from the newest good one of its backups and copies, then
-// the household file (or its newest good backup, or a household rebuilt from
-// the pets). A "My pets" without a single pet file is no game, whatever
-// backups are left: its player started again.
+// one replaced by its newest good backup; of several files of one pet, its
+// own file while it is whole, else the one of the household file's save,
+// else the newest, and it saves into its own file whichever gave it), a pet
+// whose own file is missing from the newest good one of its backups and
+// copies, then the household file (or its newest good backup, or a
+// household rebuilt from the pets). A "My pets" without a single pet file
+// is no game, whatever backups are left: its player started again, and a
+// household file there that lists none of the pets loaded is another
+// game's. Files of different saves load as they are, with a notice; only a
+// save cut off whose files couldn't all move in sends the game back to its
+// last whole save.
 
 #include <string>
 #include <string_view>
@@ -33,8 +37,11 @@ struct Loaded {
 
 using LoadedGame = std::variant<NoGame, LoadError, Loaded>;
 
-// Changes nothing on disk except deleting the file of a pet that is already
-// on the past-pets list.
+// On disk it first finishes a save that was cut off (moving its temporary
+// files into place) and removes every other temporary file left in "My
+// pets", its backups and the game folder; then it deletes every file in "My
+// pets" of a pet that is already on the past-pets list, copies included.
+// It writes no file of its own.
 LoadedGame load_game(std::string_view game_folder);
 
 }  // namespace tw

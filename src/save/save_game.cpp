@@ -1,6 +1,7 @@
 #include "save/save_game.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "base/files.h"
@@ -105,6 +106,14 @@ std::optional<std::string> put_in_place(const SaveFile& file, const std::string&
     return put_generation_in_place(file, temporary);
 }
 
+// The number of the household's next save. At the top of the range it
+// stays there: wrapped to 0, every save after it would be older than the
+// files already on the disk.
+uint64_t next_save_number(Household& household) {
+    if (household.save_number < std::numeric_limits<uint64_t>::max()) ++household.save_number;
+    return household.save_number;
+}
+
 }  // namespace
 
 std::string pet_file_of(const Pet& pet) {
@@ -134,7 +143,7 @@ void assign_pet_files(Household& household) {
 SaveBatch prepare_save(std::string_view game_folder, Household& household) {
     std::vector<GivenUpFile> given_up = give_up_reserved_files(game_folder, household);
     assign_pet_files(household);
-    const uint64_t number = ++household.save_number;
+    const uint64_t number = next_save_number(household);
     const std::string folder = pets_folder(game_folder);
     SaveBatch batch{SaveKind::game, {}, folder, std::move(given_up)};
     for (const Pet& pet : household.pets) {
@@ -151,7 +160,7 @@ SaveBatch prepare_save(std::string_view game_folder, Household& household) {
 
 SaveBatch prepare_backups(std::string_view game_folder, Household& household) {
     assign_pet_files(household);
-    const uint64_t number = ++household.save_number;
+    const uint64_t number = next_save_number(household);
     SaveBatch batch{SaveKind::backups, {}, backups_folder(game_folder), {}};
     for (const Pet& pet : household.pets) {
         // The pay fields stay the pet's own here.

@@ -1,8 +1,12 @@
 #include "save/save_text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/files.h"
 #include "save/check_line.h"
 #include "save/key_values.h"
+#include "save/paths.h"
 
 namespace tw {
 
@@ -16,6 +20,20 @@ std::optional<uint64_t> save_number_of(std::string_view text) {
     ReadResult<std::string> verified = verify_check_line(text);
     if (!verified.ok()) return std::nullopt;
     return read_save_number(*verified.value);
+}
+
+uint64_t newest_save_number(std::string_view game_folder) {
+    uint64_t newest = 0;
+    for (const std::string& folder : {pets_folder(game_folder), backups_folder(game_folder)}) {
+        const std::optional<std::vector<std::string>> names = list_folder(folder).names;
+        if (!names) continue;
+        for (const std::string& name : *names) {
+            const std::optional<uint64_t> number =
+                save_number_of(text_of_file(join_path(folder, name)));
+            newest = std::max(newest, number.value_or(0));
+        }
+    }
+    return newest;
 }
 
 }  // namespace tw

@@ -16,4 +16,10 @@ std::string text_of_file(const std::string& path);
 // numbers); none for a damaged one.
 std::optional<uint64_t> save_number_of(std::string_view text);
 
+// The newest save number that any whole file in "My pets" or its backups
+// carries, temporary files included; 0 when there is none. A game started
+// where another one was numbers its saves past it, so that the old game's
+// files are never taken for a newer save of the new one.
+uint64_t newest_save_number(std::string_view game_folder);
+
 }  // namespace tw

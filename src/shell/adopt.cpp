@@ -11,6 +11,7 @@
 #include "pet/whereabouts.h"
 #include "save/paths.h"
 #include "save/save_game.h"
+#include "save/save_text.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/saving.h"
@@ -242,8 +243,8 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
             return finish;
         }
         Household& household = *game.household;
-        if (auto refusal = check_adoption_limits(
-                household, max_pets_by_setting(game.settings), adoption_fee)) {
+        if (auto refusal = check_adoption_limits(household, max_pets_by_setting(game.settings),
+                                                 adoption_fee)) {
             finish.outcome = AdoptOutcome::refused;
             finish.speak = std::move(*refusal);
             return finish;
@@ -262,6 +263,9 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
     // so a failed save leaves the next try where this one started.
     if (game.tick.kept_supplies) add_supplies(pet.supplies, *game.tick.kept_supplies);
     Household household = new_household(std::move(pet));
+    // Started where an old game's files may be left (its household file,
+    // its backups): its saves must be newer than any of them.
+    household.save_number = newest_save_number(game.folder);
     if (auto failure = save_and_wait(game.saving.writer, prepare_save(game.folder, household))) {
         finish.outcome = AdoptOutcome::save_failed;
         finish.error = std::move(failure->message);

@@ -1552,6 +1552,147 @@ tests+=(test_new_lines_leave_the_arrows_on_the_row_being_read
   test_a_failed_adoption_save_gives_the_name_box_back)
 
 
+# --- Loading what a player left in "My pets". ---
+
+# A returning player's game of Rex and Mia, for the game itself to save and
+# back up before a test goes on.
+rex_and_mia_game() {
+  local folder
+  folder=$(new_game "$1")
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog
+  pet "$folder" 12 Mia cat
+  echo "$folder"
+}
+# Starts the game in $1 and waits for its main window and the start-up
+# save's backups; the process id goes to $started.
+start_and_back_up() {
+  local before
+  before=$(number_in "$1/My pets/Backups/Household 1.txt")
+  start_game "$1"
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within saved_past "$1/My pets/Backups/Household 1.txt" "$before" ||
+    problems+=("no backups after start-up")
+}
+# The save number a file carries, empty without one.
+number_in() { sed -n 's/^save_number=//p' "$1" 2>/dev/null; }
+# Whether file $1 carries a save number past $2.
+saved_past() {
+  local now
+  now=$(number_in "$1")
+  [ -n "$now" ] && [ "$now" -gt "${2:-0}" ]
+}
+# A file's lines but its save number and check line, which every save changes.
+progress_in() { grep -v '^save_number=\|^check=' "$1" 2>/dev/null; }
+# The oldest row of What's happening: the opening note of this start.
+opening_note() { drive rows "${main[@]}" "$happening" | tail -n 1; }
+
+# Starting over as the README says: the pet files deleted, Household.txt
+# kept. The new game's first save is cut after Bella's file moved in and
+# before its household file did. The cut is made by the real save: a sync
+# tool holds the old Household.txt open, so Windows won't move the new one
+# onto it; the save fails, and the player closes the adoption window, which
+# quits without saving. That leaves what a kill or a power cut at that point
+# leaves, and unlike a kill it doesn't depend on when the kill lands.
+test_a_cut_first_save_after_starting_over_is_the_new_game() {
+  local folder pets
+  folder=$(rex_and_mia_game startover)
+  pets="$folder/My pets"
+  start_and_back_up "$folder"
+  close_the_game "$started"
+  rm -f "$pets/Rex.pet" "$pets/Mia.pet"
+  local old_household
+  old_household=$(md5sum <"$pets/Household.txt")
+  (cd "$pets" && exec wine "$driver" hold Household.txt ../release "$patience_ms" >"$folder/held" 2>/dev/null) &
+  local holder=$!
+  game_pids+=("$holder")
+  within grep -qx held "$folder/held" || problems+=("Household.txt couldn't be held")
+  start_game "$folder"
+  local pid=$started
+  check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
+  # A dog, the first breed and colour, a boy, a puppy, named Bella.
+  drive keys "${adopt[@]}" enter enter enter enter enter
+  check_within "focus on the name" 203 drive focus "${adopt[@]}"
+  drive keys "${adopt[@]}" b e l l a
+  check_within "the name typed" bella name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
+  check "failed save told" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
+  drive keys "${message_box[@]}" enter
+  check "message closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
+  drive close "${adopt[@]}"
+  ends "$pid" || problems+=("the game still runs after the adoption window closed")
+  : >"$folder/release"
+  ends "$holder" || problems+=("the holder still runs")
+  # What the cut left: Bella's file in, the new household file beside the old.
+  [ -f "$pets/Bella.pet" ] || problems+=("Bella's file didn't move in")
+  [ -f "$pets/Household.txt.saving" ] || problems+=("no new household file waiting: $(files_in "$pets")")
+  check "old household file in place" "$(md5sum <"$pets/Household.txt")" "$old_household"
+
+  start_game "$folder"
+  pid=$started
+  check "main window of the new game" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  # The notices of the load come in boxes before the main window takes
+  # keys: once Tab has moved its focus, every notice would be up.
+  drive keys "${main[@]}" tab
+  check_within "focus after Tab" "$happening" drive focus "${main[@]}"
+  check "notices" "$(drive count "${message_box[@]}")" 0
+  local note
+  note=$(opening_note)
+  [[ "$note" == *Bella* && "$note" != *Rex* && "$note" != *Mia* ]] ||
+    problems+=("opening note: '$note'")
+  grep -q "file was missing" "$folder/speech.log" && problems+=("a missing file was told")
+  close_the_game "$pid"
+  check "pet files after the new game's start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Bella.pet "
+  [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind")
+}
+
+# With the game closed the player restores Rex from a backup, copying
+# Backups\Rex 2.pet over Rex.pet. No save was cut: Rex loads as the backup
+# has him, the player hears that his file is from an earlier save, and Mia
+# and the household go on from where they were.
+test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
+  local folder pets
+  folder=$(rex_and_mia_game putback)
+  pets="$folder/My pets"
+  start_and_back_up "$folder"
+  close_the_game "$started"
+  # A second start backs up again, so the first backups become
+  # generation 2; the game then runs until its own timed save, so Mia and
+  # the household have moved on from every backup before the quit.
+  start_and_back_up "$folder"
+  local pid=$started
+  local before backed_up
+  backed_up=$(number_in "$pets/Backups/Household 1.txt")
+  within saved_past "$pets/Mia.pet" "$backed_up" || problems+=("no timed save")
+  close_the_game "$pid"
+
+  cp "$pets/Backups/Rex 2.pet" "$pets/Rex.pet"
+  local rex mia household
+  rex=$(progress_in "$pets/Rex.pet" | grep '^age_days=')
+  mia=$(progress_in "$pets/Mia.pet" | grep '^age_days=')
+  household=$(progress_in "$pets/Household.txt")
+  before=$(number_in "$pets/Backups/Household 1.txt")
+  start_game "$folder"
+  pid=$started
+  check "notice box" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
+  local texts
+  texts=$(drive texts "${message_box[@]}")
+  printf '%s\n' "$texts" | grep -qxF "Static	Rex's file is from an earlier save than the rest of the game, and the game loaded it as it is." ||
+    problems+=("notice box text: $(printf '%s' "$texts" | tr '\n' '|')")
+  drive keys "${message_box[@]}" enter
+  check "notice closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
+  # The backups of the start-up save hold the game as it was loaded.
+  within saved_past "$pets/Backups/Household 1.txt" "$before" ||
+    problems+=("no backups after the put-back start")
+  check "Rex as the put-back file has him" "$(progress_in "$pets/Backups/Rex 1.pet" | grep '^age_days=')" "$rex"
+  check "Mia as last saved" "$(progress_in "$pets/Backups/Mia 1.pet" | grep '^age_days=')" "$mia"
+  check "household as last saved" "$(progress_in "$pets/Backups/Household 1.txt")" "$household"
+  close_the_game "$pid"
+}
+
+tests+=(test_a_cut_first_save_after_starting_over_is_the_new_game
+  test_a_pet_file_put_back_from_a_backup_loads_as_it_is)
+
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do
   problems=()

@@ -32,6 +32,11 @@
 //   twdrive colour CLASS TITLE RRGGBB TOLERANCE  how many pixels of the window's client area,
 //                                                as the screen shows it, are within
 //                                                TOLERANCE of that colour in every channel
+//   twdrive hold   FILE UNTIL MILLISECONDS       holds FILE open, as a sync tool or a virus
+//                                                scanner does, so that no other file can be
+//                                                moved onto it, until the file UNTIL exists
+//                                                or the time is up; prints "held" once it
+//                                                holds it
 // CLASS or TITLE "-" matches any.
 #include <windows.h>
 
@@ -299,10 +304,32 @@ int usage() {
     std::fputs(
         "usage: twdrive "
         "state|wait|rows|focus|selection|caret|visible|extent|checked|texts|keys|close|post|count|"
-        "foreground|repaint|colour|named "
+        "foreground|repaint|colour|named|hold "
         "...\n",
         stderr);
     return 2;
+}
+
+int hold(int argc, char** argv) {
+    if (argc < 5) return usage();
+    HANDLE file =
+        CreateFileW(widen(argv[2]).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        std::fputs("can't open the file\n", stderr);
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    const std::wstring until = widen(argv[3]);
+    const DWORD limit = static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10));
+    const DWORD start = GetTickCount();
+    while (GetFileAttributesW(until.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           GetTickCount() - start < limit) {
+        Sleep(50);
+    }
+    CloseHandle(file);
+    return 0;
 }
 
 }  // namespace
@@ -326,6 +353,7 @@ int main(int argc, char** argv) {
         if (mutex) CloseHandle(mutex);
         return 0;
     }
+    if (command == "hold") return hold(argc, argv);
     if (argc < 4) return usage();
     const char* class_name = argv[2];
     const char* title = argv[3];
@@ -362,8 +390,7 @@ int main(int argc, char** argv) {
         std::fputs("no such window\n", stderr);
         return 1;
     }
-    if (command == "rows" || command == "extent" || command == "selection" ||
-        command == "caret") {
+    if (command == "rows" || command == "extent" || command == "selection" || command == "caret") {
         if (argc < 5) return usage();
         HWND list = GetDlgItem(window, std::atoi(argv[4]));
         if (!list) {

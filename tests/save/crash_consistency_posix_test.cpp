@@ -25,6 +25,7 @@
 #include "save/paths.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
+#include "save/save_text.h"
 #include "temp_folder.h"
 
 namespace tw {
@@ -74,7 +75,8 @@ void take_step(Household& household, uint64_t step, const std::string& folder) {
 int stop_at_call = 0;  // 0: never
 int calls_made = 0;
 int log_fd = -1;
-int report_fd = -1;  // told "ready", then "C" before each file call and the number of each step saved
+int report_fd =
+    -1;  // told "ready", then "C" before each file call and the number of each step saved
 
 void write_all(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -117,8 +119,7 @@ void on_file_call(FileCall call, const std::string& path) {
     ::_exit(0);
 }
 
-pid_t start_saver(const std::string& folder, uint64_t last_step, int stop_at, int report,
-                  int log) {
+pid_t start_saver(const std::string& folder, uint64_t last_step, int stop_at, int report, int log) {
     const pid_t child = ::fork();
     if (child == 0) {
         stop_at_call = stop_at;
@@ -225,7 +226,8 @@ int wait_for(pid_t child) {
 }
 
 // The calls that a run of the saver through `steps` steps makes, uncut.
-std::vector<LoggedCall> calls_of_a_whole_run(const std::string& root, const std::string& game, uint64_t steps) {
+std::vector<LoggedCall> calls_of_a_whole_run(const std::string& root, const std::string& game,
+                                             uint64_t steps) {
     const std::string log_path = join_path(root, "calls.log");
     const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     EXPECT_GE(log, 0) << "the saver's log can't be written";
@@ -319,6 +321,96 @@ TEST_F(CrashConsistencyTest, StoppedWhileAPetGivesUpItsFileLoadsTheLatestOrTheSa
         EXPECT_FALSE(file_exists(join_path(pets_folder(folder()), "Household.pet")))
             << "after stopping before call " << k + 1;
         if (HasFailure()) break;
+    }
+}
+
+// A new game, started as the adoption window starts one where the loader
+// finds none: Cleo alone, with her first save and backups, and the door
+// shut.
+constexpr uint64_t new_pet_id = 50;
+constexpr int64_t new_game_money = 7;
+
+[[noreturn]] void run_new_game(const std::string& folder) {
+    set_file_call_hook_for_test(on_file_call);
+    if (std::holds_alternative<NoGame>(load_game(folder))) {
+        Household household = new_household(pet_with_id("Cleo", new_pet_id));
+        household.supplies.money = new_game_money;
+        household.door_open = 0;  // kept in the household file alone
+        household.save_number = newest_save_number(folder);
+        if (log_fd >= 0) write_all(log_fd, "S 1\n");
+        (void)save_game(folder, household);
+        if (log_fd >= 0) write_all(log_fd, "D 1\n");
+        (void)save_backups(folder, household);
+    }
+    ::_exit(0);
+}
+
+pid_t start_new_game(const std::string& folder, int stop_at, int log) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        stop_at_call = stop_at;
+        log_fd = log;
+        run_new_game(folder);
+    }
+    return child;
+}
+
+// The player deletes the pet files to start again, as the README says,
+// with the old household file kept or deleted, and adopts Cleo: her first
+// save stopped before any file call loads as no game until her file is in
+// place, and as her game from then on, never as the old one.
+TEST_F(CrashConsistencyTest, AFirstSaveAfterStartingOverStoppedAnywhereLoadsTheNewGame) {
+    const std::string seed = join_path(root_, "seed");
+    wait_for(start_saver(seed, 6, 0, -1, -1));
+    const std::vector<std::string> old_pets = pet_files_in_folder(pets_folder(seed)).value();
+    ASSERT_GE(old_pets.size(), 2u);
+    for (const std::string& name : old_pets)
+        ASSERT_FALSE(remove_file(join_path(pets_folder(seed), name)));
+    for (const bool keep_household : {true, false}) {
+        SCOPED_TRACE(keep_household ? "household file kept" : "household file deleted");
+        const auto start_from_seed = [&] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder(), ignored);
+            std::filesystem::copy(seed, folder(), std::filesystem::copy_options::recursive);
+            if (!keep_household) std::filesystem::remove(household_path(folder()), ignored);
+        };
+        start_from_seed();
+        const std::string log_path = join_path(root_, "calls.log");
+        const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(log, 0);
+        wait_for(start_new_game(folder(), 0, log));
+        ::close(log);
+        const ReadFileResult text = read_file(log_path);
+        ASSERT_TRUE(text.bytes);
+        const std::vector<LoggedCall> calls =
+            read_log(std::string(text.bytes->begin(), text.bytes->end()), pets_folder(folder()));
+        ASSERT_GT(calls.size(), 5u);
+
+        for (size_t k = 0; k <= calls.size(); ++k) {
+            start_from_seed();
+            wait_for(start_new_game(folder(), static_cast<int>(k + 1), -1));
+            const bool in_place = k == calls.size() || calls[k].step_in_place;
+            // Twice: the first start finishes the cut save, the second
+            // loads what it left.
+            for (int start = 0; start < 2; ++start) {
+                LoadedGame game = load_game(folder());
+                if (!in_place) {
+                    EXPECT_TRUE(std::holds_alternative<NoGame>(game))
+                        << "stopped before call " << k + 1;
+                    continue;
+                }
+                const Loaded* loaded = std::get_if<Loaded>(&game);
+                ASSERT_TRUE(loaded) << "stopped before call " << k + 1;
+                EXPECT_TRUE(loaded->notices.empty())
+                    << loaded->notices.front() << ", stopped before call " << k + 1;
+                ASSERT_EQ(loaded->household.pets.size(), 1u) << "stopped before call " << k + 1;
+                EXPECT_EQ(loaded->household.pets[0].id, new_pet_id);
+                EXPECT_EQ(loaded->household.supplies.money, new_game_money)
+                    << "stopped before call " << k + 1;
+                EXPECT_EQ(loaded->household.door_open, 0) << "stopped before call " << k + 1;
+            }
+            if (HasFailure()) break;
+        }
     }
 }
 

@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <variant>
 
 #include "base/files.h"
 #include "edited_file.h"
+#include "name_case.h"
 #include "pet/home/adoption.h"
 #include "save/household_file.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
-#include "name_case.h"
 #include "temp_folder.h"
 
 namespace tw {
@@ -215,8 +216,16 @@ TEST_F(LoadGameTest, TheHouseholdFileOrItsNewestGoodBackup) {
     put_pet("Max.pet", pet_named(Species::dog, "Max", 2, 7));
     put(pet_path("Rex.pet"), damaged_text);
     put_backup("Rex", 1, pet_named(Species::dog, "Rex", 5));
-    const std::string household_notice =
+    Household others = new_household(pet_named(Species::dog, "Bo", 77));
+    others.supplies.money = 999;
+    // Each says only what happened to the household file.
+    const std::string damaged_notice =
         "The household file was damaged, so the game used the most recent good backup copy.";
+    const std::string missing_notice =
+        "The household file was missing, so the game used the most recent good backup copy.";
+    const std::string others_notice =
+        "The household file was another game's, so the game used the most recent good backup "
+        "copy.";
     const std::string pet_notice =
         "Rex's file was damaged, so the game used the most recent good backup copy.";
 
@@ -232,9 +241,15 @@ TEST_F(LoadGameTest, TheHouseholdFileOrItsNewestGoodBackup) {
          {"damaged", write_household_file(older)},
          111,
          {5, 2},
-         {pet_notice, household_notice}},
-        // A missing household file falls back the same way.
-        {std::nullopt, {write_household_file(older)}, 111, {5, 2}, {pet_notice, household_notice}},
+         {pet_notice, damaged_notice}},
+        // A missing household file falls back the same way, and so does one
+        // of another game, whose pets aren't these.
+        {std::nullopt, {write_household_file(older)}, 111, {5, 2}, {pet_notice, missing_notice}},
+        {write_household_file(others),
+         {write_household_file(older)},
+         111,
+         {5, 2},
+         {pet_notice, others_notice}},
         {std::nullopt, {}, 7, {2, 5}, {pet_notice}},
         {"damaged", {"x", "x", "x", "x", "x"}, 7, {2, 5}, {pet_notice}},
     };
@@ -372,18 +387,19 @@ TEST_F(InterruptedSaveTest, LeftoverTemporaryFilesOfASaveThatNeverMovedAreRemove
     EXPECT_FALSE(file_exists(saving_path(pet_backup_path(root_, "Rex", 1))));
 }
 
-// Without the temporary files a cut-off save can't be finished: the game
-// goes back to the newest whole save (here the backup) and says so once.
-TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesTheGameGoesBackWhole) {
+// Without the temporary files no cut save is known: the files were put
+// there as they are from outside, and each loads as it is, the one out of
+// step named, rather than the game going back to its backup.
+TEST_F(InterruptedSaveTest, WithoutItsTemporaryFilesEachFileLoadsAsItIs) {
     fail_file_step_for_test(FileStep::replace, 1);
     ASSERT_TRUE(save_game(root_, household_));
     ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
+    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
     std::vector<std::string> notices;
     EXPECT_EQ(money_loaded(&notices), 100);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0],
-              "The game's last save didn't finish, so it went back to the last whole save: Rex "
-              "and Mia and the household are as they were then.");
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "Rex's file is from a later save than the rest of the game, and the "
+                           "game loaded it as it is."});
 }
 
 // A copy of a pet's file numbered above every save (brought in from
@@ -442,18 +458,24 @@ TEST_F(InterruptedSaveTest, AFileThatCantMoveInAtStartIsKeptForTheNextStart) {
 }
 
 // With no whole save anywhere, the pets out of step are named: Mia's file
-// stayed behind while the household file moved in, or Rex's moved in while
-// the household file stayed behind.
+// stayed behind (its temporary file gone) while the household file moved
+// in at the start, or Rex's moved in while the household file stayed
+// behind, its temporary file gone or unable to move in at the start. Only
+// the last is a cut save still there to finish.
 TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
+    enum class HouseholdTemporary : uint8_t { moves_in, gone, stuck };
     const struct {
-        bool household_moved_in;
+        HouseholdTemporary household;
         int64_t money;
         std::string_view notice;
     } cases[] = {
-        {true, 200,
-         "The game's last save didn't finish, and no whole save was left to go back to: Mia is "
-         "as at an earlier save than the rest of the game."},
-        {false, 100,
+        {HouseholdTemporary::moves_in, 200,
+         "Mia's file is from an earlier save than the rest of the game, and the game loaded it as "
+         "it is."},
+        {HouseholdTemporary::gone, 100,
+         "Rex's file is from a later save than the rest of the game, and the game loaded it as it "
+         "is."},
+        {HouseholdTemporary::stuck, 100,
          "The game's last save didn't finish, and no whole save was left to go back to: Rex is "
          "as at the last save, the rest of the game as at the one before."},
     };
@@ -468,29 +490,50 @@ TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
         fail_file_step_for_test(FileStep::replace, 1);
         ASSERT_TRUE(save_game(root_, household));
         ASSERT_FALSE(remove_file(saving_path(pet_path("Mia.pet"))));
-        if (!c.household_moved_in) {
+        if (c.household == HouseholdTemporary::gone) {
             ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
         }
+        if (c.household == HouseholdTemporary::stuck) fail_file_step_for_test(FileStep::replace, 0);
         Loaded game = loaded();
         EXPECT_EQ(game.household.supplies.money, c.money);
         EXPECT_EQ(game.notices, std::vector<std::string>{std::string(c.notice)});
     }
 }
 
-// A pet adopted by a save that never finished isn't part of the game.
+// A pet adopted by a save that couldn't finish isn't part of the game;
+// with no cut save known (its temporary files gone), its file is a pet file
+// like any other, and it joins.
 TEST_F(InterruptedSaveTest, APetAddedByASaveThatDidntFinishFollowsTheHousehold) {
-    adopt_pet(household_, pet_named(Species::dog, "Bo", 3), 0);
-    fail_file_step_for_test(FileStep::replace, 3);  // the household file stays out
-    ASSERT_TRUE(save_game(root_, household_));
-    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
-    Loaded game = loaded();
-    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
-    EXPECT_EQ(game.household.supplies.money, 100);
-    ASSERT_EQ(game.notices.size(), 1u);
-    // Its file stays, and a later save never counts it in.
-    EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
-    ASSERT_EQ(save_game(root_, game.household), std::nullopt);
-    EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{1, 2}));
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut save" : "no temporary files");
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = household_;
+        household.supplies.money = 100;
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        household.supplies.money = 200;
+        adopt_pet(household, pet_named(Species::dog, "Bo", 3), 0);
+        fail_file_step_for_test(FileStep::replace, 3);  // the household file stays out
+        ASSERT_TRUE(save_game(root_, household));
+        if (cut) {
+            fail_file_step_for_test(FileStep::replace, 0);  // and at the start too
+        } else {
+            ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+        }
+        Loaded game = loaded();
+        EXPECT_EQ(ids_of(game.household),
+                  cut ? (std::vector<uint64_t>{1, 2}) : (std::vector<uint64_t>{1, 2, 3}));
+        EXPECT_EQ(game.household.supplies.money, 100);
+        EXPECT_EQ(game.notices,
+                  std::vector<std::string>{
+                      cut ? "The game's last save didn't finish, so it went back to the last "
+                            "whole save: Rex and Mia and the household are as they were then."
+                          : "The household file is from an earlier save than the pets' files, "
+                            "and the game loaded it as it is."});
+        // Its file stays.
+        EXPECT_TRUE(file_exists(pet_path("Bo.pet")));
+    }
 }
 
 // Files from before save numbers load as they always did.
@@ -528,7 +571,7 @@ namespace {
 
 struct ReservedFile {
     std::string_view file;
-    bool ignore_case;    // as the system compares names
+    bool ignore_case;          // as the system compares names
     std::string_view kept_as;  // the pet's file after two saves
 };
 
@@ -568,14 +611,13 @@ TEST_P(ReservedPetFileTest, IsLoadedAndSavedTwiceUnderAFreeName) {
     EXPECT_EQ(again.household.pets[0].file_name, c.kept_as);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ReservedPetFileTest,
-    ::testing::Values(ReservedFile{"Household.pet", false, "Household 2.pet"},
-                      ReservedFile{"Past pets.pet", false, "Household 2.pet"},
-                      ReservedFile{"household.pet", true, "Household 2.pet"},
-                      ReservedFile{"PAST PETS.PET", true, "Household 2.pet"},
-                      // Where case counts, it is a name like any other.
-                      ReservedFile{"household.pet", false, "household.pet"}));
+INSTANTIATE_TEST_SUITE_P(Names, ReservedPetFileTest,
+                         ::testing::Values(ReservedFile{"Household.pet", false, "Household 2.pet"},
+                                           ReservedFile{"Past pets.pet", false, "Household 2.pet"},
+                                           ReservedFile{"household.pet", true, "Household 2.pet"},
+                                           ReservedFile{"PAST PETS.PET", true, "Household 2.pet"},
+                                           // Where case counts, it is a name like any other.
+                                           ReservedFile{"household.pet", false, "household.pet"}));
 
 TEST_F(LoadGameTest, TheStartRemovesTheTemporaryFilesOfSettingsAndPastPets) {
     // This build's temporary names and those of earlier builds.
@@ -653,6 +695,9 @@ namespace {
 // backups are named after, else the one named for it. The pet saves into
 // its own file whichever gave it; every file stays as it was.
 TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
+    constexpr std::string_view rex_earlier =
+        "Rex's file is from an earlier save than the rest of the game, and the game loaded it as "
+        "it is.";
     struct File {
         std::string_view name;
         uint64_t number;
@@ -663,12 +708,15 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         std::string_view loaded;
         std::string_view saved_into;
         std::vector<std::string_view> backed_up = {};  // stems with a backup of the pet
+        std::string_view notice = {};
     } cases[] = {
         {{{"Rex - Copy.pet", 3}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
         {{{"Household.pet", 22}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
         {{{"Rex.pet", 23}, {"Rex - Copy.pet", 3}}, 0, "Rex.pet", "Rex.pet"},
-        // A copy of a later save than the household's passes over.
+        // A copy of a later save than the household's passes over, and so
+        // does one above every save without the household file.
         {{{"Rex.pet", 23}, {"Rex 2.pet", 40}}, 23, "Rex.pet", "Rex.pet"},
+        {{{"Rex - Copy.pet", 999}, {"Rex.pet", 903}}, 0, "Rex.pet", "Rex.pet"},
         {{{"A.pet", 7}, {"B.pet", 9}}, 0, "B.pet", "B.pet"},
         // An exact copy, which sorts first.
         {{{"Rex - Copy.pet", 23}, {"Rex.pet", 23}}, 23, "Rex.pet", "Rex.pet"},
@@ -677,20 +725,22 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         // Named by its backups, not by the pet.
         {{{"Buddy - Copy.pet", 23}, {"Buddy.pet", 23}}, 23, "Buddy.pet", "Buddy.pet", {"Buddy"}},
         // The copy holds the household's save, as an earlier build saved
-        // into it: it gives the pet, which goes back to its own file, the
-        // one named for it when both have backups.
-        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 13, "Rex - Copy.pet", "Rex.pet"},
+        // into it: the pet's own file, whole, gives it all the same, the
+        // one named for it when both have backups, and the player hears
+        // that it is of an earlier save.
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 13, "Rex.pet", "Rex.pet", {}, rex_earlier},
         {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}},
          13,
-         "Rex - Copy.pet",
          "Rex.pet",
-         {"Rex", "Rex - Copy"}},
-        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 0, "Rex - Copy.pet", "Rex.pet"},
+         "Rex.pet",
+         {"Rex", "Rex - Copy"},
+         rex_earlier},
+        {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 0, "Rex.pet", "Rex.pet"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.files.front().name << " " << c.files.front().number
-                                        << ", household " << c.household << ", "
-                                        << c.backed_up.size() << " backed up");
+        SCOPED_TRACE(testing::Message()
+                     << c.files.front().name << " " << c.files.front().number << ", household "
+                     << c.household << ", " << c.backed_up.size() << " backed up");
         std::error_code ignored;
         std::filesystem::remove_all(pets_folder(root_), ignored);
         std::vector<std::pair<std::string, std::string>> texts;
@@ -708,7 +758,8 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
             put(household_path(root_), write_household_file(household));
         }
         const Loaded game = loaded();
-        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(game.notices, c.notice.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{std::string(c.notice)});
         ASSERT_EQ(game.household.pets.size(), 1u);
         EXPECT_EQ(game.household.pets[0].file_name, c.saved_into);
         const auto chosen = std::find_if(c.files.begin(), c.files.end(),
@@ -784,8 +835,8 @@ TEST_F(LoadGameTest, AGivenUpFileGoesWithTheFirstWholeSave) {
         bool other_pet_there;
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "restart " << c.restart << ", other pet "
-                                        << c.other_pet_there);
+        SCOPED_TRACE(testing::Message()
+                     << "restart " << c.restart << ", other pet " << c.other_pet_there);
         std::error_code ignored;
         std::filesystem::remove_all(pets_folder(root_), ignored);
         put_pet("Household.pet", pet_named(Species::dog, "Rex", 1, 100));
@@ -869,7 +920,11 @@ TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
         std::vector<std::string> notices;
     } cases[] = {
         {"backup 1 damaged", true, false, {2, 5}, 10, {std::string(rex_missing)}},
-        {"household damaged", false, true, {2, 5}, 20,
+        {"household damaged",
+         false,
+         true,
+         {2, 5},
+         20,
          {std::string(rex_missing), damaged_household}},
     };
     const std::string household = text_at(household_path(root_));
@@ -887,16 +942,18 @@ TEST_F(MissingPetFileTest, WhateverElseIsMissingOrDamaged) {
 
 // An older copy of Rex's file lying about (Explorer's "Rex - Copy.pet") is
 // one more copy of him beside his backups: the newest of them gives him,
-// with the same notice, and the rest of the game is as saved. He goes back
+// with a notice naming what gave him, and the rest of the game is as saved. He goes back
 // to his own file, and the copy stays as it is.
 TEST_F(MissingPetFileTest, WithACopyLyingAboutTheNewestOfItAndTheBackupsGivesHim) {
     const struct {
         uint64_t number;
         double age;
         double rex_age;
+        std::string_view notice;
     } cases[] = {
-        {1, 10, 20},  // older than his newest backup
-        {5, 30, 30},  // of the last save, copied before his file went
+        {1, 10, 20, rex_missing},  // older than his newest backup
+        // Of the last save, copied before his file went.
+        {5, 30, 30, "Rex's file was missing, so the game used Rex - Copy.pet in its place."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -907,7 +964,7 @@ TEST_F(MissingPetFileTest, WithACopyLyingAboutTheNewestOfItAndTheBackupsGivesHim
         put(pet_path("Rex - Copy.pet"), copy);
 
         Loaded game = loaded();
-        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(rex_missing)});
+        EXPECT_EQ(game.notices, std::vector<std::string>{std::string(c.notice)});
         ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{2, 5}));
         EXPECT_EQ(game.household.pets[0].age_days, 30);
         EXPECT_EQ(game.household.pets[1].age_days, c.rex_age);
@@ -960,7 +1017,7 @@ TEST_F(MissingPetFileTest, AGameStartedAgainBesideTheOldBackupsStaysItsOwn) {
     again.supplies.money = 8;
     fail_file_step_for_test(FileStep::replace, 1);  // Zoe's file moves in, no other
     ASSERT_TRUE(save_game(root_, again));
-    ASSERT_FALSE(remove_file(saving_path(household_path(root_))));
+    fail_file_step_for_test(FileStep::replace, 0);  // and the household's can't at the start
     game = loaded();
     EXPECT_EQ(game.notices,
               std::vector<std::string>{
@@ -968,6 +1025,307 @@ TEST_F(MissingPetFileTest, AGameStartedAgainBesideTheOldBackupsStaysItsOwn) {
                   "Zoe and the household are as they were then."});
     EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
     EXPECT_EQ(game.household.supplies.money, 7);
+}
+
+// The old game's household file, kept as the README has it, beside the
+// first save of a game started again that only got as far as the new pet's
+// file (numbered from 1, as an earlier build numbered it): it lists none of
+// the pets there, so it is another game's, and the new game loads alone.
+TEST_F(MissingPetFileTest, TheOldHouseholdFileBesideAGameStartedAgainIsAnotherGames) {
+    ASSERT_FALSE(remove_file(pet_path("Max.pet")));
+    const uint64_t old_number = household_.save_number;
+    ASSERT_GT(old_number, 1u);
+    put(pet_path("Bella.pet"), write_pet_file(pet_named(Species::cat, "Bella", 9, 7), 1));
+    for (int start = 0; start < 2; ++start) {
+        Loaded game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{9}));
+        EXPECT_EQ(game.household.supplies.money, 7);
+        EXPECT_GE(game.household.save_number, old_number);
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    }
+}
+
+// A pet that a copy in "My pets" gives is of this game as much as one its
+// own file gives: every pet the household lists comes back, each with its
+// notice, whether all the own files were deleted beside an older copy or a
+// sync tool renamed one while another went missing.
+TEST_F(LoadGameTest, BesideAPetFromACopyEveryListedPetComesBack) {
+    const std::string zoe = "Zo\xc3\xab Ann";
+    const struct {
+        std::string_view what;
+        std::vector<std::string_view> deleted;
+        std::string_view renamed_to;  // Rex.pet's new name, if any
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"all deleted beside an older copy",
+         {"Rex.pet", "Mia.pet", "Zo\xc3\xab Ann.pet"},
+         "",
+         {std::string(rex_missing),
+          "Mia's file was missing, so the game used the most recent good backup copy.",
+          zoe + "'s file was missing, so the game used the most recent good backup copy."}},
+        {"renamed by a sync tool",
+         {"Mia.pet"},
+         "Rex (1).pet",
+         {"Rex's file was missing, so the game used Rex (1).pet in its place.",
+          "Mia's file was missing, so the game used the most recent good backup copy."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 35));
+        add_pet(household, pet_named(Species::cat, "Mia", 2));
+        add_pet(household, pet_named(Species::cat, zoe, 3));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        put(pet_path("Rex - Copy.pet"), text_at(pet_path("Rex.pet")));
+        for (int n = 0; n < 12; ++n)
+            ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        if (!c.renamed_to.empty()) {
+            ASSERT_FALSE(rename_file(pet_path("Rex.pet"), pet_path(c.renamed_to)));
+        }
+        for (std::string_view file : c.deleted)
+            ASSERT_FALSE(remove_file(pet_path(file)));
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, c.notices);
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
+        EXPECT_EQ(game.household.supplies.money, 35);
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2, 3}));
+    }
+}
+
+// A copy never gives a pet while its own file is whole, even numbered at
+// the top of the range with the household file gone; nor does its number
+// become the game's, which would wrap the next save's to 0.
+TEST_F(LoadGameTest, ACopyAtTheTopOfTheRangeNeverGivesThePetNorItsNumber) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1, 35));
+    add_pet(household, pet_named(Species::cat, "Mia", 2));
+    household.pets[0].age_days = 903;
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(save_backups(root_, household), std::nullopt);
+    Pet copy = household.pets[0];
+    copy.age_days = 999;
+    put(pet_path("Rex - Copy.pet"), write_pet_file(copy, std::numeric_limits<uint64_t>::max()));
+    ASSERT_FALSE(remove_file(household_path(root_)));
+    for (double day = 903; day < 908; ++day) {
+        SCOPED_TRACE(day);
+        Loaded game = loaded();
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+        EXPECT_EQ(game.household.pets[0].age_days, day);
+        EXPECT_EQ(game.household.pets[0].file_name, "Rex.pet");
+        EXPECT_LT(game.household.save_number, 10u);
+        for (Pet& pet : game.household.pets)
+            pet.age_days = day + 1;
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+    }
+}
+
+// The save number stays at the top of its range rather than wrap to 0.
+TEST_F(LoadGameTest, TheSaveNumberNeverWraps) {
+    Household household = new_household(pet_named(Species::dog, "Rex", 1));
+    household.save_number = std::numeric_limits<uint64_t>::max() - 1;
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    EXPECT_EQ(household.save_number, std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(loaded().household.save_number, std::numeric_limits<uint64_t>::max());
+}
+
+// A pet file put back from an earlier save with the game closed (a copy
+// kept aside, or a backup copied over it) is no cut save: it loads as it
+// is, the rest of the game as last saved, and the player hears which file
+// is of an earlier save.
+TEST_F(LoadGameTest, APetFilePutBackFromAnEarlierSaveLoadsAsItIs) {
+    for (const bool from_backup : {false, true}) {
+        SCOPED_TRACE(from_backup ? "backup copied over it" : "copy put back");
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 22));
+        add_pet(household, pet_named(Species::cat, "Misty", 2));
+        std::string kept;
+        for (int day = 22; day <= 31; ++day) {
+            for (Pet& pet : household.pets)
+                pet.age_days = day;
+            household.supplies.money = day;
+            ASSERT_EQ(save_game(root_, household), std::nullopt);
+            if (day == 22) kept = text_at(pet_path("Rex.pet"));
+            ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        }
+        if (from_backup) kept = text_at(pet_backup_path(root_, "Rex", 2));
+        put(pet_path("Rex.pet"), kept);
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, std::vector<std::string>{
+                                    "Rex's file is from an earlier save than the rest of the "
+                                    "game, and the game loaded it as it is."});
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+        EXPECT_EQ(game.household.supplies.money, 31);
+        EXPECT_EQ(game.household.pets[0].age_days, from_backup ? 30 : 22);
+        EXPECT_EQ(game.household.pets[1].age_days, 31);
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(game.household.supplies.money, 31);
+    }
+}
+
+// Rex's own file, a copy of it, the backups, the household file and Mia's
+// file, each as a player or a sync tool may leave them: who loads from
+// which file (told by Rex's age: 30 his own file and the last save, 20 the
+// backups, 10 an older copy, 99 a copy numbered above every save), which
+// file Rex saves into, and what the player hears.
+TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
+    enum class Own : uint8_t { whole, missing, damaged };
+    enum class Copy : uint8_t { none, older, equal, above };
+    enum class Household : uint8_t { there, gone, another_games };
+    const std::string missing_household =
+        "The household file was missing, so the game used the most recent good backup copy.";
+    const std::string mia_missing =
+        "Mia's file was missing, so the game used the most recent good backup copy.";
+    const std::string rex_from_copy =
+        "Rex's file was missing, so the game used Rex - Copy.pet in its place.";
+    const std::string rex_damaged =
+        "Rex's file was damaged, so the game used the most recent good backup copy.";
+    const std::string rex_damaged_copy =
+        "Rex's file was damaged, so the game used Rex - Copy.pet in its place.";
+    const struct {
+        Own own;
+        Copy copy;
+        bool backups;
+        Household household;
+        bool mia;
+        double rex_age;  // 0: Rex isn't loaded
+        double mia_age;  // 0: Mia isn't loaded
+        std::vector<std::string> notices;
+        std::string_view rex_file = "Rex.pet";  // the file he saves into
+    } cases[] = {
+        {Own::whole, Copy::none, true, Household::there, true, 30, 30, {}},
+        {Own::whole, Copy::above, false, Household::gone, true, 30, 30, {}},
+        {Own::whole, Copy::above, true, Household::there, false, 30, 20, {mia_missing}},
+        {Own::whole, Copy::older, false, Household::another_games, true, 30, 30, {}},
+        {Own::whole,
+         Copy::equal,
+         true,
+         Household::gone,
+         false,
+         30,
+         20,
+         {mia_missing, missing_household}},
+        {Own::missing,
+         Copy::none,
+         true,
+         Household::there,
+         true,
+         20,
+         30,
+         {std::string(rex_missing)}},
+        {Own::missing,
+         Copy::older,
+         true,
+         Household::there,
+         true,
+         20,
+         30,
+         {std::string(rex_missing)}},
+        {Own::missing, Copy::equal, true, Household::there, true, 30, 30, {rex_from_copy}},
+        // Without backups nothing tells the copy from Rex's own file: it is
+        // his file now, and of the newest save there is.
+        {Own::missing,
+         Copy::above,
+         false,
+         Household::gone,
+         true,
+         99,
+         30,
+         {"Mia's file is from an earlier save than the rest of the game, and the game loaded it "
+          "as it is."},
+         "Rex - Copy.pet"},
+        {Own::missing, Copy::none, false, Household::there, true, 0, 30, {}},
+        {Own::missing, Copy::equal, false, Household::there, false, 30, 0, {}, "Rex - Copy.pet"},
+        {Own::missing,
+         Copy::older,
+         true,
+         Household::there,
+         false,
+         20,
+         20,
+         {std::string(rex_missing), mia_missing}},
+        {Own::damaged, Copy::none, true, Household::there, true, 20, 30, {rex_damaged}},
+        {Own::damaged, Copy::equal, true, Household::there, true, 30, 30, {rex_damaged_copy}},
+        {Own::damaged,
+         Copy::above,
+         true,
+         Household::gone,
+         true,
+         99,
+         30,
+         {rex_damaged_copy, missing_household}},
+    };
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        tw::Household saved = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        add_pet(saved, pet_named(Species::cat, "Mia", 2));
+        for (double age : {10.0, 20.0, 30.0}) {
+            for (Pet& pet : saved.pets)
+                pet.age_days = age;
+            if (age == 20) {
+                ASSERT_EQ(save_backups(root_, saved), std::nullopt);
+            } else {
+                ASSERT_EQ(save_game(root_, saved), std::nullopt);
+            }
+        }
+        Pet copy = saved.pets[0];
+        const std::string copy_text = c.copy == Copy::equal ? text_at(pet_path("Rex.pet"))
+                                      : c.copy == Copy::older
+                                          ? (copy.age_days = 10, write_pet_file(copy, 1))
+                                          : (copy.age_days = 99, write_pet_file(copy, 50));
+        if (c.copy != Copy::none) put(pet_path("Rex - Copy.pet"), copy_text);
+        if (c.own == Own::missing) {
+            ASSERT_FALSE(remove_file(pet_path("Rex.pet")));
+        }
+        if (c.own == Own::damaged) put(pet_path("Rex.pet"), damaged_text);
+        if (!c.backups) std::filesystem::remove_all(backups_folder(root_));
+        if (c.household == Household::gone) {
+            ASSERT_FALSE(remove_file(household_path(root_)));
+        }
+        if (c.household == Household::another_games) {
+            tw::Household other = new_household(pet_named(Species::dog, "Bo", 77));
+            other.save_number = 3;
+            put(household_path(root_), write_household_file(other));
+        }
+        if (!c.mia) {
+            ASSERT_FALSE(remove_file(pet_path("Mia.pet")));
+        }
+
+        Loaded game = loaded();
+        EXPECT_EQ(game.notices, c.notices);
+        std::vector<uint64_t> ids;
+        if (c.rex_age != 0) ids.push_back(1);
+        if (c.mia_age != 0) ids.push_back(2);
+        std::vector<uint64_t> loaded_ids = ids_of(game.household);
+        std::sort(loaded_ids.begin(), loaded_ids.end());
+        ASSERT_EQ(loaded_ids, ids);
+        for (const Pet& pet : game.household.pets) {
+            EXPECT_EQ(pet.age_days, pet.id == 1 ? c.rex_age : c.mia_age) << pet.name;
+            EXPECT_EQ(pet.file_name, pet.id == 1 ? c.rex_file : "Mia.pet");
+        }
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        if (c.copy != Copy::none && c.rex_file == "Rex.pet") {
+            EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy_text);
+        }
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        for (const Pet& pet : game.household.pets)
+            EXPECT_EQ(pet.age_days, pet.id == 1 ? c.rex_age : c.mia_age) << pet.name;
+    }
 }
 
 // Without a good backup, or gone to the past-pets list, Rex stays away,

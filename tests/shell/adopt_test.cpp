@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game_folder.h"
 #include "base/files.h"
 #include "breeds/breeds.h"
+#include "game_folder.h"
+#include "pet/home/household.h"
+#include "save/household_file.h"
+#include "save/paths.h"
+#include "save/save_text.h"
 
 namespace tw {
 namespace {
@@ -166,6 +170,17 @@ TEST_F(AdoptDone, TheFirstPetStartsAHouseholdAndSavesIt) {
     EXPECT_TRUE(game.settings.alpha5_told && game.settings.alpha6_told);
     EXPECT_TRUE(file_exists(join_path(root_, "Settings.txt")));
     EXPECT_GE(game.household->supplies.money, 500);
+}
+
+// Started over beside an old game's household file, which the player may
+// keep: the new game's saves are numbered past it, so a first save cut
+// short is finished as the new game's, never taken for an older one.
+TEST_F(AdoptDone, ANewGameSavesPastTheOldGamesFiles) {
+    Household old = new_household(Pet{});
+    old.save_number = 35;
+    ASSERT_FALSE(write_file_safely(household_path(root_), write_household_file(old)).has_value());
+    ASSERT_EQ(finish_adoption(game, "Bella", 7).outcome, AdoptOutcome::started);
+    EXPECT_EQ(save_number_of(text_at(household_path(root_))), 36u);
 }
 
 TEST_F(AdoptDone, AFailedFirstSaveKeepsTheSuppliesAndTheGoodbye) {
