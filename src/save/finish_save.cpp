@@ -54,9 +54,9 @@ std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
         pets.push_back({name, pet.value->id, *number, true});
         pet_names.push_back(std::move(pet.value->name));
     }
+    const OwnFileTable own_files = own_file_table(pets, backups, names);
     for (size_t i = 0; i < pets.size(); ++i) {
-        const std::optional<OwnFile> own =
-            own_file_of(pets[i].pet, pet_names[i], pets, backups, names);
+        const std::optional<OwnFile> own = own_file_of(own_files, pets[i].pet, pet_names[i]);
         if (!own || same_file_name(own->file_name, pets[i].file_name))
             numbers.push_back(pets[i].number);
     }

@@ -360,11 +360,9 @@ std::vector<PetFileName> names_of(const std::vector<PetInFile>& files) {
 void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t household_number,
                         const Backups& backups, const std::vector<std::string>& files) {
     const std::vector<PetFileName> in_folder = names_of(found);
-    const std::vector<PetFileName> backed_up = names_of(backups);
-    for (PetInFile& file : found) {
-        file.own_file =
-            own_file_of(file.read.pet.id, file.read.pet.name, in_folder, backed_up, files);
-    }
+    const OwnFileTable own_files = own_file_table(in_folder, names_of(backups), files);
+    for (PetInFile& file : found)
+        file.own_file = own_file_of(own_files, file.read.pet.id, file.read.pet.name);
     for (PetInFile& file : one_file_each(std::move(found), household_number)) {
         if (file.own_file && !file.own_file->in_folder) {
             file = from_newest_copy(std::move(file), backups);

@@ -116,7 +116,11 @@ std::string pet_file_name(std::string_view pet_name) {
 
 bool same_file_name(std::string_view a, std::string_view b) {
     if (!file_names_ignore_case()) return a == b;
-    return to_lower(a) == to_lower(b);
+    return file_name_key(a) == file_name_key(b);
+}
+
+std::string file_name_key(std::string_view name) {
+    return file_names_ignore_case() ? to_lower(name) : std::string(name);
 }
 
 bool is_reserved_pet_file(std::string_view file_name) {
