@@ -30,6 +30,13 @@ OwnFileCandidate* candidate_named(OwnFileTable& table, const PetFileName& file,
     return &pet.candidates[found->second];
 }
 
+bool names_a_missing_file(const OwnFileTable& table) {
+    return std::any_of(table.pets.begin(), table.pets.end(), [](const auto& pet) {
+        return std::any_of(pet.second.candidates.begin(), pet.second.candidates.end(),
+                           [](const OwnFileCandidate& c) { return c.backed_up && !c.in_folder; });
+    });
+}
+
 void rank(PetCandidates& pet, const std::unordered_set<std::string>& taken) {
     for (const auto& [key, index] : pet.by_key) {
         OwnFileCandidate& candidate = pet.candidates[index];
@@ -64,9 +71,13 @@ OwnFileTable own_file_table(const std::vector<PetFileName>& in_folder,
         candidate->backed_up = true;
         candidate->newest = std::max(candidate->newest, backup.number);
     }
+    // The names in "My pets" matter only for a name that a pet's backups
+    // know and its files there don't, as after its own file was deleted.
     std::unordered_set<std::string> taken;
-    for (const std::string& name : names_in_folder)
-        taken.insert(file_name_key(name));
+    if (names_a_missing_file(table)) {
+        for (const std::string& name : names_in_folder)
+            taken.insert(file_name_key(name));
+    }
     for (auto& [pet, candidates] : table.pets)
         rank(candidates, taken);
     return table;
