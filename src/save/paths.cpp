@@ -120,7 +120,16 @@ bool same_file_name(std::string_view a, std::string_view b) {
 }
 
 std::string file_name_key(std::string_view name) {
-    return file_names_ignore_case() ? to_lower(name) : std::string(name);
+    if (!file_names_ignore_case()) return std::string(name);
+    // Most names are plain ASCII, whose letters fold alone, without a look
+    // into the Unicode tables for every character.
+    const auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::all_of(name.begin(), name.end(), is_ascii)) return to_lower(name);
+    std::string key(name);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
 }
 
 bool is_reserved_pet_file(std::string_view file_name) {
