@@ -94,19 +94,14 @@ std::optional<OwnFile> own_file_of(const OwnFileTable& table, uint64_t pet,
     const auto name = pet_files.by_key.find(file_name_key(pet_file_name(pet_name)));
     if (name != pet_files.by_key.end() && pet_files.candidates[name->second].free)
         named = name->second;
+    const auto rest = std::find_if(pet_files.ranked.begin(), pet_files.ranked.end(),
+                                   [&](size_t index) { return index != named; });
     std::optional<size_t> best;
-    for (size_t index : pet_files.ranked) {
-        if (index == named) continue;
-        best = index;
-        break;
-    }
-    if (named && best) {
-        const auto a = rank_of(pet_files.candidates[*named], true);
-        const auto b = rank_of(pet_files.candidates[*best], false);
-        if (a > b || (a == b && *named < *best)) best = named;
-    } else if (named) {
+    if (rest != pet_files.ranked.end()) best = *rest;
+    // Named for the pet and not, the two never rank equal.
+    if (named && (!best || rank_of(pet_files.candidates[*named], true) >
+                               rank_of(pet_files.candidates[*best], false)))
         best = named;
-    }
     if (!best) return std::nullopt;
     const OwnFileCandidate& own = pet_files.candidates[*best];
     return OwnFile{own.file_name, own.in_folder};
