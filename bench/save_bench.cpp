@@ -6,9 +6,11 @@
 #include <variant>
 #include <vector>
 
+#include "base/files.h"
 #include "pet/home/household.h"
 #include "pet/pet.h"
 #include "save/load_game.h"
+#include "save/paths.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
 
@@ -109,5 +111,56 @@ void BM_load_game_of_eight_pets(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_load_game_of_eight_pets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Eight pets saved with five backup generations each, and `copies` copies of
+// the pet files in "My pets", as a sync tool's conflict copies pile up:
+// spread over the first `pets_copied` pets.
+std::string game_with_copies(int64_t copies, int64_t pets_copied) {
+    tw::Household household = eight_pet_household();
+    const std::string folder = bench_folder("copies");
+    for (int i = 0; i < tw::backup_generations; ++i) {
+        if (tw::save_backups(folder, household)) return {};
+    }
+    if (tw::save_game(folder, household)) return {};
+    const std::filesystem::path pets = tw::pets_folder(folder);
+    for (int64_t i = 0; i < copies; ++i) {
+        const std::string stem = "Biscuit " + std::to_string(i % pets_copied);
+        std::filesystem::copy_file(pets / (stem + ".pet"),
+                                   pets / (stem + " - Copy (" + std::to_string(i) + ").pet"));
+    }
+    return folder;
+}
+
+// Loading at start-up with copies beside the game's own files: the cost
+// grows with the files in "My pets", whatever pet they copy. The first arm
+// has no copies, to compare with. Names are compared as Windows compares
+// them (ignoring case), where that costs most; the last argument 0 compares
+// them exactly, as here.
+void BM_load_game_with_copies(benchmark::State& state) {
+    tw::set_file_names_ignore_case_for_test(state.range(2) != 0);
+    const std::string folder = game_with_copies(state.range(0), state.range(1));
+    if (folder.empty()) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        tw::LoadedGame game = tw::load_game(folder);
+        if (!std::holds_alternative<tw::Loaded>(game)) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(game);
+    }
+    std::filesystem::remove_all(folder);
+    tw::set_file_names_ignore_case_for_test(std::nullopt);
+}
+void copies_to_load(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"copies", "pets_copied", "ignore_case"});
+    for (int64_t ignore_case : {1, 0}) {
+        bench->Args({0, 1, ignore_case});
+        bench->Args({100, 1, ignore_case});
+        bench->Args({1000, 1, ignore_case});
+        bench->Args({1000, 8, ignore_case});
+    }
+}
+BENCHMARK(BM_load_game_with_copies)->Apply(copies_to_load)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "save/key_values.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
+#include "save/pet_file_reads.h"
 #include "save/save_text.h"
 
 namespace tw {
@@ -35,7 +36,8 @@ std::optional<uint64_t> number_of_file(const std::string& path) {
 // whole file that is its pet's own, or whose pet's own file isn't told, and
 // each whole file that holds no pet the reader takes.
 std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
-                                           const std::vector<PetFileName>& backups) {
+                                           const std::vector<PetFileName>& backups,
+                                           PetFileReads& reads) {
     std::vector<std::string> names =
         pet_files_in_folder(folder).value_or(std::vector<std::string>{});
     std::sort(names.begin(), names.end());
@@ -43,20 +45,20 @@ std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
     std::vector<PetFileName> pets;
     std::vector<std::string> pet_names;
     for (const std::string& name : names) {
-        const std::string text = text_of_file(join_path(folder, name));
-        const std::optional<uint64_t> number = save_number_of(text);
+        const PetFileRead& file = read_pet_file(reads, join_path(folder, name));
+        const std::optional<uint64_t> number = file.number;
         if (!number) continue;
-        ReadResult<Pet> pet = parse_pet_file(text);
+        const ReadResult<Pet>& pet = file.pet;
         if (!pet.ok()) {
             numbers.push_back(*number);
             continue;
         }
         pets.push_back({name, pet.value->id, *number, true});
-        pet_names.push_back(std::move(pet.value->name));
+        pet_names.push_back(pet.value->name);
     }
+    const OwnFileTable own_files = own_file_table(pets, backups, names);
     for (size_t i = 0; i < pets.size(); ++i) {
-        const std::optional<OwnFile> own =
-            own_file_of(pets[i].pet, pet_names[i], pets, backups, names);
+        const std::optional<OwnFile> own = own_file_of(own_files, pets[i].pet, pet_names[i]);
         if (!own || same_file_name(own->file_name, pets[i].file_name))
             numbers.push_back(pets[i].number);
     }
@@ -116,14 +118,14 @@ void remove_settings_temporaries(std::string_view game_folder) {
 
 }  // namespace
 
-bool finish_interrupted_save(std::string_view game_folder,
-                             const std::vector<PetFileName>& backups) {
+bool finish_interrupted_save(std::string_view game_folder, const std::vector<PetFileName>& backups,
+                             PetFileReads& reads) {
     remove_settings_temporaries(game_folder);
     const std::string folder = pets_folder(game_folder);
     ListFolderResult listed = list_folder(folder);
     if (!listed.names) return true;
 
-    std::vector<uint64_t> numbers = numbers_of_own_files(folder, backups);
+    std::vector<uint64_t> numbers = numbers_of_own_files(folder, backups, reads);
     const std::optional<uint64_t> household = number_of_file(household_path(game_folder));
     if (household) numbers.push_back(*household);
     const uint64_t newest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());

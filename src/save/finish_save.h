@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "save/own_file.h"
+#include "save/pet_file_reads.h"
 
 namespace tw {
 
@@ -19,7 +20,9 @@ namespace tw {
 // from its copies. Every other temporary file left in "My pets" and
 // "Backups", and the settings file's in the game folder, is then removed.
 // False when a file couldn't move in: it is kept for the next start, and
-// the files in place are then no whole save for loading to trust.
-bool finish_interrupted_save(std::string_view game_folder, const std::vector<PetFileName>& backups);
+// the files in place are then no whole save for loading to trust. The pet
+// files it reads stay in `reads` for the loader.
+bool finish_interrupted_save(std::string_view game_folder, const std::vector<PetFileName>& backups,
+                             PetFileReads& reads);
 
 }  // namespace tw

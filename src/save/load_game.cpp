@@ -16,6 +16,7 @@
 #include "save/past_pets.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
+#include "save/pet_file_reads.h"
 #include "save/save_text.h"
 
 namespace tw {
@@ -382,10 +383,9 @@ std::vector<PetFileName> names_of(const std::vector<PetInFile>& files) {
 void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t household_number,
                         const Backups& backups, const std::vector<std::string>& files) {
     const std::vector<PetFileName> in_folder = names_of(found);
-    const std::vector<PetFileName> backed_up = names_of(backups);
+    const OwnFileTable own_files = own_file_table(in_folder, names_of(backups), files);
     for (PetInFile& file : found) {
-        file.own_file =
-            own_file_of(file.read.pet.id, file.read.pet.name, in_folder, backed_up, files);
+        file.own_file = own_file_of(own_files, file.read.pet.id, file.read.pet.name);
         // A copy has no say in the game's save number.
         if (file.read.in_place && (!file.own_file || is_own_file(file)))
             out.newest = std::max(out.newest, file.number);
@@ -414,20 +414,20 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
 
 PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
                         const std::vector<uint64_t>& past, uint64_t household_number,
-                        const Backups& backups) {
+                        const Backups& backups, PetFileReads& reads) {
     const std::string folder = pets_folder(game_folder);
     PetFiles out;
     std::vector<PetInFile> found;
     for (const std::string& file_name : files) {
         const std::string path = join_path(folder, file_name);
-        const std::string text = text_of_file(path);
-        ReadResult<Pet> read = parse_pet_file(text);
+        const PetFileRead& file = read_pet_file(reads, path);
+        ReadResult<Pet> read = file.pet;
         if (read.ok()) {
             if (contains(past, read.value->id)) {
                 remove_file(path);
                 continue;
             }
-            const uint64_t number = number_in(text);
+            const uint64_t number = file.number.value_or(0);
             read.value->file_name = file_name;
             found.push_back({{std::move(*read.value), number, true}, number, std::nullopt, {}});
             continue;
@@ -620,14 +620,16 @@ LoadedGame load_game(std::string_view game_folder) {
         past.push_back(pet.number);
     const Backups backups = read_backups(game_folder, past);
 
-    const bool finished = finish_interrupted_save(game_folder, names_of(backups));
+    PetFileReads reads;
+    const bool finished = finish_interrupted_save(game_folder, names_of(backups), reads);
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
 
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
-    PetFiles read = read_pet_files(game_folder, *files, past, household_text.number, backups);
+    PetFiles read =
+        read_pet_files(game_folder, *files, past, household_text.number, backups, reads);
     if (read.error) return std::move(*read.error);
     const uint64_t household_number = household_text.number;
     HouseholdFault fault = file_exists(household_path(game_folder)) ? HouseholdFault::damaged

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
+#include <utility>
 
 #include "save/paths.h"
 
@@ -9,66 +11,107 @@ namespace tw {
 
 namespace {
 
-// A name that could be the pet's own file.
-struct Candidate {
-    std::string file_name;
-    bool in_folder = false;  // a file of this pet in "My pets"
-    bool whole = false;      // and not damaged
-    bool backed_up = false;
-    bool named_for_pet = false;
-    uint64_t newest = 0;  // the newest save among its backups
-};
-
 // A file of the pet in "My pets" before a name only its backups know, a
 // whole one before a damaged one, its backups' name before the pet's, then
 // the one backed up last.
-bool ranks_before(const Candidate& a, const Candidate& b) {
-    return std::tuple(a.in_folder, a.whole, a.backed_up, a.named_for_pet, a.newest) >
-           std::tuple(b.in_folder, b.whole, b.backed_up, b.named_for_pet, b.newest);
+auto rank_of(const OwnFileCandidate& c, bool named_for_pet) {
+    return std::tuple(c.in_folder, c.whole, c.backed_up, named_for_pet, c.newest);
 }
 
-Candidate& candidate_named(std::vector<Candidate>& candidates, const std::string& file_name) {
-    const auto same = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
-        return same_file_name(c.file_name, file_name);
+// The candidate of that name among the pet's, met now if not before; none
+// for a name reserved for the household's or the past-pets list's files.
+OwnFileCandidate* candidate_named(OwnFileTable& table, const PetFileName& file,
+                                  const std::vector<std::string>& reserved) {
+    std::string key = file_name_key(file.file_name);
+    if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) return nullptr;
+    PetCandidates& pet = table.pets[file.pet];
+    const auto [found, added] = pet.by_key.try_emplace(std::move(key), pet.candidates.size());
+    if (added) pet.candidates.push_back(OwnFileCandidate{file.file_name});
+    return &pet.candidates[found->second];
+}
+
+bool names_a_missing_file(const OwnFileTable& table) {
+    return std::any_of(table.pets.begin(), table.pets.end(), [](const auto& pet) {
+        return std::any_of(pet.second.candidates.begin(), pet.second.candidates.end(),
+                           [](const OwnFileCandidate& c) { return c.backed_up && !c.in_folder; });
     });
-    if (same != candidates.end()) return *same;
-    return candidates.emplace_back(Candidate{file_name});
+}
+
+void rank(PetCandidates& pet, const std::unordered_set<std::string>& taken) {
+    for (const auto& [key, index] : pet.by_key) {
+        OwnFileCandidate& candidate = pet.candidates[index];
+        candidate.free = candidate.in_folder || !taken.contains(key);
+        if (candidate.free && candidate.backed_up) pet.ranked.push_back(index);
+    }
+    // Of equals, the one met first.
+    std::sort(pet.ranked.begin(), pet.ranked.end(), [&](size_t a, size_t b) {
+        return std::pair(rank_of(pet.candidates[a], false), b) >
+               std::pair(rank_of(pet.candidates[b], false), a);
+    });
 }
 
 }  // namespace
+
+OwnFileTable own_file_table(const std::vector<PetFileName>& in_folder,
+                            const std::vector<PetFileName>& backups,
+                            const std::vector<std::string>& names_in_folder) {
+    std::vector<std::string> reserved;
+    for (std::string_view name : reserved_pet_files)
+        reserved.push_back(file_name_key(name));
+    OwnFileTable table;
+    for (const PetFileName& file : in_folder) {
+        OwnFileCandidate* candidate = candidate_named(table, file, reserved);
+        if (!candidate) continue;
+        candidate->in_folder = true;
+        candidate->whole = candidate->whole || file.whole;
+    }
+    for (const PetFileName& backup : backups) {
+        OwnFileCandidate* candidate = candidate_named(table, backup, reserved);
+        if (!candidate) continue;
+        candidate->backed_up = true;
+        candidate->newest = std::max(candidate->newest, backup.number);
+    }
+    // The names in "My pets" matter only for a name that a pet's backups
+    // know and its files there don't, as after its own file was deleted.
+    std::unordered_set<std::string> taken;
+    if (names_a_missing_file(table)) {
+        for (const std::string& name : names_in_folder)
+            taken.insert(file_name_key(name));
+    }
+    for (auto& [pet, candidates] : table.pets)
+        rank(candidates, taken);
+    return table;
+}
+
+std::optional<OwnFile> own_file_of(const OwnFileTable& table, uint64_t pet,
+                                   std::string_view pet_name) {
+    const auto files = table.pets.find(pet);
+    if (files == table.pets.end()) return std::nullopt;
+    const PetCandidates& pet_files = files->second;
+    // A file in "My pets" that is neither backed up nor named for the pet
+    // tells nothing: it may be a copy as well as the pet's own.
+    std::optional<size_t> named;
+    const auto name = pet_files.by_key.find(file_name_key(pet_file_name(pet_name)));
+    if (name != pet_files.by_key.end() && pet_files.candidates[name->second].free)
+        named = name->second;
+    const auto rest = std::find_if(pet_files.ranked.begin(), pet_files.ranked.end(),
+                                   [&](size_t index) { return index != named; });
+    std::optional<size_t> best;
+    if (rest != pet_files.ranked.end()) best = *rest;
+    // Named for the pet and not, the two never rank equal.
+    if (named && (!best || rank_of(pet_files.candidates[*named], true) >
+                               rank_of(pet_files.candidates[*best], false)))
+        best = named;
+    if (!best) return std::nullopt;
+    const OwnFileCandidate& own = pet_files.candidates[*best];
+    return OwnFile{own.file_name, own.in_folder};
+}
 
 std::optional<OwnFile> own_file_of(uint64_t pet, std::string_view pet_name,
                                    const std::vector<PetFileName>& in_folder,
                                    const std::vector<PetFileName>& backups,
                                    const std::vector<std::string>& names_in_folder) {
-    std::vector<Candidate> candidates;
-    for (const PetFileName& file : in_folder) {
-        if (file.pet != pet || is_reserved_pet_file(file.file_name)) continue;
-        Candidate& candidate = candidate_named(candidates, file.file_name);
-        candidate.in_folder = true;
-        candidate.whole = candidate.whole || file.whole;
-    }
-    for (const PetFileName& backup : backups) {
-        if (backup.pet != pet || is_reserved_pet_file(backup.file_name)) continue;
-        Candidate& candidate = candidate_named(candidates, backup.file_name);
-        candidate.backed_up = true;
-        candidate.newest = std::max(candidate.newest, backup.number);
-    }
-    const std::string named = pet_file_name(pet_name);
-    for (Candidate& candidate : candidates)
-        candidate.named_for_pet = same_file_name(candidate.file_name, named);
-    // A file in "My pets" that is neither backed up nor named for the pet
-    // tells nothing: it may be a copy as well as the pet's own.
-    std::erase_if(candidates, [](const Candidate& c) { return !c.backed_up && !c.named_for_pet; });
-    std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
-    for (const Candidate& candidate : candidates) {
-        if (candidate.in_folder) return OwnFile{candidate.file_name, true};
-        const bool taken = std::any_of(
-            names_in_folder.begin(), names_in_folder.end(),
-            [&](const std::string& name) { return same_file_name(name, candidate.file_name); });
-        if (!taken) return OwnFile{candidate.file_name, false};
-    }
-    return std::nullopt;
+    return own_file_of(own_file_table(in_folder, backups, names_in_folder), pet, pet_name);
 }
 
 }  // namespace tw

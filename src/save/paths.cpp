@@ -116,7 +116,20 @@ std::string pet_file_name(std::string_view pet_name) {
 
 bool same_file_name(std::string_view a, std::string_view b) {
     if (!file_names_ignore_case()) return a == b;
-    return to_lower(a) == to_lower(b);
+    return file_name_key(a) == file_name_key(b);
+}
+
+std::string file_name_key(std::string_view name) {
+    if (!file_names_ignore_case()) return std::string(name);
+    // Most names are plain ASCII, whose letters fold alone, without a look
+    // into the Unicode tables for every character.
+    const auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::all_of(name.begin(), name.end(), is_ascii)) return to_lower(name);
+    std::string key(name);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
 }
 
 bool is_reserved_pet_file(std::string_view file_name) {

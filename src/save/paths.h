@@ -45,6 +45,11 @@ std::string pet_file_name(std::string_view pet_name);
 // compares names (`file_names_ignore_case`).
 bool same_file_name(std::string_view a, std::string_view b);
 
+// The name as the system compares names: two names are one file's exactly
+// when their keys are equal. Where many names meet, each is folded once and
+// the keys are looked up, instead of folding both names at every comparison.
+std::string file_name_key(std::string_view name);
+
 // Pet file names that are never given, as their backups and leftovers would
 // be taken for the household file's and the past-pets list's.
 inline constexpr std::string_view reserved_pet_files[] = {"Household.pet", "Past pets.pet"};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/unicode.h"
 #include "name_case.h"
 #include "temp_folder.h"
 
@@ -101,6 +102,16 @@ TEST(SameFileName, ComparesAsTheSystemComparesNames) {
             EXPECT_EQ(same_file_name(c.a, c.b), ignore ? c.same_ignoring_case : c.same_exactly)
                 << c.a << " " << c.b << " ignoring case: " << ignore;
         }
+    }
+}
+
+// Plain ASCII names fold without the Unicode tables, and must fold as they
+// do.
+TEST(SameFileName, AsciiFoldsAsTheUnicodeTablesFold) {
+    test::NameCase name_case(true);
+    for (int c = 1; c < 0x80; ++c) {
+        const std::string name = "Rex" + std::string(1, static_cast<char>(c)) + ".pet";
+        EXPECT_EQ(file_name_key(name), to_lower(name)) << c;
     }
 }
 
