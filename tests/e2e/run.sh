@@ -1238,6 +1238,20 @@ old_files_are_back() {
 new_version_starts() { cat "$update_site/new-version.started" 2>/dev/null | wc -c; }
 new_version_started_twice() { [ "$(new_version_starts)" -ge 2 ]; }
 
+# Publishes alpha 9 with the stand-in that ends at once (or, with "held",
+# that runs until its hold file goes), starts the game of FOLDER ($started
+# is its process) and waits until it has started the new version.
+start_into_new_version() {
+  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
+  [ "${2:-}" = held ] && touch "$update_site/hold"
+  start_game "$1"
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$1" "Tailwick was updated. Starting the new version..." "$patience"
+  if [ "${2:-}" = held ]; then
+    within test -e "$update_site/new-version.started" || problems+=("the new version wasn't started")
+  fi
+}
+
 # A new version whose program ends at once, without a window: the game
 # waited out of sight for it, takes its program's name back and goes on, and
 # the next start passes that version over.
@@ -1247,11 +1261,8 @@ test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again() {
   sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
   install_update_doubles
   old_and_new_files "$folder"
-  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
-  start_game "$folder"
+  start_into_new_version "$folder"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
   local why="The new version couldn't be started: it closed before its window opened. The update couldn't be used, so this version goes on."
   update_said_within "$folder" "$why" "$patience"
   check "shown again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
@@ -1296,13 +1307,8 @@ test_a_second_start_of_a_new_version_too_slow_leaves_the_old_game_whole() {
   sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
   install_update_doubles
   old_and_new_files "$folder"
-  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
-  touch "$update_site/hold"
-  start_game "$folder"
+  start_into_new_version "$folder" held
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
-  within test -e "$update_site/new-version.started" || problems+=("the new version wasn't started")
   start_game "$folder"
   local stray=$started
   within new_version_started_twice || problems+=("the second start didn't run the new file")
@@ -1336,13 +1342,8 @@ test_quitting_while_a_new_version_starts_puts_the_game_back() {
   folder=$(one_dog_game quit-while-starting)
   sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
   install_update_doubles
-  publish_alpha_9 "$build/tests/e2e/ends_early.exe"
-  touch "$update_site/hold"
-  start_game "$folder"
+  start_into_new_version "$folder" held
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
-  within test -e "$update_site/new-version.started" || problems+=("the new version wasn't started")
   check_within "the new version runs" held new_version_runs
   check "out of sight while it starts" "$(drive state "${main[@]}")" hidden
   [ -e "$folder/Tailwick.exe.old" ] || problems+=("the running program's file went before the new one was up")
