@@ -584,6 +584,17 @@ highlight_on_the_last_row() {
   [ "$(drive selection "${main[@]}" "$happening")" = "$((rows - 1))" ]
 }
 more_happening_rows_than() { [ "$(drive rows "${main[@]}" "$happening" | wc -l)" -gt "$1" ]; }
+happening_row_count() { drive rows "${main[@]}" "$happening" | wc -l; }
+# Whether the row OLDEST has fallen off What's happening, which then holds
+# its 200 rows. Count and last row come from one reading: the list read
+# while a line comes in at the top may show another last row, but at 200
+# rows a line coming in is the one that takes the oldest off.
+oldest_fell_off() {
+  local rows
+  rows=$(drive rows "${main[@]}" "$happening")
+  [ "$(wc -l <<<"$rows")" = 200 ] && [ "$(tail -n 1 <<<"$rows")" != "$1" ]
+}
+listed_more_or_fell_off() { more_happening_rows_than "$1" || oldest_fell_off "$2"; }
 
 # Starts a one-dog game in the game folder NAME with the player reading the
 # oldest line of What's happening; the game's process id goes to $started.
@@ -630,14 +641,18 @@ test_the_oldest_line_falling_off_leaves_the_highlight_on_the_new_oldest() {
   local pid=$started
   local oldest
   oldest=$(drive rows "${main[@]}" "$happening" | tail -n 1)
-  # Each call of Rex lists a line, until the first line has fallen off.
-  local calls=0
-  while [ "$(drive rows "${main[@]}" "$happening" | tail -n 1)" = "$oldest" ]; do
+  # Each call of Rex lists a line, until the first line has fallen off. A
+  # busy game takes its time over a batch of calls, so the next batch waits
+  # until this one has listed something.
+  local calls=0 before
+  until oldest_fell_off "$oldest"; do
     [ "$calls" -lt 400 ] || { problems+=("no line fell off after $calls calls"); break; }
+    before=$(drive rows "${main[@]}" "$happening" | wc -l)
     drive keys "${main[@]}" c c c c c c c c c c c c c c c c c c c c
     calls=$((calls + 20))
+    within listed_more_or_fell_off "$before" "$oldest" || { problems+=("calling Rex listed nothing"); break; }
   done
-  check "rows at the limit" "$(drive rows "${main[@]}" "$happening" | wc -l)" 200
+  check_within "rows at the limit" 200 happening_row_count
   check_within "highlight on the new oldest" 199 drive selection "${main[@]}" "$happening"
   local highlight caret
   within caret_on_highlight || problems+=("caret on row '$caret', the highlight on '$highlight'")
