@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "base/files.h"
-#include "save/check_line.h"
 #include "save/household_file.h"
-#include "save/key_values.h"
 #include "save/paths.h"
-#include "save/pet_file.h"
-#include "save/pet_file_reads.h"
 #include "save/save_text.h"
 
 namespace tw {
@@ -26,50 +22,74 @@ bool is_temporary(std::string_view name) {
     return name.size() > saving_extension.size() && name.ends_with(saving_extension);
 }
 
-// The save number of a whole file; none for a file that is missing or
-// damaged.
-std::optional<uint64_t> number_of_file(const std::string& path) {
-    return save_number_of(text_of_file(path));
-}
+// A temporary file in "My pets" as read, a pet file's parsed.
+struct Temporary {
+    std::string name;
+    std::string path;
+    bool household = false;
+    PetFileRead read;  // no pet in a household file's
+};
 
-// The save numbers of the pet files in "My pets" but the copies: each
-// whole file that is its pet's own, or whose pet's own file isn't told, and
-// each whole file that holds no pet the reader takes.
-std::vector<uint64_t> numbers_of_own_files(const std::string& folder,
-                                           const std::vector<PetFileName>& backups,
-                                           PetFileReads& reads) {
-    std::vector<std::string> names =
-        pet_files_in_folder(folder).value_or(std::vector<std::string>{});
-    std::sort(names.begin(), names.end());
-    std::vector<uint64_t> numbers;
-    std::vector<PetFileName> pets;
-    std::vector<std::string> pet_names;
+std::vector<Temporary> read_temporaries(const std::string& folder,
+                                        const std::vector<std::string>& names) {
+    std::vector<Temporary> temporaries;
     for (const std::string& name : names) {
-        const PetFileRead& file = read_pet_file(reads, join_path(folder, name));
-        const std::optional<uint64_t> number = file.number;
-        if (!number) continue;
-        const ReadResult<Pet>& pet = file.pet;
-        if (!pet.ok()) {
-            numbers.push_back(*number);
-            continue;
+        if (!is_temporary(name)) continue;
+        Temporary temporary{name, join_path(folder, name), false, {}};
+        std::string text = text_of_file(temporary.path);
+        temporary.household = std::string_view(text).starts_with(household_file_header);
+        if (temporary.household) {
+            temporary.read.number = save_number_of(text);
+            temporary.read.text = std::move(text);
+        } else {
+            temporary.read = read_pet_text(std::move(text));
         }
-        pets.push_back({name, pet.value->id, *number, true});
-        pet_names.push_back(pet.value->name);
+        temporaries.push_back(std::move(temporary));
     }
-    const OwnFileTable own_files = own_file_table(pets, backups, names);
-    for (size_t i = 0; i < pets.size(); ++i) {
-        const std::optional<OwnFile> own = own_file_of(own_files, pets[i].pet, pet_names[i]);
-        if (!own || same_file_name(own->file_name, pets[i].file_name))
-            numbers.push_back(pets[i].number);
-    }
-    return numbers;
+    // The pets' files move in first, in name order, the household file last.
+    std::stable_sort(temporaries.begin(), temporaries.end(),
+                     [](const Temporary& a, const Temporary& b) {
+                         if (a.household != b.household) return b.household;
+                         return a.name < b.name;
+                     });
+    return temporaries;
 }
 
-bool is_household_text(const std::string& path) {
-    ReadFileResult file = read_file(path);
-    if (!file.bytes) return false;
-    return std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size())
-        .starts_with(household_file_header);
+bool of_save(const Temporary& temporary, uint64_t number) {
+    return temporary.read.number == number;
+}
+
+// The save the whole temporary files belong to, when it was cut off while
+// its files moved in; none when no save had begun to.
+std::optional<uint64_t> cut_save(const std::vector<Temporary>& temporaries,
+                                 std::string_view household_in_place) {
+    uint64_t newest = 0;
+    for (const Temporary& temporary : temporaries)
+        newest = std::max(newest, temporary.read.number.value_or(0));
+    // 0: none is whole, or all are from before save numbers.
+    if (newest == 0) return std::nullopt;
+    if (save_number_of(household_in_place) == newest) return newest;
+    const auto household = std::find_if(
+        temporaries.begin(), temporaries.end(),
+        [&](const Temporary& temporary) { return temporary.household && of_save(temporary, newest); });
+    // Without it, the save's temporary files were never all written, and
+    // none of them moved.
+    if (household == temporaries.end()) return std::nullopt;
+    for (uint64_t id : listed_pets(household->read.text)) {
+        const bool waiting =
+            std::any_of(temporaries.begin(), temporaries.end(), [&](const Temporary& temporary) {
+                return !temporary.household && of_save(temporary, newest) &&
+                       temporary.read.pet.ok() && temporary.read.pet.value->id == id;
+            });
+        if (!waiting) return newest;
+    }
+    return std::nullopt;
+}
+
+std::optional<uint64_t> pet_in(PetFileReads& reads, const std::string& path) {
+    const ReadResult<Pet>& pet = read_pet_file(reads, path).pet;
+    if (!pet.ok()) return std::nullopt;
+    return pet.value->id;
 }
 
 // Where a temporary file of the game's own files belongs: the household
@@ -78,28 +98,44 @@ bool is_household_text(const std::string& path) {
 // name that reads both ways ("Max.pet.saving": Max.pet's now, Max.pet.pet's
 // then) goes to the file that holds the pet inside it, else to one that
 // holds no other pet; none when both hold other pets.
-std::optional<std::string> target_of(std::string_view game_folder, const std::string& temporary,
-                                     std::string_view name) {
-    if (is_household_text(temporary)) return household_path(game_folder);
+std::optional<std::string> target_of(std::string_view game_folder, const Temporary& temporary,
+                                     PetFileReads& reads) {
+    if (temporary.household) return household_path(game_folder);
     const std::string folder = pets_folder(game_folder);
-    const std::string stem(name.substr(0, name.size() - saving_extension.size()));
+    const std::string& name = temporary.name;
+    const std::string stem = name.substr(0, name.size() - saving_extension.size());
     if (backup_stem(stem) == stem) return join_path(folder, stem + ".pet");
     const std::string targets[] = {join_path(folder, stem), join_path(folder, stem + ".pet")};
-    const std::optional<uint64_t> pet = pet_in_file(temporary);
+    std::optional<uint64_t> pet;
+    if (temporary.read.pet.ok()) pet = temporary.read.pet.value->id;
     for (const std::string& target : targets) {
-        if (pet && pet_in_file(target) == pet) return target;
+        if (pet && pet_in(reads, target) == pet) return target;
     }
     for (const std::string& target : targets) {
-        if (!pet_in_file(target)) return target;
+        if (!pet_in(reads, target)) return target;
     }
     return std::nullopt;
 }
 
+// The save number of the file at the target as it is now.
+std::optional<uint64_t> number_there(const Temporary& temporary, const std::string& target,
+                                     PetFileReads& reads) {
+    if (temporary.household) return save_number_of(read_text(reads, target));
+    return read_pet_file(reads, target).number;
+}
+
+void moved_in(Temporary& temporary, const std::string& target, PetFileReads& reads) {
+    if (temporary.household) {
+        text_moved_in(reads, target, std::move(temporary.read.text));
+    } else {
+        pet_file_moved_in(reads, target, std::move(temporary.read));
+    }
+}
+
 // Every temporary file but those kept.
-void remove_temporaries(const std::string& folder, const std::vector<std::string>& kept = {}) {
-    ListFolderResult listed = list_folder(folder);
-    if (!listed.names) return;
-    for (const std::string& name : *listed.names) {
+void remove_temporaries(const std::string& folder, const std::vector<std::string>& names,
+                        const std::vector<std::string>& kept = {}) {
+    for (const std::string& name : names) {
         const std::string path = join_path(folder, name);
         if (is_temporary(name) && std::find(kept.begin(), kept.end(), path) == kept.end())
             remove_file(path);
@@ -118,44 +154,40 @@ void remove_settings_temporaries(std::string_view game_folder) {
 
 }  // namespace
 
-bool finish_interrupted_save(std::string_view game_folder, const std::vector<PetFileName>& backups,
-                             PetFileReads& reads) {
+bool finish_interrupted_save(std::string_view game_folder, PetFileReads& reads) {
     remove_settings_temporaries(game_folder);
     const std::string folder = pets_folder(game_folder);
     ListFolderResult listed = list_folder(folder);
     if (!listed.names) return true;
 
-    std::vector<uint64_t> numbers = numbers_of_own_files(folder, backups, reads);
-    const std::optional<uint64_t> household = number_of_file(household_path(game_folder));
-    if (household) numbers.push_back(*household);
-    const uint64_t newest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
-    // The household file moves in last: without it, a numbered save was cut off.
-    const bool cut_off = std::any_of(numbers.begin(), numbers.end(),
-                                     [&](uint64_t number) { return number != newest; }) ||
-                         (!household && newest != 0);
-
+    std::vector<Temporary> temporaries = read_temporaries(folder, *listed.names);
+    const std::optional<uint64_t> cut =
+        cut_save(temporaries, read_text(reads, household_path(game_folder)));
     bool moved = false;
-    // A temporary file that couldn't move in is all there is of the newest
+    // A temporary file that couldn't move in is all there is of the cut
     // save's file: it stays for the next start to try again.
     std::vector<std::string> kept;
-    if (cut_off) {
-        for (const std::string& name : *listed.names) {
-            if (!is_temporary(name)) continue;
-            const std::string temporary = join_path(folder, name);
-            if (number_of_file(temporary) != newest) continue;
-            const std::optional<std::string> target = target_of(game_folder, temporary, name);
-            if (!target) continue;
-            const std::optional<uint64_t> there = number_of_file(*target);
-            if (there && *there >= newest) continue;
-            if (replace_file(temporary, *target)) {
-                kept.push_back(temporary);
-            } else {
-                moved = true;
-            }
+    for (Temporary& temporary : temporaries) {
+        if (!cut || !of_save(temporary, *cut)) continue;
+        // The household file waits for every pet's file before it.
+        if (temporary.household && !kept.empty()) {
+            kept.push_back(temporary.path);
+            continue;
+        }
+        const std::optional<std::string> target = target_of(game_folder, temporary, reads);
+        if (!target) continue;
+        const std::optional<uint64_t> there = number_there(temporary, *target, reads);
+        if (there && *there >= *cut) continue;
+        if (replace_file(temporary.path, *target)) {
+            kept.push_back(temporary.path);
+        } else {
+            moved = true;
+            moved_in(temporary, *target, reads);
         }
     }
-    remove_temporaries(folder, kept);
-    remove_temporaries(backups_folder(game_folder));
+    remove_temporaries(folder, *listed.names, kept);
+    if (std::optional<std::vector<std::string>> backups = list_folder(backups_folder(game_folder)).names)
+        remove_temporaries(backups_folder(game_folder), *backups);
     if (moved) flush_folder(folder);
     return kept.empty();
 }

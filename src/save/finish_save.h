@@ -5,24 +5,26 @@
 // far are removed.
 
 #include <string_view>
-#include <vector>
 
-#include "save/own_file.h"
 #include "save/pet_file_reads.h"
 
 namespace tw {
 
-// When the household file and the pets' own files in "My pets" carry
-// different save numbers, the newest save's temporary files that are whole
-// (their check lines verify) and carry that newest number move into place
-// over older or damaged files. A copy of a pet's file has no say in which
-// save is the newest; `backups`, the good backups, tell a pet's own file
-// from its copies. Every other temporary file left in "My pets" and
-// "Backups", and the settings file's in the game folder, is then removed.
-// False when a file couldn't move in: it is kept for the next start, and
-// the files in place are then no whole save for loading to trust. The pet
-// files it reads stay in `reads` for the loader.
-bool finish_interrupted_save(std::string_view game_folder, const std::vector<PetFileName>& backups,
-                             PetFileReads& reads);
+// The cut save is the save its own temporary files belong to: the newest
+// save number among the whole temporary files (their check lines verify)
+// in "My pets", when that save had begun to move in. The household file
+// moves in last, and its temporary file is written after every other, so
+// the save had begun when its household file is in place, or when its
+// temporary household file lists a pet that has no temporary file of the
+// save left. No other file's number has a say: a copy of a pet that died,
+// or another game's pet file, numbered above every save, is no file of it.
+// Its whole temporary files then move into place over older or damaged
+// files, the household file's last, and every other temporary file left in
+// "My pets" and "Backups", and the settings file's in the game folder, is
+// removed. False when a file couldn't move in: it is kept for the next
+// start (the household file's too, to move in after it), and the files in
+// place are then no whole save for loading to trust. What it read, and
+// what moved in, stays in `reads` for the loader.
+bool finish_interrupted_save(std::string_view game_folder, PetFileReads& reads);
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "base/files.h"
@@ -10,8 +11,6 @@
 #include "save/check_line.h"
 #include "save/finish_save.h"
 #include "save/household_file.h"
-#include "save/key_values.h"
-#include "save/list_codecs.h"
 #include "save/own_file.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
@@ -23,18 +22,6 @@ namespace tw {
 
 namespace {
 
-// The save number a whole file carries (0 when it has none or is damaged).
-uint64_t number_in(std::string_view text) {
-    return save_number_of(text).value_or(0);
-}
-
-// The pets' ids that a household file lists, in its order.
-std::vector<uint64_t> listed_pets(std::string_view text) {
-    ReadResult<std::string> verified = verify_check_line(text);
-    if (!verified.ok()) return {};
-    return read_unsigned_list(value_or_empty(*verified.value, "pets"));
-}
-
 bool contains(const std::vector<uint64_t>& ids, uint64_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -42,9 +29,23 @@ bool contains(const std::vector<uint64_t>& ids, uint64_t id) {
 // A pet as it was read, with the save it belongs to.
 struct ReadPet {
     Pet pet;
-    uint64_t number = 0;    // 0: no number, or taken from a backup
-    bool in_place = false;  // read from a file in "My pets"
+    // The save number of the file in "My pets" it came from, when that file
+    // counts as one of the game's saves (`in_place`); else 0, as for a file
+    // from before save numbers.
+    uint64_t number = 0;
+    // It came from a file in "My pets" that is its own, or one of a pet
+    // whose own file the files don't tell: its save is weighed against the
+    // household file's. Not for a pet from a backup, nor one that a copy
+    // gives in place of its own file.
+    bool in_place = false;
 };
+
+// A copy gives the pet in place of its own file: of no save of the
+// household's, whatever its number; the notice tells where it came from.
+void stands_in_from_copy(ReadPet& read) {
+    read.in_place = false;
+    read.number = 0;
+}
 
 // A household file as it was read.
 struct HouseholdText {
@@ -64,6 +65,9 @@ struct BackupPet {
 // household's texts, and the newest save number among them.
 struct Backups {
     std::vector<BackupPet> pets;
+    // The pets' by the key of their stem, the name of the file in "My
+    // pets" they are backups of less ".pet".
+    std::unordered_map<std::string, std::vector<size_t>> by_stem;
     std::vector<HouseholdText> households;
     uint64_t newest = 0;
 };
@@ -75,7 +79,7 @@ Backups read_backups(std::string_view game_folder, const std::vector<uint64_t>& 
     if (!names) return backups;
     for (int n = 1; n <= backup_generations; ++n) {
         HouseholdText household{text_of_file(household_backup_path(game_folder, n)), 0, true};
-        household.number = number_in(household.text);
+        household.number = save_number_of(household.text).value_or(0);
         backups.newest = std::max(backups.newest, household.number);
         backups.households.push_back(std::move(household));
     }
@@ -86,12 +90,17 @@ Backups read_backups(std::string_view game_folder, const std::vector<uint64_t>& 
         const std::string text = text_of_file(join_path(folder, name));
         ReadResult<Pet> read = parse_pet_file(text);
         if (!read.ok() || contains(past, read.value->id)) continue;
-        const uint64_t number = number_in(text);
+        const uint64_t number = save_number_of(text).value_or(0);
         backups.newest = std::max(backups.newest, number);
         int generation = backup_generations + 1;  // for a name that gives none
         const std::string_view digits =
             std::string_view(name).substr(blank + 1, name.size() - blank - 1 - 4);
-        std::from_chars(digits.data(), digits.data() + digits.size(), generation);
+        int read_generation = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), read_generation);
+        if (error == std::errc() && end == digits.data() + digits.size() && digits[0] != '0')
+            generation = read_generation;
+        backups.by_stem[file_name_key(name.substr(0, blank))].push_back(backups.pets.size());
         backups.pets.push_back(
             {{std::move(*read.value), number, false}, name.substr(0, blank) + ".pet", generation});
     }
@@ -115,11 +124,24 @@ bool lists_one_of(std::string_view household, const std::vector<ReadPet>& pets) 
                        [&](const ReadPet& read) { return contains(listed, read.pet.id); });
 }
 
-// A whole household file in "My pets" that lists none of the pets loaded is
-// another game's: the player deleted its pets' files and started again, and
-// the new game's first save hasn't put its own household file there yet.
-bool is_another_games(std::string_view household, const std::vector<ReadPet>& pets) {
-    return !pets.empty() && verify_check_line(household).ok() && !lists_one_of(household, pets);
+// A whole household file in "My pets" that lists none of this game's pets
+// is another game's: the player deleted its pets' files and started again,
+// and the new game's first save hasn't put its own household file there
+// yet. This game's pets are those loaded and those that a household backup
+// listing one of them lists beside it: a household file put back from the
+// backups may list only a pet whose file is gone, and it is this game's.
+bool is_another_games(std::string_view household, const std::vector<ReadPet>& pets,
+                      const Backups& backups) {
+    if (pets.empty() || !verify_check_line(household).ok() || lists_one_of(household, pets))
+        return false;
+    const std::vector<uint64_t> listed = listed_pets(household);
+    return std::none_of(
+        backups.households.begin(), backups.households.end(), [&](const HouseholdText& backup) {
+            if (!lists_one_of(backup.text, pets)) return false;
+            const std::vector<uint64_t> its = listed_pets(backup.text);
+            return std::any_of(listed.begin(), listed.end(),
+                               [&](uint64_t id) { return contains(its, id); });
+        });
 }
 
 // The newest save whose household file and every pet it lists (but those
@@ -328,31 +350,30 @@ PetInFile from_newest_copy(PetInFile copy, const Backups& backups) {
         copy.notice = fill("{}'s file was missing, so the game used {} in its place.",
                            {copy.read.pet.name, copy.read.pet.file_name});
     }
-    // Of no save of the household's, whatever its number: the notice tells.
-    copy.read.in_place = false;
-    copy.read.number = 0;
+    stands_in_from_copy(copy.read);
     copy.read.pet.file_name = copy.own_file->file_name;
     return copy;
 }
 
-// The pet a damaged file's newest good backup gives, with that backup's save
-// number; none when no backup is good.
-std::optional<PetInFile> pet_from_backup(std::string_view game_folder, const std::string& file_name,
-                                         const std::vector<uint64_t>& past) {
-    const std::string stem = backup_stem(file_name);
-    for (int n = 1; n <= backup_generations; ++n) {
-        const std::string text = text_of_file(pet_backup_path(game_folder, stem, n));
-        ReadResult<Pet> backup = parse_pet_file(text);
-        if (!backup.ok() || contains(past, backup.value->id)) continue;
-        std::string notice =
-            fill("{}'s file was damaged, so the game used the most recent good backup copy.",
-                 {backup.value->name});
-        // The next save puts the good copy where the damaged file is.
-        backup.value->file_name = file_name;
-        return PetInFile{
-            {std::move(*backup.value), 0, false}, number_in(text), std::move(notice), {}};
+// The pet a damaged file's newest good backup gives (the good one of the
+// lowest generation), with that backup's save number; none when no backup
+// is good.
+std::optional<PetInFile> pet_from_backup(const Backups& backups, const std::string& file_name) {
+    const auto named = backups.by_stem.find(file_name_key(backup_stem(file_name)));
+    if (named == backups.by_stem.end()) return std::nullopt;
+    const BackupPet* newest = nullptr;
+    for (size_t index : named->second) {
+        const BackupPet& backup = backups.pets[index];
+        if (backup.generation > backup_generations) continue;
+        if (!newest || backup.generation < newest->generation) newest = &backup;
     }
-    return std::nullopt;
+    if (!newest) return std::nullopt;
+    Pet pet = newest->read.pet;
+    std::string notice = fill(
+        "{}'s file was damaged, so the game used the most recent good backup copy.", {pet.name});
+    // The next save puts the good copy where the damaged file is.
+    pet.file_name = file_name;
+    return PetInFile{{std::move(pet), 0, false}, newest->read.number, std::move(notice), {}};
 }
 
 // Every pet in "My pets", each from one of its files (a damaged one replaced
@@ -383,9 +404,15 @@ std::vector<PetFileName> names_of(const std::vector<PetInFile>& files) {
 void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t household_number,
                         const Backups& backups, const std::vector<std::string>& files) {
     const std::vector<PetFileName> in_folder = names_of(found);
-    const OwnFileTable own_files = own_file_table(in_folder, names_of(backups), files);
+    const OwnFileTable table = own_file_table(in_folder, names_of(backups), files);
+    // Each pet's own file, told once, by the name in its first file.
+    std::unordered_map<uint64_t, std::optional<OwnFile>> own_files;
     for (PetInFile& file : found) {
-        file.own_file = own_file_of(own_files, file.read.pet.id, file.read.pet.name);
+        const uint64_t id = file.read.pet.id;
+        auto own = own_files.find(id);
+        if (own == own_files.end())
+            own = own_files.emplace(id, own_file_of(table, id, file.read.pet.name)).first;
+        file.own_file = own->second;
         // A copy has no say in the game's save number.
         if (file.read.in_place && (!file.own_file || is_own_file(file)))
             out.newest = std::max(out.newest, file.number);
@@ -399,9 +426,7 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
             if (file.read.in_place && !is_own_file(file)) {
                 file.notice = fill("{}'s file was damaged, so the game used {} in its place.",
                                    {file.read.pet.name, file.read.pet.file_name});
-                // Of no save of the household's, whatever its number.
-                file.read.in_place = false;
-                file.read.number = 0;
+                stands_in_from_copy(file.read);
             }
             file.read.pet.file_name = file.own_file->file_name;
         }
@@ -432,7 +457,7 @@ PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::str
             found.push_back({{std::move(*read.value), number, true}, number, std::nullopt, {}});
             continue;
         }
-        std::optional<PetInFile> backup = pet_from_backup(game_folder, file_name, past);
+        std::optional<PetInFile> backup = pet_from_backup(backups, file_name);
         if (!backup) {
             out.error =
                 LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
@@ -457,20 +482,39 @@ std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Ba
     return {};
 }
 
+// The pets the household lists that are gone without a trace: no file,
+// copy or good backup holds their names, so the notice counts them.
+std::string left_out_notice(size_t count) {
+    if (count == 1) {
+        return "A pet's file was missing, and there's no good backup copy of it, so the game "
+               "went on without that pet.";
+    }
+    return fill(
+        "The files of {} pets were missing, and there's no good backup copy of them, so the "
+        "game went on without those pets.",
+        {uint_text(count)});
+}
+
 // A pet the household lists whose own file is gone (deleted by mistake,
 // moved away by a sync tool) comes back from its newest good backup, to be
 // saved again under the name its backups follow, unless a file in "My
-// pets" has that name now. One without a good backup stays away. Only
-// beside a pet that a file in "My pets" gave: a player who deleted every
-// pet file started again.
+// pets" has that name now. One without a good backup stays away, and the
+// player hears so; one on the past-pets list stays away without a word.
+// Only beside a pet that a file in "My pets" gave: a player who deleted
+// every pet file started again.
 void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
-                          const Backups& backups, const std::vector<std::string>& files) {
+                          const Backups& backups, const std::vector<std::string>& files,
+                          const std::vector<uint64_t>& past) {
     if (!read.pet_file_loaded) return;
+    size_t left_out = 0;
     for (uint64_t id : listed) {
         const auto loaded = [&](const ReadPet& pet) { return pet.pet.id == id; };
         if (std::any_of(read.pets.begin(), read.pets.end(), loaded)) continue;
         const BackupPet* backup = newest_backup_of(backups, id);
-        if (!backup) continue;
+        if (!backup) {
+            if (!contains(past, id)) ++left_out;
+            continue;
+        }
         Pet pet = backup->read.pet;
         const auto taken = [&](const std::string& name) {
             return same_file_name(name, backup->file_name);
@@ -483,6 +527,7 @@ void restore_missing_pets(PetFiles& read, const std::vector<uint64_t>& listed,
         read.notices.push_back(missing_notice(pet.name));
         read.pets.push_back({std::move(pet), 0, false});
     }
+    if (left_out != 0) read.notices.push_back(left_out_notice(left_out));
 }
 
 bool of_another_save(const ReadPet& read, uint64_t household) {
@@ -551,6 +596,15 @@ void add_out_of_step_notices(const std::vector<ReadPet>& pets, uint64_t househol
         if (!of_another_save(read, reference)) continue;
         (read.number > reference ? newer : older).push_back(read.pet.name);
     }
+    // One pet's file against the household file: neither is the odd one
+    // out, they are simply of different saves.
+    if (numbers.size() == 1 && newer.size() + older.size() == 1) {
+        notices.push_back(fill(
+            "The household file is from {} save than {}'s file, and the game loaded both as "
+            "they are.",
+            {newer.empty() ? "a later" : "an earlier", newer.empty() ? older[0] : newer[0]}));
+        return;
+    }
     const bool pets_agree =
         numbers.size() >= 2 && std::all_of(numbers.begin(), numbers.end(),
                                            [&](uint64_t n) { return n == numbers.front(); });
@@ -618,28 +672,27 @@ LoadedGame load_game(std::string_view game_folder) {
     std::vector<uint64_t> past;
     for (const PastPet& pet : load_past_pets(game_folder))
         past.push_back(pet.number);
-    const Backups backups = read_backups(game_folder, past);
-
     PetFileReads reads;
-    const bool finished = finish_interrupted_save(game_folder, names_of(backups), reads);
+    const bool finished = finish_interrupted_save(game_folder, reads);
+    const Backups backups = read_backups(game_folder, past);
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
 
-    HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
-    household_text.number = number_in(household_text.text);
+    HouseholdText household_text{read_text(reads, household_path(game_folder)), 0, false};
+    household_text.number = save_number_of(household_text.text).value_or(0);
     PetFiles read =
         read_pet_files(game_folder, *files, past, household_text.number, backups, reads);
     if (read.error) return std::move(*read.error);
     const uint64_t household_number = household_text.number;
     HouseholdFault fault = file_exists(household_path(game_folder)) ? HouseholdFault::damaged
                                                                     : HouseholdFault::missing;
-    if (is_another_games(household_text.text, read.pets)) {
+    if (is_another_games(household_text.text, read.pets, backups)) {
         household_text = {};
         fault = HouseholdFault::another_games;
     }
     restore_missing_pets(read, pets_of_household(household_text, backups, read.pets), backups,
-                         *files);
+                         *files, past);
     if (read.pets.empty()) return NoGame{};
 
     std::vector<std::string> notices = std::move(read.notices);

@@ -7,8 +7,10 @@
 // copies, then the household file (or its newest good backup, or a
 // household rebuilt from the pets). A "My pets" without a single pet file
 // is no game, whatever backups are left: its player started again, and a
-// household file there that lists none of the pets loaded is another
-// game's. Files of different saves load as they are, with a notice; only a
+// household file there that lists none of the pets loaded, nor any pet a
+// household backup lists beside them, is another game's. A pet the
+// household lists with no file, copy or good backup left is counted in a
+// notice. Files of different saves load as they are, with a notice; only a
 // save cut off whose files couldn't all move in sends the game back to its
 // last whole save.
 

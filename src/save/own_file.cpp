@@ -1,6 +1,7 @@
 #include "save/own_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -50,6 +51,49 @@ void rank(PetCandidates& pet, const std::unordered_set<std::string>& taken) {
     });
 }
 
+// The number n of a name "{stem} {n}.pet", as the game numbers a second pet
+// of one name from 2 ("Rex 2.pet"), when "{stem}.pet" is `named` (a key);
+// none for any other name.
+std::optional<uint64_t> number_for_pet(std::string_view file_name, std::string_view named) {
+    const std::string stem = backup_stem(file_name);
+    if (stem.size() == file_name.size()) return std::nullopt;
+    const size_t blank = stem.rfind(' ');
+    if (blank == std::string::npos) return std::nullopt;
+    const std::string_view digits = std::string_view(stem).substr(blank + 1);
+    if (digits.empty() || digits.front() == '0') return std::nullopt;
+    uint64_t n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error != std::errc() || end != digits.data() + digits.size() || n < 2) return std::nullopt;
+    if (file_name_key(stem.substr(0, blank) + ".pet") != named) return std::nullopt;
+    return n;
+}
+
+// The free candidate named for the pet: of its name's file and the files
+// the game numbers for a second pet of that name, a file in "My pets" and
+// whole before one that isn't, then its name's, then the lowest number.
+std::optional<size_t> named_for_pet(const PetCandidates& pet, std::string_view pet_name) {
+    const std::string named = file_name_key(pet_file_name(pet_name));
+    const auto exact = pet.by_key.find(named);
+    std::optional<size_t> best;
+    uint64_t best_n = 0;
+    for (size_t index = 0; index < pet.candidates.size(); ++index) {
+        const OwnFileCandidate& c = pet.candidates[index];
+        if (!c.free) continue;
+        const std::optional<uint64_t> n = exact != pet.by_key.end() && exact->second == index
+                                              ? std::optional<uint64_t>(1)
+                                              : number_for_pet(c.file_name, named);
+        if (!n) continue;
+        if (best) {
+            const auto rank = rank_of(c, true);
+            const auto best_rank = rank_of(pet.candidates[*best], true);
+            if (rank < best_rank || (rank == best_rank && *n >= best_n)) continue;
+        }
+        best = index;
+        best_n = *n;
+    }
+    return best;
+}
+
 }  // namespace
 
 OwnFileTable own_file_table(const std::vector<PetFileName>& in_folder,
@@ -90,10 +134,7 @@ std::optional<OwnFile> own_file_of(const OwnFileTable& table, uint64_t pet,
     const PetCandidates& pet_files = files->second;
     // A file in "My pets" that is neither backed up nor named for the pet
     // tells nothing: it may be a copy as well as the pet's own.
-    std::optional<size_t> named;
-    const auto name = pet_files.by_key.find(file_name_key(pet_file_name(pet_name)));
-    if (name != pet_files.by_key.end() && pet_files.candidates[name->second].free)
-        named = name->second;
+    const std::optional<size_t> named = named_for_pet(pet_files, pet_name);
     const auto rest = std::find_if(pet_files.ranked.begin(), pet_files.ranked.end(),
                                    [&](size_t index) { return index != named; });
     std::optional<size_t> best;

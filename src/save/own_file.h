@@ -2,8 +2,8 @@
 // Which of the files that hold one pet is the pet's own, the one the game
 // saves it into. The others are copies (Explorer's "Rex - Copy.pet", a file
 // brought in from another folder): they never become the file the game
-// saves into while the own file is there, and never tell which save is the
-// newest.
+// saves into while the own file is there, and have no say in the game's
+// save number.
 
 #include <cstdint>
 #include <optional>
@@ -67,7 +67,8 @@ OwnFileTable own_file_table(const std::vector<PetFileName>& in_folder,
 
 // The pet's own file: of its files in "My pets", whole ones before a
 // damaged one, the one its backups are named after, else the one named for
-// the pet; else the file its backups are named after when none in "My
+// the pet (its name's file, or one the game numbers for a second pet of
+// that name, "Rex 2.pet"), also before any backup exists; else the file its backups are named after when none in "My
 // pets" has that name. None when the files don't tell (no backups, and no
 // file named for the pet), or when the name is now another pet's file. A
 // file named like the household's or the past-pets list's is never a pet's

@@ -1,7 +1,9 @@
 #pragma once
-// The pet files in "My pets" read once in a start: the finishing of a cut
-// save and the loader both weigh every pet file, and a file whose text
-// hasn't changed in between isn't parsed again.
+// The files in "My pets" read once in a start: the finishing of a cut save
+// reads the household file and the files its temporary files would move
+// over, the loader every pet file and the household file, and each is read
+// from the disk only the first time. A file that a temporary file moves
+// over takes the temporary file's text, already read, with it.
 
 #include <cstdint>
 #include <optional>
@@ -21,13 +23,22 @@ struct PetFileRead {
     std::optional<uint64_t> number;
 };
 
-// The pet files read so far, by path.
+// The files read so far, by path: pet files parsed, others as text.
 struct PetFileReads {
     std::unordered_map<std::string, PetFileRead> by_path;
+    std::unordered_map<std::string, std::string> texts;
 };
 
-// The file at the path as it is now: parsed when first read, and again
-// only when its text has changed since (a cut save finished over it).
+// The text as a pet file: the file at the path when first asked for,
+// parsed once.
+PetFileRead read_pet_text(std::string text);
 const PetFileRead& read_pet_file(PetFileReads& reads, const std::string& path);
+
+// Any other file's text (an unreadable or missing file reads as empty).
+const std::string& read_text(PetFileReads& reads, const std::string& path);
+
+// The file at the path now holds what moved in over it.
+void pet_file_moved_in(PetFileReads& reads, const std::string& path, PetFileRead read);
+void text_moved_in(PetFileReads& reads, const std::string& path, std::string text);
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "save/check_line.h"
 #include "save/key_values.h"
+#include "save/list_codecs.h"
 #include "save/paths.h"
 
 namespace tw {
@@ -20,6 +21,12 @@ std::optional<uint64_t> save_number_of(std::string_view text) {
     ReadResult<std::string> verified = verify_check_line(text);
     if (!verified.ok()) return std::nullopt;
     return read_save_number(*verified.value);
+}
+
+std::vector<uint64_t> listed_pets(std::string_view household_text) {
+    ReadResult<std::string> verified = verify_check_line(household_text);
+    if (!verified.ok()) return {};
+    return read_unsigned_list(value_or_empty(*verified.value, "pets"));
 }
 
 uint64_t newest_save_number(std::string_view game_folder) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -15,6 +16,10 @@ std::string text_of_file(const std::string& path);
 // The save number a whole text carries (0 for one from before save
 // numbers); none for a damaged one.
 std::optional<uint64_t> save_number_of(std::string_view text);
+
+// The pets' ids that a whole household text lists, in its order; none for
+// a damaged one.
+std::vector<uint64_t> listed_pets(std::string_view household_text);
 
 // The newest save number that any whole file in "My pets" or its backups
 // carries, temporary files included; 0 when there is none. A game started

@@ -151,8 +151,9 @@ protected:
     std::string game_;
 
     // Loads the game as the next start would and checks that it is the
-    // save of one step, whole; gives that step (0 for no game).
-    uint64_t load_whole_save() const {
+    // save of one step, whole; gives that step (0 for no game). A pet of
+    // another game whose file lies beside it joins, named in the one notice.
+    uint64_t load_whole_save(const Pet* stranger = nullptr) const {
         LoadedGame game = load_game(folder());
         if (std::holds_alternative<NoGame>(game)) return 0;
         const Loaded* loaded = std::get_if<Loaded>(&game);
@@ -160,7 +161,13 @@ protected:
             ADD_FAILURE() << std::get<LoadError>(game).text;
             return 0;
         }
-        EXPECT_TRUE(loaded->notices.empty()) << loaded->notices.front();
+        std::vector<std::string> notices;
+        if (stranger) {
+            notices.push_back(stranger->name +
+                              "'s file is from a later save than the rest of the game, and the "
+                              "game loaded it as it is.");
+        }
+        EXPECT_EQ(loaded->notices, notices);
         const Household& household = loaded->household;
         if (household.supplies.money < money_base) {
             ADD_FAILURE() << "money " << household.supplies.money << " is no step's";
@@ -173,9 +180,11 @@ protected:
         std::vector<uint64_t> expected;
         for (uint64_t id : ids_at(step))
             if (std::find(past.begin(), past.end(), id) == past.end()) expected.push_back(id);
+        if (stranger) expected.push_back(stranger->id);
         std::vector<uint64_t> ids;
         for (const Pet& pet : household.pets) {
             ids.push_back(pet.id);
+            if (stranger && pet.id == stranger->id) continue;
             EXPECT_EQ(pet.age_days, static_cast<double>(step)) << pet.name << " in step " << step;
         }
         std::sort(ids.begin(), ids.end());
@@ -190,12 +199,14 @@ protected:
 struct LoggedCall {
     uint64_t step = 0;
     bool step_in_place = false;
+    bool step_done = false;  // every file of the step's save is in place
 };
 
 std::vector<LoggedCall> read_log(const std::string& text, const std::string& pets_folder) {
     std::vector<LoggedCall> calls;
     uint64_t step = 0;
     bool in_place = false;
+    bool done = false;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -205,10 +216,12 @@ std::vector<LoggedCall> read_log(const std::string& text, const std::string& pet
         if (line.starts_with("S ")) {
             step = std::stoull(line.substr(2));
             in_place = false;
+            done = false;
         } else if (line.starts_with("D ")) {
             in_place = true;
+            done = true;
         } else if (line.starts_with("C ")) {
-            calls.push_back({step, in_place});
+            calls.push_back({step, in_place, done});
             const int call = std::stoi(line.substr(2));
             const std::string path = line.substr(line.find(' ', 2) + 1);
             // A file moved into "My pets" itself, not its backups.
@@ -279,6 +292,86 @@ TEST_F(CrashConsistencyTest, StoppedAnywhereBesideACopyNumberedAboveLoadsTheLate
         const ReadFileResult left = read_file(copy_path);
         EXPECT_TRUE(left.bytes && std::string(left.bytes->begin(), left.bytes->end()) == copy_text)
             << "stopped before call " << k + 1;
+        if (HasFailure()) break;
+    }
+}
+
+// A save stopped while its files move in, and the next start stopped in
+// turn before each call of its own (finishing that save): the start after
+// still finishes it, whole, and never goes back to the save before.
+TEST_F(CrashConsistencyTest, AStartStoppedWhileFinishingACutSaveLeavesItToTheNext) {
+    constexpr uint64_t steps = 3;  // the third adopts a third pet
+    constexpr int start_calls = 12;  // more than a start makes finishing a save of three pets
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
+    int cut_saves = 0;
+    for (size_t k = 0; k < calls.size(); ++k) {
+        // Its first file is in place, the household file not yet.
+        if (!calls[k].step_in_place || calls[k].step_done) continue;
+        ++cut_saves;
+        for (int stop = 1; stop <= start_calls; ++stop) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder(), ignored);
+            wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
+            // A start that only loads: its last step is the cut save's.
+            wait_for(start_saver(folder(), calls[k].step, stop, -1, -1));
+            EXPECT_EQ(load_whole_save(), calls[k].step)
+                << "stopped before call " << k + 1 << ", then the start before call " << stop;
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(cut_saves, 0);
+}
+
+// A file numbered above every save that is no file of the game's saves: a
+// copy of a pet that died this session (its own file and backups are gone;
+// the copy goes only at the next start), or a pet file of another game.
+// Stopped anywhere, the game loads as one of its saves all the same: the
+// cut save is the one its temporary files belong to, whatever the number of
+// another file.
+TEST_F(CrashConsistencyTest, StoppedAnywhereBesideAStrayFileNumberedAboveLoadsTheLatestOrTheSaveBefore) {
+    // Pet 103 comes at step 3 and goes to the past-pets list at step 7,
+    // before that step's save.
+    constexpr uint64_t steps = 9;
+    constexpr uint64_t dead_from = 7;
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
+    Pet dead = pet_with_id("Pet 3", 103);
+    dead.age_days = 999;
+    Pet stranger = pet_with_id("Max", 7777);
+    stranger.age_days = 999;
+    const struct {
+        const char* what;
+        std::string file;
+        const Pet* pet;
+        bool joins;
+    } strays[] = {
+        {"a dead pet's copy", "Pet 3 - Copy.pet", &dead, false},
+        {"another game's pet file", "Max.pet", &stranger, true},
+    };
+    for (const auto& stray : strays) {
+        SCOPED_TRACE(stray.what);
+        const std::string text = write_pet_file(*stray.pet, 1000000);
+        int tried = 0;
+        for (size_t k = 0; k < calls.size(); ++k) {
+            if (!stray.joins && calls[k].step < dead_from) continue;
+            std::error_code ignored;
+            std::filesystem::remove_all(folder(), ignored);
+            wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
+            const uint64_t expected = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
+            // Beside no game at all, the file is a game of its own.
+            if (expected == 0) continue;
+            if (!stray.joins) {
+                const std::vector<PastPet> past = load_past_pets(folder());
+                if (std::none_of(past.begin(), past.end(),
+                                 [&](const PastPet& pet) { return pet.number == stray.pet->id; }))
+                    continue;
+            }
+            ++tried;
+            ASSERT_FALSE(write_file_safely(join_path(pets_folder(folder()), stray.file), text));
+            EXPECT_EQ(load_whole_save(stray.joins ? stray.pet : nullptr), expected)
+                << "stopped before call " << k + 1;
+            if (HasFailure()) break;
+        }
+        EXPECT_GT(tried, 20);
         if (HasFailure()) break;
     }
 }

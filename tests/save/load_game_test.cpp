@@ -457,6 +457,27 @@ TEST_F(InterruptedSaveTest, AFileThatCantMoveInAtStartIsKeptForTheNextStart) {
     }
 }
 
+// A pet's file that can't move in at start keeps the household file's
+// waiting too, as the save itself would: this start goes back to the newest
+// whole save, and the next one moves both in.
+TEST_F(InterruptedSaveTest, APetFileThatCantMoveInAtStartKeepsTheHouseholdFileWaiting) {
+    fail_file_step_for_test(FileStep::replace, 1);  // Rex's file moves in, Mia's doesn't
+    ASSERT_TRUE(save_game(root_, household_));
+    fail_file_step_for_test(FileStep::replace, 0);  // nor at the start
+    std::vector<std::string> notices;
+    EXPECT_EQ(money_loaded(&notices), 100);
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "The game's last save didn't finish, so it went back to the last whole "
+                           "save: Rex and Mia and the household are as they were then."});
+    EXPECT_TRUE(file_exists(saving_path(pet_path("Mia.pet"))));
+    EXPECT_TRUE(file_exists(saving_path(household_path(root_))));
+
+    EXPECT_EQ(money_loaded(&notices), 200);
+    EXPECT_TRUE(notices.empty()) << notices.front();
+    EXPECT_FALSE(file_exists(saving_path(pet_path("Mia.pet"))));
+    EXPECT_FALSE(file_exists(saving_path(household_path(root_))));
+}
+
 // With no whole save anywhere, the pets out of step are named: Mia's file
 // stayed behind (its temporary file gone) while the household file moved
 // in at the start, or Rex's moved in while the household file stayed
@@ -696,8 +717,8 @@ namespace {
 // its own file whichever gave it; every file stays as it was.
 TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
     constexpr std::string_view rex_earlier =
-        "Rex's file is from an earlier save than the rest of the game, and the game loaded it as "
-        "it is.";
+        "The household file is from a later save than Rex's file, and the game loaded both as "
+        "they are.";
     struct File {
         std::string_view name;
         uint64_t number;
@@ -727,7 +748,7 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         // The copy holds the household's save, as an earlier build saved
         // into it: the pet's own file, whole, gives it all the same, the
         // one named for it when both have backups, and the player hears
-        // that it is of an earlier save.
+        // that it and the household file are of different saves.
         {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}}, 13, "Rex.pet", "Rex.pet", {}, rex_earlier},
         {{{"Rex - Copy.pet", 13}, {"Rex.pet", 9}},
          13,
@@ -824,6 +845,48 @@ TEST_F(LoadGameTest, AnExactCopyNeverBecomesTheFileTheGameSavesInto) {
     EXPECT_TRUE(game.notices.empty()) << game.notices.front();
     ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
     EXPECT_EQ(game.household.pets[0].age_days, 905);
+}
+
+// A second pet named Rex saves to "Rex 2.pet". Before its first backup, a
+// copy that sorts before it ("Rex 2 - Copy.pet": a blank before a dot),
+// as old as it, older or numbered above every save, never gives the pet
+// nor becomes the file the game saves into: the file the game names for
+// the pet is its own.
+TEST_F(LoadGameTest, ASecondPetOfANamesOwnFileIsTheNumberedOneBeforeAnyBackup) {
+    const struct {
+        const char* what;
+        uint64_t copy_number;  // 0: as old as its own file
+    } cases[] = {{"an exact copy", 0}, {"an older copy", 1}, {"a copy numbered above", 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        add_pet(household, pet_named(Species::dog, "Rex", 2));
+        household.pets[1].age_days = 40;
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(household.pets[1].file_name, "Rex 2.pet");
+        Pet copied = household.pets[1];
+        copied.age_days = 99;
+        const std::string copy = c.copy_number == 0 ? text_at(pet_path("Rex 2.pet"))
+                                                    : write_pet_file(copied, c.copy_number);
+        put(pet_path("Rex 2 - Copy.pet"), copy);
+
+        Loaded game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{1, 2}));
+        EXPECT_EQ(game.household.pets[0].file_name, "Rex.pet");
+        EXPECT_EQ(game.household.pets[1].file_name, "Rex 2.pet");
+        EXPECT_EQ(game.household.pets[1].age_days, 40);
+        game.household.pets[1].age_days = 41;
+        ASSERT_EQ(save_game(root_, game.household), std::nullopt);
+        EXPECT_EQ(text_at(pet_path("Rex 2 - Copy.pet")), copy);
+        game = loaded();
+        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(game.household.pets[1].age_days, 41);
+        EXPECT_EQ(game.household.pets[1].file_name, "Rex 2.pet");
+    }
 }
 
 // A pet that gives up a file named like the household's keeps it until a
@@ -1193,6 +1256,9 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
         "Rex's file was damaged, so the game used the most recent good backup copy.";
     const std::string rex_damaged_copy =
         "Rex's file was damaged, so the game used Rex - Copy.pet in its place.";
+    const std::string left_out =
+        "A pet's file was missing, and there's no good backup copy of it, so the game went on "
+        "without that pet.";
     const struct {
         Own own;
         Copy copy;
@@ -1245,8 +1311,17 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
          {"Mia's file is from an earlier save than the rest of the game, and the game loaded it "
           "as it is."},
          "Rex - Copy.pet"},
-        {Own::missing, Copy::none, false, Household::there, true, 0, 30, {}},
-        {Own::missing, Copy::equal, false, Household::there, false, 30, 0, {}, "Rex - Copy.pet"},
+        // Without a backup or a copy, the pet is left out with a word.
+        {Own::missing, Copy::none, false, Household::there, true, 0, 30, {left_out}},
+        {Own::missing,
+         Copy::equal,
+         false,
+         Household::there,
+         false,
+         30,
+         0,
+         {left_out},
+         "Rex - Copy.pet"},
         {Own::missing,
          Copy::older,
          true,
@@ -1328,20 +1403,107 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
     }
 }
 
-// Without a good backup, or gone to the past-pets list, Rex stays away,
-// as before.
+// Without a good backup (all of them damaged, or the "Backups" folder not
+// carried to a new computer), Rex stays away, and the player hears that a
+// pet was left out: nothing else holds his name. Gone to the past-pets
+// list, he stays away without a word.
 TEST_F(MissingPetFileTest, StaysAwayWithoutAGoodBackup) {
-    for (bool past : {false, true}) {
-        SCOPED_TRACE(past);
-        if (past) {
+    const std::vector<std::string> left_out{
+        "A pet's file was missing, and there's no good backup copy of it, so the game went on "
+        "without that pet."};
+    enum class Backups : uint8_t { damaged, not_carried, past };
+    const struct {
+        Backups backups;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {Backups::damaged, left_out},
+        {Backups::not_carried, left_out},
+        {Backups::past, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.backups));
+        if (c.backups == Backups::past) {
             put(past_pets_path(root_), "5\tRex\tBeagle\t1\told age\n");
-        } else {
+        } else if (c.backups == Backups::damaged) {
             for (int n = 1; n <= 5; ++n)
                 put(pet_backup_path(root_, "Rex", n), "damaged");
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove_all(backups_folder(root_), ignored);
         }
         const Loaded game = loaded();
-        EXPECT_TRUE(game.notices.empty()) << game.notices.front();
+        EXPECT_EQ(game.notices, c.notices);
         EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2}));
+    }
+}
+
+// Two pets' files missing without a backup: the notice counts them.
+TEST_F(MissingPetFileTest, TwoPetsLeftOutAreCounted) {
+    Household household = household_;
+    add_pet(household, pet_named(Species::cat, "Mia", 7));
+    ASSERT_EQ(save_game(root_, household), std::nullopt);
+    ASSERT_FALSE(remove_file(pet_path("Rex.pet")));
+    ASSERT_FALSE(remove_file(pet_path("Mia.pet")));
+    std::error_code ignored;
+    std::filesystem::remove_all(backups_folder(root_), ignored);
+    const Loaded game = loaded();
+    EXPECT_EQ(game.notices,
+              std::vector<std::string>{
+                  "The files of 2 pets were missing, and there's no good backup copy of them, "
+                  "so the game went on without those pets."});
+    EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2}));
+}
+
+// The household file put back from "Backups" with the game closed loads as
+// it is, with a notice that says only what happened: it is this game's,
+// though the one pet it lists has lost its file, and in a game of one pet
+// it is simply of another save than the pet's file.
+TEST_F(LoadGameTest, AHouseholdFilePutBackFromABackupLoadsAsItIs) {
+    const struct {
+        const char* what;
+        bool second_pet;           // Mia adopted after the backup put back
+        bool rex_file_deleted;     // and Rex's file deleted too
+        bool rex_file_put_back;    // Rex's file put back instead of the household's
+        int64_t money;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"one pet, the household put back", false, false, false, 100,
+         {"The household file is from an earlier save than Rex's file, and the game loaded both "
+          "as they are."}},
+        {"one pet, his file put back", false, false, true, 300,
+         {"The household file is from a later save than Rex's file, and the game loaded both as "
+          "they are."}},
+        {"the pet it lists without his file", true, true, false, 100,
+         {"Rex's file was missing, so the game used the most recent good backup copy.",
+          "The household file is from an earlier save than Mia's file, and the game loaded both "
+          "as they are."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        if (c.second_pet) adopt_pet(household, pet_named(Species::cat, "Mia", 2), 0);
+        household.supplies.money = 300;
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        if (c.rex_file_put_back) {
+            put(pet_path("Rex.pet"), text_at(pet_backup_path(root_, "Rex", 2)));
+        } else {
+            put(household_path(root_), text_at(household_backup_path(root_, 2)));
+        }
+        if (c.rex_file_deleted) {
+            ASSERT_FALSE(remove_file(pet_path("Rex.pet")));
+        }
+
+        const Loaded game = loaded();
+        EXPECT_EQ(game.notices, c.notices);
+        EXPECT_EQ(game.household.supplies.money, c.money);
+        std::vector<uint64_t> ids{1};
+        if (c.second_pet) ids.push_back(2);
+        EXPECT_EQ(ids_of(game.household), ids);
     }
 }
 
