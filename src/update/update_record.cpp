@@ -16,12 +16,14 @@ void add_pair(std::string& text, std::string_view key, std::string_view name,
     text.append(key).append("=").append(name).append("\t").append(kept).append("\n");
 }
 
-std::optional<SetFile> pair_of(std::string_view value, bool kept_needed) {
+// The second may be empty: a file the update added, or a program that is
+// back under its name while the rest of the set still goes back.
+std::optional<SetFile> pair_of(std::string_view value) {
     const size_t tab = value.find('\t');
     if (tab == std::string_view::npos) return std::nullopt;
     SetFile pair{std::string(value.substr(0, tab)), std::string(value.substr(tab + 1))};
     if (!fits_record(pair.name)) return std::nullopt;
-    if ((kept_needed || !pair.kept.empty()) && !fits_record(pair.kept)) return std::nullopt;
+    if (!pair.kept.empty() && !fits_record(pair.kept)) return std::nullopt;
     return pair;
 }
 
@@ -31,14 +33,14 @@ bool read_line(std::string_view line, UpdateRecord& record) {
     const std::string_view key = line.substr(0, equals);
     const std::string_view value = line.substr(equals + 1);
     if (key == "program" && !has_set(record)) {
-        auto pair = pair_of(value, true);
+        auto pair = pair_of(value);
         if (!pair) return false;
         record.program = std::move(pair->name);
         record.kept_program = std::move(pair->kept);
         return true;
     }
     if (key == "file" && has_set(record)) {
-        auto pair = pair_of(value, false);
+        auto pair = pair_of(value);
         if (!pair) return false;
         record.files.push_back(std::move(*pair));
         return true;

@@ -19,6 +19,8 @@ namespace tw {
 struct SetFile {
     std::string name;  // a file the update put in
     std::string kept;  // where the file it replaced waits; empty when there was none
+
+    bool operator==(const SetFile&) const = default;
 };
 
 struct UpdateRecord {

@@ -146,6 +146,31 @@ TEST_F(KeptSet, ThePlayersFilesNamedLikeKeptOnesAreLeftAlone) {
     }
 }
 
+// A file of the player's at the record's name isn't a record: no start
+// reads anything into it, and no update writes over it.
+TEST_F(KeptSet, APlayersFileAtTheRecordsNameIsLeftAlone) {
+    write(own_.program + ".update", "my notes on the update");
+    start();
+    const auto failed = put_in();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text, "The update couldn't be saved in this program's folder.");
+    start();
+    Files expected = old_set_;
+    expected["/Tailwick.exe.update"] = "my notes on the update";
+    EXPECT_EQ(files(), expected);
+}
+
+// The old copy puts its set back while a sync tool holds one file's place:
+// the rest goes back at once, and that file at the next start.
+TEST_F(KeptSet, AFileThatCantGoBackYetGoesBackAtTheNextStart) {
+    ASSERT_FALSE(put_in());
+    fail_file_step_for_test(FileStep::replace, 1);  // the program moves back, the next file doesn't
+    EXPECT_EQ(put_back(), PutBack::done);
+    EXPECT_NE(files(), old_set_);
+    start();
+    EXPECT_EQ(files(), old_set_);
+}
+
 // An antivirus or sync tool holds a kept file for a while as the new version
 // cleans up: a few tries fail, or every try of this start.
 TEST_F(KeptSet, AKeptFileThatCantBeDeletedNeverBringsTheOldSetBack) {
