@@ -69,7 +69,7 @@ std::atomic<bool> sounds_may_go_on{false};
 // Holds the copy of the sounds file back, as a large one would take long
 // (the fifth file staged in the work folder, after the documents).
 void hold_the_sounds_copy(FileCall call, const std::string& path) {
-    if (call != FileCall::create || !path.ends_with("staged/4")) return;
+    if (call != FileCall::create || !path.ends_with(join_path("staged", "4"))) return;
     copying_sounds = true;
     (void)test::wait_until([] { return sounds_may_go_on.load(); });
 }
