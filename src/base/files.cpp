@@ -28,6 +28,10 @@ void fail_file_step_for_test(FileStep step, int skip, int times) {
     injected = {true, step, skip, times};
 }
 
+void clear_file_failure_for_test() {
+    injected = {};
+}
+
 std::optional<std::string> injected_file_failure(FileStep step) {
     if (!injected.armed || injected.step != step) return std::nullopt;
     if (injected.skip > 0) {

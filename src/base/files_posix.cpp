@@ -118,6 +118,9 @@ ListFolderResult list_folder(const std::string& path) {
 
 std::optional<std::string> remove_file(const std::string& path) {
     before_file_call(FileCall::remove, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::remove)) {
+        return failure;
+    }
     if (::unlink(path.c_str()) != 0) return error_text(errno);
     return std::nullopt;
 }

@@ -155,6 +155,9 @@ ListFolderResult list_folder(const std::string& path) {
 
 std::optional<std::string> remove_file(const std::string& path) {
     before_file_call(FileCall::remove, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::remove)) {
+        return failure;
+    }
     const std::wstring wide = to_utf16(path);
     clear_read_only(wide);
     if (!DeleteFileW(wide.c_str())) return last_error_text();

@@ -98,16 +98,18 @@ bool become_the_only_copy() {
     return false;
 }
 
-// This copy's window is up. An old copy waiting for it leaves now, and only
-// now does its program file go: had this one not come up, the old copy would
-// have taken its name back and gone on.
+// This copy's window is up: the update's set becomes its own, an old copy
+// waiting for it leaves, and only now does its program file go: had this one
+// not come up, the old copy would have taken its name back and gone on. An
+// old copy that gave up on this one first has put the set back: it gets no
+// sign, and it ends this copy.
 void now_running() {
+    const TakeOver taken = clean_up_after_update();
     if (old_copy_waiting) {
-        SetEvent(old_copy_waiting);
+        if (taken != TakeOver::refused) SetEvent(old_copy_waiting);
         CloseHandle(old_copy_waiting);
         old_copy_waiting = nullptr;
     }
-    clean_up_after_update();
 }
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

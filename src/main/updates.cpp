@@ -76,12 +76,10 @@ HANDLE start_new_program(const std::string& program, std::string& error) {
     return started.hProcess;
 }
 
-// The running program takes its file's name back and says why the new one
-// couldn't be started; `remember` when the new version was at fault.
-void go_on_without(App& app, const std::string& program, std::string_view reason, bool remember,
-                   bool said) {
-    const PutBack put_back =
-        put_back_old_program(program_swaps(), program, own_files_of(program).folder);
+// Says why the new program couldn't be started, once the running one took
+// its file's name back (or not); `remember` when the new version was at fault.
+void tell_put_back(App& app, const std::string& program, std::string_view reason,
+                   const PutBackOutcome& put_back, bool remember, bool said) {
     UpdateStep step;
     {
         GameBorrow game{app};
@@ -89,6 +87,15 @@ void go_on_without(App& app, const std::string& program, std::string_view reason
         step = after_failed_start(*game.game, reason, put_back, file_name_of(program), remember);
     }
     if (said) carry_out(app, std::move(step));
+}
+
+// No new program runs: the running one takes its file's name back and says why.
+void go_on_without(App& app, const std::string& program, std::string_view reason, bool remember) {
+    PutBackOutcome put_back =
+        put_back_old_program(program_swaps(), program, own_files_of(program).folder);
+    // Only a record gone from under it says so; nothing runs the new file.
+    if (put_back.code == PutBack::taken_over) put_back.code = PutBack::done;
+    tell_put_back(app, program, reason, put_back, remember, true);
 }
 
 // While the new version starts, this copy is out of sight: no key reaches
@@ -117,7 +124,9 @@ void step_back(App& app, const NewVersionWatch& watch) {
         bring_forward(window_of(app, WindowId::main));
 }
 
-// Looks at the new version once and acts on what is seen.
+// Looks at the new version once and acts on what is seen. Giving up on it
+// is settled under the update set's lock: a new version that took its set
+// over in the meantime is up after all, and is neither ended nor put back.
 NewVersionStart settle_new_version(App& app, bool leaving) {
     NewVersionWatch& watch = *app.new_version;
     NewVersionSeen seen;
@@ -127,12 +136,19 @@ NewVersionStart settle_new_version(App& app, bool leaving) {
     seen.session_ending = app.session_ending;
     seen.waited =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - watch.began).count();
-    const NewVersionStart start = judge_new_version(seen);
+    NewVersionStart start = judge_new_version(seen);
     if (start == NewVersionStart::waiting) return start;
     const NewVersionRow& row = new_version_row(start);
-    if (row.end_it) {
-        TerminateProcess(watch.process, 1);
-        WaitForSingleObject(watch.process, new_program_end_wait_ms);
+    PutBackOutcome put_back;
+    if (start != NewVersionStart::up) {
+        put_back = put_back_old_program(program_swaps(), watch.program,
+                                        own_files_of(watch.program).folder, [&] {
+                                            if (!row.end_it) return;
+                                            TerminateProcess(watch.process, 1);
+                                            WaitForSingleObject(watch.process,
+                                                                new_program_end_wait_ms);
+                                        });
+        if (put_back.code == PutBack::taken_over) start = NewVersionStart::up;
     }
     CloseHandle(watch.process);
     CloseHandle(watch.up_sign);
@@ -147,7 +163,7 @@ NewVersionStart settle_new_version(App& app, bool leaving) {
     step_back(app, ended);
     // Nothing is said of an end that wasn't the version's: the player is
     // leaving, or Windows is ending the session.
-    go_on_without(app, ended.program, row.reason, row.remember, !row.reason.empty());
+    tell_put_back(app, ended.program, row.reason, put_back, row.remember, !row.reason.empty());
     return start;
 }
 
@@ -182,13 +198,13 @@ void restart_after_update(App& app, const InstallOutcome& installed) {
     std::string error;
     HANDLE sign = make_up_sign(folder, error);
     if (!sign) {
-        go_on_without(app, program, error, false, true);
+        go_on_without(app, program, error, false);
         return;
     }
     HANDLE process = start_new_program(program, error);
     if (!process) {
         CloseHandle(sign);
-        go_on_without(app, program, error, true, true);
+        go_on_without(app, program, error, true);
         return;
     }
     NewVersionWatch watch{process, sign, program, std::chrono::steady_clock::now(), {}};

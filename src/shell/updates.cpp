@@ -133,10 +133,10 @@ std::string offer_change_log(const UpdateInfo& offer) {
     return change_log_since(normalize_update_text(offer.change_log), running_version);
 }
 
-std::string restart_failed_text(std::string_view error, PutBack put_back,
+std::string restart_failed_text(std::string_view error, const PutBackOutcome& put_back,
                                 std::string_view program_name) {
     error = without_full_stop(error);
-    if (put_back == PutBack::done) {
+    if (put_back.code != PutBack::failed) {
         return fill(
             "The new version couldn't be started: {}. The update couldn't be used, so this "
             "version goes on.",
@@ -147,7 +147,7 @@ std::string restart_failed_text(std::string_view error, PutBack put_back,
         "The new version couldn't be started: {}. This version goes on, but its program "
         "file couldn't be put back: it is \"{}\" in the game's folder. Rename it to \"{}\" "
         "before starting Tailwick again.",
-        {std::string(error), old_file_path(program_name), std::string(program_name)});
+        {std::string(error), put_back.kept_program, std::string(program_name)});
 }
 
 NewVersionStart judge_new_version(const NewVersionSeen& seen) {
@@ -167,7 +167,8 @@ const NewVersionRow& new_version_row(NewVersionStart start) {
     return new_version_rows[static_cast<size_t>(start)];
 }
 
-UpdateStep after_failed_start(GameState& game, std::string_view reason, PutBack put_back,
+UpdateStep after_failed_start(GameState& game, std::string_view reason,
+                              const PutBackOutcome& put_back,
                               std::string_view program_name, bool remember) {
     UpdateStep step;
     if (remember) {

@@ -77,7 +77,7 @@ std::string offer_change_log(const UpdateInfo& offer);
 
 // Said when the new program file was put in place but couldn't be started,
 // after the running one was put back (or not) under the program's file name.
-std::string restart_failed_text(std::string_view error, PutBack put_back,
+std::string restart_failed_text(std::string_view error, const PutBackOutcome& put_back,
                                 std::string_view program_name);
 
 // After an update the running copy starts the new program and stays, out
@@ -127,7 +127,8 @@ const NewVersionRow& new_version_row(NewVersionStart start);
 // running one was put back (or not): the text, said and listed. A version at
 // fault is remembered in the settings, saved at once; a failing save is told
 // as any settings save is, and the version is still passed over in this run.
-UpdateStep after_failed_start(GameState& game, std::string_view reason, PutBack put_back,
+UpdateStep after_failed_start(GameState& game, std::string_view reason,
+                              const PutBackOutcome& put_back,
                               std::string_view program_name, bool remember);
 
 }  // namespace tw

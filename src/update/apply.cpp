@@ -9,6 +9,8 @@
 #include "update/kept_aside.h"
 #include "update/process.h"
 #include "update/program_swap.h"
+#include "update/set_lock.h"
+#include "update/update_record.h"
 
 namespace tw {
 
@@ -45,34 +47,10 @@ bool made_real_folder(const std::string& path) {
     return !make_folders(path) && entry_kind(path) == EntryKind::folder;
 }
 
-// What each replaces is kept aside until the new version is up.
-void copy_documents_and_sounds(const std::string& from, const std::string& to) {
-    for (std::string_view name : update_documents) {
-        put_in_keeping_aside(join_path(from, name), join_path(to, name));
-    }
-    const std::string sounds = join_path(from, sounds_folder_name);
-    if (entry_kind(sounds) != EntryKind::folder) return;
-    const auto entries = read_folder_entries(sounds);
-    if (!entries) return;
-    const std::string target = join_path(to, sounds_folder_name);
-    if (!made_real_folder(target)) return;
-    for (const FolderEntry& entry : *entries) {
-        if (entry.kind == EntryKind::file) {
-            put_in_keeping_aside(join_path(sounds, entry.name), join_path(target, entry.name));
-        }
-    }
-}
-
-// The program file must never go missing: when neither the new file nor the
-// old one could be moved into place, the ".old" copy is copied back.
-std::optional<UpdateMessage> swap_program_files(const std::string& program,
-                                                const std::string& new_program) {
-    const std::string old = old_file_path(program);
-    (void)remove_file(old);
-    if (rename_file(program, old)) return UpdateMessage{"The program file couldn't be replaced."};
-    if (!rename_file(new_program, program)) return std::nullopt;
-    if (rename_file(old, program)) (void)copy_plain_file(old, program);
-    return UpdateMessage{"The new program file couldn't be put in place."};
+// The program file's own name, without its folder.
+std::string file_name_of(std::string_view path) {
+    const size_t slash = path.find_last_of(separators);
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes,
@@ -258,14 +236,9 @@ std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const
                                                       const std::string& new_program) {
     const auto swapping = begin_program_swap(swaps);
     if (!swapping) return UpdateMessage{"Tailwick was closing, so the new version wasn't put in."};
-    // The documents go first: until the program file is swapped, a set kept
-    // aside is the running program's, and a start after a crash restores it.
-    copy_documents_and_sounds(folder_of_path(new_program), own.folder);
-    if (auto failed = swap_program_files(own.program, new_program)) {
-        put_back_kept(own.folder);
-        return failed;
-    }
-    return std::nullopt;
+    const UpdateSetLock lock = lock_update_set(own.folder);
+    return put_set_in(own.folder, file_name_of(own.program), new_program,
+                      join_path(own.folder, work_folder_name));
 }
 
 InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
@@ -296,49 +269,46 @@ InstallOutcome download_and_apply_update(const UpdateInfo& info) {
 // A work folder left by a quit in the middle can hold thousands of folders
 // that take many seconds to remove: that runs beside the game, whose window
 // opens at once, and an update or the sounds job waits for it by the work
-// folder's lock. The ".old" file goes under the same lock, so it is gone
-// before an update can move the running program there. A game that ends
-// meanwhile leaves the rest to the next start.
-// The kept files go before the previous program file: were this stopped
-// between the two, the next start still knows they are the new version's.
-// A set-aside program still run by a stray start stays for a later start.
-void clean_up_after_update_at(const OwnFiles& own) {
+// folder's lock. The leftovers go under the same lock, so they are gone
+// (or still recorded) before an update can keep anything aside again. A
+// game that ends meanwhile leaves the rest to the next start.
+void finish_clean_up(const OwnFiles& own, std::chrono::milliseconds retry_pause) {
+    const auto lock = lock_work_folder();
+    (void)remove_tree(join_path(own.folder, work_folder_name));
+    drop_leftovers(own.folder, record_path(own.program), retry_pause);
+}
+
+TakeOver take_over_update(const OwnFiles& own) {
+    const UpdateSetLock lock = lock_update_set(own.folder);
+    return take_over_set(own.folder, record_path(own.program));
+}
+
+TakeOver clean_up_after_update_at(const OwnFiles& own) {
+    const TakeOver taken = take_over_update(own);
+    // The set is the old copy's: it may still be putting it back.
+    if (taken == TakeOver::refused) return taken;
     try {
-        std::thread([own] {
-            const auto lock = lock_work_folder();
-            (void)remove_tree(join_path(own.folder, work_folder_name));
-            const std::string old = old_file_path(own.program);
-            if (file_exists(old)) {
-                forget_kept(own.folder);
-                remove_file_retrying(old);
-            }
-            const std::string set_aside = failed_file_path(own.program);
-            if (file_exists(set_aside)) remove_file_retrying(set_aside);
-        }).detach();
+        std::thread([own] { finish_clean_up(own); }).detach();
     } catch (...) {
         // Without a thread everything stays until a later start tries again.
     }
+    return taken;
 }
 
-void clean_up_after_update() {
+TakeOver clean_up_after_update() {
     const auto own = own_exe_and_folder();
-    if (const auto* files = std::get_if<OwnFiles>(&own)) clean_up_after_update_at(*files);
+    if (const auto* files = std::get_if<OwnFiles>(&own)) return clean_up_after_update_at(*files);
+    return TakeOver::nothing;
 }
 
 void restore_cut_update_at(const OwnFiles& own) {
-    if (!file_exists(old_file_path(own.program))) put_back_kept(own.folder);
+    const UpdateSetLock lock = lock_update_set(own.folder);
+    restore_cut_set(own.folder, record_path(own.program));
 }
 
 void restore_cut_update() {
     const auto own = own_exe_and_folder();
     if (const auto* files = std::get_if<OwnFiles>(&own)) restore_cut_update_at(*files);
-}
-
-void remove_file_retrying(const std::string& path) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (!remove_file(path) || !file_exists(path)) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
 }
 
 }  // namespace tw

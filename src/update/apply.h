@@ -1,6 +1,7 @@
 #pragma once
 // Putting a downloaded update in place beside the running program, and
 // tidying up at the next start.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 #include "update/fetch.h"
 #include "update/folders.h"
+#include "update/kept_aside.h"
 #include "update/program_swap.h"
 
 namespace tw {
@@ -72,12 +74,12 @@ std::optional<std::vector<std::string>> find_files(const std::string& folder,
                                                    bool (*wanted)(std::string_view name),
                                                    bool first_only);
 
-// Copies the documents and sounds beside the program, keeping aside what
-// they replace, then moves the running program file to ".old" and puts the
-// new one (found in the unpacked update) in its place; when that fails, the
-// kept files go back. The swap is held all the while: a game ending
-// meanwhile waits until the new version is whole, never leaving it with the
-// old sounds.
+// Puts the documents and sounds in beside the program, keeping aside what
+// they replace, then moves the running program file aside and puts the new
+// one (found in the unpacked update) in its place; when any of it fails, the
+// whole set goes back and the message says why. The swap is held all the
+// while: a game ending meanwhile waits until the new version is whole,
+// never leaving it with the old sounds.
 std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const OwnFiles& own,
                                                       const std::string& new_program);
 
@@ -91,21 +93,26 @@ InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
 // fetched, checked and put in place.
 InstallOutcome download_and_apply_update(const UpdateInfo& info);
 
-// At start-up, before the sounds are read: files kept aside with no ".old"
-// program beside them were left by an update or a putting back cut short
-// while this program had the name, and it takes them back.
+// At start-up, before the sounds are read: a recorded set whose kept
+// program is gone was left by an update or a putting back cut short while
+// this program had the name, and it takes the set back.
 void restore_cut_update();
 void restore_cut_update_at(const OwnFiles& own);
 
-// Once this program's window is up: the work folder goes; when the previous
-// program file is still there, this is the new version, whose files stay,
-// and what was kept aside goes, then the previous program file. A new
-// program file set aside by putting back goes too. All on a thread of its
-// own that holds the work folder meanwhile.
-void clean_up_after_update();
-void clean_up_after_update_at(const OwnFiles& own);
+// Once this program's window is up: an update's set whose kept program is
+// still there is this version's, the new one's, and becomes its own; what
+// was kept aside is left over to delete. Refused when an old copy put the
+// set back first.
+TakeOver take_over_update(const OwnFiles& own);
 
-// Deletes the file, trying again for a while when it is still held.
-void remove_file_retrying(const std::string& path);
+// The work folder goes, then the recorded leftovers, and the record once
+// they are all gone. Holds the work folder meanwhile.
+void finish_clean_up(const OwnFiles& own,
+                     std::chrono::milliseconds retry_pause = removal_retry_pause);
+
+// Both at start-up, once the window is up: the update is taken over here,
+// and unless that was refused, the clean-up runs on a thread of its own.
+TakeOver clean_up_after_update();
+TakeOver clean_up_after_update_at(const OwnFiles& own);
 
 }  // namespace tw

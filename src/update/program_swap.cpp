@@ -2,16 +2,10 @@
 
 #include "base/files.h"
 #include "update/kept_aside.h"
+#include "update/set_lock.h"
+#include "update/update_record.h"
 
 namespace tw {
-
-std::string old_file_path(std::string_view program) {
-    return std::string(program) + ".old";
-}
-
-std::string failed_file_path(std::string_view program) {
-    return std::string(program) + ".failed";
-}
 
 ProgramSwaps& program_swaps() {
     static ProgramSwaps swaps;
@@ -26,27 +20,21 @@ void end_program_swaps(ProgramSwaps& swaps) {
     close_gate(swaps);
 }
 
-namespace {
-
-bool old_program_back(const std::string& program) {
-    const std::string old = old_file_path(program);
-    if (!rename_file(old, program)) return true;
-    const std::string set_aside = failed_file_path(program);
-    (void)remove_file(set_aside);
-    if (rename_file(program, set_aside)) return false;
-    if (!rename_file(old, program)) return true;
-    (void)rename_file(set_aside, program);
-    return false;
-}
-
-}  // namespace
-
-PutBack put_back_old_program(ProgramSwaps& swaps, const std::string& program,
-                             const std::string& folder) {
+PutBackOutcome put_back_old_program(ProgramSwaps& swaps, const std::string& program,
+                                    const std::string& folder,
+                                    const std::function<void()>& before_moving) {
     const auto swapping = begin_program_swap(swaps);
-    if (!swapping || !old_program_back(program)) return PutBack::failed;
-    put_back_kept(folder);
-    return PutBack::done;
+    const UpdateSetLock lock = lock_update_set(folder);
+    const std::string record_file = record_path(program);
+    FoundRecord found = read_record(record_file);
+    if (found.found != RecordFound::ours || !has_set(found.record)) return {PutBack::taken_over, {}};
+    UpdateRecord& record = found.record;
+    if (!swapping) return {PutBack::failed, record.kept_program};
+    if (before_moving) before_moving();
+    if (put_set_back(folder, record_file, record, true) == SetBack::program_stays_new) {
+        return {PutBack::failed, record.kept_program};
+    }
+    return {PutBack::done, {}};
 }
 
 }  // namespace tw

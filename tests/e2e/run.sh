@@ -1395,6 +1395,108 @@ test_the_window_opens_while_a_large_work_folder_is_removed() {
   close_the_game "$pid"
 }
 
+# A good update by itself, put in by the game of FOLDER: the old copy quits,
+# the new one tells what is new and, once it has cleaned up (its kept files
+# and the previous program gone), is closed. The update doubles go with it,
+# so later starts don't update again.
+good_update_by_itself() {
+  start_game "$1"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$1" "Tailwick was updated. Starting the new version..." "$patience"
+  ends "$pid" || problems+=("the old copy didn't quit after the update")
+  check "what's new" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown
+  check "new program in place" "$(tail -c 8 "$1/Tailwick.exe")" NEW-COPY
+  within test ! -e "$1/Tailwick.exe.old" || problems+=("the previous program wasn't removed")
+}
+close_the_new_version() {
+  drive keys "${new_version[@]}" enter
+  drive close "${main[@]}"
+  check_within "new copy ended" 0 drive count "${main[@]}"
+}
+# The files of the folder but the game's saves and the speech log.
+game_files_in() {
+  (cd "$1" && find . -type f ! -path './My pets/*' ! -name Settings.txt ! -name speech.log | sort | tr '\n' ' ')
+}
+# alpha 9's sounds archive, README and bark, byte for byte, with nothing
+# kept aside beside them: new_set_is_whole FOLDER [OTHER FILES...]
+new_set_is_whole() {
+  local name
+  for name in sounds.dat README.txt Sounds/bark.wav; do
+    cmp -s "$work/alpha-9-files/$name" "$1/$name" || problems+=("$name isn't alpha 9's")
+  done
+  check "files after the update" "$(game_files_in "$1")" \
+    "$(printf './%s\n' "Change log.txt" README.txt Sounds/bark.wav Tailwick.exe nvdaControllerClient.dll sounds.dat "${@:2}" | sort | tr '\n' ' ')"
+}
+
+# The player keeps a bark of their own and, beside it, the one before it as
+# "bark.wav.old", as an update's kept files were once named. A start and a
+# good update that brings a bark of its own leave that file as it was.
+test_the_players_old_bark_stays_through_a_start_and_an_update() {
+  local folder
+  folder=$(one_dog_game players-bark)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  mkdir -p "$folder/Sounds"
+  printf 'RIFF the bark the player likes' >"$folder/Sounds/bark.wav"
+  printf 'RIFF the bark before it' >"$folder/Sounds/bark.wav.old"
+  cp "$folder/Sounds/bark.wav" "$work/players-bark"
+  cp "$folder/Sounds/bark.wav.old" "$work/players-old-bark"
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  close_the_game "$pid"
+  cmp -s "$work/players-bark" "$folder/Sounds/bark.wav" || problems+=("a start changed the player's bark.wav")
+  cmp -s "$work/players-old-bark" "$folder/Sounds/bark.wav.old" ||
+    problems+=("a start changed the player's bark.wav.old")
+
+  install_update_doubles
+  old_and_new_files "$folder"
+  publish_alpha_9
+  good_update_by_itself "$folder"
+  within test ! -e "$folder/Tailwick.exe.update" || problems+=("the update's record wasn't removed")
+  cmp -s "$work/players-old-bark" "$folder/Sounds/bark.wav.old" ||
+    problems+=("the update changed the player's bark.wav.old")
+  new_set_is_whole "$folder" Sounds/bark.wav.old
+  close_the_new_version
+  rm -rf "$work/alpha-9-files"
+  remove_update_doubles
+}
+
+# An antivirus or sync tool holds the kept sounds archive from the moment it
+# is kept aside until the new version has given up deleting it. The next
+# start finishes the clean-up; neither it nor the start after it brings the
+# old archive back under the new program.
+test_a_kept_file_held_while_the_new_version_cleans_up_goes_at_a_later_start() {
+  local folder
+  folder=$(one_dog_game held-kept)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  old_and_new_files "$folder"
+  publish_alpha_9
+  rm -f "$work/release-held-kept"
+  (cd "$folder" && exec wine "$driver" hold sounds.dat.old ../../release-held-kept "$patience_ms" \
+    >"$work/held-kept" 2>/dev/null) &
+  local holder=$!
+  game_pids+=("$holder")
+  good_update_by_itself "$folder"
+  grep -qx held "$work/held-kept" || problems+=("sounds.dat.old wasn't held")
+  [ -e "$folder/sounds.dat.old" ] || problems+=("the held sounds.dat.old went while it was held")
+  close_the_new_version
+  : >"$work/release-held-kept"
+  ends "$holder" || problems+=("the holder still runs")
+  remove_update_doubles
+  local round pid
+  for round in 1 2; do
+    start_game "$folder"
+    pid=$started
+    check "main window, start $round" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+    within test ! -e "$folder/Tailwick.exe.update" || problems+=("the update's record is still there")
+    close_the_game "$pid"
+    new_set_is_whole "$folder"
+  done
+  rm -rf "$work/alpha-9-files"
+}
+
 # Whether a curl double runs: "held" or "none".
 curl_runs() { drive named 'Local\tailwick-curl-runs'; }
 
@@ -1432,7 +1534,9 @@ tests+=(test_a_new_version_is_offered_downloaded_and_started
   test_a_new_version_that_ends_at_once_is_put_back_and_not_put_in_again
   test_a_second_start_of_a_new_version_too_slow_leaves_the_old_game_whole
   test_quitting_while_a_new_version_starts_puts_the_game_back test_quitting_during_a_check_ends_curl
-  test_the_window_opens_while_a_large_work_folder_is_removed)
+  test_the_window_opens_while_a_large_work_folder_is_removed
+  test_the_players_old_bark_stays_through_a_start_and_an_update
+  test_a_kept_file_held_while_the_new_version_cleans_up_goes_at_a_later_start)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---
 # Root writes anywhere, whatever a folder's mode says; for root the folder is
 # replaced by a file of that name, which no save can get past either.

@@ -34,9 +34,11 @@
 //                                                TOLERANCE of that colour in every channel
 //   twdrive hold   FILE UNTIL MILLISECONDS       holds FILE open, as a sync tool or a virus
 //                                                scanner does, so that no other file can be
-//                                                moved onto it, until the file UNTIL exists
-//                                                or the time is up; prints "held" once it
-//                                                holds it
+//                                                moved onto it and it can't be deleted, until
+//                                                the file UNTIL exists or the time is up;
+//                                                prints "held" once it holds it. A FILE not
+//                                                there yet is opened the moment it appears,
+//                                                as a scanner looks at a file just made
 // CLASS or TITLE "-" matches any.
 #include <windows.h>
 
@@ -312,18 +314,23 @@ int usage() {
 
 int hold(int argc, char** argv) {
     if (argc < 5) return usage();
-    HANDLE file =
-        CreateFileW(widen(argv[2]).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring path = widen(argv[2]);
+    const std::wstring until = widen(argv[3]);
+    const DWORD limit = static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10));
+    const DWORD start = GetTickCount();
+    HANDLE file = INVALID_HANDLE_VALUE;
+    while (GetTickCount() - start < limit) {
+        file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) break;
+        Sleep(1);
+    }
     if (file == INVALID_HANDLE_VALUE) {
         std::fputs("can't open the file\n", stderr);
         return 1;
     }
     std::printf("held\n");
     std::fflush(stdout);
-    const std::wstring until = widen(argv[3]);
-    const DWORD limit = static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10));
-    const DWORD start = GetTickCount();
     while (GetFileAttributesW(until.c_str()) == INVALID_FILE_ATTRIBUTES &&
            GetTickCount() - start < limit) {
         Sleep(50);

@@ -618,10 +618,10 @@ TEST(SystemReasonInALine, EndsInOneFullStop) {
         {"the clock's save, where the reason ends the line", clock_line(failure("Access denied.")),
          "The game couldn't be saved: Rex's file couldn't be written (Access denied.)"},
         {"a new version not started, put back",
-         restart_failed_text("Access denied.", PutBack::done, "Tailwick.exe"),
+         restart_failed_text("Access denied.", {PutBack::done, {}}, "Tailwick.exe"),
          restarted + "The update couldn't be used, so this version goes on."},
         {"a new version not started, not put back",
-         restart_failed_text("Access denied.", PutBack::failed, "Tailwick.exe"),
+         restart_failed_text("Access denied.", {PutBack::failed, "Tailwick.exe.old"}, "Tailwick.exe"),
          restarted + "This version goes on, but its program file couldn't be put back: it is "
                      "\"Tailwick.exe.old\" in the game's folder. Rename it to \"Tailwick.exe\" "
                      "before starting Tailwick again."},

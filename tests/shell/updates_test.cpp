@@ -205,18 +205,18 @@ TEST(Updates, OfferWindowText) {
 TEST(Updates, RestartFailureSaysWhichVersionGoesOn) {
     const struct {
         std::string_view error;
-        PutBack put_back;
+        PutBackOutcome put_back;
         std::string_view said;
     } cases[] = {
-        {"Bad EXE format for Tailwick.exe.", PutBack::done,
+        {"Bad EXE format for Tailwick.exe.", {PutBack::done, {}},
          "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update "
          "couldn't "
          "be used, so this version goes on."},
-        {"Bad EXE format for Tailwick.exe", PutBack::done,
+        {"Bad EXE format for Tailwick.exe", {PutBack::done, {}},
          "The new version couldn't be started: Bad EXE format for Tailwick.exe. The update "
          "couldn't "
          "be used, so this version goes on."},
-        {"Access denied.", PutBack::failed,
+        {"Access denied.", {PutBack::failed, "Tailwick.exe.old"},
          "The new version couldn't be started: Access denied. This version goes on, but its "
          "program "
          "file couldn't be put back: it is \"Tailwick.exe.old\" in the game's folder. Rename it to "
@@ -359,7 +359,7 @@ TEST(Updates, EachFailedStartSaysWhyAndOnlyTheVersionsFaultIsRemembered) {
         EXPECT_EQ(row.end_it, c.end_it) << int(c.start);
         EXPECT_EQ(row.remember, c.remember) << int(c.start);
         if (!c.said.empty()) {
-            EXPECT_EQ(restart_failed_text(row.reason, PutBack::done, "Tailwick.exe"), c.said);
+            EXPECT_EQ(restart_failed_text(row.reason, {PutBack::done, {}}, "Tailwick.exe"), c.said);
         }
     }
     EXPECT_FALSE(new_version_row(S::up).end_it);
@@ -380,7 +380,7 @@ TEST_F(FailedStart, TheVersionIsRememberedAcrossStarts) {
     put_in_alpha_9();
     const NewVersionRow& row = new_version_row(NewVersionStart::ended_early);
     const UpdateStep step =
-        after_failed_start(game, row.reason, PutBack::done, "Tailwick.exe", row.remember);
+        after_failed_start(game, row.reason, {PutBack::done, {}}, "Tailwick.exe", row.remember);
     EXPECT_EQ(step.speak, step.list);
     EXPECT_TRUE(step.speak.starts_with("The new version couldn't be started: it closed"));
     EXPECT_TRUE(save_result_lines(game).empty()) << "the settings were saved";
@@ -401,7 +401,7 @@ TEST_F(FailedStart, TheVersionIsRememberedAcrossStarts) {
 TEST_F(FailedStart, GivingUpForgetsNothingAndWritesNothing) {
     put_in_alpha_9();
     const NewVersionRow& row = new_version_row(NewVersionStart::given_up);
-    (void)after_failed_start(game, row.reason, PutBack::done, "Tailwick.exe", row.remember);
+    (void)after_failed_start(game, row.reason, {PutBack::done, {}}, "Tailwick.exe", row.remember);
     EXPECT_EQ(game.settings.failed_version, "");
     EXPECT_FALSE(file_exists(settings_path(root_)));
     EXPECT_TRUE(after_update_check(game, alpha_9()).download);
@@ -413,7 +413,7 @@ TEST_F(FailedStart, ASettingsSaveThatFailsIsToldAndTheRunStillPassesTheVersionOv
     ASSERT_FALSE(make_folders(settings_path(root_)));
     put_in_alpha_9();
     game.updater.pending_update = alpha_9();  // a check during the download kept it waiting
-    (void)after_failed_start(game, "Bad EXE format for Tailwick.exe.", PutBack::done,
+    (void)after_failed_start(game, "Bad EXE format for Tailwick.exe.", {PutBack::done, {}},
                              "Tailwick.exe", true);
     const Lines told = save_result_lines(game);
     ASSERT_EQ(told.size(), 1u);

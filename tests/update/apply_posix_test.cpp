@@ -15,6 +15,7 @@
 #include "save/temp_folder.h"
 #include "update/apply.h"
 #include "update/process.h"
+#include "update/update_record.h"
 #include "update/zip_writer.h"
 #include "wait_until.h"
 
@@ -121,7 +122,7 @@ TEST_F(ApplyPosix, OnlyTheProgramUpdatesItAlone) {
     EXPECT_EQ(game("Tailwick.exe"), "new");
     const auto entries = read_folder_entries(own_.folder);
     ASSERT_TRUE(entries);
-    EXPECT_EQ(entries->size(), 2u);  // the program and its ".old"
+    EXPECT_EQ(entries->size(), 3u);  // the program, its ".old" and the update's record
 }
 
 TEST_F(ApplyPosix, ArchivesWithoutExactlyOneProgramAreRefused) {
@@ -134,7 +135,8 @@ TEST_F(ApplyPosix, ArchivesWithoutExactlyOneProgramAreRefused) {
         const auto result = apply_update_at(own_, archive);
         ASSERT_TRUE(std::holds_alternative<UpdateMessage>(result));
         EXPECT_EQ(game("Tailwick.exe"), "old program");
-        EXPECT_FALSE(file_exists(old_file_path(own_.program)));
+        EXPECT_FALSE(file_exists(own_.program + ".old"));
+        EXPECT_FALSE(file_exists(own_.program + ".update"));
         EXPECT_TRUE(work_folder_gone());
     }
     EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, archives[0])).text, wrong_contents);
@@ -229,12 +231,17 @@ TEST_F(ApplyPosix, BuildFolderIsNeverUpdated) {
     EXPECT_TRUE(is_build_folder("C:\\src\\Tailwick\\build\\windows\\target"));
 }
 
-TEST_F(ApplyPosix, HeldOldFileLeavesTheProgramAsItWas) {
-    // A folder in the way of the ".old" name can be neither deleted nor replaced.
-    write(join_path(old_file_path(own_.program), "held"), "x");
-    EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, zip_of({{"Tailwick.exe", "new"}}))).text,
-              "The program file couldn't be replaced.");
-    EXPECT_EQ(game("Tailwick.exe"), "old program");
+// Whatever has the ".old" name, a file or a folder, isn't the updater's:
+// the running program is kept aside under a name nothing has.
+TEST_F(ApplyPosix, WhatHasTheOldNameIsLeftAlone) {
+    write(join_path(own_.program + ".old", "held"), "x");
+    write(own_.program + ".old2", "the player's copy");
+    EXPECT_EQ(std::get<std::string>(apply_update_at(own_, zip_of({{"Tailwick.exe", "new"}}))),
+              own_.program);
+    EXPECT_EQ(game("Tailwick.exe"), "new");
+    EXPECT_EQ(game("Tailwick.exe.old3"), "old program");
+    EXPECT_EQ(game("Tailwick.exe.old/held"), "x");
+    EXPECT_EQ(game("Tailwick.exe.old2"), "the player's copy");
     EXPECT_TRUE(work_folder_gone());
 }
 
@@ -245,7 +252,8 @@ TEST_F(ApplyPosix, ProgramNeverGoesMissingWhenNeitherMoveWorks) {
         {2, "the move back fails too: the old one is copied back"},
     };
     for (const auto& [failures, what] : cases) {
-        fail_file_step_for_test(FileStep::replace, 1, failures);
+        // After the record's and the running program's moves.
+        fail_file_step_for_test(FileStep::replace, 2, failures);
         EXPECT_EQ(std::get<UpdateMessage>(apply_update_at(own_, zip)).text,
                   "The new program file couldn't be put in place.")
             << what;
@@ -305,12 +313,17 @@ TEST_F(ApplyPosix, UpdateWaitsWhileTheSoundsJobHasTheWorkFolder) {
 }
 
 TEST_F(ApplyPosix, NextStartRemovesTheWorkFolderAndTheOldProgram) {
-    write(old_file_path(own_.program), "old");
+    write(own_.program + ".old", "old");
+    UpdateRecord record;
+    record.leftovers = {"Tailwick.exe.old"};
+    ASSERT_TRUE(store_record(own_.program + ".update", record));
     write(join_path(join_path(own_.folder, work_folder_name), "unpacked/x"), "left over");
     make_deep_folders(join_path(join_path(own_.folder, work_folder_name), "unpacked/deep"));
     clean_up_after_update_at(own_);
     EXPECT_TRUE(test::wait_until([&] { return work_folder_gone(); }));
-    EXPECT_TRUE(test::wait_until([&] { return !file_exists(old_file_path(own_.program)); }));
+    EXPECT_TRUE(test::wait_until([&] {
+        return !file_exists(own_.program + ".old") && !file_exists(own_.program + ".update");
+    }));
     EXPECT_EQ(game("Tailwick.exe"), "old program");
 }
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <thread>
 
 #include "base/files.h"
 #include "save/temp_folder.h"
-#include "update/kept_aside.h"
 #include "update/program_swap.h"
 #include "wait_until.h"
 
@@ -66,9 +66,10 @@ protected:
 std::atomic<bool> copying_sounds{false};
 std::atomic<bool> sounds_may_go_on{false};
 
-// Holds the copy of the sounds file back, as a large one would take long.
+// Holds the copy of the sounds file back, as a large one would take long
+// (the fifth file staged in the work folder, after the documents).
 void hold_the_sounds_copy(FileCall call, const std::string& path) {
-    if (call != FileCall::create || !path.ends_with(saving_path("sounds.dat"))) return;
+    if (call != FileCall::create || !path.ends_with(join_path("staged", "4"))) return;
     copying_sounds = true;
     (void)test::wait_until([] { return sounds_may_go_on.load(); });
 }
@@ -104,67 +105,59 @@ TEST_F(ApplySteps, NothingIsPutInOnceTheGameIsEnding) {
     EXPECT_EQ(failed->text, "Tailwick was closing, so the new version wasn't put in.");
     EXPECT_EQ(game("Tailwick.exe"), "old program");
     EXPECT_EQ(game("sounds.dat"), "old sounds");
-    EXPECT_FALSE(file_exists(old_file_path(own_.program)));
+    EXPECT_FALSE(file_exists(own_.program + ".old"));
 }
 
 // Putting back restored only the program: the old one ran beside the new
 // version's sounds archive and documents. However the new version fails,
 // the folder is again, byte for byte, what it was before the update.
 TEST_F(ApplySteps, PuttingBackRestoresTheWholeSet) {
-    enum class Failure : uint8_t { didnt_take_over, a_stray_start_runs_the_new_file, swap_refused };
-    for (const Failure failure :
-         {Failure::didnt_take_over, Failure::a_stray_start_runs_the_new_file,
-          Failure::swap_refused}) {
+    enum class Failure : uint8_t { didnt_take_over, a_stray_start_runs_the_new_file };
+    for (const Failure failure : {Failure::didnt_take_over, Failure::a_stray_start_runs_the_new_file}) {
         SCOPED_TRACE(int(failure));
-        (void)remove_file(failed_file_path(own_.program));
         write(new_program_, "new program");  // the last round moved it
         const auto before = files();
         ProgramSwaps swaps;
-        if (failure == Failure::swap_refused) {
-            // A folder in the way of the ".old" name can be neither deleted nor replaced.
-            write(join_path(old_file_path(own_.program), "held"), "x");
-            const auto failed = put_new_version_in_place(swaps, own_, new_program_);
-            ASSERT_TRUE(failed);
-            EXPECT_EQ(failed->text, "The program file couldn't be replaced.");
-            (void)remove_tree(old_file_path(own_.program));
-        } else {
-            ASSERT_FALSE(put_new_version_in_place(swaps, own_, new_program_));
-            EXPECT_EQ(game("sounds.dat"), "new sounds");
-            EXPECT_EQ(game("Change log.txt"), "new log");
-            EXPECT_EQ(game("Sounds/bark.wav"), "new bark");
-            if (failure == Failure::a_stray_start_runs_the_new_file) {
-                fail_file_step_for_test(FileStep::replace);
-            }
-            EXPECT_EQ(put_back_old_program(swaps, own_.program, own_.folder), PutBack::done);
+        ASSERT_FALSE(put_new_version_in_place(swaps, own_, new_program_));
+        (void)remove_tree(work());
+        EXPECT_EQ(game("sounds.dat"), "new sounds");
+        EXPECT_EQ(game("Change log.txt"), "new log");
+        EXPECT_EQ(game("Sounds/bark.wav"), "new bark");
+        if (failure == Failure::a_stray_start_runs_the_new_file) {
+            fail_file_step_for_test(FileStep::replace);
         }
+        EXPECT_EQ(put_back_old_program(swaps, own_.program, own_.folder).code, PutBack::done);
         auto after = files();
         if (failure == Failure::a_stray_start_runs_the_new_file) {
+            // Set aside until nothing runs it, and recorded until then.
             EXPECT_EQ(after["/Tailwick.exe.failed"], "new program");
             after.erase("/Tailwick.exe.failed");
+            EXPECT_TRUE(after.erase("/Tailwick.exe.update"));
+            finish_clean_up(own_, std::chrono::milliseconds(1));
         }
         EXPECT_EQ(after, before);
-        EXPECT_TRUE(kept_aside_in(own_.folder).empty());
+        EXPECT_EQ(files(), before);
     }
 }
 
 // Once the new version is up its files stay, and what was kept aside goes
-// with the old program file.
+// with the old program file; a file the updater never made, though named
+// like its own, stays.
 TEST_F(ApplySteps, TheNewVersionUpKeepsItsFilesAndDropsTheKeptOnes) {
     ProgramSwaps swaps;
     ASSERT_FALSE(put_new_version_in_place(swaps, own_, new_program_));
-    EXPECT_EQ(kept_aside_in(own_.folder).size(), 5u);
-    write(failed_file_path(own_.program), "an earlier version that couldn't start");
+    write(own_.program + ".failed", "the player's copy of a version that couldn't start");
     restore_cut_update_at(own_);  // the new version's start, before its sounds
     EXPECT_EQ(game("sounds.dat"), "new sounds") << "the new version's start restored the old set";
-    clean_up_after_update_at(own_);
+    EXPECT_EQ(clean_up_after_update_at(own_), TakeOver::taken);
     EXPECT_TRUE(test::wait_until([&] {
-        return !file_exists(old_file_path(own_.program)) &&
-               !file_exists(failed_file_path(own_.program));
+        return !file_exists(own_.program + ".update") && !file_exists(work());
     }));
     const std::map<std::string, std::string> expected{
         {"/Tailwick.exe", "new program"}, {"/sounds.dat", "new sounds"},
         {"/README.txt", "new readme"},    {"/Change log.txt", "new log"},
         {"/Sounds/purr.wav", "new purr"}, {"/Sounds/bark.wav", "new bark"},
+        {"/Tailwick.exe.failed", "the player's copy of a version that couldn't start"},
     };
     EXPECT_EQ(files(), expected);
 }
@@ -172,8 +165,9 @@ TEST_F(ApplySteps, TheNewVersionUpKeepsItsFilesAndDropsTheKeptOnes) {
 // The window opened only once a large work folder was gone; now the start
 // goes on at once and the clean-up waits for whoever has the folder.
 TEST_F(ApplySteps, StartUpCleanUpRunsBesideTheGame) {
+    ProgramSwaps swaps;
+    ASSERT_FALSE(put_new_version_in_place(swaps, own_, new_program_));
     write(join_path(join_path(work(), "unpacked"), "left over"), "x");
-    write(old_file_path(own_.program), "previous program");
     std::atomic<bool> returned{false};
     std::thread start;
     bool kept_while_held = false;
@@ -190,8 +184,8 @@ TEST_F(ApplySteps, StartUpCleanUpRunsBesideTheGame) {
     start.join();
     EXPECT_TRUE(kept_while_held) << "the clean-up didn't wait for the folder's holder";
     EXPECT_TRUE(test::wait_until(
-        [&] { return !file_exists(work()) && !file_exists(old_file_path(own_.program)); }));
-    EXPECT_EQ(game("Tailwick.exe"), "old program");
+        [&] { return !file_exists(work()) && !file_exists(own_.program + ".old"); }));
+    EXPECT_EQ(game("Tailwick.exe"), "new program");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // An update stopped at any file call (a crash, a power cut) while it puts
 // the new version in, puts the old one back, or while the new version drops
-// what was kept aside: the next start finds one version's whole set, never
-// a program beside the other version's sounds or documents.
+// what was kept aside, and a plain start stopped the same way: the next start
+// finds one version's whole set, never a program beside the other version's
+// sounds or documents, and the player's own files named like kept ones
+// exactly as they were.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -15,7 +18,6 @@
 #include "update/apply.h"
 #include "update/kept_aside.h"
 #include "update/program_swap.h"
-#include "wait_until.h"
 
 namespace tw {
 namespace {
@@ -28,8 +30,9 @@ void stop_at_the_chosen_call(FileCall, const std::string&) {
 }
 
 constexpr int ran_whole = 3;  // the child's exit code when no call stopped it
+constexpr std::chrono::milliseconds no_pause{1};
 
-enum class After : uint8_t { put_back, new_version_up };
+enum class After : uint8_t { plain_start, put_back, new_version_up };
 
 class CutUpdate : public TempFolderTest {
 protected:
@@ -65,37 +68,40 @@ protected:
         (void)remove_tree(own_.folder);
         (void)remove_tree(new_);
         lay_out(own_.folder, own_.program, "old");
+        // The player's own files, named as an update's kept ones once were.
+        write(join_path(own_.folder, "Sounds/bark.wav.old"), "the player's old bark");
+        write(join_path(own_.folder, "Sounds/purr.wav.added"), "");
+        write(join_path(own_.folder, "README.txt.old"), "the player's old readme");
         // The new version brings a change log and a sound the old one lacks.
         lay_out(new_, join_path(new_, "Tailwick.exe"), "new");
         write(join_path(new_, "Change log.txt"), "new log");
         write(join_path(new_, "Sounds/bark.wav"), "new bark");
     }
 
-    // The old copy's part, then the outcome; run by a child stopped at its
-    // chosen call.
-    [[noreturn]] void run_update(After after, int stop_at) {
+    // A start of whatever program has the game's name: its early restore,
+    // then, once its window is up, the set taken over and the clean-up.
+    void start() {
+        restore_cut_update_at(own_);
+        if (take_over_update(own_) != TakeOver::refused) finish_clean_up(own_, no_pause);
+    }
+
+    // The old copy's part, or a plain start, then the outcome; run by a
+    // child stopped at its chosen call.
+    [[noreturn]] void run(After after, int stop_at) {
         stop_at_call = stop_at;
         set_file_call_hook_for_test(stop_at_the_chosen_call);
         ProgramSwaps swaps;
-        (void)put_new_version_in_place(swaps, own_, join_path(new_, "Tailwick.exe"));
-        if (after == After::put_back) {
-            (void)put_back_old_program(swaps, own_.program, own_.folder);
+        if (after == After::plain_start) {
+            start();
         } else {
-            clean_up_after_update_at(own_);
-            (void)test::wait_until([&] { return !file_exists(old_file_path(own_.program)); });
+            (void)put_new_version_in_place(swaps, own_, join_path(new_, "Tailwick.exe"));
+            if (after == After::put_back) {
+                (void)put_back_old_program(swaps, own_.program, own_.folder);
+            } else {
+                start();
+            }
         }
         ::_exit(ran_whole);
-    }
-
-    // The next start: its early restore, then, once its window is up, its
-    // clean-up (the new version comes up when its ".old" program is there).
-    void start_next() {
-        restore_cut_update_at(own_);
-        clean_up_after_update_at(own_);
-        // The kept files go before the ".old" program, on the clean-up's thread.
-        EXPECT_TRUE(test::wait_until([&] { return !file_exists(old_file_path(own_.program)); }));
-        (void)lock_work_folder();
-        EXPECT_TRUE(kept_aside_in(own_.folder).empty());
     }
 
     OwnFiles own_;
@@ -107,36 +113,37 @@ TEST_F(CutUpdate, TheNextStartFindsOneVersionsWholeSet) {
     const auto old_set = files();
     ProgramSwaps swaps;
     ASSERT_FALSE(put_new_version_in_place(swaps, own_, join_path(new_, "Tailwick.exe")));
-    start_next();
+    start();
     const auto new_set = files();
     ASSERT_NE(old_set, new_set);
+    EXPECT_EQ(new_set.at("/Sounds/bark.wav.old"), "the player's old bark");
 
-    for (const After after : {After::put_back, After::new_version_up}) {
+    for (const After after : {After::plain_start, After::put_back, After::new_version_up}) {
         for (int stop_at = 1;; ++stop_at) {
             SCOPED_TRACE("after " + std::to_string(int(after)) + ", stopped at call " +
                          std::to_string(stop_at));
             start_over();
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
-            if (child == 0) run_update(after, stop_at);
+            if (child == 0) run(after, stop_at);
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status));
             const bool whole = WEXITSTATUS(status) == ran_whole;
             if (!file_exists(own_.program)) {
                 // Between the two moves of the program swap the name stands
-                // empty; the running program is the ".old" file, whole.
-                EXPECT_EQ(text_at(old_file_path(own_.program)), "old program");
+                // empty; the running program is the kept file, whole.
+                EXPECT_EQ(text_at(own_.program + ".old"), "old program");
                 continue;
             }
-            start_next();
+            start();
             const auto found = files();
             EXPECT_TRUE(found == old_set || found == new_set)
                 << "program: " << text_at(own_.program)
                 << ", sounds.dat: " << text_at(join_path(own_.folder, "sounds.dat"))
                 << ", files: " << found.size();
             if (whole) {
-                EXPECT_EQ(found, after == After::put_back ? old_set : new_set);
+                EXPECT_EQ(found, after == After::new_version_up ? new_set : old_set);
                 break;
             }
             ASSERT_LT(stop_at, 500) << "the update never ran whole";

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "update/apply.h"
 #include "save/temp_folder.h"
 #include "wait_until.h"
 
@@ -42,13 +43,6 @@ TEST(ProgramSwap, NoneBeginsAfterTheEnd) {
     EXPECT_FALSE(begin_program_swap(swaps));
 }
 
-// The swap's own header names where the running program goes, so the swap
-// needs nothing of the code that unpacks an update.
-TEST(ProgramSwap, TheOldFileIsTheProgramWithOldAdded) {
-    EXPECT_EQ(old_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.old");
-    EXPECT_EQ(failed_file_path("C:\\Games\\Tailwick.exe"), "C:\\Games\\Tailwick.exe.failed");
-}
-
 class PutBackOld : public TempFolderTest {};
 
 // After an update whose program file couldn't be started, the program's
@@ -70,21 +64,27 @@ TEST_F(PutBackOld, TheRunningProgramTakesItsNameBack) {
         {Trouble::no_move_works, PutBack::failed, "new program", "running program", "(none)"},
         {Trouble::game_ending, PutBack::failed, "new program", "running program", "(none)"},
     };
+    const std::string program = join_path(root_, "Tailwick.exe");
+    const std::string new_program = join_path(join_path(root_, "unpacked"), "Tailwick.exe");
     for (const auto& c : cases) {
-        const std::string program = join_path(root_, "Tailwick.exe");
-        (void)remove_file(failed_file_path(program));
-        ASSERT_FALSE(write_and_flush(program, "new program"));
-        ASSERT_FALSE(write_and_flush(old_file_path(program), "running program"));
+        for (const char* left : {".old", ".failed", ".update"}) (void)remove_file(program + left);
+        ASSERT_FALSE(write_and_flush(program, "running program"));
+        ASSERT_FALSE(write_and_flush(new_program, "new program"));
         ProgramSwaps swaps;
+        ASSERT_FALSE(put_new_version_in_place(swaps, {program, root_}, new_program));
         if (c.trouble == Trouble::new_file_runs) fail_file_step_for_test(FileStep::replace);
-        // Neither the move back nor the move aside: two failures, no more,
-        // or one would be left for a later test.
+        // Neither the move back nor the record of a move aside: two
+        // failures, no more, or one would be left for a later test.
         if (c.trouble == Trouble::no_move_works) fail_file_step_for_test(FileStep::replace, 0, 2);
         if (c.trouble == Trouble::game_ending) end_program_swaps(swaps);
-        EXPECT_EQ(put_back_old_program(swaps, program, root_), c.expected) << int(c.trouble);
+        const PutBackOutcome put_back = put_back_old_program(swaps, program, root_);
+        EXPECT_EQ(put_back.code, c.expected) << int(c.trouble);
+        if (c.expected == PutBack::failed) {
+            EXPECT_EQ(put_back.kept_program, "Tailwick.exe.old");
+        }
         EXPECT_EQ(text_at(program), c.program) << int(c.trouble);
-        EXPECT_EQ(text_at(old_file_path(program)), c.old) << int(c.trouble);
-        EXPECT_EQ(text_at(failed_file_path(program)), c.set_aside) << int(c.trouble);
+        EXPECT_EQ(text_at(program + ".old"), c.old) << int(c.trouble);
+        EXPECT_EQ(text_at(program + ".failed"), c.set_aside) << int(c.trouble);
     }
 }
 
