@@ -914,6 +914,24 @@ TEST_F(GameTick, AnswersAreOnlyForADogStillAtItsMischief) {
     }
 }
 
+// A door shut ahead of a dog on its way to the trash stops it short of its
+// mischief: its answers go with nothing said, and the tick says the list
+// must follow.
+TEST_F(GameTick, ADogStoppedShortOfItsMischiefTakesItsAnswersFromTheList) {
+    GameState game = game_with({dog("Rex", 5)});
+    Pet& rex = game.household->pets[0];
+    rex.room = Room::bedroom;
+    rex.x = 0.5;
+    start_event(game, 0, EventKind::trash_can);
+    ASSERT_TRUE(std::holds_alternative<Moving>(rex.activity));
+    EXPECT_FALSE(run_tick(game, game.tick.last + 50ms, LocalTime{}).answers_changed);
+    game.household->door_open = 0;
+    const TickFirstPart tick = run_tick(game, game.tick.last + 50ms, LocalTime{});
+    EXPECT_EQ(rex.event.kind, EventKind::none);
+    EXPECT_TRUE(tick.answers_changed);
+    wait_for_saves(game.saving.writer);
+}
+
 TEST_F(GameTick, DeparturesNobodyDied) {
     GameState game = game_with({dog("Rex")});
     EXPECT_FALSE(take_departed_pets(game).any);
