@@ -92,7 +92,7 @@ void on_tick(App& app) {
         add_timed_line(app, error);
     if (departed.last_pet_gone) {
         begin_goodbye(app, departed.was_in_tray);
-    } else if (departed.any || !first.lines.empty()) {
+    } else if (departed.any || !first.lines.empty() || first.answers_changed) {
         refresh_things_to_do(app);
     }
     if (!in_tray) refresh_picture(app);

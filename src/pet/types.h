@@ -7,6 +7,7 @@
 // lose 0.05 per tick. File formats keep their own precisions.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,6 +145,17 @@ enum class EventKind : int32_t {
 };
 inline constexpr int event_kind_count = static_cast<int>(EventKind::count);
 
+// Where an event holds the pet, as its start left it: what the pet does
+// (its activity's index), in which room and pose; or, for a pet sent to a
+// place to take a pose there, that place and pose, and the way there.
+struct EventHold {
+    size_t doing = 0;
+    Room room = Room::living_room;
+    PetPose pose = PetPose::standing;
+    bool sent = false;
+    double sent_x = 0;
+};
+
 // The event under way. Only brings_toy gives `arg` a meaning (the toy kind).
 struct PetEvent {
     EventKind kind = EventKind::none;
@@ -152,6 +164,7 @@ struct PetEvent {
     // The player has heard where its answers are since they last came to
     // the top of the Things to do list.
     bool prompted = false;
+    EventHold hold{};
 };
 
 // ---------------------------------------------------------------- issues

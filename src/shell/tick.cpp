@@ -183,7 +183,11 @@ TickFirstPart run_tick(GameState& game, MonotonicTime now, const LocalTime& loca
     out.ran = true;
     Household& household = *game.household;
 
+    // A dog stopped on its way to its mischief (a door shut ahead of it)
+    // leaves its answers without a word: Things to do still follows.
+    const std::optional<size_t> answers_before = first_answerable_pet(household.pets);
     out.lines = household_tick(household, step, tick_context(game.settings, local, game.tray.in_tray));
+    out.answers_changed = first_answerable_pet(household.pets) != answers_before;
     // Answers that came to the top since the last tick (an event ahead ran
     // out, or its pet left the household) are prompted here; an answer the
     // player gives prompts the next ones itself.

@@ -82,6 +82,7 @@ struct TickFirstPart {
     bool goodbye_over = false;  // open the adoption window; the tick ends
     bool ran = false;           // the household had pets and moved on
     Lines lines;
+    bool answers_changed = false;  // the answers at the top of Things to do went or moved
     std::optional<std::string> new_tray_tip;
     std::optional<std::string> new_chooser_prompt;  // the money it states has changed
     bool start_update_check = false;

@@ -10,11 +10,14 @@
 #include "../save/temp_folder.h"
 
 #include "base/files.h"
+#include "base/random.h"
 #include "base/text.h"
+#include "pet/events/answers.h"
 #include "pet/events/dog_events.h"
 #include "pet/home/pet_actions_reports.h"
 #include "pet/home/with_pet.h"
 #include "pet/pet.h"
+#include "pet/tricks.h"
 #include "save/paths.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
@@ -692,8 +695,9 @@ bool says(const Lines& lines, const std::string& text) {
                        [&](const NarrationLine& line) { return line.text == text; });
 }
 
-Lines next_tick(GameState& game, std::chrono::milliseconds step = 50ms) {
-    return run_tick(game, game.tick.last + step, LocalTime{}).lines;
+Lines next_tick(GameState& game, std::chrono::milliseconds step = 50ms,
+                const LocalTime& local = LocalTime{}) {
+    return run_tick(game, game.tick.last + step, local).lines;
 }
 
 Lines answer_first(GameState& game) {
@@ -770,6 +774,161 @@ TEST_F(GameTick, AnswersPushedDownArePromptedAgainWhenTheyComeBack) {
     const Lines lines = answer_first(game);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].text, max_prompt);
+    wait_for_saves(game.saving.writer);
+}
+
+// What a dog at its mischief shows: where it is, what it does and its pose.
+struct AtIt {
+    Room room = Room::living_room;
+    size_t doing = 0;
+    PetPose pose = PetPose::standing;
+    bool operator==(const AtIt&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const AtIt& at) {
+    return out << "room " << static_cast<int>(at.room) << ", activity " << at.doing << ", pose "
+               << static_cast<int>(at.pose);
+}
+
+AtIt at_it(const Pet& pet) {
+    return {pet.room, pet.activity.index(), pose_for_picture(pet)};
+}
+
+// Two dogs at their mischief, Rex's answers at the top of Things to do. Rex
+// leaves his: his potty need falls below 40 and he heads for the back door,
+// or he loses a scuffle with Max and runs off to his crate. His answers go as
+// he leaves, and Max's, still at his, come to the top; whether the player
+// answers or lets Max's run out, no answer is ever for a dog that has left
+// its mischief, at speed 1 as at speed 10.
+TEST_F(GameTick, AnswersAreOnlyForADogStillAtItsMischief) {
+    enum class Leaves { potty, scuffle };
+    struct Case {
+        Leaves how;
+        EventKind rex_does, max_does;
+        const char* leaving;  // part of the line that tells Rex leaves
+        const char* max_prompt, *max_answer, *max_runs_out;
+    };
+    const Case cases[] = {
+        {Leaves::potty, EventKind::trash_can, EventKind::shoe, "Rex needs to go out.", max_prompt,
+         "You say \"No!\" and take the shoe away. Max drops his ears.",
+         "Max gets bored of the shoe and wanders off."},
+        {Leaves::scuffle, EventKind::begging, EventKind::sock,
+         "but Rex runs off to his crate in the living room to be alone for a while.",
+         "At the top of the Things to do list: Take the sock back, or Chase Max for the sock.",
+         "You take your sock back. Max looks a little disappointed.",
+         "Max drops your sock and wanders off."},
+        {Leaves::scuffle, EventKind::shoe, EventKind::sock,
+         "but Rex runs off to his crate in the living room to be alone for a while.",
+         "At the top of the Things to do list: Take the sock back, or Chase Max for the sock.",
+         "You take your sock back. Max looks a little disappointed.",
+         "Max drops your sock and wanders off."},
+    };
+    LocalTime noon;
+    noon.hour = 12;
+    for (const Case& c : cases) {
+        for (const uint64_t speed : {0, 3}) {  // game speed 1 and 10
+            for (const bool answered : {true, false}) {
+                SCOPED_TRACE(std::string(c.leaving) + (speed ? ", speed 10" : ", speed 1") +
+                             (answered ? ", answered" : ", not answered"));
+                GameState game = game_with({dog("Rex", 5), dog("Max", 6)});
+                game.settings.speed = speed;
+                Household& h = *game.household;
+                for (Pet& pet : h.pets) {
+                    pet.needs = {95, 95, 95, 95, 95, 95, 95};
+                    pet.issues.clear();
+                }
+                Pet& rex = h.pets[0];
+                rex.adult_weight = 5;  // the lighter one runs off from a scuffle
+                rex.crate_door_open = 1;
+                rex.crate_room = Room::living_room;
+                // Rex is at his mischief, in the kitchen, where the trash and
+                // the table are; Max at his in the kitchen too when they
+                // scuffle, else in the bedroom.
+                rex.room = Room::kitchen;
+                rex.x = c.rex_does == EventKind::trash_can ? 0.15 : 0.55;
+                Pet& max = h.pets[1];
+                max.room = c.how == Leaves::scuffle ? Room::kitchen : Room::bedroom;
+                start_event(game, 0, c.rex_does);
+                start_event(game, 1, c.max_does);
+                const AtIt rex_at = at_it(rex);
+                const AtIt max_at = at_it(max);
+                ASSERT_TRUE(std::holds_alternative<Idle>(rex.activity) ||
+                            std::holds_alternative<Busy>(rex.activity));
+                if (c.how == Leaves::potty) {
+                    rex.needs[static_cast<size_t>(Need::potty)] = 40.001;
+                } else {
+                    h.rels[0].score = 10;
+                    h.rels[0].next_moment = 1;
+                    // The moment's timer, then the draw for a scuffle.
+                    for (uint64_t seed = 1;; ++seed) {
+                        uint64_t s = seed;
+                        random_fraction(s);
+                        if (random_fraction(s) < 0.3f) {
+                            h.seed = seed;
+                            break;
+                        }
+                    }
+                }
+
+                // Whatever the tick does, a dog whose answers wait is at it.
+                auto still_at_it = [&](const std::string& when) {
+                    const Pet& r = game.household->pets[0];
+                    const Pet& m = game.household->pets[1];
+                    if (event_waits_for_answer(r.event.kind)) {
+                        EXPECT_EQ(at_it(r), rex_at) << "Rex, " << when;
+                    }
+                    if (event_waits_for_answer(m.event.kind)) {
+                        EXPECT_EQ(at_it(m), max_at) << "Max, " << when;
+                    }
+                };
+                Lines lines;
+                for (int tick = 0; tick < 2000 && lines.empty(); ++tick) {
+                    const Lines said = next_tick(game, 50ms, noon);
+                    for (const NarrationLine& line : said) {
+                        if (line.text.find(c.leaving) != std::string::npos) lines = said;
+                    }
+                    still_at_it("tick " + std::to_string(tick));
+                }
+                ASSERT_FALSE(lines.empty());
+                EXPECT_EQ(game.household->pets[0].event.kind, EventKind::none);
+                EXPECT_EQ(game.household->pets[1].event.kind, c.max_does);
+                EXPECT_TRUE(says(lines, c.max_prompt));
+
+                if (answered) {
+                    lines = answer_first(game);
+                    ASSERT_FALSE(lines.empty());
+                    EXPECT_EQ(lines[0].text, c.max_answer);
+                    EXPECT_EQ(answer_first(game)[0].text, "That's all over now.");
+                } else {
+                    bool over = false;
+                    for (int tick = 0; tick < 100 && !over; ++tick) {
+                        const Lines said = next_tick(game, 3s, noon);
+                        over = says(said, c.max_runs_out);
+                        still_at_it("after " + std::to_string(3 * tick) + " s");
+                    }
+                    EXPECT_TRUE(over);
+                }
+                wait_for_saves(game.saving.writer);
+            }
+        }
+    }
+}
+
+// A door shut ahead of a dog on its way to the trash stops it short of its
+// mischief: its answers go with nothing said, and the tick says the list
+// must follow.
+TEST_F(GameTick, ADogStoppedShortOfItsMischiefTakesItsAnswersFromTheList) {
+    GameState game = game_with({dog("Rex", 5)});
+    Pet& rex = game.household->pets[0];
+    rex.room = Room::bedroom;
+    rex.x = 0.5;
+    start_event(game, 0, EventKind::trash_can);
+    ASSERT_TRUE(std::holds_alternative<Moving>(rex.activity));
+    EXPECT_FALSE(run_tick(game, game.tick.last + 50ms, LocalTime{}).answers_changed);
+    game.household->door_open = 0;
+    const TickFirstPart tick = run_tick(game, game.tick.last + 50ms, LocalTime{});
+    EXPECT_EQ(rex.event.kind, EventKind::none);
+    EXPECT_TRUE(tick.answers_changed);
     wait_for_saves(game.saving.writer);
 }
 

@@ -19,6 +19,13 @@ void add_manners(Pet& pet, double amount) {
     pet.manners = std::clamp(pet.manners + amount, 0.0, 1.0);
 }
 
+// The pose a pet at an event shows where its activity has one to hold.
+PetPose held_pose(const ActivityState& activity) {
+    if (const auto* idle = std::get_if<Idle>(&activity)) return idle->pose;
+    if (const auto* busy = std::get_if<Busy>(&activity)) return busy->pose;
+    return PetPose::standing;
+}
+
 }  // namespace
 
 Lines sock_answer(Pet& pet, const EventWaits& waits, bool second) {
@@ -92,6 +99,29 @@ Lines respond_to_event(Pet& pet, uint8_t choice) {
         pet.idle_timer = 20;
     }
     return lines;
+}
+
+EventHold event_hold(const Pet& pet) {
+    const auto* way = std::get_if<Moving>(&pet.activity);
+    if (way && way->goal.kind == GoalKind::pose) {
+        const ActivityState there = Idle{way->goal.pose};
+        return {there.index(), way->target_room, way->goal.pose, true, way->target_x};
+    }
+    return {pet.activity.index(), pet.room, held_pose(pet.activity), false, 0};
+}
+
+bool at_event(const Pet& pet) {
+    const EventHold& hold = pet.event.hold;
+    if (const auto* way = std::get_if<Moving>(&pet.activity)) {
+        return hold.sent && way->goal.kind == GoalKind::pose && way->goal.pose == hold.pose &&
+               way->target_room == hold.room && way->target_x == hold.sent_x;
+    }
+    return pet.activity.index() == hold.doing && pet.room == hold.room &&
+           held_pose(pet.activity) == hold.pose;
+}
+
+void end_mischief_left(Pet& pet) {
+    if (event_waits_for_answer(pet.event.kind) && !at_event(pet)) pet.event.kind = EventKind::none;
 }
 
 }  // namespace tw

@@ -30,6 +30,18 @@ std::string event_prompt(const Pet& pet, EventKind kind);
 // mischief under way; one line.
 Lines respond_to_event(Pet& pet, uint8_t choice);
 
+// Where an event's start has left the pet: what holds it at the event.
+EventHold event_hold(const Pet& pet);
+
+// Whether the pet is where its event holds it: at it, or on its way there.
+bool at_event(const Pet& pet);
+
+// The answers are only ever for a dog still at its mischief: one that has
+// left it, for a need, a scuffle, a command or anything else, leaves them
+// behind, and the event is over. Nothing is said: whatever took the dog away
+// has told where it went.
+void end_mischief_left(Pet& pet);
+
 // The answers of the events' rows (EventAnswer), each filling its row's lines:
 // the sock's (the first with the name, the second with the name and She/He),
 // begging's (both with the name and She/He), and a toy instead or a scolding

@@ -316,6 +316,7 @@ void start_event(Pet& pet, Species as, EventKind kind, uint64_t arg, Lines& line
     const size_t told = lines.size();
     if (!start.call(pet, event, lines)) return;
     pet.event = event;
+    pet.event.hold = event_hold(pet);
     ask_for_answer(pet, kind, told, lines);
 }
 

@@ -235,6 +235,11 @@ void prepare_pet_for_action(Household& household, size_t index) {
     household.supplies = Supplies{};
 }
 
+Lending::~Lending() {
+    return_supplies(household, index);
+    end_mischief_left(household.pets[index]);
+}
+
 void return_supplies(Household& household, size_t index) {
     Pet& pet = household.pets[index];
     household.supplies = std::move(pet.supplies);

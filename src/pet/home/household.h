@@ -99,13 +99,16 @@ void prepare_pet_for_action(Household& household, size_t index);
 void return_supplies(Household& household, size_t index);
 
 // The lending as a scope: whatever way the action ends, the supplies go back.
+// Every action on a pet, the player's and the tick's, runs in one, so it is
+// also where a dog that the action took off its mischief leaves its answers
+// behind.
 struct Lending {
     Household& household;
     size_t index;
     Lending(Household& h, size_t i) : household(h), index(i) {
         prepare_pet_for_action(household, index);
     }
-    ~Lending() { return_supplies(household, index); }
+    ~Lending();
     Lending(const Lending&) = delete;
     Lending& operator=(const Lending&) = delete;
 };
