@@ -28,6 +28,10 @@ void fail_file_step_for_test(FileStep step, int skip, int times) {
     injected = {true, step, skip, times};
 }
 
+void stop_failing_file_steps_for_test() {
+    injected = {};
+}
+
 std::optional<std::string> injected_file_failure(FileStep step) {
     if (!injected.armed || injected.step != step) return std::nullopt;
     if (injected.skip > 0) {
@@ -76,6 +80,7 @@ std::optional<std::string> write_and_flush(const std::string& path, std::string_
         if (std::optional<std::string> error = make_folders(parent)) return error;
     }
     before_file_call(FileCall::create, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::create)) return failure;
     OpenFile file{};
     if (std::optional<std::string> error = create_file(path, file)) return error;
     std::optional<std::string> error = fill_and_flush(path, file, data);

@@ -118,6 +118,9 @@ ListFolderResult list_folder(const std::string& path) {
 
 std::optional<std::string> remove_file(const std::string& path) {
     before_file_call(FileCall::remove, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::remove)) {
+        return failure;
+    }
     if (::unlink(path.c_str()) != 0) return error_text(errno);
     return std::nullopt;
 }
@@ -148,6 +151,9 @@ std::optional<std::string> make_folders(const std::string& path) {
         if (auto error = make_folders(parent)) return error;
     }
     before_file_call(FileCall::make_folder, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::make_folder)) {
+        return failure;
+    }
     if (::mkdir(path.c_str(), 0755) != 0 && !(errno == EEXIST && folder_exists(path))) {
         return error_text(errno);
     }

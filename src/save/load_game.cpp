@@ -10,6 +10,7 @@
 #include "save/check_line.h"
 #include "save/finish_save.h"
 #include "save/household_file.h"
+#include "save/left_pets.h"
 #include "save/key_values.h"
 #include "save/list_codecs.h"
 #include "save/own_file.h"
@@ -615,9 +616,13 @@ void drop_relationships_with_strangers(Household& household) {
 }  // namespace
 
 LoadedGame load_game(std::string_view game_folder) {
+    // A pet that left the game never comes back, whatever failed as it left.
+    std::vector<LeftPet> left = settle_left_pets(game_folder);
     std::vector<uint64_t> past;
     for (const PastPet& pet : load_past_pets(game_folder))
         past.push_back(pet.number);
+    for (const LeftPet& pet : left)
+        past.push_back(pet.id);
     const Backups backups = read_backups(game_folder, past);
 
     PetFileReads reads;
@@ -625,6 +630,7 @@ LoadedGame load_game(std::string_view game_folder) {
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
+    left = set_aside_files_of_left_pets(*files, game_folder, left, reads);
 
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);
@@ -666,6 +672,7 @@ LoadedGame load_game(std::string_view game_folder) {
     drop_relationships_with_strangers(*household);
     // The next save takes a number past every file there is.
     household->save_number = std::max({backups.newest, read.newest, household_number});
+    household->left = std::move(left);
     return Loaded{std::move(*household), std::move(notices)};
 }
 
