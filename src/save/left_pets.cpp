@@ -108,9 +108,7 @@ void forget_left_pets(std::vector<LeftPet>& left, const std::vector<uint64_t>& i
 
 std::vector<LeftPet> left_pets_on_disk(std::string_view game_folder) {
     std::vector<LeftPet> left;
-    const std::string household = household_path(game_folder);
-    add_left_pets(left, left_pets_in_file(household));
-    add_left_pets(left, left_pets_in_file(saving_path(household)));
+    add_left_pets(left, left_pets_in_file(household_path(game_folder)));
     for (int n = 1; n <= backup_generations; ++n)
         add_left_pets(left, left_pets_in_file(household_backup_path(game_folder, n)));
     return left;
@@ -154,8 +152,16 @@ std::vector<LeftPet> settle_left_pets(std::string_view game_folder) {
 
 std::vector<LeftPet> set_aside_files_of_left_pets(std::vector<std::string>& files,
                                                   std::string_view game_folder,
-                                                  const std::vector<LeftPet>& left,
+                                                  std::vector<LeftPet> left,
+                                                  std::vector<uint64_t>& past,
                                                   PetFileReads& reads) {
+    // A cut save finished since may have put in a household file that
+    // names more.
+    for (const LeftPet& pet : left_pets_in_file(household_path(game_folder))) {
+        if (holds(past, pet.id)) continue;
+        left.push_back(pet);
+        past.push_back(pet.id);
+    }
     if (left.empty()) return {};
     const std::string folder = pets_folder(game_folder);
     std::vector<uint64_t> found;

@@ -36,8 +36,8 @@ void add_left_pets(std::vector<LeftPet>& left, const std::vector<LeftPet>& more)
 void forget_left_pets(std::vector<LeftPet>& left, const std::vector<uint64_t>& ids);
 
 // Every pet that any whole household file of the game names: the one in "My
-// pets", its temporary file and its backups. A pet left is left for good, so
-// one file that tells it is enough.
+// pets" and its backups. A pet left is left for good, so one file that
+// tells it is enough.
 std::vector<LeftPet> left_pets_on_disk(std::string_view game_folder);
 
 // Records a pet that has died on the past-pets list; when the list can't be
@@ -59,14 +59,17 @@ std::vector<uint64_t> write_waiting_past_pets(std::string_view game_folder,
 // those the list doesn't hold: the loader keeps them out of the game.
 std::vector<LeftPet> settle_left_pets(std::string_view game_folder);
 
-// Takes out of `files` (names in "My pets") those of the pets whose line is
-// still waiting: they stay on the disk, unread, until the list holds the
-// pet. Gives the pets the game goes on carrying: those still waiting, and
-// an adoption that failed while a file of it is still there (the loader
-// removes it now, and the next start makes sure).
+// Once a cut save is finished: takes out of `files` (names in "My pets")
+// those of the pets whose line is still waiting, among `left` and those the
+// household file now in place names (their numbers go to `past`): they stay
+// on the disk, unread, until the list holds the pet. Gives the pets the
+// game goes on carrying: those still waiting, and an adoption that failed
+// while a file of it is still there (the loader removes it now, as a past
+// pet's, and the next start makes sure).
 std::vector<LeftPet> set_aside_files_of_left_pets(std::vector<std::string>& files,
                                                   std::string_view game_folder,
-                                                  const std::vector<LeftPet>& left,
+                                                  std::vector<LeftPet> left,
+                                                  std::vector<uint64_t>& past,
                                                   PetFileReads& reads);
 
 }  // namespace tw

@@ -630,7 +630,7 @@ LoadedGame load_game(std::string_view game_folder) {
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
-    left = set_aside_files_of_left_pets(*files, game_folder, left, reads);
+    left = set_aside_files_of_left_pets(*files, game_folder, std::move(left), past, reads);
 
     HouseholdText household_text{text_of_file(household_path(game_folder)), 0, false};
     household_text.number = number_in(household_text.text);

@@ -450,7 +450,9 @@ TEST_F(CrashConsistencyTest, StoppedAnywhereWhileTheListIsHeldNoPetThatDiedComes
     for (size_t k = 0; k < calls.size(); ++k) {
         start_held();
         wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
-        const uint64_t expected = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
+        // The first calls are the start's own, before any save.
+        const uint64_t expected =
+            calls[k].step_in_place || calls[k].step == 0 ? calls[k].step : calls[k].step - 1;
         EXPECT_EQ(load_whole_save(), expected) << "stopped before call " << k + 1;
         EXPECT_EQ(load_whole_save(), expected) << "the next start, stopped before call " << k + 1;
         std::error_code ignored;
