@@ -1664,8 +1664,10 @@ test_after_a_failed_first_save_the_next_pet_starts_the_game_alone() {
   bella_held_up nextpet
   : >"$folder/release"
   ends "$holder" || problems+=("the holder still runs")
-  # On the same page: Coco in Bella's place.
-  drive keys "${adopt[@]}" end backspace backspace backspace backspace backspace c o c o
+  # On the same page: the name box has the focus, Bella's name selected,
+  # and Coco is typed in its place.
+  check_within "focus on the name again" 203 drive focus "${adopt[@]}"
+  drive keys "${adopt[@]}" c o c o
   check_within "the name typed again" coco name_box_text "${adopt[@]}"
   drive keys "${adopt[@]}" enter
   check "main window with Coco" "$(drive wait "${main[@]}" shown "$patience_ms")" shown

@@ -22,7 +22,7 @@
 //                                                the foreground with the focus inside it
 //                                                (exit 1 if it never is): tab,
 //                                                enter, escape, space, up, down, home,
-//                                                end, backspace, a letter or a digit
+//                                                end, a letter or a digit
 //   twdrive close  CLASS TITLE                   posts WM_CLOSE
 //   twdrive post   CLASS TITLE MESSAGE [W [L]]   posts a message (numbers, 0 when left out)
 //   twdrive count  CLASS TITLE                   how many top-level windows match
@@ -167,7 +167,6 @@ UINT virtual_key(const std::string& key) {
     if (key == "down") return VK_DOWN;
     if (key == "home") return VK_HOME;
     if (key == "end") return VK_END;
-    if (key == "backspace") return VK_BACK;
     if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
         return static_cast<UINT>(std::toupper(static_cast<unsigned char>(key[0])));
     return 0;
