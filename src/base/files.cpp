@@ -80,6 +80,7 @@ std::optional<std::string> write_and_flush(const std::string& path, std::string_
         if (std::optional<std::string> error = make_folders(parent)) return error;
     }
     before_file_call(FileCall::create, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::create)) return failure;
     OpenFile file{};
     if (std::optional<std::string> error = create_file(path, file)) return error;
     std::optional<std::string> error = fill_and_flush(path, file, data);

@@ -94,9 +94,9 @@ std::optional<std::string> close_file(OpenFile file);
 // For tests only: the next time `step` comes round (after `skip` more that
 // succeed) it fails with "simulated failure"; a failed write has written half
 // its data. `times` failures in a row per call.
-enum class FileStep : uint8_t { write, flush, replace, remove };
+enum class FileStep : uint8_t { write, flush, replace, create, remove, make_folder };
 void fail_file_step_for_test(FileStep step, int skip = 0, int times = 1);
-// For tests only: a failure asked for and not yet come round is dropped.
+// For tests only: a failure asked for that hasn't come round yet won't.
 void clear_file_failure_for_test();
 // Used by the platform files at each step; nothing unless a test asked.
 std::optional<std::string> injected_file_failure(FileStep step);

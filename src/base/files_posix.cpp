@@ -151,6 +151,9 @@ std::optional<std::string> make_folders(const std::string& path) {
         if (auto error = make_folders(parent)) return error;
     }
     before_file_call(FileCall::make_folder, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::make_folder)) {
+        return failure;
+    }
     if (::mkdir(path.c_str(), 0755) != 0 && !(errno == EEXIST && folder_exists(path))) {
         return error_text(errno);
     }

@@ -193,6 +193,9 @@ std::optional<std::string> make_folders(const std::string& path) {
         if (auto error = make_folders(parent)) return error;
     }
     before_file_call(FileCall::make_folder, path);
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::make_folder)) {
+        return failure;
+    }
     if (!CreateDirectoryW(to_utf16(path).c_str(), nullptr)) {
         DWORD code = GetLastError();
         if (!(code == ERROR_ALREADY_EXISTS && folder_exists(path))) return error_text(code);

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "save/check_line.h"
 #include "save/key_values.h"
+#include "save/left_pets.h"
 #include "save/list_codecs.h"
 #include "save/number_syntax.h"
 #include "save/supplies_text.h"
@@ -79,6 +80,7 @@ std::string write_household_file(const Household& household) {
     line("payday_in", format_fixed(household.payday_in, 1));
     line("rels", format_relationship_entries(household.rels));
     line(save_number_key, uint_text(household.save_number));
+    write_left_pet_lines(text, household.left);
     append_check_line(text);
     return text;
 }
@@ -109,6 +111,7 @@ ReadResult<Household> parse_household(std::string_view file_text, std::vector<Pe
         std::clamp(optional_number(text, "payday_in", payday_every), 0.0, payday_every);
     household.rels = read_relationship_list(value_or_empty(text, "rels"));
     household.save_number = read_save_number(text);
+    household.left = read_left_pets(text);
 
     // With the saved friendships in place, a pet meets only those it has no
     // relationship with yet.

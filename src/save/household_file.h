@@ -16,7 +16,7 @@ namespace tw {
 inline constexpr std::string_view household_file_header = "Tailwick household file, version 1";
 
 // The whole file text: header, the 20 key lines (the last one the household's
-// save number), check line.
+// save number), a "left=" line for each pet in `left`, check line.
 std::string write_household_file(const Household& household);
 
 // The household around the pets the loader read, in the file's order, or

@@ -11,6 +11,7 @@
 #include "save/check_line.h"
 #include "save/finish_save.h"
 #include "save/household_file.h"
+#include "save/left_pets.h"
 #include "save/own_file.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
@@ -669,15 +670,20 @@ void drop_relationships_with_strangers(Household& household) {
 }  // namespace
 
 LoadedGame load_game(std::string_view game_folder) {
+    // A pet that left the game never comes back, whatever failed as it left.
+    std::vector<LeftPet> left = settle_left_pets(game_folder);
     std::vector<uint64_t> past;
     for (const PastPet& pet : load_past_pets(game_folder))
         past.push_back(pet.number);
+    for (const LeftPet& pet : left)
+        past.push_back(pet.id);
     PetFileReads reads;
     const bool finished = finish_interrupted_save(game_folder, reads);
     const Backups backups = read_backups(game_folder, past);
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
+    left = set_aside_files_of_left_pets(*files, game_folder, std::move(left), past, reads);
 
     HouseholdText household_text{read_text(reads, household_path(game_folder)), 0, false};
     household_text.number = save_number_of(household_text.text).value_or(0);
@@ -719,6 +725,7 @@ LoadedGame load_game(std::string_view game_folder) {
     drop_relationships_with_strangers(*household);
     // The next save takes a number past every file there is.
     household->save_number = std::max({backups.newest, read.newest, household_number});
+    household->left = std::move(left);
     return Loaded{std::move(*household), std::move(notices)};
 }
 

@@ -39,11 +39,14 @@ struct Loaded {
 
 using LoadedGame = std::variant<NoGame, LoadError, Loaded>;
 
-// On disk it first finishes a save that was cut off (moving its temporary
-// files into place) and removes every other temporary file left in "My
-// pets", its backups and the game folder; then it deletes every file in "My
-// pets" of a pet that is already on the past-pets list, copies included.
-// It writes no file of its own.
+// On disk it first writes to the past-pets list the lines of pets that
+// died while it couldn't be written (the household files carry them), and
+// finishes a save that was cut off (moving its temporary files into place)
+// and removes every other temporary file left in "My pets", its backups
+// and the game folder; then it deletes every file in "My pets" of a pet that
+// is already on the past-pets list, copies included. A pet whose line still
+// waits stays out of the game, its files kept until the list holds it, and
+// the loaded household carries it on. It writes no other file.
 LoadedGame load_game(std::string_view game_folder);
 
 }  // namespace tw

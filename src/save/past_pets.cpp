@@ -88,8 +88,15 @@ std::string past_pet_trophies(const Pet& pet) {
     return fill("{} ({})", {describe_awards(pet.awards), lines});
 }
 
-std::optional<std::string> record_past_pet(std::string_view game_folder, const Pet& pet,
-                                           std::string_view cause) {
+std::string past_pet_line(const Pet& pet, std::string_view cause) {
+    return fill("{}\t{}\t{}\t{}\t{}\t{}",
+                {uint_text(pet.id), clean_past_pet_field(pet.name),
+                 clean_past_pet_field(breed_name(pet)), fixed_text(pet.age_days, 2),
+                 clean_past_pet_field(cause), clean_past_pet_field(past_pet_trophies(pet))});
+}
+
+std::optional<std::string> add_past_pet_lines(std::string_view game_folder,
+                                              const std::vector<std::string>& lines) {
     const std::string path = past_pets_path(game_folder);
     std::string text;
     if (file_exists(path)) {
@@ -100,21 +107,30 @@ std::optional<std::string> record_past_pet(std::string_view game_folder, const P
         text = std::string(past_pets_header) + "\n";
     }
 
-    const std::vector<PastPet> listed = parse_past_pets(text);
-    const bool already = std::any_of(listed.begin(), listed.end(),
-                                     [&](const PastPet& p) { return p.number == pet.id; });
-    if (!already) {
+    std::vector<PastPet> listed = parse_past_pets(text);
+    for (const std::string& line : lines) {
+        const std::optional<PastPet> pet = parse_past_pet_line(line);
+        if (!pet || std::any_of(listed.begin(), listed.end(),
+                                [&](const PastPet& p) { return p.number == pet->number; }))
+            continue;
         // A list whose last line has no line feed would swallow the new line
         // into that one, and lose both pets.
         if (!text.empty() && text.back() != '\n') text += '\n';
-        text += fill("{}\t{}\t{}\t{}\t{}\t{}\n",
-                     {uint_text(pet.id), clean_past_pet_field(pet.name),
-                      clean_past_pet_field(breed_name(pet)), fixed_text(pet.age_days, 2),
-                      clean_past_pet_field(cause), clean_past_pet_field(past_pet_trophies(pet))});
+        text += line;
+        text += '\n';
+        listed.push_back(*pet);
     }
     if (std::optional<std::string> error = write_file_safely(path, text)) {
         return fill("The past-pets list couldn't be saved: {}", {*error});
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> record_past_pet(std::string_view game_folder, const Pet& pet,
+                                           std::string_view cause) {
+    if (std::optional<std::string> error =
+            add_past_pet_lines(game_folder, {past_pet_line(pet, cause)}))
+        return error;
 
     // The list holds the pet now, so its own files can go.
     const std::string file_name = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;

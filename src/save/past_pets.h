@@ -43,6 +43,16 @@ std::string clean_past_pet_field(std::string_view text);
 // every award; empty for a pet that won nothing.
 std::string past_pet_trophies(const Pet& pet);
 
+// The pet's line for the list, without its line feed.
+std::string past_pet_line(const Pet& pet, std::string_view cause);
+
+// Adds the lines (each a pet's, as `past_pet_line` gives it) of the pets not
+// listed yet to the list, in one write. Gives nothing, or "The past-pets
+// list couldn't be saved: {}"; a list that is there but can't be read is
+// never replaced.
+std::optional<std::string> add_past_pet_lines(std::string_view game_folder,
+                                              const std::vector<std::string>& lines);
+
 // Adds the pet that has died to the list (once: a pet already listed is not
 // listed again), then removes its pet file and backups. Gives nothing, or the
 // error for the player; on an error nothing is removed, and a list that is

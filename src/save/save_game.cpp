@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "base/unicode.h"
 #include "save/household_file.h"
+#include "save/left_pets.h"
+#include "save/past_pets.h"
 #include "save/pet_file.h"
 
 namespace tw {
@@ -106,6 +108,20 @@ std::optional<std::string> put_in_place(const SaveFile& file, const std::string&
     return put_generation_in_place(file, temporary);
 }
 
+// A new game's first save that failed takes back the files it moved in,
+// and its temporary files: its pet was never adopted, and the pet adopted
+// next starts the game alone. The pet files go first, so that a stop in
+// between leaves no pet file beside a household file to finish the save
+// from.
+void take_back_first_save(const SaveBatch& batch, size_t moved) {
+    for (size_t i = moved; i-- > 0;)
+        remove_file(batch.files[i].path);
+    for (const SaveFile& file : batch.files) {
+        const std::string temporary = saving_path(file.path);
+        if (file_exists(temporary)) remove_file(temporary);
+    }
+}
+
 // The number of the household's next save. At the top of the range it
 // stays there: wrapped to 0, every save after it would be older than the
 // files already on the disk.
@@ -145,7 +161,13 @@ SaveBatch prepare_save(std::string_view game_folder, Household& household) {
     assign_pet_files(household);
     const uint64_t number = next_save_number(household);
     const std::string folder = pets_folder(game_folder);
-    SaveBatch batch{SaveKind::game, {}, folder, std::move(given_up)};
+    SaveBatch batch;
+    batch.folder = folder;
+    batch.given_up = std::move(given_up);
+    batch.game_folder = std::string(game_folder);
+    for (const LeftPet& pet : household.left) {
+        if (!pet.past_line.empty()) batch.waiting.push_back(pet);
+    }
     for (const Pet& pet : household.pets) {
         Pet copy = with_household_supplies(pet, household);
         copy.earned = household.earned;
@@ -161,7 +183,9 @@ SaveBatch prepare_save(std::string_view game_folder, Household& household) {
 SaveBatch prepare_backups(std::string_view game_folder, Household& household) {
     assign_pet_files(household);
     const uint64_t number = next_save_number(household);
-    SaveBatch batch{SaveKind::backups, {}, backups_folder(game_folder), {}};
+    SaveBatch batch;
+    batch.kind = SaveKind::backups;
+    batch.folder = backups_folder(game_folder);
     for (const Pet& pet : household.pets) {
         // The pay fields stay the pet's own here.
         SaveFile file{
@@ -192,20 +216,41 @@ std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
         }
     }
     std::optional<SaveFailure> first_failure;
+    size_t moved = 0;
     for (const SaveFile& file : batch.files) {
         std::optional<std::string> error = put_in_place(file, saving_path(file.path));
-        if (!error) continue;
+        if (!error) {
+            ++moved;
+            continue;
+        }
         if (!first_failure) first_failure = file_failure(batch, file, *error);
         // The game's files stop here; each backup stands on its own number.
         if (batch.kind == SaveKind::game) break;
     }
+    if (first_failure && batch.first_save) take_back_first_save(batch, moved);
     // Only a whole save in place takes over from a pet's old file.
     if (!first_failure) {
         for (const GivenUpFile& file : batch.given_up)
             remove_given_up(file);
     }
     flush_folder(batch.folder);
+    // The household file in place carries the waiting lines already, so
+    // the list may take them now.
+    if (!first_failure && !batch.waiting.empty())
+        (void)write_waiting_past_pets(batch.game_folder, batch.waiting);
     return first_failure;
+}
+
+std::vector<uint64_t> past_lines_written(const SaveBatch& batch) {
+    if (batch.waiting.empty()) return {};
+    const std::vector<PastPet> listed = load_past_pets(batch.game_folder);
+    std::vector<uint64_t> written;
+    for (const LeftPet& pet : batch.waiting) {
+        if (std::any_of(listed.begin(), listed.end(),
+                        [&](const PastPet& past) { return past.number == pet.id; }))
+            written.push_back(pet.id);
+    }
+    return written;
 }
 
 std::vector<GivenUpFile> given_up_files_gone(const SaveBatch& batch) {
@@ -233,6 +278,7 @@ std::optional<std::string> save_game(std::string_view game_folder, Household& ho
     std::optional<SaveFailure> failure = write_save_files(batch);
     if (!failure) {
         forget_given_up_files(game_folder, household, given_up_files_gone(batch));
+        forget_left_pets(household.left, past_lines_written(batch));
         return std::nullopt;
     }
     return std::move(failure->message);

@@ -53,6 +53,12 @@ struct SaveBatch {
     std::string folder;           // where the files go, flushed once at the end
     // Files the pets gave up, removed once the save is in place.
     std::vector<GivenUpFile> given_up;
+    std::string game_folder;
+    // Pets that died while the past-pets list couldn't be written: their
+    // lines go to the list once the save is in place.
+    std::vector<LeftPet> waiting;
+    // A new game's first save: on a failure its files are taken back.
+    bool first_save = false;
 };
 
 // Why a save failed: the sentence for the caller that reports it whole, the
@@ -89,8 +95,16 @@ SaveBatch prepare_backups(std::string_view game_folder, Household& household);
 //
 // Once every file of the game's save is in place, the files its pets gave
 // up are removed, but for one that another pet's file has meanwhile taken
-// the name of. A save that fails leaves them to the next.
+// the name of, and the waiting past-pets lines are written to the list when
+// it can be. A save that fails leaves them to the next.
+//
+// A new game's first save that fails takes back what it moved in and its
+// temporary files, so that its pet, never adopted, isn't found again.
 std::optional<SaveFailure> write_save_files(const SaveBatch& batch);
+
+// Of the pets whose past-pets lines a game's save was to write, those the
+// list holds now.
+std::vector<uint64_t> past_lines_written(const SaveBatch& batch);
 
 // Of the files a game's save had its pets give up, those gone for good once
 // it is in place: removed, or another pet's file has taken the name.

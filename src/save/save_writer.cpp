@@ -41,9 +41,11 @@ void run_writer(SaveWriterState& state) {
         state.queue.pop_front();
         state.writing = true;
         lock.unlock();
-        SaveResult result{batch.kind, write_save_files(batch), {}};
-        if (batch.kind == SaveKind::game && !result.failure)
+        SaveResult result{batch.kind, write_save_files(batch), {}, {}};
+        if (batch.kind == SaveKind::game && !result.failure) {
             result.given_up_gone = given_up_files_gone(batch);
+            result.past_lines_written = past_lines_written(batch);
+        }
         lock.lock();
         state.writing = false;
         state.results.push_back(std::move(result));

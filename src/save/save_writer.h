@@ -18,6 +18,8 @@ struct SaveResult {
     std::optional<SaveFailure> failure;  // none when the save was written
     // The files its pets gave up that are gone now, for them to forget.
     std::vector<GivenUpFile> given_up_gone;
+    // The pets whose waiting past-pets lines the list holds now.
+    std::vector<uint64_t> past_lines_written;
 };
 
 struct SaveWriterState;

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "breeds/breeds.h"
 #include "pet/home/adoption.h"
 #include "pet/home/household.h"
 #include "pet/whereabouts.h"
+#include "save/left_pets.h"
 #include "save/paths.h"
+#include "save/pet_file.h"
 #include "save/save_game.h"
 #include "save/save_text.h"
 #include "shell/commands.h"
@@ -48,6 +51,17 @@ bool has_capital(std::string_view text) {
         if (lower.size() != 1 || lower[0] != c) return true;
     }
     return false;
+}
+
+// A failed first save takes its files back; one it couldn't (another
+// program holds it) is the file of a pet that was never adopted, and the
+// next new game carries that pet, gone.
+void keep_untaken_files(GameState& game, const Household& household) {
+    for (const Pet& pet : household.pets) {
+        const std::string path = join_path(pets_folder(game.folder), pet.file_name);
+        if (pet_in_file(path) == pet.id)
+            add_left_pets(game.tick.kept_left, {LeftPet{pet.id, {}, pet.file_name}});
+    }
 }
 
 }  // namespace
@@ -266,11 +280,19 @@ AdoptFinish finish_adoption(GameState& game, std::string_view typed_name, uint64
     // Started where an old game's files may be left (its household file,
     // its backups): its saves must be newer than any of them.
     household.save_number = newest_save_number(game.folder);
-    if (auto failure = save_and_wait(game.saving.writer, prepare_save(game.folder, household))) {
+    // Pets that left before it began stay gone in this game too.
+    household.left = game.tick.kept_left;
+    add_left_pets(household.left, left_pets_on_disk(game.folder));
+    SaveBatch first_save = prepare_save(game.folder, household);
+    first_save.first_save = true;
+    if (auto failure = save_and_wait(game.saving.writer, first_save)) {
+        keep_untaken_files(game, household);
         finish.outcome = AdoptOutcome::save_failed;
         finish.error = std::move(failure->message);
         return finish;
     }
+    forget_left_pets(household.left, past_lines_written(first_save));
+    game.tick.kept_left.clear();
     game.tick.kept_supplies.reset();
     game.tick.said_goodbye = false;
     submit_save(game.saving.writer, prepare_backups(game.folder, household));

@@ -5,6 +5,8 @@
 #include "base/system_text.h"
 #include "base/text.h"
 #include "pet/say.h"
+#include "save/left_pets.h"
+#include "save/past_pets.h"
 #include "save/save_game.h"
 #include "save/settings.h"
 #include "shell/game_state.h"
@@ -42,6 +44,19 @@ std::optional<NarrationLine> save_result_line(std::optional<std::string>& told,
     return failure_line(failure_text(*failure));
 }
 
+namespace {
+
+// Pets whose waiting lines the list holds now: the saves carry them no
+// longer, and the past pets shown take them in.
+void forget_written_lines(GameState& game, const std::vector<uint64_t>& written) {
+    if (written.empty()) return;
+    if (game.household) forget_left_pets(game.household->left, written);
+    forget_left_pets(game.tick.kept_left, written);
+    game.past_pet_list = load_past_pets(game.folder);
+}
+
+}  // namespace
+
 void save_changed_settings(GameState& game) {
     std::optional<std::string> failure = save_settings(game.folder, game.settings);
     if (newly_failing(game.saving.settings_failure_told, failure))
@@ -65,6 +80,7 @@ Lines save_result_lines(GameState& game) {
             game.saving.quit_refused = false;
             if (game.household)
                 forget_given_up_files(game.folder, *game.household, result.given_up_gone);
+            forget_written_lines(game, result.past_lines_written);
         }
         if (auto line = save_result_line(game.saving.failure_told, result.failure))
             lines.push_back(std::move(*line));
@@ -78,7 +94,10 @@ namespace {
 std::optional<SaveFailure> save_now(GameState& game, Lines& lines) {
     wait_for_saves(game.saving.writer);
     lines = save_result_lines(game);
-    return save_and_wait(game.saving.writer, prepare_save(game.folder, *game.household));
+    const SaveBatch batch = prepare_save(game.folder, *game.household);
+    std::optional<SaveFailure> failure = save_and_wait(game.saving.writer, batch);
+    if (!failure) forget_written_lines(game, past_lines_written(batch));
+    return failure;
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "pet/home/household_reports.h"
 #include "pet/home/household_tick.h"
 #include "pet/shows/odd_job_table.h"
+#include "save/left_pets.h"
 #include "save/paths.h"
+#include "save/save_game.h"
 #include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/saving.h"
@@ -231,22 +233,37 @@ Departures take_departed_pets(GameState& game) {
 
     // The pets' files go only once no save of them is still being written.
     wait_for_saves(game.saving.writer);
+    bool waiting = false;
     for (const auto& [id, cause] : dead) {
         std::optional<Pet> pet = remove_pet(household, id);
         if (!pet) continue;
-        if (auto error = record_past_pet(game.folder, *pet, cause)) out.errors.push_back(*error);
+        if (auto error = record_departed_pet(game.folder, household, *pet, cause)) {
+            out.errors.push_back(*error);
+            waiting = true;
+        }
     }
     game.past_pet_list = load_past_pets(game.folder);
     game.shown_pet = 0;
 
+    // A pet whose line waits is kept out by the household files alone: the
+    // backups say so too, should the household file be lost.
     if (!household.pets.empty()) {
         save_in_background(game);
+        if (waiting) back_up_in_background(game);
         return out;
     }
     out.last_pet_gone = true;
     game.tick.kept_supplies = supplies;
+    if (household.left.empty()) {
+        (void)remove_file(household_path(game.folder));
+    } else {
+        // A household file with no pets carries them until the list can
+        // be written or the next game's first save takes them over.
+        add_left_pets(game.tick.kept_left, household.left);
+        submit_save(game.saving.writer, prepare_save(game.folder, household));
+        if (waiting) submit_save(game.saving.writer, prepare_backups(game.folder, household));
+    }
     game.household.reset();
-    (void)remove_file(household_path(game.folder));
     set_looping_sounds(game.sound_system, {});
     // The chooser goes with the household; its rows would name pets that are gone.
     game.commands.pending_choice.reset();

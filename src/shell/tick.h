@@ -33,6 +33,10 @@ struct TickState {
     MonotonicTime last{};                   // when the previous tick ran
     std::optional<double> goodbye_left;     // none outside the pause
     std::optional<Supplies> kept_supplies;  // kept when the last pet died, for the next adoption
+    // Pets gone while no household is saved (the last pet died before its
+    // line could go to the past-pets list, an adoption failed): the next
+    // new household carries them.
+    std::vector<LeftPet> kept_left;
     bool said_goodbye = false;              // the last pet died and no new household is saved yet
 };
 

@@ -1708,27 +1708,26 @@ progress_in() { grep -v '^save_number=\|^check=' "$1" 2>/dev/null; }
 opening_note() { drive rows "${main[@]}" "$happening" | tail -n 1; }
 
 # Starting over as the README says: the pet files deleted, Household.txt
-# kept. The new game's first save is cut after Bella's file moved in and
-# before its household file did. The cut is made by the real save: a sync
-# tool holds the old Household.txt open, so Windows won't move the new one
-# onto it; the save fails, and the player closes the adoption window, which
-# quits without saving. That leaves what a kill or a power cut at that point
-# leaves, and unlike a kill it doesn't depend on when the kill lands.
-test_a_cut_first_save_after_starting_over_is_the_new_game() {
-  local folder pets
-  folder=$(rex_and_mia_game startover)
+# kept, and a sync tool holds it open, so Windows won't move the new game's
+# household file onto it. Bella's first save fails after her file moved in,
+# and takes it back: she was never adopted. Once the hold ends, the player
+# adopts Coco on the same page, plays, quits and starts twice: Coco alone.
+# Started over beside the old household file, with Rex and Mia gone, and
+# Bella's first save held up: the adoption window shows Bella's name and
+# the message box is closed; $folder and $pets are set.
+bella_held_up() {
+  folder=$(rex_and_mia_game "$1")
   pets="$folder/My pets"
   start_and_back_up "$folder"
   close_the_game "$started"
   rm -f "$pets/Rex.pet" "$pets/Mia.pet"
-  local old_household
   old_household=$(md5sum <"$pets/Household.txt")
   (cd "$pets" && exec wine "$driver" hold Household.txt ../release "$patience_ms" >"$folder/held" 2>/dev/null) &
-  local holder=$!
+  holder=$!
   game_pids+=("$holder")
   within grep -qx held "$folder/held" || problems+=("Household.txt couldn't be held")
   start_game "$folder"
-  local pid=$started
+  pid=$started
   check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
   # A dog, the first breed and colour, a boy, a puppy, named Bella.
   drive keys "${adopt[@]}" enter enter enter enter enter
@@ -1737,33 +1736,131 @@ test_a_cut_first_save_after_starting_over_is_the_new_game() {
   check_within "the name typed" bella name_box_text "${adopt[@]}"
   drive keys "${adopt[@]}" enter
   check "failed save told" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
+  drive texts "${message_box[@]}" | grep -q "The household couldn't be saved: " ||
+    problems+=("failure message: $(drive texts "${message_box[@]}" | tr '\n' '|')")
   drive keys "${message_box[@]}" enter
   check "message closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
+  # Taken back at once: nothing of Bella's is left to be found.
+  check "pet files after the failed save" "$(cd "$pets" && ls ./*.pet 2>/dev/null | tr '\n' ' ')" ""
+  [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind: $(files_in "$pets")")
+  check "old household file in place" "$(md5sum <"$pets/Household.txt")" "$old_household"
+}
+
+test_a_failed_first_save_after_starting_over_leaves_no_game() {
+  local folder pets old_household holder pid
+  bella_held_up noadoption
   drive close "${adopt[@]}"
   ends "$pid" || problems+=("the game still runs after the adoption window closed")
   : >"$folder/release"
   ends "$holder" || problems+=("the holder still runs")
-  # What the cut left: Bella's file in, the new household file beside the old.
-  [ -f "$pets/Bella.pet" ] || problems+=("Bella's file didn't move in")
-  [ -f "$pets/Household.txt.saving" ] || problems+=("no new household file waiting: $(files_in "$pets")")
-  check "old household file in place" "$(md5sum <"$pets/Household.txt")" "$old_household"
-
   start_game "$folder"
   pid=$started
-  check "main window of the new game" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  # The notices of the load come in boxes before the main window takes
-  # keys: once Tab has moved its focus, every notice would be up.
-  drive keys "${main[@]}" tab
-  check_within "focus after Tab" "$happening" drive focus "${main[@]}"
-  check "notices" "$(drive count "${message_box[@]}")" 0
-  local note
-  note=$(opening_note)
-  [[ "$note" == *Bella* && "$note" != *Rex* && "$note" != *Mia* ]] ||
-    problems+=("opening note: '$note'")
-  grep -q "file was missing" "$folder/speech.log" && problems+=("a missing file was told")
+  check "adoption window at the next start" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
+  drive texts "${adopt[@]}" | grep -qxF "Static	Welcome to Tailwick! First, would you like a dog or a cat?" ||
+    problems+=("adoption prompt: $(drive texts "${adopt[@]}" | tr '\n' '|')")
+  check "main window at the next start" "$(drive state "${main[@]}")" hidden
+  drive close "${adopt[@]}"
+  ends "$pid" || problems+=("the game still runs after the adoption window closed")
+}
+
+test_after_a_failed_first_save_the_next_pet_starts_the_game_alone() {
+  local folder pets old_household holder pid
+  bella_held_up nextpet
+  : >"$folder/release"
+  ends "$holder" || problems+=("the holder still runs")
+  # On the same page: the name box has the focus, Bella's name selected,
+  # and Coco is typed in its place.
+  check_within "focus on the name again" 203 drive focus "${adopt[@]}"
+  drive keys "${adopt[@]}" c o c o
+  check_within "the name typed again" coco name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
+  check "main window with Coco" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  local rows
+  rows=$(drive rows "${main[@]}" "$happening")
+  grep -q "Welcome home, Coco! " <<<"$rows" || problems+=("no welcome for Coco: '$rows'")
+  # Play: Coco is fed.
+  drive keys "${main[@]}" f
+  within grep -q "^speak	.*Coco" "$folder/speech.log" || problems+=("nothing said of Coco")
   close_the_game "$pid"
-  check "pet files after the new game's start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Bella.pet "
-  [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind")
+  local start
+  for start in first second; do
+    start_game "$folder"
+    pid=$started
+    check "main window, $start start" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+    # The notices of the load come in boxes before the main window takes
+    # keys: once Tab has moved its focus, every notice would be up.
+    drive keys "${main[@]}" tab
+    check_within "focus after Tab, $start start" "$happening" drive focus "${main[@]}"
+    check "notices, $start start" "$(drive count "${message_box[@]}")" 0
+    local note
+    note=$(opening_note)
+    [[ "$note" == *Coco* && "$note" != *Bella* && "$note" != *Rex* && "$note" != *Mia* ]] ||
+      problems+=("opening note, $start start: '$note'")
+    close_the_game "$pid"
+    check "pet files after the $start start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Coco.pet "
+  done
+  grep -q "Bella" "$folder/speech.log" && problems+=("Bella was spoken of: $(grep Bella "$folder/speech.log" | head -n 3)")
+}
+
+# Rex, and Bo dying of a cough with $1 seconds left, in a game whose
+# past-pets list already holds Max.
+rex_and_bo_dying_game() {
+  local folder
+  folder=$(new_game "$1")
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog
+  pet "$folder" 13 Bo dog sick=cough:0 "dying=$2" age_days=1100.0000
+  printf 'Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n9\tMax\tBeagle\t4000.00\told age\t\n' \
+    >"$folder/My pets/Past pets.txt"
+  echo "$folder"
+}
+bo_listed() { grep -c "^13	Bo	" "$1/My pets/Past pets.txt"; }
+failure_listed() {
+  drive rows "${main[@]}" "$happening" | grep -qE "^${stamp}The past-pets list couldn't be saved: "
+}
+
+# Bo dies while another program holds "Past pets.txt": the game says the
+# list couldn't be saved, and Bo stays gone through two starts with it
+# still held, his file kept; the first start once it is free lists him,
+# once, and his file goes.
+test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
+  local folder pets
+  folder=$(rex_and_bo_dying_game heldlist 3.0)
+  pets="$folder/My pets"
+  (cd "$pets" && exec wine "$driver" hold "Past pets.txt" ../release "$((patience_ms * 4))" >"$folder/held" 2>/dev/null) &
+  local holder=$!
+  game_pids+=("$holder")
+  within grep -qx held "$folder/held" || problems+=("Past pets.txt couldn't be held")
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within grep -q "^speak	Bo passed away from a cough" "$folder/speech.log" || problems+=("Bo didn't die")
+  within failure_listed || problems+=("the failure wasn't listed")
+  close_the_game "$pid"
+  [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted while the list was held")
+  local start note
+  for start in first second third fourth; do
+    [ "$start" = third ] && { : >"$folder/release"; ends "$holder" || problems+=("the holder still runs"); }
+    start_game "$folder"
+    pid=$started
+    check "main window, $start start" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+    drive keys "${main[@]}" tab
+    check_within "focus after Tab, $start start" "$happening" drive focus "${main[@]}"
+    check "notices, $start start" "$(drive count "${message_box[@]}")" 0
+    note=$(opening_note)
+    [[ "$note" == *Rex* && "$note" != *Bo* ]] || problems+=("opening note, $start start: '$note'")
+    close_the_game "$pid"
+    case $start in
+      first | second)
+        check "Bo listed, $start start, list held" "$(bo_listed "$folder")" 0
+        [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted at the $start start, list held") ;;
+      *)
+        check "Bo listed, $start start" "$(bo_listed "$folder")" 1
+        check "Max listed, $start start" "$(grep -c "^9	Max	" "$pets/Past pets.txt")" 1
+        check "pet files, $start start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Rex.pet "
+        [ -z "$(find "$pets/Backups" -name 'Bo *')" ] || problems+=("Bo's backups are left") ;;
+    esac
+  done
 }
 
 # With the game closed the player restores Rex from a backup, copying
@@ -1810,7 +1907,9 @@ test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
   close_the_game "$pid"
 }
 
-tests+=(test_a_cut_first_save_after_starting_over_is_the_new_game
+tests+=(test_a_failed_first_save_after_starting_over_leaves_no_game
+  test_after_a_failed_first_save_the_next_pet_starts_the_game_alone
+  test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone
   test_a_pet_file_put_back_from_a_backup_loads_as_it_is)
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)

@@ -20,6 +20,7 @@
 
 #include "base/files.h"
 #include "pet/home/adoption.h"
+#include "save/left_pets.h"
 #include "save/load_game.h"
 #include "save/past_pets.h"
 #include "save/paths.h"
@@ -62,7 +63,7 @@ void take_step(Household& household, uint64_t step, const std::string& folder) {
         if (pet.id >= 100 && !extra_pet_at(pet.id, step)) leaving.push_back(pet.id);
     for (uint64_t id : leaving) {
         if (std::optional<Pet> pet = remove_pet(household, id))
-            (void)record_past_pet(folder, *pet, "old age");
+            (void)record_departed_pet(folder, household, *pet, "old age");
     }
     if (step % 5 == 3)
         adopt_pet(household, pet_with_id("Pet " + std::to_string(step), 100 + step), 0);
@@ -504,6 +505,57 @@ TEST_F(CrashConsistencyTest, AFirstSaveAfterStartingOverStoppedAnywhereLoadsTheN
             }
             if (HasFailure()) break;
         }
+    }
+}
+
+// Another program holds the past-pets list: a folder in the place of its
+// temporary file, which can be neither made nor replaced.
+void hold_past_pets_list(const std::string& folder) {
+    ASSERT_FALSE(make_folders(join_path(saving_path(past_pets_path(folder)), "held")));
+}
+
+// The pets that had died by the step: one adopted at every step 3, 8, 13
+// ... that leaves four steps later.
+std::vector<uint64_t> left_by(uint64_t step) {
+    std::vector<uint64_t> ids;
+    for (uint64_t t = 3; t + 4 <= step; t += 5)
+        ids.push_back(100 + t);
+    return ids;
+}
+
+// Every pet dies while the list can't be written. Stopped anywhere, the
+// game loads as one of its saves, without the pets that had died by then,
+// at this start and the next; once the list can be written, a start lists
+// each of them, once.
+TEST_F(CrashConsistencyTest, StoppedAnywhereWhileTheListIsHeldNoPetThatDiedComesBack) {
+    constexpr uint64_t steps = 9;  // two pets come, and one of them goes
+    const auto start_held = [&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+        hold_past_pets_list(folder());
+    };
+    start_held();
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
+    ASSERT_GT(calls.size(), 100u);
+    EXPECT_EQ(load_whole_save(), steps);
+    EXPECT_TRUE(load_past_pets(folder()).empty());
+
+    for (size_t k = 0; k < calls.size(); ++k) {
+        start_held();
+        wait_for(start_saver(folder(), steps, static_cast<int>(k + 1), -1, -1));
+        // The first calls are the start's own, before any save.
+        const uint64_t expected =
+            calls[k].step_in_place || calls[k].step == 0 ? calls[k].step : calls[k].step - 1;
+        EXPECT_EQ(load_whole_save(), expected) << "stopped before call " << k + 1;
+        EXPECT_EQ(load_whole_save(), expected) << "the next start, stopped before call " << k + 1;
+        std::error_code ignored;
+        std::filesystem::remove_all(saving_path(past_pets_path(folder())), ignored);
+        EXPECT_EQ(load_whole_save(), expected) << "with the list free, stopped before call " << k + 1;
+        std::vector<uint64_t> listed;
+        for (const PastPet& pet : load_past_pets(folder()))
+            listed.push_back(pet.number);
+        EXPECT_EQ(listed, left_by(expected)) << "stopped before call " << k + 1;
+        if (HasFailure()) break;
     }
 }
 

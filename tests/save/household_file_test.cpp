@@ -325,5 +325,36 @@ TEST(HouseholdFile, APaydayLongPastComesOnceAndNotOnEveryTick) {
     }
 }
 
+// Pets that left ride along on "left=" lines after the other keys: a
+// reader that passes over keys it doesn't know (an earlier build) reads the
+// rest as before, and a line that doesn't read is passed over.
+TEST(HouseholdFile, PetsThatLeftReadBackBesideEverythingElse) {
+    Household household = full_household();
+    household.left = {{31, "31\tBo\tBeagle\t300.00\told age\t", "Bo.pet"},
+                      {7, "", "Bella 2.pet"}};
+    std::string expected(golden_body);
+    expected += "left=Bo.pet\t31\tBo\tBeagle\t300.00\told age\t\nleft=Bella 2.pet\t7\n";
+    append_check_line(expected);
+    EXPECT_EQ(write_household_file(household), expected);
+
+    const Household read = parsed(expected);
+    ASSERT_EQ(read.left.size(), 2u);
+    EXPECT_EQ(read.left[0].id, 31u);
+    EXPECT_EQ(read.left[0].past_line, household.left[0].past_line);
+    EXPECT_EQ(read.left[0].file_name, "Bo.pet");
+    EXPECT_EQ(read.left[1].id, 7u);
+    EXPECT_EQ(read.left[1].past_line, "");
+    EXPECT_EQ(read.left[1].file_name, "Bella 2.pet");
+    Household without = read;
+    without.left.clear();
+    EXPECT_EQ(write_household_file(without), golden());
+
+    std::string odd(golden_body);
+    odd += "left=Bo.pet\n";
+    odd += "left=\tnot a number\n";
+    append_check_line(odd);
+    EXPECT_TRUE(parsed(odd).left.empty());
+}
+
 }  // namespace
 }  // namespace tw

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,17 @@ struct Relationship {
     uint64_t pet_b = 0;
     double score = 50;         // 0..100, how well they get along
     double next_moment = 120;  // real seconds until their next moment together
+};
+
+// A pet that has left the game while the files couldn't yet say so: it
+// died while the past-pets list couldn't be written (its line for the list
+// waits here), or its adoption's first save failed and its file couldn't be
+// taken back. Until that is settled on the disk, the saves carry it, so that
+// it never comes back.
+struct LeftPet {
+    uint64_t id = 0;
+    std::string past_line;  // its line for the list; empty for an adoption that failed
+    std::string file_name;  // its own file in "My pets"
 };
 
 struct Household {
@@ -57,6 +69,7 @@ struct Household {
     // The newest save number on the disk; every save and backup takes the
     // next one, so the files of one save are told from those of another.
     uint64_t save_number = 0;
+    std::vector<LeftPet> left;  // pets gone whose leaving isn't settled on the disk yet
 };
 
 // The household around a first pet: its seed, its pay counters and the

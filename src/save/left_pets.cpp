@@ -1,0 +1,184 @@
+#include "save/left_pets.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "save/check_line.h"
+#include "save/key_values.h"
+#include "save/number_syntax.h"
+#include "save/past_pets.h"
+#include "save/paths.h"
+#include "save/pet_file.h"
+#include "save/save_text.h"
+
+namespace tw {
+
+namespace {
+
+bool holds(const std::vector<LeftPet>& left, uint64_t id) {
+    return std::any_of(left.begin(), left.end(), [&](const LeftPet& pet) { return pet.id == id; });
+}
+
+bool holds(const std::vector<uint64_t>& ids, uint64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// "{file}\t{past-pets line}" or "{file}\t{number}".
+std::optional<LeftPet> parse_left_pet(std::string_view value) {
+    const size_t tab = value.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    LeftPet pet;
+    pet.file_name = std::string(value.substr(0, tab));
+    const std::string_view rest = value.substr(tab + 1);
+    if (const std::optional<PastPet> past = parse_past_pet_line(rest)) {
+        pet.id = past->number;
+        pet.past_line = std::string(rest);
+        return pet;
+    }
+    const std::optional<uint64_t> id = parse_trimmed_u64(rest);
+    if (!id) return std::nullopt;
+    pet.id = *id;
+    return pet;
+}
+
+// Every value of the key's lines, in file order.
+std::vector<std::string_view> values_of(std::string_view text, std::string_view key) {
+    std::vector<std::string_view> values;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key))
+            values.push_back(line.substr(key.size() + 1));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return values;
+}
+
+std::vector<LeftPet> left_pets_in_file(const std::string& path) {
+    ReadResult<std::string> verified = verify_check_line(text_of_file(path));
+    if (!verified.ok()) return {};
+    return read_left_pets(*verified.value);
+}
+
+// A past pet's own file and its backups, those that still hold it.
+void remove_files_of(std::string_view game_folder, const LeftPet& pet) {
+    const auto remove_if_its = [&](const std::string& path) {
+        if (pet_in_file(path) == pet.id) remove_file(path);
+    };
+    remove_if_its(join_path(pets_folder(game_folder), pet.file_name));
+    const std::string stem = backup_stem(pet.file_name);
+    for (int generation = 1; generation <= backup_generations; ++generation)
+        remove_if_its(pet_backup_path(game_folder, stem, generation));
+}
+
+std::vector<uint64_t> listed_numbers(std::string_view game_folder) {
+    std::vector<uint64_t> ids;
+    for (const PastPet& pet : load_past_pets(game_folder))
+        ids.push_back(pet.number);
+    return ids;
+}
+
+}  // namespace
+
+void write_left_pet_lines(std::string& text, const std::vector<LeftPet>& left) {
+    for (const LeftPet& pet : left) {
+        const std::string rest = pet.past_line.empty() ? uint_text(pet.id) : pet.past_line;
+        write_key_value_line(text, left_pet_key, pet.file_name + "\t" + rest);
+    }
+}
+
+std::vector<LeftPet> read_left_pets(std::string_view text) {
+    std::vector<LeftPet> left;
+    for (std::string_view value : values_of(text, left_pet_key)) {
+        if (std::optional<LeftPet> pet = parse_left_pet(value)) add_left_pets(left, {*pet});
+    }
+    return left;
+}
+
+void add_left_pets(std::vector<LeftPet>& left, const std::vector<LeftPet>& more) {
+    for (const LeftPet& pet : more) {
+        if (!holds(left, pet.id)) left.push_back(pet);
+    }
+}
+
+void forget_left_pets(std::vector<LeftPet>& left, const std::vector<uint64_t>& ids) {
+    std::erase_if(left, [&](const LeftPet& pet) { return holds(ids, pet.id); });
+}
+
+std::vector<LeftPet> left_pets_on_disk(std::string_view game_folder) {
+    std::vector<LeftPet> left;
+    add_left_pets(left, left_pets_in_file(household_path(game_folder)));
+    for (int n = 1; n <= backup_generations; ++n)
+        add_left_pets(left, left_pets_in_file(household_backup_path(game_folder, n)));
+    return left;
+}
+
+std::optional<std::string> record_departed_pet(std::string_view game_folder,
+                                               Household& household, const Pet& pet,
+                                               std::string_view cause) {
+    std::optional<std::string> error = record_past_pet(game_folder, pet, cause);
+    if (error) {
+        const std::string file = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
+        add_left_pets(household.left, {LeftPet{pet.id, past_pet_line(pet, cause), file}});
+    }
+    return error;
+}
+
+std::vector<uint64_t> write_waiting_past_pets(std::string_view game_folder,
+                                              const std::vector<LeftPet>& left) {
+    std::vector<std::string> lines;
+    for (const LeftPet& pet : left) {
+        if (!pet.past_line.empty()) lines.push_back(pet.past_line);
+    }
+    if (lines.empty() || add_past_pet_lines(game_folder, lines)) return {};
+    std::vector<uint64_t> written;
+    for (const LeftPet& pet : left) {
+        if (pet.past_line.empty()) continue;
+        // The list holds the pet now, so its own files can go.
+        remove_files_of(game_folder, pet);
+        written.push_back(pet.id);
+    }
+    return written;
+}
+
+std::vector<LeftPet> settle_left_pets(std::string_view game_folder) {
+    std::vector<LeftPet> left = left_pets_on_disk(game_folder);
+    const std::vector<uint64_t> listed = listed_numbers(game_folder);
+    forget_left_pets(left, listed);
+    forget_left_pets(left, write_waiting_past_pets(game_folder, left));
+    return left;
+}
+
+std::vector<LeftPet> set_aside_files_of_left_pets(std::vector<std::string>& files,
+                                                  std::string_view game_folder,
+                                                  std::vector<LeftPet> left,
+                                                  std::vector<uint64_t>& past,
+                                                  PetFileReads& reads) {
+    // A cut save finished since may have put in a household file that
+    // names more.
+    for (const LeftPet& pet : left_pets_in_file(household_path(game_folder))) {
+        if (holds(past, pet.id)) continue;
+        left.push_back(pet);
+        past.push_back(pet.id);
+    }
+    if (left.empty()) return {};
+    const std::string folder = pets_folder(game_folder);
+    std::vector<uint64_t> found;
+    std::erase_if(files, [&](const std::string& name) {
+        const ReadResult<Pet>& read = read_pet_file(reads, join_path(folder, name)).pet;
+        if (!read.ok()) return false;
+        const auto pet = std::find_if(left.begin(), left.end(),
+                                      [&](const LeftPet& one) { return one.id == read.value->id; });
+        if (pet == left.end()) return false;
+        found.push_back(pet->id);
+        return !pet->past_line.empty();
+    });
+    std::vector<LeftPet> carried;
+    for (const LeftPet& pet : left) {
+        if (!pet.past_line.empty() || holds(found, pet.id)) carried.push_back(pet);
+    }
+    return carried;
+}
+
+}  // namespace tw
