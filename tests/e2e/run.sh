@@ -1706,6 +1706,19 @@ saved_past() {
 progress_in() { grep -v '^save_number=\|^check=' "$1" 2>/dev/null; }
 # The oldest row of What's happening: the opening note of this start.
 opening_note() { drive rows "${main[@]}" "$happening" | tail -n 1; }
+# Starts the game in FOLDER and checks that it opens without a notice; the
+# game's process id is left in $started and its opening note in $opening.
+# LABEL names the start in what a check finds.
+start_without_notices() {
+  start_game "$1"
+  check "main window, $2" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  # The notices of the load come in boxes before the main window takes
+  # keys: once Tab has moved its focus, every notice would be up.
+  drive keys "${main[@]}" tab
+  check_within "focus after Tab, $2" "$happening" drive focus "${main[@]}"
+  check "notices, $2" "$(drive count "${message_box[@]}")" 0
+  opening=$(opening_note)
+}
 
 # Starting over as the README says: the pet files deleted, Household.txt
 # kept, and a sync tool holds it open, so Windows won't move the new game's
@@ -1784,16 +1797,9 @@ test_after_a_failed_first_save_the_next_pet_starts_the_game_alone() {
   close_the_game "$pid"
   local start
   for start in first second; do
-    start_game "$folder"
+    start_without_notices "$folder" "$start start"
     pid=$started
-    check "main window, $start start" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-    # The notices of the load come in boxes before the main window takes
-    # keys: once Tab has moved its focus, every notice would be up.
-    drive keys "${main[@]}" tab
-    check_within "focus after Tab, $start start" "$happening" drive focus "${main[@]}"
-    check "notices, $start start" "$(drive count "${message_box[@]}")" 0
-    local note
-    note=$(opening_note)
+    local note=$opening
     [[ "$note" == *Coco* && "$note" != *Bella* && "$note" != *Rex* && "$note" != *Mia* ]] ||
       problems+=("opening note, $start start: '$note'")
     close_the_game "$pid"
@@ -1841,13 +1847,9 @@ test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
   local start note
   for start in first second third fourth; do
     [ "$start" = third ] && { : >"$folder/release"; ends "$holder" || problems+=("the holder still runs"); }
-    start_game "$folder"
+    start_without_notices "$folder" "$start start"
     pid=$started
-    check "main window, $start start" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-    drive keys "${main[@]}" tab
-    check_within "focus after Tab, $start start" "$happening" drive focus "${main[@]}"
-    check "notices, $start start" "$(drive count "${message_box[@]}")" 0
-    note=$(opening_note)
+    note=$opening
     [[ "$note" == *Rex* && "$note" != *Bo* ]] || problems+=("opening note, $start start: '$note'")
     close_the_game "$pid"
     case $start in

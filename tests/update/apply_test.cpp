@@ -12,6 +12,7 @@
 
 #include "base/files.h"
 #include "save/temp_folder.h"
+#include "update/files_under.h"
 #include "update/program_swap.h"
 #include "wait_until.h"
 
@@ -39,15 +40,7 @@ protected:
 
     // Every plain file in the game's folder, by its path there, with its bytes.
     std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> found;
-        (void)walk_tree(own_.folder, [&](const std::string& path, const FolderEntry& entry) {
-            if (entry.kind != EntryKind::file) return true;
-            std::string name = path.substr(own_.folder.size());
-            std::replace(name.begin(), name.end(), '\\', '/');  // Windows lists with "\\"
-            found[name] = text_at(path);
-            return true;
-        });
-        return found;
+        return files_under(own_.folder);
     }
 
     void write(const std::string& path, std::string_view data) {

@@ -15,6 +15,7 @@
 
 #include "base/files.h"
 #include "save/temp_folder.h"
+#include "update/files_under.h"
 #include "update/apply.h"
 #include "update/kept_aside.h"
 #include "update/program_swap.h"
@@ -56,15 +57,7 @@ protected:
 
     // Every plain file in the game's folder, by its path there, with its bytes.
     Files files() const {
-        Files found;
-        (void)walk_tree(own_.folder, [&](const std::string& path, const FolderEntry& entry) {
-            if (entry.kind != EntryKind::file) return true;
-            std::string name = path.substr(own_.folder.size());
-            std::replace(name.begin(), name.end(), '\\', '/');  // Windows lists with "\\"
-            found[name] = text_at(path);
-            return true;
-        });
-        return found;
+        return files_under(own_.folder);
     }
 
     // As the update does, the work folder goes afterwards.
