@@ -23,8 +23,9 @@ done
 work=$(mktemp -d /tmp/tailwick-e2e.XXXXXX)
 xvfb_pid=
 game_pids=()
+desktop_keeper=
 cleanup() {
-  for pid in "${game_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${game_pids[@]}" $desktop_keeper; do kill "$pid" 2>/dev/null; done
   WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
@@ -66,6 +67,15 @@ wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
 wineserver -w
+# Wine closes a desktop about a second after the last program on it ends
+# and makes a new one for the next (between tests its explorer.exe comes and
+# goes, at times two at once). A game that starts in that second can open the
+# desktop that is closing and end with it, while the driver looks on the new
+# one and finds no window. Between tests that second comes often (the game
+# ends, a fixture runs, the next game starts), so one program of the driver's
+# keeps the desktop in use for the whole run.
+wine "$driver" stay >/dev/null 2>&1 &
+desktop_keeper=$!
 
 passed=0
 failed=0
@@ -1402,7 +1412,7 @@ test_the_window_opens_while_a_large_work_folder_is_removed() {
 good_update_by_itself() {
   start_game "$1"
   local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  check "main window before the update" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   update_said_within "$1" "Tailwick was updated. Starting the new version..." "$patience"
   ends "$pid" || problems+=("the old copy didn't quit after the update")
   check "what's new" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown

@@ -39,6 +39,8 @@
 //                                                prints "held" once it holds it. A FILE not
 //                                                there yet is opened the moment it appears,
 //                                                as a scanner looks at a file just made
+//   twdrive stay                                 keeps the Wine desktop in use until it is
+//                                                ended (see tests/e2e/run.sh)
 // CLASS or TITLE "-" matches any.
 #include <windows.h>
 
@@ -306,7 +308,7 @@ int usage() {
     std::fputs(
         "usage: twdrive "
         "state|wait|rows|focus|selection|caret|visible|extent|checked|texts|keys|close|post|count|"
-        "foreground|repaint|colour|named|hold "
+        "foreground|repaint|colour|named|hold|stay "
         "...\n",
         stderr);
     return 2;
@@ -361,6 +363,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "hold") return hold(argc, argv);
+    if (command == "stay") {
+        // Loading the window library made this process a user of the desktop;
+        // asking for the desktop window makes sure of it.
+        GetDesktopWindow();
+        Sleep(INFINITE);
+        return 0;
+    }
     if (argc < 4) return usage();
     const char* class_name = argv[2];
     const char* title = argv[3];
