@@ -221,8 +221,7 @@ std::optional<UpdateMessage> put_set_in(const std::string& folder, const std::st
     UpdateRecord record;
     record.leftovers = std::move(found.record.leftovers);
     std::vector<Incoming> incoming;
-    const size_t slash = new_program.find_last_of("/\\");
-    const std::string from = slash == std::string::npos ? std::string() : new_program.substr(0, slash);
+    const std::string from = folder_of_path(new_program);
     if (auto refused = plan_set(folder, program_name, from, work, record, incoming)) return refused;
     if (!staged(incoming)) return not_saved;
     if (!store_record(record_file, record)) return not_saved;
