@@ -251,9 +251,7 @@ SetBack put_set_back(const std::string& folder, const std::string& record_file,
         (void)store_record(record_file, record);
         return SetBack::unfinished;
     }
-    record.program.clear();
-    record.kept_program.clear();
-    record.files.clear();
+    clear_set(record);
     (void)store_record(record_file, record);
     return SetBack::whole;
 }
@@ -276,9 +274,7 @@ TakeOver take_over_set(const std::string& folder, const std::string& record_file
     // The previous program file goes last: it is the one an old copy still
     // ending holds longest.
     record.leftovers.push_back(record.kept_program);
-    record.program.clear();
-    record.kept_program.clear();
-    record.files.clear();
+    clear_set(record);
     return store_record(record_file, record) ? TakeOver::taken : TakeOver::refused;
 }
 
