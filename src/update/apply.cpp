@@ -41,8 +41,7 @@ bool made_real_folder(const std::string& path) {
 InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes,
                             const UnpackLimits& limits) {
     const std::string work = join_path(own.folder, work_folder_name);
-    auto unpacked = unpack_in_work_folder(
-        work, bytes, {"The update couldn't be saved in this program's folder."}, limits);
+    auto unpacked = unpack_in_work_folder(work, bytes, {std::string(update_not_saved)}, limits);
     if (auto* message = std::get_if<UpdateMessage>(&unpacked)) return std::move(*message);
     const auto programs = find_files(std::get<std::string>(unpacked), is_program_name, false);
     if (!programs || programs->size() != 1) {
