@@ -106,8 +106,8 @@ std::optional<std::string> record_departed_pet(std::string_view game_folder,
                                                std::string_view cause) {
     std::optional<std::string> error = record_past_pet(game_folder, pet, cause);
     if (error) {
-        const std::string file = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
-        add_left_pets(household.left, {LeftPet{pet.id, past_pet_line(pet, cause), file}});
+        add_left_pets(household.left,
+                      {LeftPet{pet.id, past_pet_line(pet, cause), pet_file_of(pet)}});
     }
     return error;
 }

@@ -133,7 +133,7 @@ std::optional<std::string> record_past_pet(std::string_view game_folder, const P
         return error;
 
     // The list holds the pet now, so its own files can go.
-    const std::string file_name = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
+    const std::string file_name = pet_file_of(pet);
     remove_file(join_path(pets_folder(game_folder), file_name));
     const std::string stem = backup_stem(file_name);
     for (int generation = 1; generation <= backup_generations; ++generation)
