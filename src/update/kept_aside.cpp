@@ -111,11 +111,7 @@ std::optional<UpdateMessage> plan_set(const std::string& folder, const std::stri
 bool staged(const std::vector<Incoming>& incoming) {
     for (const Incoming& file : incoming) {
         const ReadFileResult read = read_file(file.source);
-        if (!read.bytes || write_and_flush(file.staged, std::string_view(reinterpret_cast<const char*>(
-                                                                            read.bytes->data()),
-                                                                        read.bytes->size()))) {
-            return false;
-        }
+        if (!read.bytes || write_and_flush(file.staged, as_text(*read.bytes))) return false;
     }
     return true;
 }
@@ -195,9 +191,7 @@ bool copy_plain_file(const std::string& from, const std::string& to) {
     if (entry_kind(from) != EntryKind::file) return false;
     const ReadFileResult read = read_file(from);
     if (!read.bytes) return false;
-    return !write_file_safely(
-        to,
-        std::string_view(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()));
+    return !write_file_safely(to, as_text(*read.bytes));
 }
 
 std::string free_name(const std::string& folder, const std::string& name, std::string_view suffix,
