@@ -44,6 +44,11 @@ std::string parent_folder(const std::string& path);
 
 ReadFileResult read_file(const std::string& path);
 
+// A file's bytes as read, seen as the text a reader parses or a write puts back.
+inline std::string_view as_text(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 // Makes the missing parent folders, writes all of "data" into the temporary
 // file, flushes it to the disk and then replaces the target in one step, so
 // the target is always either the old file or the whole new one. Gives nothing

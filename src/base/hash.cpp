@@ -11,4 +11,14 @@ uint64_t fnv1a64(std::string_view bytes) {
     return hash;
 }
 
+std::string hex16(uint64_t value) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        out[static_cast<size_t>(i)] = digits[value & 0xF];
+        value >>= 4;
+    }
+    return out;
+}
+
 }  // namespace tw

@@ -16,6 +16,7 @@
 #include "shell/tick.h"
 #include "shell/updates.h"
 #include "update/apply.h"
+#include "update/folders.h"
 #include "update/process.h"
 #include "update/program_swap.h"
 
@@ -33,12 +34,6 @@ void carry_out(App& app, UpdateStep step) {
     }
     if (step.download) start_update_download(app, *step.download);
     if (step.show_offer) show_new_version_window(app);
-}
-
-// The program file's own name, without its folder.
-std::string file_name_of(const std::string& program) {
-    const size_t slash = program.find_last_of("/\\");
-    return slash == std::string::npos ? program : program.substr(slash + 1);
 }
 
 // How long an ended new program may take to go before its file is taken back.

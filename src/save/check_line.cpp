@@ -5,20 +5,6 @@
 
 namespace tw {
 
-namespace {
-
-std::string hex16(uint64_t value) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i) {
-        out[static_cast<size_t>(i)] = digits[value & 0xF];
-        value >>= 4;
-    }
-    return out;
-}
-
-}  // namespace
-
 void append_check_line(std::string& text) {
     const uint64_t digest = fnv1a64(text);
     text += "check=";

@@ -25,7 +25,12 @@ void write_key_value_line(std::string& text, std::string_view key, std::string_v
     text += '\n';
 }
 
-std::optional<std::string_view> find_key_value(std::string_view text, std::string_view key) {
+namespace {
+
+// Hands `found` the value of each line with the key, in file order, while
+// it asks for more.
+template <typename Found>
+void visit_key_values(std::string_view text, std::string_view key, Found found) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -34,11 +39,30 @@ std::optional<std::string_view> find_key_value(std::string_view text, std::strin
         std::string_view line = text.substr(start, end - start);
         if (has_line_feed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key)) {
-            return line.substr(key.size() + 1);
+            if (!found(line.substr(key.size() + 1))) return;
         }
         start = end + 1;
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string_view> find_key_value(std::string_view text, std::string_view key) {
+    std::optional<std::string_view> first;
+    visit_key_values(text, key, [&](std::string_view value) {
+        first = value;
+        return false;
+    });
+    return first;
+}
+
+std::vector<std::string_view> find_key_values(std::string_view text, std::string_view key) {
+    std::vector<std::string_view> values;
+    visit_key_values(text, key, [&](std::string_view value) {
+        values.push_back(value);
+        return true;
+    });
+    return values;
 }
 
 ReadResult<double> read_required_number(std::string_view text, std::string_view key,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "save/read_result.h"
 
@@ -20,6 +21,10 @@ void write_key_value_line(std::string& text, std::string_view key, std::string_v
 // The value of the first line that starts with the key and "=", exactly as
 // stored; a CR just before the line's LF is not part of it.
 std::optional<std::string_view> find_key_value(std::string_view text, std::string_view key);
+
+// The values of every line with the key, in file order, for a key a file
+// may hold more than once; each as find_key_value gives the first.
+std::vector<std::string_view> find_key_values(std::string_view text, std::string_view key);
 
 // Trimmed float at 64 bits; absent or not a number gives "{key} is missing".
 // A number that isn't finite gives the fallback instead: the file stays

@@ -42,19 +42,6 @@ std::optional<LeftPet> parse_left_pet(std::string_view value) {
     return pet;
 }
 
-// Every value of the key's lines, in file order.
-std::vector<std::string_view> values_of(std::string_view text, std::string_view key) {
-    std::vector<std::string_view> values;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        if (line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key))
-            values.push_back(line.substr(key.size() + 1));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return values;
-}
-
 std::vector<LeftPet> left_pets_in_file(const std::string& path) {
     ReadResult<std::string> verified = verify_check_line(text_of_file(path));
     if (!verified.ok()) return {};
@@ -90,7 +77,7 @@ void write_left_pet_lines(std::string& text, const std::vector<LeftPet>& left) {
 
 std::vector<LeftPet> read_left_pets(std::string_view text) {
     std::vector<LeftPet> left;
-    for (std::string_view value : values_of(text, left_pet_key)) {
+    for (std::string_view value : find_key_values(text, left_pet_key)) {
         if (std::optional<LeftPet> pet = parse_left_pet(value)) add_left_pets(left, {*pet});
     }
     return left;
@@ -119,8 +106,8 @@ std::optional<std::string> record_departed_pet(std::string_view game_folder,
                                                std::string_view cause) {
     std::optional<std::string> error = record_past_pet(game_folder, pet, cause);
     if (error) {
-        const std::string file = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
-        add_left_pets(household.left, {LeftPet{pet.id, past_pet_line(pet, cause), file}});
+        add_left_pets(household.left,
+                      {LeftPet{pet.id, past_pet_line(pet, cause), pet_file_of(pet)}});
     }
     return error;
 }

@@ -69,8 +69,9 @@ std::optional<uint64_t> number_for_pet(std::string_view file_name, std::string_v
 }
 
 // The free candidate named for the pet: of its name's file and the files
-// the game numbers for a second pet of that name, a file in "My pets" and
-// whole before one that isn't, then its name's, then the lowest number.
+// the game numbers for a second pet of that name, the best as the pet's
+// files rank (in "My pets", whole, backed up, backed up last), then the
+// lowest number, its name's counting as 1.
 std::optional<size_t> named_for_pet(const PetCandidates& pet, std::string_view pet_name) {
     const std::string named = file_name_key(pet_file_name(pet_name));
     const auto exact = pet.by_key.find(named);

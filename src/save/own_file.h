@@ -48,7 +48,8 @@ struct PetCandidates {
     std::vector<OwnFileCandidate> candidates;  // in the order first met
     std::unordered_map<std::string, size_t> by_key;
     // The free backed-up candidates, best first, as if none were named for
-    // the pet: the pet's name only ever lifts one candidate, its own name's.
+    // the pet: the pet's name only ever lifts one candidate, the one
+    // `own_file_of` finds named for it.
     std::vector<size_t> ranked;
 };
 
@@ -65,14 +66,14 @@ OwnFileTable own_file_table(const std::vector<PetFileName>& in_folder,
                             const std::vector<PetFileName>& backups,
                             const std::vector<std::string>& names_in_folder);
 
-// The pet's own file: of its files in "My pets", whole ones before a
-// damaged one, the one its backups are named after, else the one named for
-// the pet (its name's file, or one the game numbers for a second pet of
-// that name, "Rex 2.pet"), also before any backup exists; else the file its backups are named after when none in "My
-// pets" has that name. None when the files don't tell (no backups, and no
-// file named for the pet), or when the name is now another pet's file. A
-// file named like the household's or the past-pets list's is never a pet's
-// own: the pet gives it up.
+// The pet's own file: of its files in "My pets", whole ones before a damaged
+// one, the one its backups are named after, else the one named for the pet
+// (its name's file, or one the game numbers for a second pet of that name,
+// "Rex 2.pet"), also before any backup exists; else the file its backups are
+// named after when none in "My pets" has that name. None when the files
+// don't tell (no backups, and no file named for the pet), or when the name
+// is now another pet's file. A file named like the household's or the
+// past-pets list's is never a pet's own: the pet gives it up.
 std::optional<OwnFile> own_file_of(const OwnFileTable& table, uint64_t pet,
                                    std::string_view pet_name);
 

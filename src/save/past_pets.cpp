@@ -58,17 +58,8 @@ std::vector<PastPet> parse_past_pets(std::string_view text) {
 std::vector<PastPet> load_past_pets(std::string_view game_folder) {
     const ReadFileResult file = read_file(past_pets_path(game_folder));
     if (!file.bytes) return {};
-    return parse_past_pets(
-        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    return parse_past_pets(as_text(*file.bytes));
 }
-
-namespace {
-
-std::string text_of(const std::vector<uint8_t>& bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-}  // namespace
 
 std::string clean_past_pet_field(std::string_view text) {
     std::string cleaned(text);
@@ -102,7 +93,7 @@ std::optional<std::string> add_past_pet_lines(std::string_view game_folder,
     if (file_exists(path)) {
         const ReadFileResult file = read_file(path);
         if (!file.bytes) return fill("The past-pets list couldn't be saved: {}", {file.error});
-        text = text_of(*file.bytes);
+        text = as_text(*file.bytes);
     } else {
         text = std::string(past_pets_header) + "\n";
     }
@@ -133,7 +124,7 @@ std::optional<std::string> record_past_pet(std::string_view game_folder, const P
         return error;
 
     // The list holds the pet now, so its own files can go.
-    const std::string file_name = pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
+    const std::string file_name = pet_file_of(pet);
     remove_file(join_path(pets_folder(game_folder), file_name));
     const std::string stem = backup_stem(file_name);
     for (int generation = 1; generation <= backup_generations; ++generation)

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/unicode.h"
+#include "pet/pet.h"
 
 namespace tw {
 
@@ -112,6 +113,10 @@ std::string pet_file_name(std::string_view pet_name) {
     name += stem;
     name += ".pet";
     return name;
+}
+
+std::string pet_file_of(const Pet& pet) {
+    return pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
 }
 
 bool same_file_name(std::string_view a, std::string_view b) {

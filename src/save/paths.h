@@ -10,6 +10,8 @@
 
 namespace tw {
 
+struct Pet;
+
 // The folders' names, as the player knows them too.
 inline constexpr std::string_view pets_folder_name = "My pets";
 inline constexpr std::string_view backups_folder_name = "Backups";
@@ -40,6 +42,10 @@ std::string clean_file_name(std::string_view name);
 // also before a first dot or with blanks after it) gets "_" in front, or the
 // file could never be written there.
 std::string pet_file_name(std::string_view pet_name);
+
+// The pet file a pet keeps to: the one it was loaded from or last saved to,
+// else the one its name gives.
+std::string pet_file_of(const Pet& pet);
 
 // Whether two names in one folder are one file's, compared as the system
 // compares names (`file_names_ignore_case`).

@@ -89,8 +89,7 @@ Illness illness_from_word(std::string_view text) {
 std::optional<uint64_t> pet_in_file(const std::string& path) {
     const ReadFileResult file = read_file(path);
     if (!file.bytes) return std::nullopt;
-    const ReadResult<Pet> pet = parse_pet_file(
-        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    const ReadResult<Pet> pet = parse_pet_file(as_text(*file.bytes));
     if (!pet.ok()) return std::nullopt;
     return pet.value->id;
 }

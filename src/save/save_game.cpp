@@ -132,10 +132,6 @@ uint64_t next_save_number(Household& household) {
 
 }  // namespace
 
-std::string pet_file_of(const Pet& pet) {
-    return pet.file_name.empty() ? pet_file_name(pet.name) : pet.file_name;
-}
-
 void assign_pet_files(Household& household) {
     std::vector<std::string> taken;
     for (std::string_view reserved : reserved_pet_files)

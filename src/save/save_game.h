@@ -20,10 +20,6 @@
 
 namespace tw {
 
-// The pet file a pet keeps to: the one it was loaded from or last saved to,
-// else the one its name gives.
-std::string pet_file_of(const Pet& pet);
-
 // Gives every pet that has none its file name. Two pets never share one: a
 // name another pet's file already has (in any case) gets " 2", " 3" and so
 // on before ".pet". "Household.pet" and "Past pets.pet" are never given, as

@@ -249,8 +249,7 @@ Settings load_settings(std::string_view game_folder) {
     if (!file.bytes) return Settings{};
     // Read as bytes: the keys and numbers are ASCII, so a stray byte elsewhere
     // costs at most its own line.
-    return parse_settings(
-        std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()));
+    return parse_settings(as_text(*file.bytes));
 }
 
 std::optional<std::string> save_settings(std::string_view game_folder, const Settings& settings) {

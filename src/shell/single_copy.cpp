@@ -6,12 +6,7 @@
 namespace tw {
 
 std::string single_copy_mutex_name(std::string_view folder_utf8) {
-    const uint64_t hash = fnv1a64(to_lower(folder_utf8));
-    std::string name(mutex_prefix);
-    static constexpr char digits[] = "0123456789abcdef";
-    for (int shift = 60; shift >= 0; shift -= 4)
-        name.push_back(digits[(hash >> shift) & 0xF]);
-    return name;
+    return std::string(mutex_prefix) + hex16(fnv1a64(to_lower(folder_utf8)));
 }
 
 std::string new_version_sign_name(std::string_view folder_utf8) {

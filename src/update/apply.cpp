@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "update/folders.h"
 #include "update/kept_aside.h"
 #include "update/process.h"
 #include "update/program_swap.h"
@@ -15,9 +16,6 @@
 namespace tw {
 
 namespace {
-
-// Windows takes both slashes; a folder "target" is found either way.
-constexpr std::string_view separators = "/\\";
 
 bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -34,30 +32,16 @@ bool is_program_name(std::string_view name) {
     return ascii_equal_ignoring_case(name.substr(dot + 1), "exe");
 }
 
-// Splits at either separator, as a Windows path may use both (the file
-// module's parent_folder splits at "/" alone on Linux).
-std::string folder_of_path(std::string_view path) {
-    const size_t slash = path.find_last_of(separators);
-    return std::string(path.substr(0, slash == std::string_view::npos ? 0 : slash));
-}
-
 // A folder the updater fills must be a real one: a link or reparse point
 // in its place would send the files wherever it points.
 bool made_real_folder(const std::string& path) {
     return !make_folders(path) && entry_kind(path) == EntryKind::folder;
 }
 
-// The program file's own name, without its folder.
-std::string file_name_of(std::string_view path) {
-    const size_t slash = path.find_last_of(separators);
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 InstallOutcome put_in_place(const OwnFiles& own, std::string_view bytes,
                             const UnpackLimits& limits) {
     const std::string work = join_path(own.folder, work_folder_name);
-    auto unpacked = unpack_in_work_folder(
-        work, bytes, {"The update couldn't be saved in this program's folder."}, limits);
+    auto unpacked = unpack_in_work_folder(work, bytes, {std::string(update_not_saved)}, limits);
     if (auto* message = std::get_if<UpdateMessage>(&unpacked)) return std::move(*message);
     const auto programs = find_files(std::get<std::string>(unpacked), is_program_name, false);
     if (!programs || programs->size() != 1) {
@@ -142,7 +126,7 @@ OwnFiles own_files_of(const std::string& program) {
 std::variant<OwnFiles, UpdateMessage> own_exe_and_folder() {
     const std::optional<std::string> program = own_program_file();
     if (!program) return UpdateMessage{"This program couldn't find its own file."};
-    if (program->find_last_of(separators) == std::string::npos) {
+    if (program->find_last_of(path_separators) == std::string::npos) {
         return UpdateMessage{"This program couldn't find its own folder."};
     }
     return own_files_of(*program);
@@ -151,7 +135,8 @@ std::variant<OwnFiles, UpdateMessage> own_exe_and_folder() {
 bool is_build_folder(std::string_view folder) {
     size_t start = 0;
     while (start <= folder.size()) {
-        size_t end = folder.find_first_of(separators, start);
+        // Windows takes both slashes; a folder "target" is found either way.
+        size_t end = folder.find_first_of(path_separators, start);
         if (end == std::string_view::npos) end = folder.size();
         if (ascii_equal_ignoring_case(folder.substr(start, end - start), "target")) return true;
         start = end + 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -43,5 +44,13 @@ void note_removal_listing_for_test();
 
 // The full path of the running program file; nothing when the system can't tell.
 std::optional<std::string> own_program_file();
+
+// A Windows path may use both slashes, and the updater's paths come from
+// Windows (the file module's parent_folder splits at "/" alone on Linux).
+inline constexpr std::string_view path_separators = "/\\";
+
+// The folder a path is in, empty for a bare name; and the name in it.
+std::string folder_of_path(std::string_view path);
+std::string file_name_of(std::string_view path);
 
 }  // namespace tw

@@ -16,7 +16,9 @@ constexpr std::string_view kept_suffix = ".old";
 constexpr std::string_view set_aside_suffix = ".failed";
 constexpr int most_free_names = 1000;
 
-const UpdateMessage not_saved{"The update couldn't be saved in this program's folder."};
+const UpdateMessage not_saved{std::string(update_not_saved)};
+const UpdateMessage files_failed{std::string(files_not_replaced)};
+const UpdateMessage program_failed{"The program file couldn't be replaced."};
 
 std::string folded(std::string_view name) {
     return file_names_ignore_case() ? to_lower(name) : std::string(name);
@@ -63,10 +65,10 @@ std::optional<UpdateMessage> plan_set(const std::string& folder, const std::stri
                                       const std::string& from, const std::string& work,
                                       UpdateRecord& record, std::vector<Incoming>& incoming) {
     const auto found = incoming_files(from);
-    if (!found) return UpdateMessage{std::string(files_not_replaced)};
+    if (!found) return files_failed;
     std::vector<std::string> taken{program_name};
     for (const auto& [name, source] : *found) {
-        if (!fits_record(name)) return UpdateMessage{std::string(files_not_replaced)};
+        if (!fits_record(name)) return files_failed;
         taken.push_back(name);
     }
     for (const std::string& leftover : record.leftovers)
@@ -82,17 +84,17 @@ std::optional<UpdateMessage> plan_set(const std::string& folder, const std::stri
         SetFile file{name, {}};
         const bool in_sounds = name.find('/') != std::string::npos;
         if (in_sounds && sounds_kind != EntryKind::folder && sounds_kind != EntryKind::missing) {
-            return UpdateMessage{std::string(files_not_replaced)};
+            return files_failed;
         }
         switch (entry_kind(in_folder(folder, name))) {
             case EntryKind::missing:
                 break;
             case EntryKind::file:
                 file.kept = keep_name(name);
-                if (file.kept.empty()) return UpdateMessage{std::string(files_not_replaced)};
+                if (file.kept.empty()) return files_failed;
                 break;
             default:  // a folder or a link in the way
-                return UpdateMessage{std::string(files_not_replaced)};
+                return files_failed;
         }
         record.files.push_back(std::move(file));
         incoming.push_back({source, join_path(join_path(work, "staged"),
@@ -100,7 +102,7 @@ std::optional<UpdateMessage> plan_set(const std::string& folder, const std::stri
     }
     record.program = program_name;
     record.kept_program = keep_name(program_name);
-    if (record.kept_program.empty()) return UpdateMessage{"The program file couldn't be replaced."};
+    if (record.kept_program.empty()) return program_failed;
     return std::nullopt;
 }
 
@@ -109,11 +111,7 @@ std::optional<UpdateMessage> plan_set(const std::string& folder, const std::stri
 bool staged(const std::vector<Incoming>& incoming) {
     for (const Incoming& file : incoming) {
         const ReadFileResult read = read_file(file.source);
-        if (!read.bytes || write_and_flush(file.staged, std::string_view(reinterpret_cast<const char*>(
-                                                                            read.bytes->data()),
-                                                                        read.bytes->size()))) {
-            return false;
-        }
+        if (!read.bytes || write_and_flush(file.staged, as_text(*read.bytes))) return false;
     }
     return true;
 }
@@ -193,9 +191,7 @@ bool copy_plain_file(const std::string& from, const std::string& to) {
     if (entry_kind(from) != EntryKind::file) return false;
     const ReadFileResult read = read_file(from);
     if (!read.bytes) return false;
-    return !write_file_safely(
-        to,
-        std::string_view(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()));
+    return !write_file_safely(to, as_text(*read.bytes));
 }
 
 std::string free_name(const std::string& folder, const std::string& name, std::string_view suffix,
@@ -221,17 +217,16 @@ std::optional<UpdateMessage> put_set_in(const std::string& folder, const std::st
     UpdateRecord record;
     record.leftovers = std::move(found.record.leftovers);
     std::vector<Incoming> incoming;
-    const size_t slash = new_program.find_last_of("/\\");
-    const std::string from = slash == std::string::npos ? std::string() : new_program.substr(0, slash);
+    const std::string from = folder_of_path(new_program);
     if (auto refused = plan_set(folder, program_name, from, work, record, incoming)) return refused;
     if (!staged(incoming)) return not_saved;
     if (!store_record(record_file, record)) return not_saved;
     std::optional<UpdateMessage> failed;
     const std::string program = in_folder(folder, program_name);
     if (!moved_in(folder, record, incoming)) {
-        failed = UpdateMessage{std::string(files_not_replaced)};
+        failed = files_failed;
     } else if (rename_file(program, in_folder(folder, record.kept_program))) {
-        failed = UpdateMessage{"The program file couldn't be replaced."};
+        failed = program_failed;
     } else if (rename_file(new_program, program)) {
         failed = UpdateMessage{"The new program file couldn't be put in place."};
     }
@@ -252,9 +247,7 @@ SetBack put_set_back(const std::string& folder, const std::string& record_file,
         (void)store_record(record_file, record);
         return SetBack::unfinished;
     }
-    record.program.clear();
-    record.kept_program.clear();
-    record.files.clear();
+    clear_set(record);
     (void)store_record(record_file, record);
     return SetBack::whole;
 }
@@ -277,9 +270,7 @@ TakeOver take_over_set(const std::string& folder, const std::string& record_file
     // The previous program file goes last: it is the one an old copy still
     // ending holds longest.
     record.leftovers.push_back(record.kept_program);
-    record.program.clear();
-    record.kept_program.clear();
-    record.files.clear();
+    clear_set(record);
     return store_record(record_file, record) ? TakeOver::taken : TakeOver::refused;
 }
 

@@ -38,6 +38,11 @@ inline constexpr std::string_view sounds_folder_name = "Sounds";
 inline constexpr std::string_view files_not_replaced =
     "The game's documents and sounds couldn't be replaced.";
 
+// Said when the update couldn't be written beside the program: unpacked,
+// or copied in before anything of the game moves.
+inline constexpr std::string_view update_not_saved =
+    "The update couldn't be saved in this program's folder.";
+
 // Copies a plain file (never what a link points to) through a safe write,
 // so a file left half written by a crash is never the one under the name.
 bool copy_plain_file(const std::string& from, const std::string& to);

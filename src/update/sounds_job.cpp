@@ -53,8 +53,7 @@ SoundsOutcome install_update_sounds(const std::string& work, std::string_view by
     }
     // A write that fails halfway must not leave a broken file behind: a
     // broken one would stop every later start from fetching a good one.
-    const std::string_view data(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size());
-    if (auto error = write_file_safely(join_path(folder, sounds_file_name), data)) {
+    if (auto error = write_file_safely(join_path(folder, sounds_file_name), as_text(*file.bytes))) {
         return message(sounds_save_error(*error));
     }
     return {SoundsResult::installed, {}};

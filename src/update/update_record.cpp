@@ -126,9 +126,8 @@ FoundRecord read_record(const std::string& path) {
     if (entry_kind(path) == EntryKind::missing) return {};
     const ReadFileResult file = read_file(path);
     if (file.bytes) {
-        const std::string_view text(reinterpret_cast<const char*>(file.bytes->data()),
-                                    file.bytes->size());
-        if (auto record = parse_record(text)) return {RecordFound::ours, std::move(*record)};
+        if (auto record = parse_record(as_text(*file.bytes)))
+            return {RecordFound::ours, std::move(*record)};
     }
     return {RecordFound::not_ours, {}};
 }
@@ -148,8 +147,7 @@ void remove_cut_record(const std::string& path) {
     if (entry_kind(cut) != EntryKind::file) return;
     const ReadFileResult file = read_file(cut);
     if (!file.bytes) return;
-    const std::string_view text(reinterpret_cast<const char*>(file.bytes->data()),
-                                file.bytes->size());
+    const std::string_view text = as_text(*file.bytes);
     const bool ours = text.size() <= header.size() ? header.starts_with(text)
                                                    : text.starts_with(header) && text[header.size()] == '\n';
     if (ours) (void)remove_file(cut);

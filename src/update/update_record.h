@@ -42,6 +42,13 @@ inline bool has_set(const UpdateRecord& record) {
     return !record.program.empty();
 }
 
+// Once one version has the set: the record keeps only its leftovers.
+inline void clear_set(UpdateRecord& record) {
+    record.program.clear();
+    record.kept_program.clear();
+    record.files.clear();
+}
+
 // Beside the program and named after it: "Tailwick.exe.update".
 std::string record_path(std::string_view program);
 
