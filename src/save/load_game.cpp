@@ -99,7 +99,8 @@ Backups read_backups(std::string_view game_folder, const std::vector<uint64_t>& 
         int read_generation = 0;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), read_generation);
-        if (error == std::errc() && end == digits.data() + digits.size() && digits[0] != '0')
+        if (error == std::errc() && end == digits.data() + digits.size() && digits[0] != '0' &&
+            read_generation > 0)
             generation = read_generation;
         backups.by_stem[file_name_key(name.substr(0, blank))].push_back(backups.pets.size());
         backups.pets.push_back(
@@ -679,11 +680,13 @@ LoadedGame load_game(std::string_view game_folder) {
         past.push_back(pet.id);
     PetFileReads reads;
     const bool finished = finish_interrupted_save(game_folder, reads);
-    const Backups backups = read_backups(game_folder, past);
     std::optional<std::vector<std::string>> files = pet_files_in_folder(pets_folder(game_folder));
     if (!files) return NoGame{};
     std::sort(files->begin(), files->end());
+    // The household file a cut save just put in may name more pets that left,
+    // and their backups are no good copy of anyone either.
     left = set_aside_files_of_left_pets(*files, game_folder, std::move(left), past, reads);
+    const Backups backups = read_backups(game_folder, past);
 
     HouseholdText household_text{read_text(reads, household_path(game_folder)), 0, false};
     household_text.number = save_number_of(household_text.text).value_or(0);

@@ -14,6 +14,7 @@
 #include "pet/home/adoption.h"
 #include "save/household_file.h"
 #include "save/paths.h"
+#include "save/past_pets.h"
 #include "save/pet_file.h"
 #include "save/save_game.h"
 #include "temp_folder.h"
@@ -155,12 +156,72 @@ TEST_F(LoadGameTest, ADamagedPetFileFallsBackToItsNewestGoodBackup) {
     EXPECT_EQ(text_at(pet_path("Rex.pet")), damaged_text);
 }
 
+// Only "Rex 1.pet" and on are the backups' numbers; a stray name below one
+// ranks after them.
+TEST_F(LoadGameTest, ABackupNamedBelowOneNeverOutranksTheNewest) {
+    for (const std::string_view stray : {"Rex -1.pet", "Rex -0.pet"}) {
+        SCOPED_TRACE(stray);
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        put(pet_path("Rex.pet"), damaged_text);
+        put_backup("Rex", 1, pet_named(Species::dog, "Rexie", 5));
+        put(join_path(backups_folder(root_), stray),
+            write_pet_file(pet_named(Species::dog, "Impostor", 5)));
+        const Loaded game = loaded();
+        ASSERT_EQ(ids_of(game.household), (std::vector<uint64_t>{5}));
+        EXPECT_EQ(game.household.pets[0].name, "Rexie");
+    }
+}
+
 TEST_F(LoadGameTest, BackupsOfAPastPetArePassedOver) {
     put(past_pets_path(root_), "5\tRex\tBeagle\t1\told age\n");
     put(pet_path("Rex.pet"), damaged_text);
     put_backup("Rex", 1, pet_named(Species::dog, "Rex", 5));
     put_backup("Rex", 2, pet_named(Species::dog, "Rex", 6));
     EXPECT_EQ(ids_of(loaded().household), (std::vector<uint64_t>{6}));
+}
+
+// Rex died while the past-pets list couldn't be written, and the save that
+// says so in the household file was cut before that file moved in. Finishing
+// the cut save is what tells that Rex left, and his backups are then his, not
+// a good copy for a damaged file of his name: a damaged file stops the load as
+// it does beside a past pet's backups, and a good one stays out.
+TEST_F(LoadGameTest, BackupsOfAPetThatLeftInACutSaveArePassedOver) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "Rex's file damaged" : "Rex's file whole");
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+        std::filesystem::remove(past_pets_path(root_), ignored);
+        Household household = new_household(pet_named(Species::dog, "Rex", 1));
+        add_pet(household, pet_named(Species::cat, "Max", 2));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household), std::nullopt);
+        const std::string household_before = text_at(household_path(root_));
+        const std::string rex_backup = text_at(pet_backup_path(root_, "Rex", 1));
+        std::optional<Pet> rex = remove_pet(household, 1);
+        ASSERT_TRUE(rex);
+        household.left.push_back(LeftPet{1, past_pet_line(*rex, "old age"), "Rex.pet"});
+        const std::string hold = saving_path(past_pets_path(root_));
+        ASSERT_FALSE(make_folders(join_path(hold, "held")));
+        ASSERT_EQ(save_game(root_, household), std::nullopt);
+        std::filesystem::remove_all(hold, ignored);
+        ASSERT_EQ(text_at(pet_backup_path(root_, "Rex", 1)), rex_backup);
+        if (damaged) put(pet_path("Rex.pet"), damaged_text);
+        // The save cut with Max's file in and the household file still waiting
+        // (a safe write of the one in place goes through the temporary's name).
+        const std::string household_cut = text_at(household_path(root_));
+        put(household_path(root_), household_before);
+        put(saving_path(household_path(root_)), household_cut);
+        LoadedGame game = load_game(root_);
+        if (damaged) {
+            ASSERT_TRUE(std::holds_alternative<LoadError>(game));
+            EXPECT_EQ(std::get<LoadError>(game).text,
+                      "Rex's file couldn't be read (it was damaged), and there's no good backup.");
+        } else {
+            ASSERT_TRUE(std::holds_alternative<Loaded>(game));
+            EXPECT_EQ(ids_of(std::get<Loaded>(game).household), (std::vector<uint64_t>{2}));
+        }
+    }
 }
 
 TEST_F(LoadGameTest, ABackupOfAPetAlreadyLoadedAddsNothing) {
