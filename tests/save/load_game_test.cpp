@@ -52,6 +52,11 @@ protected:
     void put_backup(std::string_view stem, int n, const Pet& pet) const {
         put(pet_backup_path(root_, stem, n), write_pet_file(pet));
     }
+    // Each case of a table starts from no saved game.
+    void clear_pets_folder() const {
+        std::error_code ignored;
+        std::filesystem::remove_all(pets_folder(root_), ignored);
+    }
     Loaded loaded() const {
         LoadedGame game = load_game(root_);
         if (const LoadError* error = std::get_if<LoadError>(&game)) ADD_FAILURE() << error->text;
@@ -161,8 +166,7 @@ TEST_F(LoadGameTest, ADamagedPetFileFallsBackToItsNewestGoodBackup) {
 TEST_F(LoadGameTest, ABackupNamedBelowOneNeverOutranksTheNewest) {
     for (const std::string_view stray : {"Rex -1.pet", "Rex -0.pet"}) {
         SCOPED_TRACE(stray);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         put(pet_path("Rex.pet"), damaged_text);
         put_backup("Rex", 1, pet_named(Species::dog, "Rexie", 5));
         put(join_path(backups_folder(root_), stray),
@@ -189,8 +193,8 @@ TEST_F(LoadGameTest, BackupsOfAPastPetArePassedOver) {
 TEST_F(LoadGameTest, BackupsOfAPetThatLeftInACutSaveArePassedOver) {
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "Rex's file damaged" : "Rex's file whole");
+        clear_pets_folder();
         std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
         std::filesystem::remove(past_pets_path(root_), ignored);
         Household household = new_household(pet_named(Species::dog, "Rex", 1));
         add_pet(household, pet_named(Species::cat, "Max", 2));
@@ -487,8 +491,7 @@ TEST_F(InterruptedSaveTest, AFileThatCantMoveInAtStartIsKeptForTheNextStart) {
     enum class InPlace : uint8_t { older, damaged, missing };
     for (const InPlace in_place : {InPlace::older, InPlace::damaged, InPlace::missing}) {
         SCOPED_TRACE(static_cast<int>(in_place));
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         household_.supplies.money = 100;
         ASSERT_EQ(save_game(root_, household_), std::nullopt);
         ASSERT_EQ(save_backups(root_, household_), std::nullopt);
@@ -563,8 +566,7 @@ TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
         add_pet(household, pet_named(Species::cat, "Mia", 2));
         ASSERT_EQ(save_game(root_, household), std::nullopt);
@@ -588,8 +590,7 @@ TEST_F(LoadGameTest, WithNoWholeSaveThePetsOutOfStepAreNamed) {
 TEST_F(InterruptedSaveTest, APetAddedByASaveThatDidntFinishFollowsTheHousehold) {
     for (const bool cut : {true, false}) {
         SCOPED_TRACE(cut ? "cut save" : "no temporary files");
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         Household household = household_;
         household.supplies.money = 100;
         ASSERT_EQ(save_game(root_, household), std::nullopt);
@@ -823,8 +824,7 @@ TEST_F(LoadGameTest, OfOnePetsFilesTheOneOfTheHouseholdsSaveLoads) {
         SCOPED_TRACE(testing::Message()
                      << c.files.front().name << " " << c.files.front().number << ", household "
                      << c.household << ", " << c.backed_up.size() << " backed up");
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         std::vector<std::pair<std::string, std::string>> texts;
         for (const File& file : c.files) {
             Pet rex = pet_named(Species::dog, "Rex", 1);
@@ -920,8 +920,7 @@ TEST_F(LoadGameTest, ASecondPetOfANamesOwnFileIsTheNumberedOneBeforeAnyBackup) {
     } cases[] = {{"an exact copy", 0}, {"an older copy", 1}, {"a copy numbered above", 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
         add_pet(household, pet_named(Species::dog, "Rex", 2));
         household.pets[1].age_days = 40;
@@ -961,8 +960,7 @@ TEST_F(LoadGameTest, AGivenUpFileGoesWithTheFirstWholeSave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "restart " << c.restart << ", other pet " << c.other_pet_there);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         put_pet("Household.pet", pet_named(Species::dog, "Rex", 1, 100));
         Household household = loaded().household;
         fail_file_step_for_test(FileStep::replace, 1);  // the household file's
@@ -1196,8 +1194,7 @@ TEST_F(LoadGameTest, BesideAPetFromACopyEveryListedPetComesBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         Household household = new_household(pet_named(Species::dog, "Rex", 1, 35));
         add_pet(household, pet_named(Species::cat, "Mia", 2));
         add_pet(household, pet_named(Species::cat, zoe, 3));
@@ -1267,8 +1264,7 @@ TEST_F(LoadGameTest, TheSaveNumberNeverWraps) {
 TEST_F(LoadGameTest, APetFilePutBackFromAnEarlierSaveLoadsAsItIs) {
     for (const bool from_backup : {false, true}) {
         SCOPED_TRACE(from_backup ? "backup copied over it" : "copy put back");
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         Household household = new_household(pet_named(Species::dog, "Rex", 1, 22));
         add_pet(household, pet_named(Species::cat, "Misty", 2));
         std::string kept;
@@ -1405,8 +1401,7 @@ TEST_F(LoadGameTest, WhoLoadsFromWhichFile) {
     for (size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(testing::Message() << "row " << row);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         tw::Household saved = new_household(pet_named(Species::dog, "Rex", 1, 100));
         add_pet(saved, pet_named(Species::cat, "Mia", 2));
         for (double age : {10.0, 20.0, 30.0}) {
@@ -1541,8 +1536,7 @@ TEST_F(LoadGameTest, AHouseholdFilePutBackFromABackupLoadsAsItIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::error_code ignored;
-        std::filesystem::remove_all(pets_folder(root_), ignored);
+        clear_pets_folder();
         Household household = new_household(pet_named(Species::dog, "Rex", 1, 100));
         ASSERT_EQ(save_game(root_, household), std::nullopt);
         ASSERT_EQ(save_backups(root_, household), std::nullopt);
