@@ -66,6 +66,9 @@ wineboot -i >/dev/null 2>&1
 # earlier can move the activation under the driver's keys.
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+# A program that crashes ends at once, its backtrace on its standard error,
+# instead of waiting on Wine's crash dialog for a click that never comes.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
 # Wine closes a desktop about a second after the last program on it ends
 # and makes a new one for the next (between tests its explorer.exe comes and

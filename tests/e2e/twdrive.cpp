@@ -271,17 +271,22 @@ int count_colour(HWND window, unsigned long wanted, int tolerance) {
     return count;
 }
 
+// LB_GETTEXT takes no buffer size, and a row can change between asking its
+// length and its text (new lines push the old ones down): the buffer leaves
+// room for any row the game writes, else twice the length asked.
+constexpr size_t row_buffer_chars = 64 * 1024;
+
 std::vector<std::wstring> list_rows(HWND list) {
     std::vector<std::wstring> rows;
+    std::wstring buffer(row_buffer_chars, L'\0');
     const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT row = 0; row < count; ++row) {
         const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
         if (length < 0) continue;
-        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        buffer.resize(std::max(buffer.size(), 2 * static_cast<size_t>(length) + 1));
         const LRESULT got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row),
-                                         reinterpret_cast<LPARAM>(text.data()));
-        text.resize(got < 0 ? 0 : static_cast<size_t>(got));
-        rows.push_back(std::move(text));
+                                         reinterpret_cast<LPARAM>(buffer.data()));
+        rows.emplace_back(buffer.data(), got < 0 ? 0 : std::min(static_cast<size_t>(got), buffer.size()));
     }
     return rows;
 }
