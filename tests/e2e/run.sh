@@ -72,7 +72,7 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 wineserver -w
 # Wine closes a desktop about a second after the last program on it ends
 # and makes a new one for the next (between tests its explorer.exe comes and
-# goes, at times two at once). A game that starts in that second can open the
+# goes, at times two at once). A game that starts in that second may open the
 # desktop that is closing and end with it, while the driver looks on the new
 # one and finds no window. Between tests that second comes often (the game
 # ends, a fixture runs, the next game starts), so one program of the driver's
