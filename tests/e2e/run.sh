@@ -77,8 +77,11 @@ wineserver -w
 # one and finds no window. Between tests that second comes often (the game
 # ends, a fixture runs, the next game starts), so one program of the driver's
 # keeps the desktop in use for the whole run.
-wine "$driver" stay >/dev/null 2>&1 &
+# It reads a pipe that this script holds open and ends when the pipe closes.
+mkfifo "$work/keeper"
+wine "$driver" stay <"$work/keeper" >/dev/null 2>&1 &
 desktop_keeper=$!
+exec {keeper_pipe}>"$work/keeper"
 
 passed=0
 failed=0

@@ -39,8 +39,8 @@
 //                                                prints "held" once it holds it. A FILE not
 //                                                there yet is opened the moment it appears,
 //                                                as a scanner looks at a file just made
-//   twdrive stay                                 keeps the Wine desktop in use until it is
-//                                                ended (see tests/e2e/run.sh)
+//   twdrive stay                                 keeps the Wine desktop in use until its
+//                                                standard input closes (see tests/e2e/run.sh)
 // CLASS or TITLE "-" matches any.
 #include <windows.h>
 
@@ -370,9 +370,11 @@ int main(int argc, char** argv) {
     if (command == "hold") return hold(argc, argv);
     if (command == "stay") {
         // Loading the window library made this process a user of the desktop;
-        // asking for the desktop window makes sure of it.
+        // asking for the desktop window makes sure of it. It stays until the
+        // script that started it closes its standard input.
         GetDesktopWindow();
-        Sleep(INFINITE);
+        while (std::getchar() != EOF) {
+        }
         return 0;
     }
     if (argc < 4) return usage();
