@@ -66,6 +66,15 @@ void close_to_main(App& app) {
     SetFocus(control(app, things_list_id));
 }
 
+// The name page again after Done: the focus on the name box with the typed
+// name selected, so that what the player types next replaces the name
+// instead of running on from its end.
+void give_name_back(App& app) {
+    HWND name_box = control(app, name_box_id);
+    SetFocus(name_box);
+    SendMessageW(name_box, EM_SETSEL, 0, -1);
+}
+
 uint64_t clock_seed() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
@@ -85,6 +94,9 @@ void finish(App& app) {
     }
     switch (done.outcome) {
         case AdoptOutcome::stay:
+            // The refusal comes last, cutting off whatever a screen reader
+            // starts to say of the focus or the selection.
+            give_name_back(app);
             speak_now(app, done.speak, true);
             return;
         case AdoptOutcome::refused:
@@ -105,8 +117,7 @@ void finish(App& app) {
                         MB_OK | MB_ICONERROR);
             // The window coming back after the message has no focus of its
             // own; the name, still typed, is where the player tries again.
-            SetFocus(name_box);
-            SendMessageW(name_box, EM_SETSEL, 0, -1);
+            give_name_back(app);
             return;
         }
         case AdoptOutcome::started:

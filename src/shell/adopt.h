@@ -80,11 +80,13 @@ size_t adopt_chosen_row(const AdoptState& state, AdoptPage page);
 std::string adoption_name(std::string_view typed);
 
 enum class AdoptOutcome : uint8_t {
-    stay,         // speak `speak`, interrupting; the name page stays
+    // The name is refused: speak `speak`, interrupting; the name page
+    // stays, the typed name selected so that the next one replaces it.
+    stay,
     refused,      // speak `speak`, interrupting; the window closes
     joined,       // deliver `lines`, interrupting; the window closes
     dropped,      // the household went away meanwhile; the window closes
-    save_failed,  // show `error` over the window; it stays on the name page
+    save_failed,  // show `error` over the window; the name page stays, as for `stay`
     started,      // the window closes and the main window opens with `note`
 };
 struct AdoptFinish {

@@ -767,6 +767,38 @@ test_adopting_at_the_pet_limit_is_refused() {
   check "pets after the refusals" "$(cd "$folder/My pets" && ls ./*.pet | tr '\n' ' ')" "./Misty.pet ./Rex.pet "
 }
 
+# With Coco in the house, the name Coco is refused and left selected, so the
+# name typed next replaces it instead of running on from its end.
+test_a_refused_name_is_replaced_by_the_next_one_typed() {
+  local folder
+  folder=$(new_game refusedname)
+  write_settings "$folder"
+  pet "$folder" 11 Coco dog
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  run_thing "Adopt a pet (fee \$30)"
+  local adopting=(TailwickAdopt "Tailwick: adopt a pet")
+  check "adoption window" "$(drive wait "${adopting[@]}" shown "$patience_ms")" shown
+  # A dog, the first breed and colour, a boy, a puppy, named coco.
+  drive keys "${adopting[@]}" enter enter enter enter enter
+  check_within "focus on the name" 203 drive focus "${adopting[@]}"
+  drive keys "${adopting[@]}" c o c o
+  check_within "the name typed" coco name_box_text "${adopting[@]}"
+  drive keys "${adopting[@]}" enter
+  check_within "refusal heard" 1 grep -cxF "speak	You already have a pet named Coco. Please pick another name." \
+    "$folder/speech.log"
+  check "focus after the refusal" "$(drive focus "${adopting[@]}")" 203
+  drive keys "${adopting[@]}" b o
+  check_within "the next name typed" bo name_box_text "${adopting[@]}"
+  drive keys "${adopting[@]}" enter
+  check_within "adoption window after Done" hidden drive state "${adopting[@]}"
+  within grep -q "^speak	Welcome home, Bo! " "$folder/speech.log" ||
+    problems+=("no welcome for Bo: $(grep "Welcome home" "$folder/speech.log" | tr '\n' '|')")
+  close_the_game "$pid"
+  check "pets after the adoption" "$(cd "$folder/My pets" && ls ./*.pet | tr '\n' ' ')" "./Bo.pet ./Coco.pet "
+}
+
 choose=(TailwickAdopt "Tailwick: choose your pet")
 # Rex, alone and dying of a cough, with $77 and three years behind him; his
 # dying seconds left are $2.
@@ -1540,7 +1572,7 @@ tests=(test_first_start_without_a_saved_game test_second_start_brings_the_first_
   test_first_start_adopts_a_dog_by_keyboard test_command_keys_leave_the_focus_where_it_was
   test_settings_changed_by_keyboard_are_saved
   test_first_start_after_an_update_tells_whats_new test_first_start_asks_how_new_versions_are_handled
-  test_adopting_at_the_pet_limit_is_refused
+  test_adopting_at_the_pet_limit_is_refused test_a_refused_name_is_replaced_by_the_next_one_typed
   test_the_last_pet_dies_and_the_goodbye_ends_in_the_adoption_window
   test_the_goodbye_closes_an_adoption_begun_in_the_game
   test_a_bark_is_heard_on_the_dogs_side test_in_the_tray_a_line_that_is_not_urgent_plays_nothing

@@ -205,6 +205,37 @@ TEST_F(AdoptDone, EmptyAndTakenNamesStay) {
     EXPECT_EQ(again.speak, "You already have a pet named REX. Please pick another name.");
 }
 
+// Every refused name keeps the page and its choices as they were, so the
+// name typed next is adopted on its own, whatever was refused before it.
+TEST_F(AdoptDone, ARefusedNameLeavesTheNextOneToJoinAlone) {
+    ASSERT_EQ(finish_adoption(game, "Coco", 7).outcome, AdoptOutcome::started);
+    const int64_t money = game.household->supplies.money;
+    const struct {
+        const char* typed;
+        const char* said;
+    } refusals[] = {
+        {"", "Please type a name for your dog."},
+        {" \t ", "Please type a name for your dog."},
+        {"coco", "You already have a pet named Coco. Please pick another name."},
+        {" COCO ", "You already have a pet named COCO. Please pick another name."},
+        // Another name, but the same file as Coco's.
+        {"Co/co", "You already have a pet named Co/co. Please pick another name."},
+    };
+    game.adopt.opened_from_game = true;
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.typed);
+        const AdoptFinish done = finish_adoption(game, refusal.typed, 8);
+        EXPECT_EQ(done.outcome, AdoptOutcome::stay);
+        EXPECT_EQ(done.speak, refusal.said);
+        EXPECT_TRUE(game.adopt.opened_from_game);
+        EXPECT_EQ(game.household->pets.size(), 1u);
+        EXPECT_EQ(game.household->supplies.money, money);
+    }
+    ASSERT_EQ(finish_adoption(game, "bo", 9).outcome, AdoptOutcome::joined);
+    ASSERT_EQ(game.household->pets.size(), 2u);
+    EXPECT_EQ(game.household->pets[1].name, "Bo");
+}
+
 TEST_F(AdoptDone, OneMorePetJoinsOrIsRefused) {
     ASSERT_EQ(finish_adoption(game, "Rex", 7).outcome, AdoptOutcome::started);
     game.household->supplies.money = 100;
