@@ -78,6 +78,17 @@ std::vector<PetFileName> backed_up_files(std::string_view game_folder) {
     return backups;
 }
 
+// A damaged file in "My pets" is the file of the pet its backups tell.
+void add_damaged_files(std::vector<PetFileName>& in_folder, const std::vector<std::string>& damaged,
+                       const std::vector<PetFileName>& backups) {
+    for (const std::string& name : damaged) {
+        const auto backup = std::find_if(backups.begin(), backups.end(), [&](const PetFileName& b) {
+            return same_file_name(b.file_name, name);
+        });
+        if (backup != backups.end()) in_folder.push_back({name, backup->pet, 0, false});
+    }
+}
+
 // A whole pet file in "My pets" of the save, holding a pet its household
 // file lists.
 struct FileOfSave {
@@ -110,13 +121,7 @@ bool own_file_moved_in(std::string_view game_folder, uint64_t number,
     }
     if (of_save.empty()) return false;
     const std::vector<PetFileName> backups = backed_up_files(game_folder);
-    // A damaged file is the pet's its backups tell.
-    for (const std::string& name : damaged) {
-        const auto backup = std::find_if(backups.begin(), backups.end(), [&](const PetFileName& b) {
-            return same_file_name(b.file_name, name);
-        });
-        if (backup != backups.end()) in_folder.push_back({name, backup->pet, 0, false});
-    }
+    add_damaged_files(in_folder, damaged, backups);
     const OwnFileTable table = own_file_table(in_folder, backups, names);
     return std::any_of(of_save.begin(), of_save.end(), [&](const FileOfSave& candidate) {
         const std::optional<OwnFile> own =
