@@ -7,7 +7,9 @@
 
 #include "base/files.h"
 #include "save/household_file.h"
+#include "save/own_file.h"
 #include "save/paths.h"
+#include "save/pet_file.h"
 #include "save/save_text.h"
 
 namespace tw {
@@ -59,30 +61,97 @@ bool of_save(const Temporary& temporary, uint64_t number) {
     return temporary.read.number == number;
 }
 
+// Every whole pet file in "Backups", by the file in "My pets" it is a
+// backup of ("{stem} {n}.pet" backs up "{stem}.pet").
+std::vector<PetFileName> backed_up_files(std::string_view game_folder) {
+    const std::string folder = backups_folder(game_folder);
+    std::vector<PetFileName> backups;
+    for (const std::string& name : list_folder(folder).names.value_or(std::vector<std::string>{})) {
+        const size_t blank = name.rfind(' ');
+        if (blank == std::string::npos || !name.ends_with(".pet")) continue;
+        const std::string text = text_of_file(join_path(folder, name));
+        const ReadResult<Pet> pet = parse_pet_file(text);
+        if (!pet.ok()) continue;
+        backups.push_back({name.substr(0, blank) + ".pet", pet.value->id,
+                           save_number_of(text).value_or(0), true});
+    }
+    return backups;
+}
+
+// A damaged file in "My pets" is the file of the pet its backups tell.
+void add_damaged_files(std::vector<PetFileName>& in_folder, const std::vector<std::string>& damaged,
+                       const std::vector<PetFileName>& backups) {
+    for (const std::string& name : damaged) {
+        const auto backup = std::find_if(backups.begin(), backups.end(), [&](const PetFileName& b) {
+            return same_file_name(b.file_name, name);
+        });
+        if (backup != backups.end()) in_folder.push_back({name, backup->pet, 0, false});
+    }
+}
+
+// A whole pet file in "My pets" of the save, holding a pet its household
+// file lists.
+struct FileOfSave {
+    PetFileName file;
+    std::string pet_name;
+};
+
+// Whether a pet that the save's household file lists has its own file in
+// "My pets" carrying the save's number: the save began to move in. A copy
+// of the pet, a file of a pet it doesn't list (one that died, another
+// game's) and a backup prove nothing, whatever their numbers.
+bool own_file_moved_in(std::string_view game_folder, uint64_t number,
+                       const std::vector<uint64_t>& listed, PetFileReads& reads) {
+    const std::string folder = pets_folder(game_folder);
+    const std::vector<std::string> names =
+        pet_files_in_folder(folder).value_or(std::vector<std::string>{});
+    std::vector<PetFileName> in_folder;
+    std::vector<FileOfSave> of_save;
+    std::vector<std::string> damaged;
+    for (const std::string& name : names) {
+        const PetFileRead& file = read_pet_file(reads, join_path(folder, name));
+        if (!file.pet.ok()) {
+            damaged.push_back(name);
+            continue;
+        }
+        const uint64_t id = file.pet.value->id;
+        in_folder.push_back({name, id, file.number.value_or(0), true});
+        if (file.number == number && std::find(listed.begin(), listed.end(), id) != listed.end())
+            of_save.push_back({in_folder.back(), file.pet.value->name});
+    }
+    if (of_save.empty()) return false;
+    const std::vector<PetFileName> backups = backed_up_files(game_folder);
+    add_damaged_files(in_folder, damaged, backups);
+    const OwnFileTable table = own_file_table(in_folder, backups, names);
+    return std::any_of(of_save.begin(), of_save.end(), [&](const FileOfSave& candidate) {
+        const std::optional<OwnFile> own =
+            own_file_of(table, candidate.file.pet, candidate.pet_name);
+        // When the files don't tell which is the pet's own, any of them is.
+        return !own || (own->in_folder && same_file_name(own->file_name, candidate.file.file_name));
+    });
+}
+
 // The save the whole temporary files belong to, when it was cut off while
-// its files moved in; none when no save had begun to.
-std::optional<uint64_t> cut_save(const std::vector<Temporary>& temporaries,
-                                 std::string_view household_in_place) {
+// its files moved in; none when no save had begun to. It had begun only
+// when a file in place carries its number: the household file, which moves
+// in last, or a pet's own file. A temporary file that is gone proves
+// nothing: a start that threw the save away may have got only that far.
+std::optional<uint64_t> cut_save(std::string_view game_folder,
+                                 const std::vector<Temporary>& temporaries, PetFileReads& reads) {
     uint64_t newest = 0;
     for (const Temporary& temporary : temporaries)
         newest = std::max(newest, temporary.read.number.value_or(0));
     // 0: none is whole, or all are from before save numbers.
     if (newest == 0) return std::nullopt;
-    if (save_number_of(household_in_place) == newest) return newest;
+    if (save_number_of(read_text(reads, household_path(game_folder))) == newest) return newest;
     const auto household = std::find_if(
         temporaries.begin(), temporaries.end(),
         [&](const Temporary& temporary) { return temporary.household && of_save(temporary, newest); });
     // Without it, the save's temporary files were never all written, and
     // none of them moved.
     if (household == temporaries.end()) return std::nullopt;
-    for (uint64_t id : listed_pets(household->read.text)) {
-        const bool waiting =
-            std::any_of(temporaries.begin(), temporaries.end(), [&](const Temporary& temporary) {
-                return !temporary.household && of_save(temporary, newest) &&
-                       temporary.read.pet.ok() && temporary.read.pet.value->id == id;
-            });
-        if (!waiting) return newest;
-    }
+    if (own_file_moved_in(game_folder, newest, listed_pets(household->read.text), reads))
+        return newest;
     return std::nullopt;
 }
 
@@ -161,8 +230,7 @@ bool finish_interrupted_save(std::string_view game_folder, PetFileReads& reads) 
     if (!listed.names) return true;
 
     std::vector<Temporary> temporaries = read_temporaries(folder, *listed.names);
-    const std::optional<uint64_t> cut =
-        cut_save(temporaries, read_text(reads, household_path(game_folder)));
+    const std::optional<uint64_t> cut = cut_save(game_folder, temporaries, reads);
     bool moved = false;
     // A temporary file that couldn't move in is all there is of the cut
     // save's file: it stays for the next start to try again.

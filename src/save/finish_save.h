@@ -14,9 +14,11 @@ namespace tw {
 // save number among the whole temporary files (their check lines verify)
 // in "My pets", when that save had begun to move in. The household file
 // moves in last, and its temporary file is written after every other, so
-// the save had begun when its household file is in place, or when its
-// temporary household file lists a pet that has no temporary file of the
-// save left. No other file's number has a say: a copy of a pet that died,
+// the save had begun only when a file in "My pets" proves it: its household
+// file in place, or the own file of a pet its temporary household file
+// lists, carrying its number. A temporary file that is gone proves nothing,
+// as a start that throws a save away may be stopped or refused a delete
+// midway. No other file's number has a say: a copy of a pet that died,
 // or another game's pet file, numbered above every save, is no file of it.
 // Its whole temporary files then move into place over older or damaged
 // files, the household file's last, and every other temporary file left in

@@ -1856,6 +1856,79 @@ test_after_a_failed_first_save_the_next_pet_starts_the_game_alone() {
   grep -q "Bella" "$folder/speech.log" && problems+=("Bella was spoken of: $(grep Bella "$folder/speech.log" | head -n 3)")
 }
 
+# Holds FILE in "My pets" of $folder from another program, as a sync tool
+# or a scanner does, until RELEASE (in the game folder) appears; the holder's
+# process id goes to $holder.
+hold_in_pets() {
+  (cd "$folder/My pets" && exec wine "$driver" hold "$1" "../$2" "$((patience_ms * 4))" >"$folder/$2.held" 2>/dev/null) &
+  holder=$!
+  game_pids+=("$holder")
+  within grep -qx held "$folder/$2.held" || problems+=("$1 couldn't be held")
+}
+release_hold() {
+  : >"$folder/$1"
+  ends "$holder" || problems+=("the holder of $2 still runs")
+}
+# The save numbers of the household file and Rex's and Tess's in place.
+numbers_in_place() {
+  local f
+  for f in Household.txt Rex.pet Tess.pet; do printf '%s ' "$(number_in "$folder/My pets/$f")"; done
+}
+
+# Another program holds Rex.pet, the first file of a save to move in, so
+# every save of a start fails there: the files in place stay the last whole
+# save, and the newest save's temporary files stay beside them. The next start throws that save
+# away while another program holds its temporary household file, which it
+# can't delete with the rest. The start after, with nothing held, takes what
+# is left for no save that began: the game is the last whole save, with no
+# notice, and the household file saved next goes with the pets' files.
+test_a_save_thrown_away_in_part_leaves_the_last_whole_save() {
+  local folder holder pid whole
+  # Rex's file moves in first, as he comes first in the household.
+  folder=$(new_game throwaway)
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog
+  pet "$folder" 12 Tess cat
+  local pets="$folder/My pets"
+  start_and_back_up "$folder"
+  close_the_game "$started"
+  whole=$(numbers_in_place)
+  hold_in_pets Rex.pet release-rex
+  start_game "$folder"
+  pid=$started
+  check "main window, Rex.pet held" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  check_within "failing save spoken" 1 \
+    grep -c "^speak	The game couldn't be saved: Rex's file couldn't be written (" "$folder/speech.log"
+  drive close "${main[@]}"
+  check_within "quitting asks first, Rex.pet held" 1 grep -c "^speak	$quit_question" "$folder/speech.log"
+  close_the_game "$pid"
+  release_hold release-rex Rex.pet
+  check "files in place after the failed saves" "$(numbers_in_place)" "$whole"
+  saved_past "$pets/Household.txt.saving" "${whole%% *}" ||
+    problems+=("no newer save's household file left: $(files_in "$pets")")
+
+  hold_in_pets Household.txt.saving release-household
+  start_without_notices "$folder" "temporary household file held"
+  pid=$started
+  drive close "${main[@]}"
+  check_within "quitting asks first, temporary household file held" 2 \
+    grep -c "^speak	$quit_question" "$folder/speech.log"
+  close_the_game "$pid"
+  release_hold release-household Household.txt.saving
+  check "files in place after the held start" "$(numbers_in_place)" "$whole"
+
+  start_without_notices "$folder" "free start"
+  close_the_game "$started"
+  local numbers saved
+  numbers=$(numbers_in_place)
+  read -r -a saved <<<"$numbers"
+  [ "${#saved[@]}" = 3 ] && [ "${saved[0]}" = "${saved[1]}" ] && [ "${saved[1]}" = "${saved[2]}" ] &&
+    saved_past "$pets/Household.txt" "${whole%% *}" ||
+    problems+=("files in place after the free start: '$numbers', the whole save was '$whole'")
+  [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind: $(files_in "$pets")")
+}
+tests+=(test_a_save_thrown_away_in_part_leaves_the_last_whole_save)
+
 # Rex, and Bo dying of a cough with $1 seconds left, in a game whose
 # past-pets list already holds Max.
 rex_and_bo_dying_game() {

@@ -146,16 +146,22 @@ protected:
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove_all(game_, ignored);
+        std::filesystem::remove_all(kept_folder(), ignored);
         TempFolderTest::TearDown();
     }
     const std::string& folder() const { return game_; }
+    // A second game folder beside it, to start from again and again.
+    std::string kept_folder() const { return game_ + "-kept"; }
     std::string game_;
 
     // Loads the game as the next start would and checks that it is the
     // save of one step, whole; gives that step (0 for no game). A pet of
     // another game whose file lies beside it joins, named in the one notice.
     uint64_t load_whole_save(const Pet* stranger = nullptr) const {
-        LoadedGame game = load_game(folder());
+        return whole_save_of(load_game(folder()), stranger);
+    }
+
+    uint64_t whole_save_of(const LoadedGame& game, const Pet* stranger = nullptr) const {
         if (std::holds_alternative<NoGame>(game)) return 0;
         const Loaded* loaded = std::get_if<Loaded>(&game);
         if (!loaded) {
@@ -321,6 +327,116 @@ TEST_F(CrashConsistencyTest, AStartStoppedWhileFinishingACutSaveLeavesItToTheNex
         }
     }
     EXPECT_GT(cut_saves, 0);
+}
+
+// A start that only loads, stopped before call `stop_at` of its own; it
+// ends with `ran_to_end` when it never got there.
+constexpr int ran_to_end = 3;
+
+pid_t start_loading(const std::string& folder, int stop_at) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        stop_at_call = stop_at;
+        calls_made = 0;
+        set_file_call_hook_for_test(on_file_call);
+        (void)load_game(folder);
+        ::_exit(ran_to_end);
+    }
+    return child;
+}
+
+int removes_made = 0;
+
+void count_removes(FileCall call, const std::string&) {
+    if (call == FileCall::remove) ++removes_made;
+}
+
+// The deletes a start makes in the folder as it is.
+int removes_of_a_start(const std::string& folder) {
+    removes_made = 0;
+    set_file_call_hook_for_test(count_removes);
+    (void)load_game(folder);
+    set_file_call_hook_for_test(nullptr);
+    return removes_made;
+}
+
+void delete_pet_files(const std::string& folder) {
+    for (const std::string& name : pet_files_in_folder(pets_folder(folder)).value_or(std::vector<std::string>{}))
+        ASSERT_FALSE(remove_file(join_path(pets_folder(folder), name)));
+}
+
+// A save stopped before each of its file calls; then the next start stopped
+// before each call of its own, or with each of its deletes failing in turn
+// (another program holds the file), so that it throws the cut save's
+// temporary files away only in part; then one more start. Whatever is left
+// of a save that never began to move in, no start takes it for begun: each
+// loads the latest save or the one before, whole, never the household file
+// of one save beside the pets of another. The same beside a pet file of
+// another game numbered above every save; and once the player has deleted
+// every pet file to start over, there is no game to load.
+TEST_F(CrashConsistencyTest, AStartThatThrowsACutSaveAwayInPartLeavesNothingBegun) {
+    constexpr uint64_t steps = 3;  // the third adopts a third pet
+    const std::vector<LoggedCall> calls = calls_of_a_whole_run(root_, folder(), steps);
+    Pet stranger = pet_with_id("Max", 7777);
+    stranger.age_days = 999;
+    const std::string stranger_text = write_pet_file(stranger, 1000000);
+    enum class Between : uint8_t { nothing, stranger_put_in, pet_files_deleted };
+    const struct {
+        const char* what;
+        Between between;
+    } cases[] = {
+        {"nothing done between", Between::nothing},
+        {"another game's pet file put in", Between::stranger_put_in},
+        {"every pet file deleted", Between::pet_files_deleted},
+    };
+    for (size_t k = 0; k < calls.size(); ++k) {
+        std::error_code ignored;
+        std::filesystem::remove_all(kept_folder(), ignored);
+        wait_for(start_saver(kept_folder(), steps, static_cast<int>(k + 1), -1, -1));
+        const uint64_t saved = calls[k].step_in_place ? calls[k].step : calls[k].step - 1;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Pet* joins = c.between == Between::stranger_put_in ? &stranger : nullptr;
+            const uint64_t expected = c.between == Between::pet_files_deleted ? 0 : saved;
+            // Beside no game at all, the file is a game of its own.
+            if (joins && expected == 0) continue;
+            const auto start_from_cut = [&] {
+                std::filesystem::remove_all(folder(), ignored);
+                // Stopped before its first call, the saver made no folder.
+                std::filesystem::copy(kept_folder(), folder(),
+                                      std::filesystem::copy_options::recursive, ignored);
+                if (joins) {
+                    ASSERT_FALSE(write_file_safely(join_path(pets_folder(folder()), "Max.pet"),
+                                                   stranger_text));
+                }
+                if (c.between == Between::pet_files_deleted) delete_pet_files(folder());
+            };
+            for (int stop = 1;; ++stop) {
+                start_from_cut();
+                const int status = wait_for(start_loading(folder(), stop));
+                EXPECT_EQ(load_whole_save(joins), expected)
+                    << "stopped before call " << k + 1 << ", then the start before call " << stop;
+                if (HasFailure()) return;
+                if (WIFEXITED(status) && WEXITSTATUS(status) == ran_to_end) break;
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << "the start failed before call " << stop;
+            }
+            start_from_cut();
+            const int removes = removes_of_a_start(folder());
+            for (int failing = 0; failing < removes; ++failing) {
+                start_from_cut();
+                fail_file_step_for_test(FileStep::remove, failing);
+                EXPECT_EQ(load_whole_save(joins), expected)
+                    << "stopped before call " << k + 1 << ", then delete " << failing + 1
+                    << " of the start failing";
+                clear_file_failure_for_test();
+                EXPECT_EQ(load_whole_save(joins), expected)
+                    << "stopped before call " << k + 1 << ", after delete " << failing + 1
+                    << " of the start before failed";
+                if (HasFailure()) return;
+            }
+        }
+    }
 }
 
 // A file numbered above every save that is no file of the game's saves: a

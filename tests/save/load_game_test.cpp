@@ -484,6 +484,40 @@ TEST_F(InterruptedSaveTest, ACopyNumberedAboveTheSavesLeavesTheCutSaveToFinish) 
     EXPECT_EQ(text_at(pet_path("Rex - Copy.pet")), copy);
 }
 
+// A cut save whose first pet's temporary file is gone: moved in, or
+// deleted by a start that threw the save away and was stopped. It had begun
+// only if the pet's own file in "My pets" carries its number; a copy of the
+// pet or a backup that does proves nothing, and the game is the save
+// before, whole.
+TEST_F(InterruptedSaveTest, OnlyAPetsOwnFileOfTheCutSaveShowsItBegan) {
+    const struct {
+        const char* what;
+        std::string path;
+        int64_t money;
+    } cases[] = {
+        {"Rex's own file moved in", pet_path("Rex.pet"), 200},
+        {"a copy of Rex", pet_path("Rex - Copy.pet"), 100},
+        {"a backup of Rex", pet_backup_path(root_, "Rex", 1), 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_pets_folder();
+        household_.supplies.money = 100;
+        ASSERT_EQ(save_game(root_, household_), std::nullopt);
+        ASSERT_EQ(save_backups(root_, household_), std::nullopt);
+        household_.supplies.money = 200;
+        fail_file_step_for_test(FileStep::replace, 0);  // nothing moves in
+        ASSERT_TRUE(save_game(root_, household_));
+        const std::string rex = text_at(saving_path(pet_path("Rex.pet")));
+        ASSERT_FALSE(remove_file(saving_path(pet_path("Rex.pet"))));
+        put(c.path, rex);
+        std::vector<std::string> notices;
+        EXPECT_EQ(money_loaded(&notices), c.money);
+        EXPECT_TRUE(notices.empty()) << notices.front();
+        EXPECT_FALSE(file_exists(saving_path(household_path(root_))));
+    }
+}
+
 // A household file that can't move in at start is kept for the next start
 // to try again; this start goes back to the newest whole save (here the
 // backup) and says so, whatever the household file in place is.
