@@ -23,8 +23,9 @@ struct EventAnswers {
 EventAnswers event_responses(const Pet& pet, EventKind kind);
 
 // "At the top of the Things to do list: ..., or ....", from the row's
-// answers; empty for an event that doesn't wait for them.
-std::string event_prompt(const Pet& pet, EventKind kind);
+// answers, or where they stand when something heads the list above them;
+// empty for an event that doesn't wait for them.
+std::string event_prompt(const Pet& pet, EventKind kind, AnswerRows rows);
 
 // Carries out the first (0) or the second (any other value) answer to the
 // mischief under way; one line.

@@ -223,11 +223,18 @@ HouseFacts house_facts(const Household& household, const Pet& pet) {
     facts.has_scratching_post = household.post;
     facts.companion = companion_of(household, pet);
     facts.answers_ahead = answers_ahead_of(household, pet);
+    facts.answer_rows = answer_rows(household.pets);
     facts.fresh = true;
     return facts;
 }
 
 }  // namespace
+
+AnswerRows answer_rows(const std::vector<Pet>& pets) {
+    const bool dying =
+        std::any_of(pets.begin(), pets.end(), [](const Pet& p) { return p.dying.has_value(); });
+    return dying ? AnswerRows::after_vet_visit : AnswerRows::at_top;
+}
 
 void prepare_pet_for_action(Household& household, size_t index) {
     Pet& pet = household.pets[index];
