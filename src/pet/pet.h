@@ -20,6 +20,14 @@ struct Death {
     std::string cause;  // as the past-pets list records it
 };
 
+// Where the rows of a waiting event's answers stand in "Things to do": at
+// the top, or just after the vet visit, which heads the list while a pet is
+// dying.
+enum class AnswerRows : uint8_t {
+    at_top = 0,
+    after_vet_visit = 1,
+};
+
 // What the household tells a pet about the house, copied in whole before
 // each action and tick; the pet's own code never changes them.
 struct HouseFacts {
@@ -36,6 +44,7 @@ struct HouseFacts {
     // A pet earlier in the household waits for an answer: its answers hold
     // the top of the Things to do list, so this pet's prompt waits its turn.
     bool answers_ahead = false;
+    AnswerRows answer_rows = AnswerRows::at_top;
     std::optional<std::string> companion;  // a friendly dog in the same room
     bool fresh = false;                    // set each time the household copies them in
 };

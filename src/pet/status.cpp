@@ -216,7 +216,8 @@ std::string pet_summary(const Pet& pet) {
     if (const std::string_view event = waiting_event_text(pet.event.kind); !event.empty()) {
         text += " " + fill(event, {pet.name});
         // Behind another pet's answers, where to answer isn't at the top yet.
-        if (!pet.house.answers_ahead) text += " " + event_prompt(pet, pet.event.kind);
+        if (!pet.house.answers_ahead)
+            text += " " + event_prompt(pet, pet.event.kind, pet.house.answer_rows);
     }
     if (pet.special_show.kind != ShowKind::none) {
         const auto kind =

@@ -43,6 +43,12 @@ struct TickStep {
 
 // Advances one living pet by dt real seconds (at most 3) and returns the
 // lines of that step. A pet whose death is set is left alone.
+//
+// A dog whose answers wait (its event is one the player answers) may leave
+// its mischief during the step, for a need or anything else; the step just
+// moves it. The household's lending around the step then ends the event
+// (`end_mischief_left`, pet/events/answers.h): answers are only ever for a
+// dog still at its mischief.
 Lines tick_pet(Pet& pet, double dt, const TickContext& context);
 
 // Counts game seconds off the odd-job waits and the checkup, and reminds

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "pet/events/answers.h"
+#include "pet/home/household.h"
 #include "pet/pronouns.h"
 #include "pet/say.h"
 #include "shell/command_table.h"
@@ -87,7 +88,7 @@ Lines prompt_answers_at_top(std::vector<Pet>& pets) {
             event.prompted = false;
         } else if (!event.prompted) {
             event.prompted = true;
-            lines.push_back(say(event_prompt(pets[i], event.kind)));
+            lines.push_back(say(event_prompt(pets[i], event.kind, answer_rows(pets))));
         }
     }
     return lines;

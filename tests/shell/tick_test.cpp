@@ -22,6 +22,7 @@
 #include "save/pet_file.h"
 #include "save/save_game.h"
 #include "save/settings.h"
+#include "shell/commands.h"
 #include "shell/game_state.h"
 #include "shell/run_command.h"
 #include "shell/saving.h"
@@ -774,6 +775,45 @@ TEST_F(GameTick, AnswersPushedDownArePromptedAgainWhenTheyComeBack) {
     const Lines lines = answer_first(game);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].text, max_prompt);
+    wait_for_saves(game.saving.writer);
+}
+
+// While a pet is dying its vet visit heads Things to do and the answers come
+// just after it, so Home and Enter would pay the vet: the prompt says where
+// the answers are, as the mischief starts, in the dog's status and when
+// another dog's answers come up, and is back to "At the top" once no pet is
+// dying.
+TEST_F(GameTick, WhileAPetIsDyingTheAnswersAreJustAfterTheVetVisit) {
+    GameState game = game_with({dog("Rex", 5), dog("Max", 6), cat("Mia")});
+    Household& h = *game.household;
+    h.pets[2].dying = 3000.0;
+    const std::string max_after_vet =
+        "Just after the vet visit in the Things to do list: Scold Max, or Give Max a toy instead.";
+    EXPECT_EQ(start_event(game, 0, EventKind::sock),
+              "Rex runs past with one of your socks in his mouth, play-bowing and waiting for you "
+              "to chase him! Just after the vet visit in the Things to do list: Take the sock "
+              "back, or Chase Rex for the sock.");
+    EXPECT_EQ(start_event(game, 1, EventKind::shoe),
+              "Max found one of your shoes and is chewing on it!");
+    h.pets[1].event.left = 1e6;
+    const std::vector<Command> codes = things_to_do_codes(h, false);
+    ASSERT_GE(codes.size(), 3u);
+    EXPECT_EQ(codes[0], Command::vet);
+    EXPECT_EQ(codes[1], Command::answer_first);
+
+    // Rex leaves the household: the tick tells of Max's answers.
+    h.pets[0].death = Death{"Rex died.", "illness"};
+    take_departed_pets(game);
+    const Lines lines = next_tick(game);
+    EXPECT_TRUE(says(lines, max_after_vet));
+    EXPECT_FALSE(says(lines, max_prompt));
+    Household& now = *game.household;
+    EXPECT_TRUE(with_pet_report(now, 0, PetReport::status)
+                    .ends_with("Max is chewing one of your shoes! " + max_after_vet));
+
+    now.pets[1].dying.reset();
+    EXPECT_TRUE(with_pet_report(now, 0, PetReport::status)
+                    .ends_with(std::string("Max is chewing one of your shoes! ") + max_prompt));
     wait_for_saves(game.saving.writer);
 }
 

@@ -82,10 +82,15 @@ EventAnswers event_responses(const Pet& pet, EventKind kind) {
     return {fill(row.waits.first.label, {pet.name}), fill(row.waits.second.label, {pet.name})};
 }
 
-std::string event_prompt(const Pet& pet, EventKind kind) {
+std::string event_prompt(const Pet& pet, EventKind kind, AnswerRows rows) {
     if (!event_waits_for_answer(kind)) return {};
     const EventAnswers answers = event_responses(pet, kind);
-    return fill("At the top of the Things to do list: {}, or {}.", {answers.first, answers.second});
+    // A player who goes to the top of the list and presses Enter should get
+    // the answer, never a dying pet's vet visit.
+    const char* text = rows == AnswerRows::after_vet_visit
+                           ? "Just after the vet visit in the Things to do list: {}, or {}."
+                           : "At the top of the Things to do list: {}, or {}.";
+    return fill(text, {answers.first, answers.second});
 }
 
 Lines respond_to_event(Pet& pet, uint8_t choice) {

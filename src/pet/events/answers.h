@@ -23,8 +23,9 @@ struct EventAnswers {
 EventAnswers event_responses(const Pet& pet, EventKind kind);
 
 // "At the top of the Things to do list: ..., or ....", from the row's
-// answers; empty for an event that doesn't wait for them.
-std::string event_prompt(const Pet& pet, EventKind kind);
+// answers, or where they stand when something heads the list above them;
+// empty for an event that doesn't wait for them.
+std::string event_prompt(const Pet& pet, EventKind kind, AnswerRows rows);
 
 // Carries out the first (0) or the second (any other value) answer to the
 // mischief under way; one line.
@@ -39,7 +40,10 @@ bool at_event(const Pet& pet);
 // The answers are only ever for a dog still at its mischief: one that has
 // left it, for a need, a scuffle, a command or anything else, leaves them
 // behind, and the event is over. Nothing is said: whatever took the dog away
-// has told where it went.
+// has told where it went. The household calls this as every action on a pet
+// ends, the player's and the tick's alike (its `Lending`), so no action need
+// think of it. Nor is a dog whose answers wait told away while it stays: no
+// cat pounces on it and no pet has a friendly moment with it.
 void end_mischief_left(Pet& pet);
 
 // The answers of the events' rows (EventAnswer), each filling its row's lines:

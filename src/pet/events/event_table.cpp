@@ -270,7 +270,7 @@ double weight_total(const Pet& pet, EventOccasion when) {
 void ask_for_answer(Pet& pet, EventKind kind, size_t told, Lines& lines) {
     if (!event_waits_for_answer(kind) || pet.house.answers_ahead) return;
     pet.event.prompted = true;
-    const std::string prompt = event_prompt(pet, kind);
+    const std::string prompt = event_prompt(pet, kind, pet.house.answer_rows);
     const auto spoken = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(told),
                                      lines.end(),
                                      [](const NarrationLine& line) { return !line.text.empty(); });

@@ -175,11 +175,12 @@ void add_supplies(Supplies& target, const Supplies& added) {
 namespace {
 
 // The name of a dog in the same room of the house that gets along with the pet.
+// A dog whose answers wait stays at its mischief, so no cat pounces on it.
 std::optional<std::string> companion_of(const Household& household, const Pet& pet) {
     for (const Pet& other : household.pets) {
         if (other.id == pet.id || other.species != Species::dog || other.death) continue;
         if (other.room != pet.room || other.room == Room::back_yard) continue;
-        if (is_out_of_house(other.activity)) continue;
+        if (is_out_of_house(other.activity) || event_waits_for_answer(other.event.kind)) continue;
         const Relationship* rel = find_relationship(household, pet.id, other.id);
         if (rel && rel->score < 50) continue;
         return other.name;
@@ -222,11 +223,18 @@ HouseFacts house_facts(const Household& household, const Pet& pet) {
     facts.has_scratching_post = household.post;
     facts.companion = companion_of(household, pet);
     facts.answers_ahead = answers_ahead_of(household, pet);
+    facts.answer_rows = answer_rows(household.pets);
     facts.fresh = true;
     return facts;
 }
 
 }  // namespace
+
+AnswerRows answer_rows(const std::vector<Pet>& pets) {
+    const bool dying =
+        std::any_of(pets.begin(), pets.end(), [](const Pet& p) { return p.dying.has_value(); });
+    return dying ? AnswerRows::after_vet_visit : AnswerRows::at_top;
+}
 
 void prepare_pet_for_action(Household& household, size_t index) {
     Pet& pet = household.pets[index];

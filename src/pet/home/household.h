@@ -105,6 +105,10 @@ double first_meeting_score(Household& household, const Pet& a, const Pet& b);
 Relationship* find_relationship(Household& household, uint64_t a, uint64_t b);
 const Relationship* find_relationship(const Household& household, uint64_t a, uint64_t b);
 
+// Where the answer rows of a waiting event stand in "Things to do": just
+// after the vet visit while a pet is dying, since that row then comes first.
+AnswerRows answer_rows(const std::vector<Pet>& pets);
+
 // Lending, always as a pair around exactly one pet action. The index must be
 // that of a pet. `return_supplies` also charges the pet's litter-box uses to
 // the box and the litter.

@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "pet/earnings.h"
+#include "pet/events/answers.h"
 #include "pet/issues.h"
 #include "pet/pronouns.h"
 #include "pet/rooms.h"
@@ -117,6 +118,10 @@ void spoil_wet_food(Household& household, double house_seconds, Lines& lines) {
 
 void friendly_moment(Household& household, Pet& a, Pet& b, Lines& lines) {
     if (random_fraction(household.seed) >= 0.5f) return;
+    // A dog whose answers wait stays at its mischief, so it neither wrestles
+    // nor flops down with the other. The draw is made all the same, so the
+    // moments after this one come as they would have.
+    if (event_waits_for_answer(a.event.kind) || event_waits_for_answer(b.event.kind)) return;
     const char* text = nullptr;
     if (a.species == Species::dog && b.species == Species::dog) {
         text = "{} and {} play-bow at each other and wrestle around, tails wagging.";

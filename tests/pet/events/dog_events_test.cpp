@@ -297,8 +297,11 @@ TEST(EventAnswers, LabelsAndPrompt) {
     EXPECT_EQ(event_responses(rex, EventKind::begging).first, "Tell Rex no");
     EXPECT_EQ(event_responses(rex, EventKind::begging).second, "Sneak Rex a bite");
     for (const EventKind kind : {EventKind::shoe, EventKind::trash_can, EventKind::digging}) {
-        EXPECT_EQ(event_prompt(rex, kind),
+        EXPECT_EQ(event_prompt(rex, kind, AnswerRows::at_top),
                   "At the top of the Things to do list: Scold Rex, or Give Rex a toy instead.");
+        EXPECT_EQ(event_prompt(rex, kind, AnswerRows::after_vet_visit),
+                  "Just after the vet visit in the Things to do list: Scold Rex, or Give Rex a "
+                  "toy instead.");
     }
 }
 
@@ -316,7 +319,7 @@ TEST(EventAnswers, AnEventIsPromptedFromItsOwnRowOnly) {
         for (const NarrationLine& line : lines)
             if (line.text.find(prompt_start) != std::string::npos) ++prompts;
         if (!event_waits_for_answer(kind)) {
-            EXPECT_EQ(event_prompt(rex, kind), "");
+            EXPECT_EQ(event_prompt(rex, kind, AnswerRows::at_top), "");
             EXPECT_EQ(prompts, 0u);
             continue;
         }
@@ -324,7 +327,8 @@ TEST(EventAnswers, AnEventIsPromptedFromItsOwnRowOnly) {
         const auto spoken = std::find_if(lines.begin(), lines.end(),
                                          [](const NarrationLine& line) { return !line.text.empty(); });
         ASSERT_NE(spoken, lines.end());
-        EXPECT_TRUE(spoken->text.ends_with(" " + event_prompt(rex, kind))) << spoken->text;
+        EXPECT_TRUE(spoken->text.ends_with(" " + event_prompt(rex, kind, AnswerRows::at_top)))
+            << spoken->text;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/random.h"
+#include "pet/events/answers.h"
+#include "pet/events/dog_events.h"
 #include "pet/home/home_fixtures.h"
 #include "pet/rooms.h"
 
@@ -587,6 +589,86 @@ TEST(Friendships, ASleepingPetPutsTheMomentOffUntilItWakes) {
     h.pets[0].activity = Idle{PetPose::sitting};
     household_tick(h, 0.05, quiet_context());
     EXPECT_GE(h.rels[0].next_moment, 240);
+}
+
+// Rex has just tipped over the kitchen trash and waits for the player's
+// answer; the other pets are in the kitchen with him, and every pair gets
+// along.
+Household beside_rex_at_the_trash(std::vector<Pet> others) {
+    Pet rex = calm_pet(Species::dog, "Rex", 1);
+    rex.sex = Sex::boy;
+    rex.room = Room::kitchen;
+    rex.x = 0.5;
+    rex.next_event_in = 1e9;
+    Lines started;
+    run_dog_event(rex, EventKind::trash_can, 0, started);
+    std::vector<Pet> pets{rex};
+    for (Pet& pet : others) {
+        pet.room = Room::kitchen;
+        pets.push_back(std::move(pet));
+    }
+    Household h = household_of(std::move(pets));
+    for (Relationship& rel : h.rels)
+        rel.score = 60;
+    return h;
+}
+
+// Rex, still at the trash, gets the scolding the trash asks for.
+void expect_rex_still_at_the_trash(Household& h) {
+    Pet& rex = h.pets[0];
+    ASSERT_EQ(rex.event.kind, EventKind::trash_can);
+    EXPECT_TRUE(at_event(rex));
+    const Lines answer = respond_to_event(rex, 0);
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].text, "You say \"No!\" and clean up the trash. Rex slinks away.");
+}
+
+// A cat idle beside two dogs that it likes, Rex at his mischief and Max not:
+// of many cats' first events, none pounces on Rex, who never leaves the
+// trash, while some pounce on Max.
+TEST(Friendships, NoCatPouncesOnADogAtItsMischief) {
+    TickContext events = quiet_context();
+    events.events_factor = 1;
+    size_t on_max = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("cat seed " + std::to_string(seed));
+        Pet max = calm_pet(Species::dog, "Max", 2);
+        max.next_event_in = 1e9;
+        Pet tom = calm_pet(Species::cat, "Tom", 3);
+        tom.seed = seed;
+        tom.next_event_in = 0.01;
+        Household h = beside_rex_at_the_trash({max, tom});
+        const Lines lines = household_tick(h, 0.05, events);
+        EXPECT_FALSE(find_line(lines, "Rex")) << find_line(lines, "Rex")->text;
+        on_max += count_lines(lines, "pounces on Max! Max jumps and barks");
+        expect_rex_still_at_the_trash(h);
+    }
+    EXPECT_GT(on_max, 0u);
+}
+
+// Rex's friends come to the kitchen while he noses through the trash: no
+// moment tells of him wrestling or flopping down, whichever pet it is with,
+// and the household's draws go on as they would have, the moment timer and
+// then the moment's draw.
+TEST(Friendships, NoFriendlyMomentWithADogAtItsMischief) {
+    for (const Species species : {Species::dog, Species::cat}) {
+        SCOPED_TRACE(species == Species::dog ? "with Max" : "with Tom");
+        Pet other = calm_pet(species, species == Species::dog ? "Max" : "Tom", 2);
+        other.next_event_in = 1e9;
+        Household h = beside_rex_at_the_trash({other});
+        h.rels[0].next_moment = 0.01;
+        h.seed = seed_where([](float u) { return u < 0.5f; });
+        uint64_t after = h.seed;
+        random_fraction(after);
+        random_fraction(after);
+
+        const Lines lines = household_tick(h, 0.05, quiet_context());
+        EXPECT_FALSE(find_line(lines, "Rex")) << find_line(lines, "Rex")->text;
+        EXPECT_EQ(h.seed, after);
+        EXPECT_GE(h.rels[0].next_moment, 240);
+        EXPECT_LT(h.pets[1].needs[static_cast<size_t>(Need::fun)], 61);
+        expect_rex_still_at_the_trash(h);
+    }
 }
 
 }  // namespace
