@@ -127,8 +127,9 @@ std::vector<uint64_t> left_pets_settled(std::string_view game_folder,
     const std::vector<PastPet> listed = load_past_pets(game_folder);
     std::vector<uint64_t> settled;
     for (const LeftPet& pet : left) {
-        const bool on_list = std::any_of(listed.begin(), listed.end(),
-                                         [&](const PastPet& past) { return past.number == pet.id; });
+        const bool on_list = std::any_of(listed.begin(), listed.end(), [&](const PastPet& past) {
+            return past.number == pet.id;
+        });
         if (on_list && !may_hold_pet(own_file_path(game_folder, pet), pet.id))
             settled.push_back(pet.id);
     }

@@ -713,9 +713,8 @@ LoadedGame load_game(std::string_view game_folder) {
 
     HouseholdText household_text{read_text(reads, household_path(game_folder)), 0, false};
     household_text.number = save_number_of(household_text.text).value_or(0);
-    PetFiles read =
-        read_pet_files(game_folder, *files, past, household_text, listed.has_value(), backups,
-                       reads);
+    PetFiles read = read_pet_files(game_folder, *files, past, household_text, listed.has_value(),
+                                   backups, reads);
     if (read.error) return std::move(*read.error);
     const uint64_t household_number = household_text.number;
     HouseholdFault fault = file_exists(household_path(game_folder)) ? HouseholdFault::damaged

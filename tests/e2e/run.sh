@@ -1755,6 +1755,14 @@ bella_held_up() {
   holder=$!
   game_pids+=("$holder")
   within grep -qx held "$folder/held" || problems+=("Household.txt couldn't be held")
+  if [ "${2:-}" = alone ]; then
+    # A scanner holds Bella's file the moment it appears, sharing it with
+    # no one: it can be neither taken back nor read.
+    (cd "$pets" && exec wine "$driver" hold Bella.pet ../release-bella "$((patience_ms * 8))" alone \
+      >"$folder/held-bella" 2>/dev/null) &
+    bella_holder=$!
+    game_pids+=("$bella_holder")
+  fi
   start_game "$folder"
   pid=$started
   check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
@@ -1769,8 +1777,11 @@ bella_held_up() {
     problems+=("failure message: $(drive texts "${message_box[@]}" | tr '\n' '|')")
   drive keys "${message_box[@]}" enter
   check "message closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
-  # Taken back at once: nothing of Bella's is left to be found.
-  check "pet files after the failed save" "$(cd "$pets" && ls ./*.pet 2>/dev/null | tr '\n' ' ')" ""
+  # Taken back at once: nothing of Bella's is left to be found, but a file
+  # another program holds.
+  local kept=""
+  [ "${2:-}" = alone ] && { kept="./Bella.pet "; check "Bella's file held" "$(cat "$folder/held-bella")" held; }
+  check "pet files after the failed save" "$(cd "$pets" && ls ./*.pet 2>/dev/null | tr '\n' ' ')" "$kept"
   [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind: $(files_in "$pets")")
   check "old household file in place" "$(md5sum <"$pets/Household.txt")" "$old_household"
 }
@@ -1824,6 +1835,33 @@ test_after_a_failed_first_save_the_next_pet_starts_the_game_alone() {
   grep -q "Bella" "$folder/speech.log" && problems+=("Bella was spoken of: $(grep Bella "$folder/speech.log" | head -n 3)")
 }
 
+# As above, with Bella's file held from the moment it moved in by a program
+# that shares it with no one: Coco starts the game alone at every start,
+# while it is held and after, and the first start after it is let go
+# deletes it.
+test_a_failed_first_save_whose_pet_file_is_held_alone_leaves_the_next_pet_alone() {
+  local folder pets old_household holder pid bella_holder
+  bella_held_up bellaalone alone
+  : >"$folder/release"
+  ends "$holder" || problems+=("the holder still runs")
+  drive keys "${adopt[@]}" c o c o
+  check_within "the name typed again" coco name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
+  check "main window with Coco" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  drive keys "${main[@]}" f
+  close_the_game "$pid"
+  local start
+  for start in first second third; do
+    [ "$start" = third ] && { : >"$folder/release-bella"; ends "$bella_holder" || problems+=("Bella's holder still runs"); }
+    start_without_notices "$folder" "$start start"
+    pid=$started
+    [[ "$opening" == *Coco* && "$opening" != *Bella* ]] || problems+=("opening note, $start start: '$opening'")
+    close_the_game "$pid"
+  done
+  check "pet files after the free start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Coco.pet "
+  grep -q "Bella" "$folder/speech.log" && problems+=("Bella was spoken of: $(grep Bella "$folder/speech.log" | head -n 3)")
+}
+
 # Rex, and Bo dying of a cough with $1 seconds left, in a game whose
 # past-pets list already holds Max.
 rex_and_bo_dying_game() {
@@ -1844,10 +1882,11 @@ failure_listed() {
 # Bo dies while another program holds "Past pets.txt": the game says the
 # list couldn't be saved, and Bo stays gone through two starts with it
 # still held, his file kept; the first start once it is free lists him,
-# once, and his file goes.
-test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
+# once, and his file goes. With "cut" as $2 his kept file is damaged
+# (cut to its first 120 bytes) before those starts, and none stops at it.
+bo_dies_while_the_list_is_held() {
   local folder pets
-  folder=$(rex_and_bo_dying_game heldlist 3.0)
+  folder=$(rex_and_bo_dying_game "$1" 3.0)
   pets="$folder/My pets"
   (cd "$pets" && exec wine "$driver" hold "Past pets.txt" ../release "$((patience_ms * 4))" >"$folder/held" 2>/dev/null) &
   local holder=$!
@@ -1860,6 +1899,7 @@ test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
   within failure_listed || problems+=("the failure wasn't listed")
   close_the_game "$pid"
   [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted while the list was held")
+  [ "${2:-}" = cut ] && truncate -s 120 "$pets/Bo.pet"
   local start note
   for start in first second third fourth; do
     [ "$start" = third ] && { : >"$folder/release"; ends "$holder" || problems+=("the holder still runs"); }
@@ -1879,6 +1919,14 @@ test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
         [ -z "$(find "$pets/Backups" -name 'Bo *')" ] || problems+=("Bo's backups are left") ;;
     esac
   done
+}
+
+test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
+  bo_dies_while_the_list_is_held heldlist
+}
+
+test_a_damaged_file_of_a_pet_that_died_never_stops_a_start() {
+  bo_dies_while_the_list_is_held damagedleft cut
 }
 
 # With the game closed the player restores Rex from a backup, copying
@@ -1927,7 +1975,9 @@ test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
 
 tests+=(test_a_failed_first_save_after_starting_over_leaves_no_game
   test_after_a_failed_first_save_the_next_pet_starts_the_game_alone
+  test_a_failed_first_save_whose_pet_file_is_held_alone_leaves_the_next_pet_alone
   test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone
+  test_a_damaged_file_of_a_pet_that_died_never_stops_a_start
   test_a_pet_file_put_back_from_a_backup_loads_as_it_is)
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)

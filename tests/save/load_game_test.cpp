@@ -272,8 +272,9 @@ TEST_F(LoadGameTest, AHeldPetFileIsToldAsHeld) {
         {false,
          "Rex's file couldn't be read (another program is using it), and there's no good "
          "backup."},
-        {true, "Rex's file is in use by another program, so the game used the most recent good "
-               "backup copy."},
+        {true,
+         "Rex's file is in use by another program, so the game used the most recent good "
+         "backup copy."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
@@ -287,7 +288,8 @@ TEST_F(LoadGameTest, AHeldPetFileIsToldAsHeld) {
         if (c.backup) {
             ASSERT_TRUE(std::holds_alternative<Loaded>(game));
             EXPECT_EQ(ids_of(std::get<Loaded>(game).household), (std::vector<uint64_t>{2, 5}));
-            EXPECT_EQ(std::get<Loaded>(game).notices, std::vector<std::string>{std::string(c.told)});
+            EXPECT_EQ(std::get<Loaded>(game).notices,
+                      std::vector<std::string>{std::string(c.told)});
         } else {
             ASSERT_TRUE(std::holds_alternative<LoadError>(game));
             EXPECT_EQ(std::get<LoadError>(game).text, c.told);
