@@ -1,5 +1,7 @@
 #include "base/files.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -21,6 +23,7 @@ struct InjectedFailure {
 InjectedFailure injected;
 FileCallHook file_call_hook = nullptr;
 std::optional<bool> names_ignore_case_for_test;
+std::vector<std::string> held_for_test;
 
 }  // namespace
 
@@ -40,6 +43,22 @@ std::optional<std::string> injected_file_failure(FileStep step) {
     }
     injected.armed = --injected.times > 0;
     return "simulated failure";
+}
+
+void hold_file_for_test(const std::string& path) {
+    held_for_test.push_back(path);
+}
+
+void let_go_of_files_for_test() {
+    held_for_test.clear();
+}
+
+std::optional<std::string> held_file_failure(const std::string& path) {
+    if (held_for_test.empty() ||
+        std::find(held_for_test.begin(), held_for_test.end(), path) == held_for_test.end() ||
+        !file_exists(path))
+        return std::nullopt;
+    return "simulated hold by another program";
 }
 
 void set_file_call_hook_for_test(FileCallHook hook) {
@@ -81,6 +100,7 @@ std::optional<std::string> write_and_flush(const std::string& path, std::string_
     }
     before_file_call(FileCall::create, path);
     if (std::optional<std::string> failure = injected_file_failure(FileStep::create)) return failure;
+    if (std::optional<std::string> held = held_file_failure(path)) return held;
     OpenFile file{};
     if (std::optional<std::string> error = create_file(path, file)) return error;
     std::optional<std::string> error = fill_and_flush(path, file, data);

@@ -14,6 +14,9 @@ namespace tw {
 struct ReadFileResult {
     std::optional<std::vector<uint8_t>> bytes;  // the whole file
     std::string error;                          // why not, when bytes is empty
+    // Another program has the file open and shares it with no one (a
+    // virus scanner, a sync tool): the file is whole as far as anyone knows.
+    bool held = false;
 };
 
 struct ListFolderResult {
@@ -105,6 +108,16 @@ void fail_file_step_for_test(FileStep step, int skip = 0, int times = 1);
 void clear_file_failure_for_test();
 // Used by the platform files at each step; nothing unless a test asked.
 std::optional<std::string> injected_file_failure(FileStep step);
+
+// For tests only: from now on the file at the path, whenever it is there,
+// is held by another program that shares it with no one: it can't be read,
+// removed, replaced, moved or written over, and a read says it is held.
+void hold_file_for_test(const std::string& path);
+// For tests only: every file held so far is let go.
+void let_go_of_files_for_test();
+// Used by the platform files before each call on an existing file; nothing
+// unless a test holds it.
+std::optional<std::string> held_file_failure(const std::string& path);
 
 // For tests only: called before every call that changes something on the
 // disk, so a test can stop the program just before any one of them.

@@ -46,6 +46,11 @@ bool write_all(int fd, std::string_view data) {
 
 ReadFileResult read_file(const std::string& path) {
     ReadFileResult result;
+    if (std::optional<std::string> held = held_file_failure(path)) {
+        result.error = std::move(*held);
+        result.held = true;
+        return result;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.error = error_text(errno);
@@ -121,6 +126,7 @@ std::optional<std::string> remove_file(const std::string& path) {
     if (std::optional<std::string> failure = injected_file_failure(FileStep::remove)) {
         return failure;
     }
+    if (std::optional<std::string> held = held_file_failure(path)) return held;
     if (::unlink(path.c_str()) != 0) return error_text(errno);
     return std::nullopt;
 }
@@ -129,6 +135,9 @@ std::optional<std::string> replace_file(const std::string& from, const std::stri
     before_file_call(FileCall::replace, to);
     if (std::optional<std::string> failure = injected_file_failure(FileStep::replace)) {
         return failure;
+    }
+    for (const std::string* path : {&from, &to}) {
+        if (std::optional<std::string> held = held_file_failure(*path)) return held;
     }
     if (::rename(from.c_str(), to.c_str()) != 0) return error_text(errno);
     return std::nullopt;

@@ -71,11 +71,18 @@ std::string parent_folder(const std::string& path) {
 
 ReadFileResult read_file(const std::string& path) {
     ReadFileResult result;
+    if (std::optional<std::string> held = held_file_failure(path)) {
+        result.error = std::move(*held);
+        result.held = true;
+        return result;
+    }
     HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        result.error = last_error_text();
+        const DWORD code = GetLastError();
+        result.error = error_text(code);
+        result.held = code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
         return result;
     }
     std::vector<uint8_t> bytes;
@@ -87,7 +94,10 @@ ReadFileResult read_file(const std::string& path) {
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            result.error = last_error_text();
+            const DWORD code = GetLastError();
+            result.error = error_text(code);
+            // A part another program has locked.
+            result.held = code == ERROR_LOCK_VIOLATION;
             CloseHandle(file);
             return result;
         }
@@ -158,6 +168,7 @@ std::optional<std::string> remove_file(const std::string& path) {
     if (std::optional<std::string> failure = injected_file_failure(FileStep::remove)) {
         return failure;
     }
+    if (std::optional<std::string> held = held_file_failure(path)) return held;
     const std::wstring wide = to_utf16(path);
     clear_read_only(wide);
     if (!DeleteFileW(wide.c_str())) return last_error_text();
@@ -168,6 +179,9 @@ std::optional<std::string> replace_file(const std::string& from, const std::stri
     before_file_call(FileCall::replace, to);
     if (std::optional<std::string> failure = injected_file_failure(FileStep::replace)) {
         return failure;
+    }
+    for (const std::string* path : {&from, &to}) {
+        if (std::optional<std::string> held = held_file_failure(*path)) return held;
     }
     return move_replacing(from, to);
 }

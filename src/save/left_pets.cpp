@@ -48,22 +48,32 @@ std::vector<LeftPet> left_pets_in_file(const std::string& path) {
     return read_left_pets(*verified.value);
 }
 
-// A past pet's own file and its backups, those that still hold it.
+std::string own_file_path(std::string_view game_folder, const LeftPet& pet) {
+    return join_path(pets_folder(game_folder), pet.file_name);
+}
+
+// A past pet's own file and its backups, those that may still be its: a
+// file of its name that can't be read is taken for its, as nothing else
+// would ever take it away.
 void remove_files_of(std::string_view game_folder, const LeftPet& pet) {
     const auto remove_if_its = [&](const std::string& path) {
-        if (pet_in_file(path) == pet.id) remove_file(path);
+        if (may_hold_pet(path, pet.id)) remove_file(path);
     };
-    remove_if_its(join_path(pets_folder(game_folder), pet.file_name));
+    remove_if_its(own_file_path(game_folder, pet));
     const std::string stem = backup_stem(pet.file_name);
     for (int generation = 1; generation <= backup_generations; ++generation)
         remove_if_its(pet_backup_path(game_folder, stem, generation));
 }
 
-std::vector<uint64_t> listed_numbers(std::string_view game_folder) {
-    std::vector<uint64_t> ids;
-    for (const PastPet& pet : load_past_pets(game_folder))
-        ids.push_back(pet.number);
-    return ids;
+// The pet `left` holds that a file in "My pets" is of: by the pet the file
+// gives, or for a file that can't be read (damaged, held by another
+// program), by its name.
+const LeftPet* left_pet_of_file(const std::vector<LeftPet>& left, const std::string& name,
+                                const ReadResult<Pet>& read) {
+    const auto its = std::find_if(left.begin(), left.end(), [&](const LeftPet& pet) {
+        return read.ok() ? pet.id == read.value->id : same_file_name(pet.file_name, name);
+    });
+    return its == left.end() ? nullptr : &*its;
 }
 
 }  // namespace
@@ -112,27 +122,38 @@ std::optional<std::string> record_departed_pet(std::string_view game_folder,
     return error;
 }
 
+std::vector<uint64_t> left_pets_settled(std::string_view game_folder,
+                                        const std::vector<LeftPet>& left) {
+    const std::vector<PastPet> listed = load_past_pets(game_folder);
+    std::vector<uint64_t> settled;
+    for (const LeftPet& pet : left) {
+        const bool on_list = std::any_of(listed.begin(), listed.end(), [&](const PastPet& past) {
+            return past.number == pet.id;
+        });
+        if (on_list && !may_hold_pet(own_file_path(game_folder, pet), pet.id))
+            settled.push_back(pet.id);
+    }
+    return settled;
+}
+
 std::vector<uint64_t> write_waiting_past_pets(std::string_view game_folder,
                                               const std::vector<LeftPet>& left) {
     std::vector<std::string> lines;
-    for (const LeftPet& pet : left) {
-        if (!pet.past_line.empty()) lines.push_back(pet.past_line);
-    }
-    if (lines.empty() || add_past_pet_lines(game_folder, lines)) return {};
-    std::vector<uint64_t> written;
+    std::vector<LeftPet> waiting;
     for (const LeftPet& pet : left) {
         if (pet.past_line.empty()) continue;
-        // The list holds the pet now, so its own files can go.
-        remove_files_of(game_folder, pet);
-        written.push_back(pet.id);
+        lines.push_back(pet.past_line);
+        waiting.push_back(pet);
     }
-    return written;
+    if (lines.empty() || add_past_pet_lines(game_folder, lines)) return {};
+    // The list holds the pets now, so their own files can go.
+    for (const LeftPet& pet : waiting)
+        remove_files_of(game_folder, pet);
+    return left_pets_settled(game_folder, waiting);
 }
 
 std::vector<LeftPet> settle_left_pets(std::string_view game_folder) {
     std::vector<LeftPet> left = left_pets_on_disk(game_folder);
-    const std::vector<uint64_t> listed = listed_numbers(game_folder);
-    forget_left_pets(left, listed);
     forget_left_pets(left, write_waiting_past_pets(game_folder, left));
     return left;
 }
@@ -153,13 +174,13 @@ std::vector<LeftPet> set_aside_files_of_left_pets(std::vector<std::string>& file
     const std::string folder = pets_folder(game_folder);
     std::vector<uint64_t> found;
     std::erase_if(files, [&](const std::string& name) {
-        const ReadResult<Pet>& read = read_pet_file(reads, join_path(folder, name)).pet;
-        if (!read.ok()) return false;
-        const auto pet = std::find_if(left.begin(), left.end(),
-                                      [&](const LeftPet& one) { return one.id == read.value->id; });
-        if (pet == left.end()) return false;
+        const std::string path = join_path(folder, name);
+        const LeftPet* pet = left_pet_of_file(left, name, read_pet_file(reads, path).pet);
+        if (!pet) return false;
         found.push_back(pet->id);
-        return !pet->past_line.empty();
+        // A pet never adopted has no line to wait for.
+        if (pet->past_line.empty()) remove_file(path);
+        return true;
     });
     std::vector<LeftPet> carried;
     for (const LeftPet& pet : left) {

@@ -47,25 +47,36 @@ std::optional<std::string> record_departed_pet(std::string_view game_folder,
                                                Household& household, const Pet& pet,
                                                std::string_view cause);
 
+// Of `left`, those the past-pets list holds whose own file in "My pets" is
+// gone: nothing needs their lines any more. One whose file couldn't go
+// (another program holds it) waits on, so that the file, whatever it reads
+// as, is still known for its.
+std::vector<uint64_t> left_pets_settled(std::string_view game_folder,
+                                        const std::vector<LeftPet>& left);
+
 // Writes the lines waiting in `left` to the past-pets list, in one write,
-// and then removes each such pet's own file and backups, those that still
-// hold it (another pet may have been given the name since). Gives the
-// numbers of the pets the list holds now, none when it can't be written.
+// and then removes each such pet's own file and backups, those that may
+// still be its (another pet may have been given the name since). Gives the
+// numbers of those settled then, none when the list can't be written.
 std::vector<uint64_t> write_waiting_past_pets(std::string_view game_folder,
                                               const std::vector<LeftPet>& left);
 
 // At start, before anything is loaded: every pet the household files name
-// as left, with its waiting line written to the list when it can be. Gives
-// those the list doesn't hold: the loader keeps them out of the game.
+// as left, with its waiting line written to the list and its files removed
+// when they can be. Gives those not settled: the loader keeps them out of
+// the game.
 std::vector<LeftPet> settle_left_pets(std::string_view game_folder);
 
 // Once a cut save is finished: takes out of `files` (names in "My pets")
-// those of the pets whose line is still waiting, among `left` and those the
-// household file now in place names (their numbers go to `past`): they stay
-// on the disk, unread, until the list holds the pet. Gives the pets the
-// game goes on carrying: those still waiting, and an adoption that failed
-// while a file of it is still there (the loader removes it now, as a past
-// pet's, and the next start makes sure).
+// every file of the pets that left, among `left` and those the household
+// file now in place names (their numbers go to `past`). A file is a left
+// pet's when it reads as that pet, or when it can't be read (damaged, or
+// held by another program) and has the name on the pet's "left=" line: it
+// never stops a start. A died pet's files stay on the disk until the list
+// holds the pet; a file of an adoption that failed is removed now, when it
+// can be. Gives the pets the game goes on carrying: the died ones, and an
+// adoption that failed while a file of it was still there (the next start
+// makes sure it went).
 std::vector<LeftPet> set_aside_files_of_left_pets(std::vector<std::string>& files,
                                                   std::string_view game_folder,
                                                   std::vector<LeftPet> left,

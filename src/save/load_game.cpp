@@ -357,10 +357,11 @@ PetInFile from_newest_copy(PetInFile copy, const Backups& backups) {
     return copy;
 }
 
-// The pet a damaged file's newest good backup gives (the good one of the
-// lowest generation), with that backup's save number; none when no backup
-// is good.
-std::optional<PetInFile> pet_from_backup(const Backups& backups, const std::string& file_name) {
+// The pet a damaged or held file's newest good backup gives (the good one
+// of the lowest generation), with that backup's save number; none when no
+// backup is good.
+std::optional<PetInFile> pet_from_backup(const Backups& backups, const std::string& file_name,
+                                         bool held) {
     const auto named = backups.by_stem.find(file_name_key(backup_stem(file_name)));
     if (named == backups.by_stem.end()) return std::nullopt;
     const BackupPet* newest = nullptr;
@@ -371,8 +372,11 @@ std::optional<PetInFile> pet_from_backup(const Backups& backups, const std::stri
     }
     if (!newest) return std::nullopt;
     Pet pet = newest->read.pet;
-    std::string notice = fill(
-        "{}'s file was damaged, so the game used the most recent good backup copy.", {pet.name});
+    std::string notice =
+        fill(held ? "{}'s file is in use by another program, so the game used the most recent "
+                    "good backup copy."
+                  : "{}'s file was damaged, so the game used the most recent good backup copy.",
+             {pet.name});
     // The next save puts the good copy where the damaged file is.
     pet.file_name = file_name;
     return PetInFile{{std::move(pet), 0, false}, newest->read.number, std::move(notice), {}};
@@ -439,9 +443,38 @@ void take_one_file_each(PetFiles& out, std::vector<PetInFile> found, uint64_t ho
     give_up_reserved_files(out.pets, in_folder);
 }
 
+// The pets that the household file in place lists, or when it is damaged
+// or missing, its newest good backup of this game.
+std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups,
+                                        const std::vector<ReadPet>& pets) {
+    if (verify_check_line(household.text).ok()) return listed_pets(household.text);
+    for (const HouseholdText& backup : backups.households) {
+        if (verify_check_line(backup.text).ok() && lists_one_of(backup.text, pets))
+            return listed_pets(backup.text);
+    }
+    return {};
+}
+
+// Without the past-pets list a pet file the household doesn't list may be
+// a dead pet's, copied back: it stays on the disk, out of the game, until a
+// start that can read the list tells. When no household file lists any of
+// the pets, none tells which are the game's, and all load.
+void keep_household_pets(std::vector<PetInFile>& found, const HouseholdText& household,
+                         const Backups& backups) {
+    std::vector<ReadPet> pets;
+    for (const PetInFile& file : found)
+        pets.push_back(file.read);
+    const std::vector<uint64_t> listed = pets_of_household(household, backups, pets);
+    const auto unlisted = [&](const PetInFile& file) {
+        return !contains(listed, file.read.pet.id);
+    };
+    if (std::all_of(found.begin(), found.end(), unlisted)) return;
+    std::erase_if(found, unlisted);
+}
+
 PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::string>& files,
-                        const std::vector<uint64_t>& past, uint64_t household_number,
-                        const Backups& backups, PetFileReads& reads) {
+                        const std::vector<uint64_t>& past, const HouseholdText& household,
+                        bool list_read, const Backups& backups, PetFileReads& reads) {
     const std::string folder = pets_folder(game_folder);
     PetFiles out;
     std::vector<PetInFile> found;
@@ -459,7 +492,7 @@ PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::str
             found.push_back({{std::move(*read.value), number, true}, number, std::nullopt, {}});
             continue;
         }
-        std::optional<PetInFile> backup = pet_from_backup(backups, file_name);
+        std::optional<PetInFile> backup = pet_from_backup(backups, file_name, file.held);
         if (!backup) {
             out.error =
                 LoadError{fill("{}'s file couldn't be read ({}), and there's no good backup.",
@@ -468,20 +501,9 @@ PetFiles read_pet_files(std::string_view game_folder, const std::vector<std::str
         }
         found.push_back(std::move(*backup));
     }
-    take_one_file_each(out, std::move(found), household_number, backups, files);
+    if (!list_read) keep_household_pets(found, household, backups);
+    take_one_file_each(out, std::move(found), household.number, backups, files);
     return out;
-}
-
-// The pets that the household file in place lists, or when it is damaged
-// or missing, its newest good backup of this game.
-std::vector<uint64_t> pets_of_household(const HouseholdText& household, const Backups& backups,
-                                        const std::vector<ReadPet>& pets) {
-    if (verify_check_line(household.text).ok()) return listed_pets(household.text);
-    for (const HouseholdText& backup : backups.households) {
-        if (verify_check_line(backup.text).ok() && lists_one_of(backup.text, pets))
-            return listed_pets(backup.text);
-    }
-    return {};
 }
 
 // The pets the household lists that are gone without a trace: no file,
@@ -673,8 +695,9 @@ void drop_relationships_with_strangers(Household& household) {
 LoadedGame load_game(std::string_view game_folder) {
     // A pet that left the game never comes back, whatever failed as it left.
     std::vector<LeftPet> left = settle_left_pets(game_folder);
+    const std::optional<std::vector<PastPet>> listed = read_past_pets(game_folder);
     std::vector<uint64_t> past;
-    for (const PastPet& pet : load_past_pets(game_folder))
+    for (const PastPet& pet : listed.value_or(std::vector<PastPet>{}))
         past.push_back(pet.number);
     for (const LeftPet& pet : left)
         past.push_back(pet.id);
@@ -690,8 +713,8 @@ LoadedGame load_game(std::string_view game_folder) {
 
     HouseholdText household_text{read_text(reads, household_path(game_folder)), 0, false};
     household_text.number = save_number_of(household_text.text).value_or(0);
-    PetFiles read =
-        read_pet_files(game_folder, *files, past, household_text.number, backups, reads);
+    PetFiles read = read_pet_files(game_folder, *files, past, household_text, listed.has_value(),
+                                   backups, reads);
     if (read.error) return std::move(*read.error);
     const uint64_t household_number = household_text.number;
     HouseholdFault fault = file_exists(household_path(game_folder)) ? HouseholdFault::damaged

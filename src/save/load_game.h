@@ -46,7 +46,10 @@ using LoadedGame = std::variant<NoGame, LoadError, Loaded>;
 // and the game folder; then it deletes every file in "My pets" of a pet that
 // is already on the past-pets list, copies included. A pet whose line still
 // waits stays out of the game, its files kept until the list holds it, and
-// the loaded household carries it on. It writes no other file.
+// the loaded household carries it on; a file of a pet that left, damaged or
+// held by another program, never stops the load. When the list is there
+// but can't be read, no pet file the household doesn't list joins the
+// game, and none is deleted as a past pet's. It writes no other file.
 LoadedGame load_game(std::string_view game_folder);
 
 }  // namespace tw

@@ -56,9 +56,15 @@ std::vector<PastPet> parse_past_pets(std::string_view text) {
 }
 
 std::vector<PastPet> load_past_pets(std::string_view game_folder) {
-    const ReadFileResult file = read_file(past_pets_path(game_folder));
-    if (!file.bytes) return {};
-    return parse_past_pets(as_text(*file.bytes));
+    return read_past_pets(game_folder).value_or(std::vector<PastPet>{});
+}
+
+std::optional<std::vector<PastPet>> read_past_pets(std::string_view game_folder) {
+    const std::string path = past_pets_path(game_folder);
+    const ReadFileResult file = read_file(path);
+    if (file.bytes) return parse_past_pets(as_text(*file.bytes));
+    if (file_exists(path)) return std::nullopt;
+    return std::vector<PastPet>{};
 }
 
 std::string clean_past_pet_field(std::string_view text) {
@@ -90,7 +96,8 @@ std::optional<std::string> add_past_pet_lines(std::string_view game_folder,
                                               const std::vector<std::string>& lines) {
     const std::string path = past_pets_path(game_folder);
     std::string text;
-    if (file_exists(path)) {
+    const bool there = file_exists(path);
+    if (there) {
         const ReadFileResult file = read_file(path);
         if (!file.bytes) return fill("The past-pets list couldn't be saved: {}", {file.error});
         text = as_text(*file.bytes);
@@ -99,6 +106,7 @@ std::optional<std::string> add_past_pet_lines(std::string_view game_folder,
     }
 
     std::vector<PastPet> listed = parse_past_pets(text);
+    bool added = false;
     for (const std::string& line : lines) {
         const std::optional<PastPet> pet = parse_past_pet_line(line);
         if (!pet || std::any_of(listed.begin(), listed.end(),
@@ -110,7 +118,10 @@ std::optional<std::string> add_past_pet_lines(std::string_view game_folder,
         text += line;
         text += '\n';
         listed.push_back(*pet);
+        added = true;
     }
+    // A list that holds them all already stays as it is.
+    if (there && !added) return std::nullopt;
     if (std::optional<std::string> error = write_file_safely(path, text)) {
         return fill("The past-pets list couldn't be saved: {}", {*error});
     }

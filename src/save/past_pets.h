@@ -35,6 +35,11 @@ std::vector<PastPet> parse_past_pets(std::string_view text);
 // The list in "My pets"; a missing or unreadable file gives an empty list.
 std::vector<PastPet> load_past_pets(std::string_view game_folder);
 
+// The list in "My pets" (a missing file is an empty list); none when it is
+// there but can't be read, for a caller that must not take an unknown list
+// for an empty one.
+std::optional<std::vector<PastPet>> read_past_pets(std::string_view game_folder);
+
 // The text with every tab, line feed and carriage return made a blank, so
 // that it can't break a line of the list.
 std::string clean_past_pet_field(std::string_view text);

@@ -94,6 +94,11 @@ std::optional<uint64_t> pet_in_file(const std::string& path) {
     return pet.value->id;
 }
 
+bool may_hold_pet(const std::string& path, uint64_t id) {
+    const std::optional<uint64_t> there = pet_in_file(path);
+    return there ? *there == id : file_exists(path);
+}
+
 std::optional<uint64_t> find_breed_by_name(Species species, std::string_view text) {
     text = trim_white_space(text);
     const auto fold = [](char c) {

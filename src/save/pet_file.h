@@ -33,6 +33,11 @@ ReadResult<Pet> parse_pet_file(std::string_view text);
 // that is missing, damaged or no pet's.
 std::optional<uint64_t> pet_in_file(const std::string& path);
 
+// Whether the file on the disk may still be the pet's: it holds the pet, or
+// it is there but can't say whose it is (damaged, or held by another
+// program), so nothing tells it apart from the pet's.
+bool may_hold_pet(const std::string& path, uint64_t id);
+
 // The row whose name equals the trimmed text, ignoring the case of A to Z.
 std::optional<uint64_t> find_breed_by_name(Species species, std::string_view text);
 

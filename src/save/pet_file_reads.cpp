@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/files.h"
 #include "save/pet_file.h"
 #include "save/save_text.h"
 
@@ -15,10 +16,24 @@ PetFileRead read_pet_text(std::string text) {
     return read;
 }
 
+namespace {
+
+PetFileRead read_pet_file_from_disk(const std::string& path) {
+    const ReadFileResult file = read_file(path);
+    PetFileRead read = read_pet_text(file.bytes ? std::string(as_text(*file.bytes)) : "");
+    if (file.held) {
+        read.held = true;
+        read.pet.reason = held_file_reason;
+    }
+    return read;
+}
+
+}  // namespace
+
 const PetFileRead& read_pet_file(PetFileReads& reads, const std::string& path) {
     const auto found = reads.by_path.find(path);
     if (found != reads.by_path.end()) return found->second;
-    return reads.by_path.emplace(path, read_pet_text(text_of_file(path))).first->second;
+    return reads.by_path.emplace(path, read_pet_file_from_disk(path)).first->second;
 }
 
 const std::string& read_text(PetFileReads& reads, const std::string& path) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "pet/pet.h"
@@ -15,12 +16,16 @@
 
 namespace tw {
 
+// Why a file another program holds gives no pet: it may well be whole.
+inline constexpr std::string_view held_file_reason = "another program is using it";
+
 // A pet file as read: its text, the pet the reader gives (or why it
 // refuses), and the save number the text carries (none when damaged).
 struct PetFileRead {
     std::string text;
     ReadResult<Pet> pet;
     std::optional<uint64_t> number;
+    bool held = false;  // another program holds it: not read, not damaged
 };
 
 // The files read so far, by path: pet files parsed, others as text.

@@ -37,9 +37,7 @@ std::vector<GivenUpFile> give_up_reserved_files(std::string_view game_folder,
 // Gone, or another pet's file has taken its name since: the pet has
 // nothing there to remove.
 bool given_up_file_settled(const GivenUpFile& file) {
-    if (!file_exists(file.path)) return true;
-    const std::optional<uint64_t> there = pet_in_file(file.path);
-    return there && *there != file.pet;
+    return !may_hold_pet(file.path, file.pet);
 }
 
 void remove_given_up(const GivenUpFile& file) {
@@ -239,14 +237,7 @@ std::optional<SaveFailure> write_save_files(const SaveBatch& batch) {
 
 std::vector<uint64_t> past_lines_written(const SaveBatch& batch) {
     if (batch.waiting.empty()) return {};
-    const std::vector<PastPet> listed = load_past_pets(batch.game_folder);
-    std::vector<uint64_t> written;
-    for (const LeftPet& pet : batch.waiting) {
-        if (std::any_of(listed.begin(), listed.end(),
-                        [&](const PastPet& past) { return past.number == pet.id; }))
-            written.push_back(pet.id);
-    }
-    return written;
+    return left_pets_settled(batch.game_folder, batch.waiting);
 }
 
 std::vector<GivenUpFile> given_up_files_gone(const SaveBatch& batch) {

@@ -55,11 +55,13 @@ bool has_capital(std::string_view text) {
 
 // A failed first save takes its files back; one it couldn't (another
 // program holds it) is the file of a pet that was never adopted, and the
-// next new game carries that pet, gone.
+// next new game carries that pet, gone. A file still there is taken for
+// the pet's even when it can't be read: a program that holds it may let
+// no one read it either.
 void keep_untaken_files(GameState& game, const Household& household) {
     for (const Pet& pet : household.pets) {
         const std::string path = join_path(pets_folder(game.folder), pet.file_name);
-        if (pet_in_file(path) == pet.id)
+        if (may_hold_pet(path, pet.id))
             add_left_pets(game.tick.kept_left, {LeftPet{pet.id, {}, pet.file_name}});
     }
 }

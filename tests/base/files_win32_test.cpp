@@ -34,5 +34,26 @@ TEST_F(FilesWin32, ReadOnlyFileIsRemovedAndReplaced) {
     EXPECT_FALSE(file_exists(program));
 }
 
+// A virus scanner or sync tool that opens a file sharing it with no one: a
+// read is refused, and says the file is held rather than damaged or gone.
+TEST_F(FilesWin32, AReadOfAFileHeldWithoutSharingTellsItIsHeld) {
+    const std::string path = join_path(root_, "Rex.pet");
+    ASSERT_FALSE(write_and_flush(path, "whole"));
+    HANDLE holder = CreateFileW(to_utf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const ReadFileResult held = read_file(path);
+    CloseHandle(holder);
+    EXPECT_FALSE(held.bytes);
+    EXPECT_TRUE(held.held);
+    EXPECT_FALSE(held.error.empty());
+
+    const ReadFileResult free = read_file(path);
+    EXPECT_EQ(free.bytes, (std::vector<uint8_t>{'w', 'h', 'o', 'l', 'e'}));
+    const ReadFileResult missing = read_file(join_path(root_, "Mia.pet"));
+    EXPECT_FALSE(missing.bytes);
+    EXPECT_FALSE(missing.held);
+}
+
 }  // namespace
 }  // namespace tw

@@ -1787,6 +1787,14 @@ bella_held_up() {
   holder=$!
   game_pids+=("$holder")
   within grep -qx held "$folder/held" || problems+=("Household.txt couldn't be held")
+  if [ "${2:-}" = alone ]; then
+    # A scanner holds Bella's file the moment it appears, sharing it with
+    # no one: it can be neither taken back nor read.
+    (cd "$pets" && exec wine "$driver" hold Bella.pet ../release-bella "$((patience_ms * 8))" alone \
+      >"$folder/held-bella" 2>/dev/null) &
+    bella_holder=$!
+    game_pids+=("$bella_holder")
+  fi
   start_game "$folder"
   pid=$started
   check "adoption window" "$(drive wait "${adopt[@]}" shown "$patience_ms")" shown
@@ -1801,8 +1809,11 @@ bella_held_up() {
     problems+=("failure message: $(drive texts "${message_box[@]}" | tr '\n' '|')")
   drive keys "${message_box[@]}" enter
   check "message closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
-  # Taken back at once: nothing of Bella's is left to be found.
-  check "pet files after the failed save" "$(cd "$pets" && ls ./*.pet 2>/dev/null | tr '\n' ' ')" ""
+  # Taken back at once: nothing of Bella's is left to be found, but a file
+  # another program holds.
+  local kept=""
+  [ "${2:-}" = alone ] && { kept="./Bella.pet "; check "Bella's file held" "$(cat "$folder/held-bella")" held; }
+  check "pet files after the failed save" "$(cd "$pets" && ls ./*.pet 2>/dev/null | tr '\n' ' ')" "$kept"
   [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind: $(files_in "$pets")")
   check "old household file in place" "$(md5sum <"$pets/Household.txt")" "$old_household"
 }
@@ -1855,6 +1866,151 @@ test_after_a_failed_first_save_the_next_pet_starts_the_game_alone() {
   done
   grep -q "Bella" "$folder/speech.log" && problems+=("Bella was spoken of: $(grep Bella "$folder/speech.log" | head -n 3)")
 }
+
+# As above, with Bella's file held from the moment it moved in by a program
+# that shares it with no one: Coco starts the game alone at every start,
+# while it is held and after, and the first start after it is let go
+# deletes it.
+test_a_failed_first_save_whose_pet_file_is_held_alone_leaves_the_next_pet_alone() {
+  local folder pets old_household holder pid bella_holder
+  bella_held_up bellaalone alone
+  : >"$folder/release"
+  ends "$holder" || problems+=("the holder still runs")
+  drive keys "${adopt[@]}" c o c o
+  check_within "the name typed again" coco name_box_text "${adopt[@]}"
+  drive keys "${adopt[@]}" enter
+  check "main window with Coco" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  drive keys "${main[@]}" f
+  close_the_game "$pid"
+  local start
+  for start in first second third; do
+    [ "$start" = third ] && { : >"$folder/release-bella"; ends "$bella_holder" || problems+=("Bella's holder still runs"); }
+    start_without_notices "$folder" "$start start"
+    pid=$started
+    [[ "$opening" == *Coco* && "$opening" != *Bella* ]] || problems+=("opening note, $start start: '$opening'")
+    close_the_game "$pid"
+  done
+  check "pet files after the free start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Coco.pet "
+  grep -q "Bella" "$folder/speech.log" && problems+=("Bella was spoken of: $(grep Bella "$folder/speech.log" | head -n 3)")
+}
+
+# Rex, and Bo dying of a cough with $1 seconds left, in a game whose
+# past-pets list already holds Max.
+rex_and_bo_dying_game() {
+  local folder
+  folder=$(new_game "$1")
+  write_settings "$folder"
+  pet "$folder" 11 Rex dog
+  pet "$folder" 13 Bo dog sick=cough:0 "dying=$2" age_days=1100.0000
+  printf 'Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n9\tMax\tBeagle\t4000.00\told age\t\n' \
+    >"$folder/My pets/Past pets.txt"
+  echo "$folder"
+}
+bo_listed() { grep -c "^13	Bo	" "$1/My pets/Past pets.txt"; }
+failure_listed() {
+  drive rows "${main[@]}" "$happening" | grep -qE "^${stamp}The past-pets list couldn't be saved: "
+}
+
+# Bo dies while another program holds "Past pets.txt": the game says the
+# list couldn't be saved, and Bo stays gone through two starts with it
+# still held, his file kept; the first start once it is free lists him,
+# once, and his file goes. With "cut" as $2 his kept file is damaged
+# (cut to its first 120 bytes) before those starts, and none stops at it.
+bo_dies_while_the_list_is_held() {
+  local folder pets
+  folder=$(rex_and_bo_dying_game "$1" 3.0)
+  pets="$folder/My pets"
+  (cd "$pets" && exec wine "$driver" hold "Past pets.txt" ../release "$((patience_ms * 4))" >"$folder/held" 2>/dev/null) &
+  local holder=$!
+  game_pids+=("$holder")
+  within grep -qx held "$folder/held" || problems+=("Past pets.txt couldn't be held")
+  start_game "$folder"
+  local pid=$started
+  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within grep -q "^speak	Bo passed away from a cough" "$folder/speech.log" || problems+=("Bo didn't die")
+  within failure_listed || problems+=("the failure wasn't listed")
+  close_the_game "$pid"
+  [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted while the list was held")
+  [ "${2:-}" = cut ] && truncate -s 120 "$pets/Bo.pet"
+  local start note
+  for start in first second third fourth; do
+    [ "$start" = third ] && { : >"$folder/release"; ends "$holder" || problems+=("the holder still runs"); }
+    start_without_notices "$folder" "$start start"
+    pid=$started
+    note=$opening
+    [[ "$note" == *Rex* && "$note" != *Bo* ]] || problems+=("opening note, $start start: '$note'")
+    close_the_game "$pid"
+    case $start in
+      first | second)
+        check "Bo listed, $start start, list held" "$(bo_listed "$folder")" 0
+        [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted at the $start start, list held") ;;
+      *)
+        check "Bo listed, $start start" "$(bo_listed "$folder")" 1
+        check "Max listed, $start start" "$(grep -c "^9	Max	" "$pets/Past pets.txt")" 1
+        check "pet files, $start start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Rex.pet "
+        [ -z "$(find "$pets/Backups" -name 'Bo *')" ] || problems+=("Bo's backups are left") ;;
+    esac
+  done
+}
+
+test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
+  bo_dies_while_the_list_is_held heldlist
+}
+
+test_a_damaged_file_of_a_pet_that_died_never_stops_a_start() {
+  bo_dies_while_the_list_is_held damagedleft cut
+}
+
+# With the game closed the player restores Rex from a backup, copying
+# Backups\Rex 2.pet over Rex.pet. No save was cut: Rex loads as the backup
+# has him, the player hears that his file is from an earlier save, and Mia
+# and the household go on from where they were.
+test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
+  local folder pets
+  folder=$(rex_and_mia_game putback)
+  pets="$folder/My pets"
+  start_and_back_up "$folder"
+  close_the_game "$started"
+  # A second start backs up again, so the first backups become
+  # generation 2; the game then runs until its own timed save, so Mia and
+  # the household have moved on from every backup before the quit.
+  start_and_back_up "$folder"
+  local pid=$started
+  local before backed_up
+  backed_up=$(number_in "$pets/Backups/Household 1.txt")
+  within saved_past "$pets/Mia.pet" "$backed_up" || problems+=("no timed save")
+  close_the_game "$pid"
+
+  cp "$pets/Backups/Rex 2.pet" "$pets/Rex.pet"
+  local rex mia household
+  rex=$(progress_in "$pets/Rex.pet" | grep '^age_days=')
+  mia=$(progress_in "$pets/Mia.pet" | grep '^age_days=')
+  household=$(progress_in "$pets/Household.txt")
+  before=$(number_in "$pets/Backups/Household 1.txt")
+  start_game "$folder"
+  pid=$started
+  check "notice box" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
+  local texts
+  texts=$(drive texts "${message_box[@]}")
+  printf '%s\n' "$texts" | grep -qxF "Static	Rex's file is from an earlier save than the rest of the game, and the game loaded it as it is." ||
+    problems+=("notice box text: $(printf '%s' "$texts" | tr '\n' '|')")
+  drive keys "${message_box[@]}" enter
+  check "notice closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
+  # The backups of the start-up save hold the game as it was loaded.
+  within saved_past "$pets/Backups/Household 1.txt" "$before" ||
+    problems+=("no backups after the put-back start")
+  check "Rex as the put-back file has him" "$(progress_in "$pets/Backups/Rex 1.pet" | grep '^age_days=')" "$rex"
+  check "Mia as last saved" "$(progress_in "$pets/Backups/Mia 1.pet" | grep '^age_days=')" "$mia"
+  check "household as last saved" "$(progress_in "$pets/Backups/Household 1.txt")" "$household"
+  close_the_game "$pid"
+}
+
+tests+=(test_a_failed_first_save_after_starting_over_leaves_no_game
+  test_after_a_failed_first_save_the_next_pet_starts_the_game_alone
+  test_a_failed_first_save_whose_pet_file_is_held_alone_leaves_the_next_pet_alone
+  test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone
+  test_a_damaged_file_of_a_pet_that_died_never_stops_a_start
+  test_a_pet_file_put_back_from_a_backup_loads_as_it_is)
 
 # Holds FILE in "My pets" of $folder from another program, as a sync tool
 # or a scanner does, until RELEASE (in the game folder) appears; the holder's
@@ -1928,112 +2084,6 @@ test_a_save_thrown_away_in_part_leaves_the_last_whole_save() {
   [ -z "$(find "$pets" -name '*.saving')" ] || problems+=("temporary files left behind: $(files_in "$pets")")
 }
 tests+=(test_a_save_thrown_away_in_part_leaves_the_last_whole_save)
-
-# Rex, and Bo dying of a cough with $1 seconds left, in a game whose
-# past-pets list already holds Max.
-rex_and_bo_dying_game() {
-  local folder
-  folder=$(new_game "$1")
-  write_settings "$folder"
-  pet "$folder" 11 Rex dog
-  pet "$folder" 13 Bo dog sick=cough:0 "dying=$2" age_days=1100.0000
-  printf 'Tailwick: past pets (number, name, breed, age in days, cause, trophies)\n9\tMax\tBeagle\t4000.00\told age\t\n' \
-    >"$folder/My pets/Past pets.txt"
-  echo "$folder"
-}
-bo_listed() { grep -c "^13	Bo	" "$1/My pets/Past pets.txt"; }
-failure_listed() {
-  drive rows "${main[@]}" "$happening" | grep -qE "^${stamp}The past-pets list couldn't be saved: "
-}
-
-# Bo dies while another program holds "Past pets.txt": the game says the
-# list couldn't be saved, and Bo stays gone through two starts with it
-# still held, his file kept; the first start once it is free lists him,
-# once, and his file goes.
-test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone() {
-  local folder pets
-  folder=$(rex_and_bo_dying_game heldlist 3.0)
-  pets="$folder/My pets"
-  (cd "$pets" && exec wine "$driver" hold "Past pets.txt" ../release "$((patience_ms * 4))" >"$folder/held" 2>/dev/null) &
-  local holder=$!
-  game_pids+=("$holder")
-  within grep -qx held "$folder/held" || problems+=("Past pets.txt couldn't be held")
-  start_game "$folder"
-  local pid=$started
-  check "main window" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
-  within grep -q "^speak	Bo passed away from a cough" "$folder/speech.log" || problems+=("Bo didn't die")
-  within failure_listed || problems+=("the failure wasn't listed")
-  close_the_game "$pid"
-  [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted while the list was held")
-  local start note
-  for start in first second third fourth; do
-    [ "$start" = third ] && { : >"$folder/release"; ends "$holder" || problems+=("the holder still runs"); }
-    start_without_notices "$folder" "$start start"
-    pid=$started
-    note=$opening
-    [[ "$note" == *Rex* && "$note" != *Bo* ]] || problems+=("opening note, $start start: '$note'")
-    close_the_game "$pid"
-    case $start in
-      first | second)
-        check "Bo listed, $start start, list held" "$(bo_listed "$folder")" 0
-        [ -f "$pets/Bo.pet" ] || problems+=("Bo's file was deleted at the $start start, list held") ;;
-      *)
-        check "Bo listed, $start start" "$(bo_listed "$folder")" 1
-        check "Max listed, $start start" "$(grep -c "^9	Max	" "$pets/Past pets.txt")" 1
-        check "pet files, $start start" "$(cd "$pets" && ls ./*.pet | tr '\n' ' ')" "./Rex.pet "
-        [ -z "$(find "$pets/Backups" -name 'Bo *')" ] || problems+=("Bo's backups are left") ;;
-    esac
-  done
-}
-
-# With the game closed the player restores Rex from a backup, copying
-# Backups\Rex 2.pet over Rex.pet. No save was cut: Rex loads as the backup
-# has him, the player hears that his file is from an earlier save, and Mia
-# and the household go on from where they were.
-test_a_pet_file_put_back_from_a_backup_loads_as_it_is() {
-  local folder pets
-  folder=$(rex_and_mia_game putback)
-  pets="$folder/My pets"
-  start_and_back_up "$folder"
-  close_the_game "$started"
-  # A second start backs up again, so the first backups become
-  # generation 2; the game then runs until its own timed save, so Mia and
-  # the household have moved on from every backup before the quit.
-  start_and_back_up "$folder"
-  local pid=$started
-  local before backed_up
-  backed_up=$(number_in "$pets/Backups/Household 1.txt")
-  within saved_past "$pets/Mia.pet" "$backed_up" || problems+=("no timed save")
-  close_the_game "$pid"
-
-  cp "$pets/Backups/Rex 2.pet" "$pets/Rex.pet"
-  local rex mia household
-  rex=$(progress_in "$pets/Rex.pet" | grep '^age_days=')
-  mia=$(progress_in "$pets/Mia.pet" | grep '^age_days=')
-  household=$(progress_in "$pets/Household.txt")
-  before=$(number_in "$pets/Backups/Household 1.txt")
-  start_game "$folder"
-  pid=$started
-  check "notice box" "$(drive wait "${message_box[@]}" shown "$patience_ms")" shown
-  local texts
-  texts=$(drive texts "${message_box[@]}")
-  printf '%s\n' "$texts" | grep -qxF "Static	Rex's file is from an earlier save than the rest of the game, and the game loaded it as it is." ||
-    problems+=("notice box text: $(printf '%s' "$texts" | tr '\n' '|')")
-  drive keys "${message_box[@]}" enter
-  check "notice closed" "$(drive wait "${message_box[@]}" none "$patience_ms")" none
-  # The backups of the start-up save hold the game as it was loaded.
-  within saved_past "$pets/Backups/Household 1.txt" "$before" ||
-    problems+=("no backups after the put-back start")
-  check "Rex as the put-back file has him" "$(progress_in "$pets/Backups/Rex 1.pet" | grep '^age_days=')" "$rex"
-  check "Mia as last saved" "$(progress_in "$pets/Backups/Mia 1.pet" | grep '^age_days=')" "$mia"
-  check "household as last saved" "$(progress_in "$pets/Backups/Household 1.txt")" "$household"
-  close_the_game "$pid"
-}
-
-tests+=(test_a_failed_first_save_after_starting_over_leaves_no_game
-  test_after_a_failed_first_save_the_next_pet_starts_the_game_alone
-  test_a_pet_that_died_while_the_past_pets_list_was_held_stays_gone
-  test_a_pet_file_put_back_from_a_backup_loads_as_it_is)
 
 tests+=(test_the_picture_shows_the_dog_in_the_living_room)
 for t in ${E2E_ONLY:-"${tests[@]}"}; do

@@ -38,7 +38,9 @@
 //                                                the file UNTIL exists or the time is up;
 //                                                prints "held" once it holds it. A FILE not
 //                                                there yet is opened the moment it appears,
-//                                                as a scanner looks at a file just made
+//                                                as a scanner looks at a file just made.
+//                                                With "alone" after MILLISECONDS it shares
+//                                                the file with no one: it can't be read either
 //   twdrive stay                                 keeps the Wine desktop in use until its
 //                                                standard input closes (see tests/e2e/run.sh)
 // CLASS or TITLE "-" matches any.
@@ -324,11 +326,13 @@ int hold(int argc, char** argv) {
     const std::wstring path = widen(argv[2]);
     const std::wstring until = widen(argv[3]);
     const DWORD limit = static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10));
+    const DWORD sharing =
+        argc > 5 && std::string(argv[5]) == "alone" ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
     const DWORD start = GetTickCount();
     HANDLE file = INVALID_HANDLE_VALUE;
     while (GetTickCount() - start < limit) {
-        file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) break;
         Sleep(1);
     }

@@ -188,8 +188,8 @@ TEST_F(LoadGameTest, BackupsOfAPastPetArePassedOver) {
 // Rex died while the past-pets list couldn't be written, and the save that
 // says so in the household file was cut before that file moved in. Finishing
 // the cut save is what tells that Rex left, and his backups are then his, not
-// a good copy for a damaged file of his name: a damaged file stops the load as
-// it does beside a past pet's backups, and a good one stays out.
+// a good copy for a damaged file of his name: his file, whole or damaged,
+// stays out, and the damaged one doesn't stop the load either.
 TEST_F(LoadGameTest, BackupsOfAPetThatLeftInACutSaveArePassedOver) {
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "Rex's file damaged" : "Rex's file whole");
@@ -216,15 +216,10 @@ TEST_F(LoadGameTest, BackupsOfAPetThatLeftInACutSaveArePassedOver) {
         const std::string household_cut = text_at(household_path(root_));
         put(household_path(root_), household_before);
         put(saving_path(household_path(root_)), household_cut);
-        LoadedGame game = load_game(root_);
-        if (damaged) {
-            ASSERT_TRUE(std::holds_alternative<LoadError>(game));
-            EXPECT_EQ(std::get<LoadError>(game).text,
-                      "Rex's file couldn't be read (it was damaged), and there's no good backup.");
-        } else {
-            ASSERT_TRUE(std::holds_alternative<Loaded>(game));
-            EXPECT_EQ(ids_of(std::get<Loaded>(game).household), (std::vector<uint64_t>{2}));
-        }
+        const Loaded game = loaded();
+        EXPECT_EQ(ids_of(game.household), (std::vector<uint64_t>{2}));
+        EXPECT_EQ(game.notices, std::vector<std::string>{});
+        EXPECT_TRUE(file_exists(pet_path("Rex.pet")));
     }
 }
 
@@ -264,6 +259,41 @@ TEST_F(LoadGameTest, ADamagedPetFileWithoutAGoodBackupStopsTheLoad) {
         ASSERT_TRUE(std::holds_alternative<LoadError>(game)) << c.error;
         EXPECT_EQ(std::get<LoadError>(game).text, c.error);
         EXPECT_EQ(text_at(pet_path("Rex.pet")), c.text);
+    }
+}
+
+// Another program holds Rex's file and shares it with no one: the player
+// hears that it is held, not that it is damaged.
+TEST_F(LoadGameTest, AHeldPetFileIsToldAsHeld) {
+    const struct {
+        bool backup;
+        std::string_view told;
+    } cases[] = {
+        {false,
+         "Rex's file couldn't be read (another program is using it), and there's no good "
+         "backup."},
+        {true,
+         "Rex's file is in use by another program, so the game used the most recent good "
+         "backup copy."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        clear_pets_folder();
+        put_pet("Max.pet", pet_named(Species::dog, "Max", 2));
+        put_pet("Rex.pet", pet_named(Species::dog, "Rex", 5));
+        if (c.backup) put_backup("Rex", 1, pet_named(Species::dog, "Rex", 5));
+        hold_file_for_test(pet_path("Rex.pet"));
+        LoadedGame game = load_game(root_);
+        let_go_of_files_for_test();
+        if (c.backup) {
+            ASSERT_TRUE(std::holds_alternative<Loaded>(game));
+            EXPECT_EQ(ids_of(std::get<Loaded>(game).household), (std::vector<uint64_t>{2, 5}));
+            EXPECT_EQ(std::get<Loaded>(game).notices,
+                      std::vector<std::string>{std::string(c.told)});
+        } else {
+            ASSERT_TRUE(std::holds_alternative<LoadError>(game));
+            EXPECT_EQ(std::get<LoadError>(game).text, c.told);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ protected:
         ASSERT_FALSE(make_folders(root_).has_value());
     }
     void TearDown() override {
+        let_go_of_files_for_test();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }

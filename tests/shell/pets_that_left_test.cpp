@@ -100,6 +100,7 @@ protected:
     }
     void TearDown() override {
         clear_file_failure_for_test();
+        let_go_of_files_for_test();
         set_file_call_hook_for_test(nullptr);
         for (auto& game : cases_)
             wait_for_saves(game->saving.writer);
@@ -214,6 +215,33 @@ TEST_F(PetsThatLeft, AFailedAdoptionWhoseFileCantBeTakenBackStaysGone) {
     adopt_coco_play_quit_and_start_twice(game, bella);
 }
 
+// Bella's first save fails at the household file, which another program
+// holds, after her file moved in; a scanner that has just seen her file
+// holds it too, sharing it with no one, so it can be neither taken back nor
+// read. Coco is adopted, and no start brings Bella back beside him; her file
+// goes once it is let go.
+TEST_F(PetsThatLeft, AFailedAdoptionWhoseFileCanBeNeitherTakenBackNorReadStaysGone) {
+    GameState& game = new_case("held alone");
+    const std::string bella_file = join_path(pets_folder(game.folder), "Bella.pet");
+    hold(household_path(game.folder));
+    hold_file_for_test(bella_file);
+    EXPECT_EQ(finish_adoption(game, "Bella", 7).outcome, AdoptOutcome::save_failed);
+    ASSERT_TRUE(file_exists(bella_file));
+    let_go(household_path(game.folder));
+    ASSERT_EQ(finish_adoption(game, "Coco", 9).outcome, AdoptOutcome::started);
+    EXPECT_TRUE(save_before_leaving(game).empty());
+    wait_for_saves(game.saving.writer);
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(start(game.folder), std::vector<std::string>{"Coco"}) << "start " << n + 1;
+        EXPECT_TRUE(file_exists(bella_file)) << "start " << n + 1 << ", still held";
+    }
+    let_go_of_files_for_test();
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(start(game.folder), std::vector<std::string>{"Coco"}) << "start " << n + 1;
+        EXPECT_FALSE(file_exists(bella_file)) << "start " << n + 1 << ", let go";
+    }
+}
+
 // Rex, Mia and Bo, saved and backed up; Bo is about to die of old age.
 GameState& game_with_bo_dying(GameState& game) {
     game.household = new_household(dog("Rex", 11));
@@ -255,6 +283,73 @@ TEST_F(PetsThatLeft, APetThatDiedStaysGoneUntilTheListCanBeWrittenAndIsListedOnc
             EXPECT_EQ(files_holding(game.folder, bo), 0);
         }
     }
+}
+
+// Bo died while the list was held, so his file waits; then it is cut short
+// (damaged), or another program holds it, sharing it with no one. No start
+// stops at it or brings him back, and it goes once the list holds him and
+// the file can be removed.
+TEST_F(PetsThatLeft, AWaitingFileOfAPetThatDiedNeverStopsAStart) {
+    enum class Spoiled : uint8_t { cut_short, held };
+    const uint64_t bo = dog("Bo", 31).id;
+    for (const Spoiled spoiled : {Spoiled::cut_short, Spoiled::held}) {
+        const char* name = spoiled == Spoiled::held ? "held" : "cut short";
+        SCOPED_TRACE(name);
+        GameState& game = game_with_bo_dying(new_case(name));
+        const std::string list = join_path(pets_folder(game.folder), list_blockers[0]);
+        const std::string bo_file = join_path(pets_folder(game.folder), "Bo.pet");
+        hold(list);
+        ASSERT_EQ(take_departed_pets(game).errors.size(), 1u);
+        wait_for_saves(game.saving.writer);
+        ASSERT_TRUE(file_exists(bo_file));
+        if (spoiled == Spoiled::held) {
+            hold_file_for_test(bo_file);
+        } else {
+            std::filesystem::resize_file(bo_file, 120);
+        }
+        const std::vector<std::string> mia_and_rex{"Mia", "Rex"};
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_EQ(start(game.folder), mia_and_rex) << "start " << n + 1 << ", list held";
+            EXPECT_TRUE(file_exists(bo_file));
+        }
+        let_go(list);
+        const int starts_held = spoiled == Spoiled::held ? 2 : 0;
+        for (int n = 0; n < starts_held; ++n) {
+            EXPECT_EQ(start(game.folder), mia_and_rex) << "start " << n + 1 << ", file held";
+            EXPECT_EQ(times_listed(game.folder, bo), 1);
+            EXPECT_TRUE(file_exists(bo_file));
+        }
+        let_go_of_files_for_test();
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_EQ(start(game.folder), mia_and_rex) << "start " << n + 1 << ", all free";
+            EXPECT_EQ(times_listed(game.folder, bo), 1);
+            EXPECT_FALSE(file_exists(bo_file));
+            EXPECT_EQ(files_holding(game.folder, bo), 0);
+        }
+    }
+}
+
+// Rex died and is on the list; a copy of his file that Explorer made stays
+// in "My pets". A start that can't read the list (another program holds it)
+// doesn't take him for a new pet, and deletes nothing; the next start, with
+// the list free, deletes the copy as a past pet's.
+TEST_F(PetsThatLeft, AStartThatCantReadTheListBringsNoDeadPetBack) {
+    GameState& game = new_case("list unread");
+    game.household = new_household(dog("Rex", 11));
+    add_pet(*game.household, dog("Mia", 21));
+    ASSERT_EQ(save_game(game.folder, *game.household), std::nullopt);
+    const std::string copy = join_path(pets_folder(game.folder), "Rex - Copy.pet");
+    std::filesystem::copy_file(join_path(pets_folder(game.folder), "Rex.pet"), copy);
+    game.household->pets[0].death = Death{"Rex passed away.", "old age"};
+    ASSERT_EQ(take_departed_pets(game).errors.size(), 0u);
+    wait_for_saves(game.saving.writer);
+    ASSERT_EQ(times_listed(game.folder, dog("Rex", 11).id), 1);
+    hold_file_for_test(past_pets_path(game.folder));
+    EXPECT_EQ(start(game.folder), std::vector<std::string>{"Mia"});
+    EXPECT_TRUE(file_exists(copy));
+    let_go_of_files_for_test();
+    EXPECT_EQ(start(game.folder), std::vector<std::string>{"Mia"});
+    EXPECT_FALSE(file_exists(copy));
 }
 
 TEST_F(PetsThatLeft, TheLineOfAPetThatDiedGoesToTheListAtTheNextSaveThatCanWriteIt) {
