@@ -46,6 +46,10 @@ bool write_all(int fd, std::string_view data) {
 
 ReadFileResult read_file(const std::string& path) {
     ReadFileResult result;
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::read)) {
+        result.error = std::move(*failure);
+        return result;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.error = error_text(errno);

@@ -123,12 +123,17 @@ std::optional<UpdateRecord> parse_record(std::string_view text) {
 }
 
 FoundRecord read_record(const std::string& path) {
-    if (entry_kind(path) == EntryKind::missing) return {};
+    const EntryKind kind = entry_kind(path);
+    if (kind == EntryKind::missing) return {};
+    // A folder or a link at its name is never the updater's.
+    if (kind != EntryKind::file) return {RecordFound::not_ours, {}};
     const ReadFileResult file = read_file(path);
-    if (file.bytes) {
-        if (auto record = parse_record(as_text(*file.bytes)))
-            return {RecordFound::ours, std::move(*record)};
+    if (!file.bytes) {
+        // Gone between the two looks: an update's own end removed it.
+        if (entry_kind(path) == EntryKind::missing) return {};
+        return {RecordFound::unreadable, {}};
     }
+    if (auto record = parse_record(as_text(*file.bytes))) return {RecordFound::ours, std::move(*record)};
     return {RecordFound::not_ours, {}};
 }
 
