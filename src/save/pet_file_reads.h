@@ -10,8 +10,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/read_result.h"
 #include "pet/pet.h"
-#include "save/read_result.h"
 
 namespace tw {
 

@@ -96,11 +96,11 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
 
 UpdateStep after_failed_update(GameState& game, const UpdateMessage& message) {
     UpdateStep step;
-    const bool said_before = message.pressing && game.updater.pressing_said == message.text;
+    const bool said_before = message.pressing && game.updater.said_unasked == message.text;
     if (said_before && !game.updater.announced) return step;
     step.list = fill("The new version couldn't be put in: {}", {message.text});
     if (game.updater.announced || message.pressing) step.speak = message.text;
-    if (message.pressing) game.updater.pressing_said = message.text;
+    if (message.pressing) game.updater.said_unasked = message.text;
     return step;
 }
 

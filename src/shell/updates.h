@@ -37,7 +37,7 @@ struct UpdaterState {
     bool check_announced = false;
     bool offer_shown = false;  // the new-version window shows the offer, not what is new
     std::string installing;    // the version the download that runs (or ran last) puts in
-    std::string pressing_said;  // the pressing message already said unasked in this run
+    std::string said_unasked;  // the pressing message already said unasked in this run
 };
 
 struct UpdateStep {

@@ -248,7 +248,9 @@ InstallOutcome apply_update(std::string_view bytes) {
 InstallOutcome download_and_apply_update_at(const OwnFiles& own, const UpdateInfo& info,
                                             std::string_view base) {
     // Said before the download, which would only be thrown away.
-    if (auto in_the_way = record_in_the_way(record_path(own.program))) return std::move(*in_the_way);
+    if (auto in_the_way = record_in_the_way(record_path(own.program))) {
+        return std::move(*in_the_way);
+    }
     DownloadOutcome downloaded = download_update(info, base);
     if (auto* message = std::get_if<UpdateMessage>(&downloaded)) return std::move(*message);
     return apply_update_at(own, std::get<std::string>(downloaded));

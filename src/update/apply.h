@@ -118,7 +118,6 @@ void finish_clean_up(const OwnFiles& own,
 // Both at start-up, once the window is up: the update is taken over here,
 // and unless that was refused, the clean-up runs on a thread of its own.
 TakeOver clean_up_after_update(const std::function<void()>& give_sign = {});
-TakeOver clean_up_after_update_at(const OwnFiles& own,
-                                  const std::function<void()>& give_sign = {});
+TakeOver clean_up_after_update_at(const OwnFiles& own, const std::function<void()>& give_sign = {});
 
 }  // namespace tw

@@ -197,11 +197,12 @@ std::string program_not_back_text(std::string_view kept_program, std::string_vie
 
 std::optional<UpdateMessage> record_in_the_way(const std::string& record_file) {
     if (read_record(record_file).found != RecordFound::not_ours) return std::nullopt;
-    return UpdateMessage{fill(
-        "The file \"{}\" in this program's folder is in the way of updates, so the new version "
-        "wasn't put in. Move or rename that file, and Tailwick can update itself.",
-        {file_name_of(record_file)}),
-                         true};
+    UpdateMessage told{fill("The file \"{}\" in this program's folder is in the way of updates, so "
+                            "the new version wasn't put in. Move or rename that file, and "
+                            "Tailwick can update itself.",
+                            {file_name_of(record_file)})};
+    told.pressing = true;
+    return told;
 }
 
 bool copy_plain_file(const std::string& from, const std::string& to) {

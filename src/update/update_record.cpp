@@ -1,7 +1,7 @@
 #include "update/update_record.h"
 
+#include "base/check_line.h"
 #include "base/files.h"
-#include "save/check_line.h"
 #include "update/folders.h"
 
 namespace tw {
@@ -133,7 +133,9 @@ FoundRecord read_record(const std::string& path) {
         if (entry_kind(path) == EntryKind::missing) return {};
         return {RecordFound::unreadable, {}};
     }
-    if (auto record = parse_record(as_text(*file.bytes))) return {RecordFound::ours, std::move(*record)};
+    if (auto record = parse_record(as_text(*file.bytes))) {
+        return {RecordFound::ours, std::move(*record)};
+    }
     return {RecordFound::not_ours, {}};
 }
 
