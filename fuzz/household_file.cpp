@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save/check_line.h"
+#include "base/check_line.h"
 #include "save/household_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/check_line.h"
+#include "base/check_line.h"
 #include "save/pet_file.h"
 
 namespace {

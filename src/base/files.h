@@ -102,7 +102,7 @@ std::optional<std::string> close_file(OpenFile file);
 // For tests only: the next time `step` comes round (after `skip` more that
 // succeed) it fails with "simulated failure"; a failed write has written half
 // its data. `times` failures in a row per call.
-enum class FileStep : uint8_t { write, flush, replace, create, remove, make_folder };
+enum class FileStep : uint8_t { write, flush, replace, create, remove, make_folder, read };
 void fail_file_step_for_test(FileStep step, int skip = 0, int times = 1);
 // For tests only: a failure asked for that hasn't come round yet won't.
 void clear_file_failure_for_test();

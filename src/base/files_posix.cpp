@@ -51,6 +51,10 @@ ReadFileResult read_file(const std::string& path) {
         result.held = true;
         return result;
     }
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::read)) {
+        result.error = std::move(*failure);
+        return result;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.error = error_text(errno);

@@ -76,6 +76,10 @@ ReadFileResult read_file(const std::string& path) {
         result.held = true;
         return result;
     }
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::read)) {
+        result.error = std::move(*failure);
+        return result;
+    }
     HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

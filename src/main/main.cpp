@@ -102,11 +102,13 @@ bool become_the_only_copy() {
 // waiting for it leaves, and only now does its program file go: had this one
 // not come up, the old copy would have taken its name back and gone on. An
 // old copy that gave up on this one first has put the set back: it gets no
-// sign, and it ends this copy.
+// sign, and it ends this copy. A record another program holds just now
+// costs this copy nothing: it is up, and gives its sign all the same.
 void now_running() {
-    const TakeOver taken = clean_up_after_update();
+    (void)clean_up_after_update([] {
+        if (old_copy_waiting) SetEvent(old_copy_waiting);
+    });
     if (old_copy_waiting) {
-        if (taken != TakeOver::refused) SetEvent(old_copy_waiting);
         CloseHandle(old_copy_waiting);
         old_copy_waiting = nullptr;
     }

@@ -136,13 +136,15 @@ NewVersionStart settle_new_version(App& app, bool leaving) {
     const NewVersionRow& row = new_version_row(start);
     PutBackOutcome put_back;
     if (start != NewVersionStart::up) {
+        PutBackHooks hooks;
+        hooks.came_up = [&] { return WaitForSingleObject(watch.up_sign, 0) == WAIT_OBJECT_0; };
+        hooks.before_moving = [&] {
+            if (!row.end_it) return;
+            TerminateProcess(watch.process, 1);
+            WaitForSingleObject(watch.process, new_program_end_wait_ms);
+        };
         put_back = put_back_old_program(program_swaps(), watch.program,
-                                        own_files_of(watch.program).folder, [&] {
-                                            if (!row.end_it) return;
-                                            TerminateProcess(watch.process, 1);
-                                            WaitForSingleObject(watch.process,
-                                                                new_program_end_wait_ms);
-                                        });
+                                        own_files_of(watch.program).folder, hooks);
         if (put_back.code == PutBack::taken_over) start = NewVersionStart::up;
     }
     CloseHandle(watch.process);
@@ -170,7 +172,7 @@ void restart_after_update(App& app, const InstallOutcome& installed) {
         {
             GameBorrow game{app};
             if (!game) return;
-            step = after_failed_update(*game.game, failed->text);
+            step = after_failed_update(*game.game, *failed);
         }
         carry_out(app, std::move(step));
         return;

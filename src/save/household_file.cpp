@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/check_line.h"
 #include "base/text.h"
-#include "save/check_line.h"
 #include "save/key_values.h"
 #include "save/left_pets.h"
 #include "save/list_codecs.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/read_result.h"
 #include "pet/home/household.h"
 #include "pet/pet.h"
-#include "save/read_result.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save/read_result.h"
+#include "base/read_result.h"
 
 namespace tw {
 

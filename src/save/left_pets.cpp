@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/check_line.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "save/check_line.h"
 #include "save/key_values.h"
 #include "save/number_syntax.h"
 #include "save/past_pets.h"

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/check_line.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "save/check_line.h"
 #include "save/finish_save.h"
 #include "save/household_file.h"
 #include "save/left_pets.h"

@@ -7,13 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "base/check_line.h"
 #include "base/code_table.h"
 #include "base/files.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "base/unicode.h"
 #include "breeds/breeds.h"
-#include "save/check_line.h"
 #include "save/key_values.h"
 #include "save/list_codecs.h"
 #include "save/number_syntax.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/read_result.h"
 #include "pet/pet.h"
-#include "save/read_result.h"
 
 namespace tw {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/read_result.h"
 #include "pet/pet.h"
-#include "save/read_result.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/check_line.h"
 #include "base/files.h"
-#include "save/check_line.h"
 #include "save/key_values.h"
 #include "save/list_codecs.h"
 #include "save/paths.h"

@@ -94,10 +94,13 @@ UpdateStep after_update_check(GameState& game, CheckOutcome outcome) {
     return step;
 }
 
-UpdateStep after_failed_update(const GameState& game, std::string_view message) {
+UpdateStep after_failed_update(GameState& game, const UpdateMessage& message) {
     UpdateStep step;
-    step.list = fill("The new version couldn't be put in: {}", {std::string(message)});
-    if (game.updater.announced) step.speak = std::string(message);
+    const bool said_before = message.pressing && game.updater.said_unasked == message.text;
+    if (said_before && !game.updater.announced) return step;
+    step.list = fill("The new version couldn't be put in: {}", {message.text});
+    if (game.updater.announced || message.pressing) step.speak = message.text;
+    if (message.pressing) game.updater.said_unasked = message.text;
     return step;
 }
 
@@ -143,11 +146,8 @@ std::string restart_failed_text(std::string_view error, const PutBackOutcome& pu
             {std::string(error)});
     }
     // Started again, the program's name would only run the new file.
-    return fill(
-        "The new version couldn't be started: {}. This version goes on, but its program "
-        "file couldn't be put back: it is \"{}\" in the game's folder. Rename it to \"{}\" "
-        "before starting Tailwick again.",
-        {std::string(error), put_back.kept_program, std::string(program_name)});
+    return fill("The new version couldn't be started: {}. {}",
+                {std::string(error), program_not_back_text(put_back.kept_program, program_name)});
 }
 
 NewVersionStart judge_new_version(const NewVersionSeen& seen) {

@@ -37,6 +37,7 @@ struct UpdaterState {
     bool check_announced = false;
     bool offer_shown = false;  // the new-version window shows the offer, not what is new
     std::string installing;    // the version the download that runs (or ran last) puts in
+    std::string said_unasked;  // the pressing message already said unasked in this run
 };
 
 struct UpdateStep {
@@ -57,8 +58,9 @@ UpdateStep begin_update_check(GameState& game, bool announce);
 // offered or put in by itself; the player's own check says so.
 UpdateStep after_update_check(GameState& game, CheckOutcome outcome);
 
-// A download or its putting-in that failed with this message.
-UpdateStep after_failed_update(const GameState& game, std::string_view message);
+// A download or its putting-in that failed with this message. A pressing
+// one is said even when nobody asked, once a run: every check finds it again.
+UpdateStep after_failed_update(GameState& game, const UpdateMessage& message);
 
 // Coming back from the tray reopens the new-version window on a version
 // waiting, unless a download or its putting-in runs: "Update now" would only

@@ -223,7 +223,7 @@ std::optional<UpdateMessage> put_new_version_in_place(ProgramSwaps& swaps, const
     if (!swapping) return UpdateMessage{"Tailwick was closing, so the new version wasn't put in."};
     const UpdateSetLock lock = lock_update_set(own.folder);
     return put_set_in(own.folder, file_name_of(own.program), new_program,
-                      join_path(own.folder, work_folder_name));
+                      join_path(own.folder, work_folder_name), swaps.kept_program);
 }
 
 InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
@@ -245,10 +245,21 @@ InstallOutcome apply_update(std::string_view bytes) {
     return apply_update_at(std::get<OwnFiles>(own), bytes);
 }
 
-InstallOutcome download_and_apply_update(const UpdateInfo& info) {
-    DownloadOutcome downloaded = download_update(info);
+InstallOutcome download_and_apply_update_at(const OwnFiles& own, const UpdateInfo& info,
+                                            std::string_view base) {
+    // Said before the download, which would only be thrown away.
+    if (auto in_the_way = record_in_the_way(record_path(own.program))) {
+        return std::move(*in_the_way);
+    }
+    DownloadOutcome downloaded = download_update(info, base);
     if (auto* message = std::get_if<UpdateMessage>(&downloaded)) return std::move(*message);
-    return apply_update(std::get<std::string>(downloaded));
+    return apply_update_at(own, std::get<std::string>(downloaded));
+}
+
+InstallOutcome download_and_apply_update(const UpdateInfo& info) {
+    auto own = own_exe_and_folder();
+    if (auto* message = std::get_if<UpdateMessage>(&own)) return std::move(*message);
+    return download_and_apply_update_at(std::get<OwnFiles>(own), info);
 }
 
 // A work folder left by a quit in the middle can hold thousands of folders
@@ -263,13 +274,15 @@ void finish_clean_up(const OwnFiles& own, std::chrono::milliseconds retry_pause)
     drop_leftovers(own.folder, record_path(own.program), retry_pause);
 }
 
-TakeOver take_over_update(const OwnFiles& own) {
+TakeOver take_over_update(const OwnFiles& own, const std::function<void()>& give_sign) {
     const UpdateSetLock lock = lock_update_set(own.folder);
-    return take_over_set(own.folder, record_path(own.program));
+    const TakeOver taken = take_over_set(own.folder, record_path(own.program));
+    if (taken != TakeOver::refused && give_sign) give_sign();
+    return taken;
 }
 
-TakeOver clean_up_after_update_at(const OwnFiles& own) {
-    const TakeOver taken = take_over_update(own);
+TakeOver clean_up_after_update_at(const OwnFiles& own, const std::function<void()>& give_sign) {
+    const TakeOver taken = take_over_update(own, give_sign);
     // The set is the old copy's: it may still be putting it back.
     if (taken == TakeOver::refused) return taken;
     try {
@@ -280,9 +293,12 @@ TakeOver clean_up_after_update_at(const OwnFiles& own) {
     return taken;
 }
 
-TakeOver clean_up_after_update() {
+TakeOver clean_up_after_update(const std::function<void()>& give_sign) {
     const auto own = own_exe_and_folder();
-    if (const auto* files = std::get_if<OwnFiles>(&own)) return clean_up_after_update_at(*files);
+    if (const auto* files = std::get_if<OwnFiles>(&own)) {
+        return clean_up_after_update_at(*files, give_sign);
+    }
+    if (give_sign) give_sign();
     return TakeOver::nothing;
 }
 

@@ -90,8 +90,11 @@ InstallOutcome apply_update_at(const OwnFiles& own, std::string_view bytes,
                                const UnpackLimits& limits = {});
 
 // The download job's whole work, off the window thread: the archive is
-// fetched, checked and put in place.
+// fetched, checked and put in place. A file of the player's at the update
+// record's name is told of before anything is fetched.
 InstallOutcome download_and_apply_update(const UpdateInfo& info);
+InstallOutcome download_and_apply_update_at(const OwnFiles& own, const UpdateInfo& info,
+                                            std::string_view base = website_base_address);
 
 // At start-up, before the sounds are read: a recorded set whose kept
 // program is gone was left by an update or a putting back cut short while
@@ -102,8 +105,10 @@ void restore_cut_update_at(const OwnFiles& own);
 // Once this program's window is up: an update's set whose kept program is
 // still there is this version's, the new one's, and becomes its own; what
 // was kept aside is left over to delete. Refused when an old copy put the
-// set back first.
-TakeOver take_over_update(const OwnFiles& own);
+// set back first. Unless refused, `give_sign` tells a waiting old copy
+// under the update set's lock, so the old copy, deciding under it too,
+// never puts back a set whose version is up.
+TakeOver take_over_update(const OwnFiles& own, const std::function<void()>& give_sign = {});
 
 // The work folder goes, then the recorded leftovers, and the record once
 // they are all gone. Holds the work folder meanwhile.
@@ -112,7 +117,7 @@ void finish_clean_up(const OwnFiles& own,
 
 // Both at start-up, once the window is up: the update is taken over here,
 // and unless that was refused, the clean-up runs on a thread of its own.
-TakeOver clean_up_after_update();
-TakeOver clean_up_after_update_at(const OwnFiles& own);
+TakeOver clean_up_after_update(const std::function<void()>& give_sign = {});
+TakeOver clean_up_after_update_at(const OwnFiles& own, const std::function<void()>& give_sign = {});
 
 }  // namespace tw

@@ -33,6 +33,8 @@ inline constexpr std::string_view unreadable_info_message =
 // A sentence for the player about something that went wrong.
 struct UpdateMessage {
     std::string text;
+    // Said even when the player didn't ask for the job: they have to act on it.
+    bool pressing = false;
     bool operator==(const UpdateMessage&) const = default;
 };
 struct NoNewerVersion {};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "base/unicode.h"
 #include "update/folders.h"
 #include "update/set_lock.h"
@@ -187,6 +188,23 @@ bool kept_program_there(const std::string& folder, const UpdateRecord& record) {
 
 }  // namespace
 
+std::string program_not_back_text(std::string_view kept_program, std::string_view program_name) {
+    return fill(
+        "This version goes on, but its program file couldn't be put back: it is \"{}\" in the "
+        "game's folder. Rename it to \"{}\" before starting Tailwick again.",
+        {kept_program, program_name});
+}
+
+std::optional<UpdateMessage> record_in_the_way(const std::string& record_file) {
+    if (read_record(record_file).found != RecordFound::not_ours) return std::nullopt;
+    UpdateMessage told{fill("The file \"{}\" in this program's folder is in the way of updates, so "
+                            "the new version wasn't put in. Move or rename that file, and "
+                            "Tailwick can update itself.",
+                            {file_name_of(record_file)})};
+    told.pressing = true;
+    return told;
+}
+
 bool copy_plain_file(const std::string& from, const std::string& to) {
     if (entry_kind(from) != EntryKind::file) return false;
     const ReadFileResult read = read_file(from);
@@ -208,12 +226,15 @@ std::string free_name(const std::string& folder, const std::string& name, std::s
 }
 
 std::optional<UpdateMessage> put_set_in(const std::string& folder, const std::string& program_name,
-                                        const std::string& new_program, const std::string& work) {
+                                        const std::string& new_program, const std::string& work,
+                                        std::string& kept_program) {
     const std::string record_file = record_path(in_folder(folder, program_name));
     FoundRecord found = read_record(record_file);
-    // A file of the player's at the record's name, or an earlier update
-    // whose set is still to be settled: nothing is put in over either.
-    if (found.found == RecordFound::not_ours || has_set(found.record)) return not_saved;
+    // A file of the player's at the record's name, one that can't be read
+    // now, or an earlier update whose set is still to be settled: nothing
+    // is put in over any of them.
+    if (found.found == RecordFound::not_ours) return record_in_the_way(record_file);
+    if (found.found == RecordFound::unreadable || has_set(found.record)) return not_saved;
     UpdateRecord record;
     record.leftovers = std::move(found.record.leftovers);
     std::vector<Incoming> incoming;
@@ -230,7 +251,15 @@ std::optional<UpdateMessage> put_set_in(const std::string& folder, const std::st
     } else if (rename_file(new_program, program)) {
         failed = UpdateMessage{"The new program file couldn't be put in place."};
     }
-    if (failed) (void)put_set_back(folder, record_file, record, false);
+    if (!failed) {
+        kept_program = record.kept_program;
+        return std::nullopt;
+    }
+    const std::string kept = record.kept_program;
+    if (put_set_back(folder, record_file, record, false) == SetBack::program_stays_new) {
+        failed->text += " " + program_not_back_text(kept, program_name);
+        failed->pressing = true;
+    }
     return failed;
 }
 
@@ -262,6 +291,7 @@ void restore_cut_set(const std::string& folder, const std::string& record_file) 
 
 TakeOver take_over_set(const std::string& folder, const std::string& record_file) {
     FoundRecord found = read_record(record_file);
+    if (found.found == RecordFound::unreadable) return TakeOver::unrecorded;
     if (found.found != RecordFound::ours || !has_set(found.record)) return TakeOver::nothing;
     UpdateRecord& record = found.record;
     if (!kept_program_there(folder, record)) return TakeOver::refused;
@@ -271,7 +301,10 @@ TakeOver take_over_set(const std::string& folder, const std::string& record_file
     // ending holds longest.
     record.leftovers.push_back(record.kept_program);
     clear_set(record);
-    return store_record(record_file, record) ? TakeOver::taken : TakeOver::refused;
+    // Unwritten, the record still says the set may go back, and the kept
+    // program with it: the old copy only puts it back before this
+    // version's sign, and a later start finds the kept program there.
+    return store_record(record_file, record) ? TakeOver::taken : TakeOver::unrecorded;
 }
 
 void drop_leftovers(const std::string& folder, const std::string& record_file,

@@ -43,6 +43,14 @@ inline constexpr std::string_view files_not_replaced =
 inline constexpr std::string_view update_not_saved =
     "The update couldn't be saved in this program's folder.";
 
+// Said whenever the running program couldn't take its file's name back,
+// so a start by that name would find no game, or the one that failed.
+std::string program_not_back_text(std::string_view kept_program, std::string_view program_name);
+
+// A file of the player's at the update record's name: nothing of an update
+// is fetched or put in while it is there, and it is left alone.
+std::optional<UpdateMessage> record_in_the_way(const std::string& record_file);
+
 // Copies a plain file (never what a link points to) through a safe write,
 // so a file left half written by a crash is never the one under the name.
 bool copy_plain_file(const std::string& from, const std::string& to);
@@ -56,9 +64,11 @@ std::string free_name(const std::string& folder, const std::string& name, std::s
 // program file) are copied into the work folder first, the record is
 // written, then each file of the game's moves aside and the new one takes
 // its place, the program last. Any failure puts the whole set back and is
-// the message for the player.
+// the message for the player. `kept_program` is where the running program
+// went aside, once it did.
 std::optional<UpdateMessage> put_set_in(const std::string& folder, const std::string& program_name,
-                                        const std::string& new_program, const std::string& work);
+                                        const std::string& new_program, const std::string& work,
+                                        std::string& kept_program);
 
 enum class SetBack : uint8_t {
     whole,              // the old version's set is back, and the record says nothing more of it
@@ -80,11 +90,17 @@ void restore_cut_set(const std::string& folder, const std::string& record_file);
 enum class TakeOver : uint8_t {
     taken,    // the set was the update's and is now this version's
     nothing,  // no update's set is recorded
-    refused,  // the set went back to the old version (or couldn't be marked as this one's)
+    refused,  // the set went back to the old version
+    // The record couldn't be read or written just now (another program
+    // holds it): the version is up and keeps the set, and a later start
+    // writes what the record still has to say. Nothing is deleted meanwhile.
+    unrecorded,
 };
 
 // The new version's window is up: the set becomes its own, and what was
-// kept aside becomes leftovers to delete.
+// kept aside becomes leftovers to delete. Whether the set is this
+// version's is settled by its window, never by a record it couldn't
+// write: only a set already put back is refused.
 TakeOver take_over_set(const std::string& folder, const std::string& record_file);
 
 // Deletes the recorded leftovers (each tried again for a while when held),

@@ -3,6 +3,7 @@
 // aside, the new one into its place). A game that ended between them would
 // leave no program file to start, so the end of the game waits for a swap
 // that has begun, and none begins after it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -11,11 +12,17 @@
 #include <string_view>
 
 #include "base/closing_gate.h"
+#include "update/kept_aside.h"
 
 namespace tw {
 
-// Held for the whole of a swap; closed as the game ends.
-using ProgramSwaps = ClosingGate<std::mutex>;
+struct ProgramSwaps {
+    ClosingGate<std::mutex> gate;  // held for the whole of a swap; closed as the game ends
+    // Where this copy kept its running program aside when it last put a new
+    // version in: the name the player is told when the record can't be read
+    // as the program is put back.
+    std::string kept_program;
+};
 
 // The process's own; tests make their own.
 ProgramSwaps& program_swaps();
@@ -45,9 +52,21 @@ struct PutBackOutcome {
 // lets it be renamed: it is moved aside first, and the name stands empty
 // only between the two moves. Decided under the update set's lock: a new
 // version that took the set over first keeps it, and `before_moving`
-// (which ends the new program) runs only once the set is this copy's.
+// runs only once the set is this copy's.
+//
+// The new version gives its sign under the same lock, and a version that
+// gave it keeps the set whatever its record says. A record that can't be
+// read now (another program holds it) is tried again for a while; while
+// it still can't be, nothing moves, and the player is told where the
+// running program is.
+struct PutBackHooks {
+    std::function<bool()> came_up;        // the new version has given its sign
+    std::function<void()> before_moving;  // ends the new program
+    std::chrono::milliseconds record_retry_pause = removal_retry_pause;
+};
+inline constexpr int record_read_tries = 20;
+
 PutBackOutcome put_back_old_program(ProgramSwaps& swaps, const std::string& program,
-                                    const std::string& folder,
-                                    const std::function<void()>& before_moving = {});
+                                    const std::string& folder, const PutBackHooks& hooks = {});
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #include "update/update_record.h"
 
+#include "base/check_line.h"
 #include "base/files.h"
-#include "save/check_line.h"
 #include "update/folders.h"
 
 namespace tw {
@@ -123,11 +123,18 @@ std::optional<UpdateRecord> parse_record(std::string_view text) {
 }
 
 FoundRecord read_record(const std::string& path) {
-    if (entry_kind(path) == EntryKind::missing) return {};
+    const EntryKind kind = entry_kind(path);
+    if (kind == EntryKind::missing) return {};
+    // A folder or a link at its name is never the updater's.
+    if (kind != EntryKind::file) return {RecordFound::not_ours, {}};
     const ReadFileResult file = read_file(path);
-    if (file.bytes) {
-        if (auto record = parse_record(as_text(*file.bytes)))
-            return {RecordFound::ours, std::move(*record)};
+    if (!file.bytes) {
+        // Gone between the two looks: an update's own end removed it.
+        if (entry_kind(path) == EntryKind::missing) return {};
+        return {RecordFound::unreadable, {}};
+    }
+    if (auto record = parse_record(as_text(*file.bytes))) {
+        return {RecordFound::ours, std::move(*record)};
     }
     return {RecordFound::not_ours, {}};
 }

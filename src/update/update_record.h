@@ -5,7 +5,9 @@
 // never on a file of the player's that only looks like one of them. It is
 // written before the first file moves and removed last, once nothing of the
 // update is left to take back or delete. A file at its name that doesn't
-// read as a whole record isn't the updater's: it is left alone.
+// read as a whole record isn't the updater's: it is left alone. One that
+// can't be read at all at this moment is neither the player's nor gone:
+// whoever meets it waits, or leaves the set as it is for a later start.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,7 +63,12 @@ std::string in_folder(const std::string& folder, std::string_view name);
 std::string record_text(const UpdateRecord& record);
 std::optional<UpdateRecord> parse_record(std::string_view text);
 
-enum class RecordFound : uint8_t { none, ours, not_ours };
+enum class RecordFound : uint8_t {
+    none,
+    ours,
+    not_ours,    // it reads, and isn't a whole record: a file of the player's
+    unreadable,  // it is there but can't be read now (another program holds it)
+};
 struct FoundRecord {
     RecordFound found = RecordFound::none;
     UpdateRecord record;

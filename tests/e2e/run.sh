@@ -1545,6 +1545,93 @@ test_a_kept_file_held_while_the_new_version_cleans_up_goes_at_a_later_start() {
   rm -rf "$work/alpha-9-files"
 }
 
+# Another program holds the update's record from the moment it is written:
+# hold_the_record HOLD-FILE [alone], until $work/release-record exists. "alone"
+# shares it with nobody; otherwise it is shared for reading and writing but
+# not for deleting, as a virus scanner holds a file just made. $holder is
+# the holder's process.
+hold_the_record() {
+  rm -f "$work/release-record"
+  (cd "$1" && exec wine "$driver" hold Tailwick.exe.update ../../release-record \
+    "$((patience_ms * 2))" "${@:2}" >"$work/held-record" 2>/dev/null) &
+  holder=$!
+  game_pids+=("$holder")
+}
+# A start with no update to find: the record is settled and goes.
+next_start_settles_the_record() {
+  start_game "$1"
+  local pid=$started
+  check "main window at the next start" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  within test ! -e "$1/Tailwick.exe.update" || problems+=("the update's record is still there")
+  close_the_game "$pid"
+}
+release_the_record() {
+  : >"$work/release-record"
+  ends "$holder" || problems+=("the record's holder still runs")
+  grep -qx held "$work/held-record" || problems+=("the record wasn't held")
+}
+
+# The record is held as a good new version comes up, until 3 s after its
+# window is up: the new version can't rewrite it as it takes over, yet it
+# stays, the old copy leaves it be, and nothing is remembered as failed. The
+# next start writes what the record had to say and cleans up.
+test_a_record_held_as_a_good_version_comes_up_costs_it_nothing() {
+  local folder holder
+  folder=$(one_dog_game record-held-up)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  old_and_new_files "$folder"
+  publish_alpha_9
+  hold_the_record "$folder"
+  start_game "$folder"
+  local pid=$started
+  check "main window before the update" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
+  check "what's new" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown
+  # The scenario's hold, not a wait for the game.
+  sleep 3
+  release_the_record
+  ends "$pid" || problems+=("the old copy didn't leave the new version be")
+  check "new program in place" "$(tail -c 8 "$folder/Tailwick.exe")" NEW-COPY
+  check "version not remembered" "$(grep -c '^failed_version=' "$folder/Settings.txt")" 0
+  close_the_new_version
+  remove_update_doubles
+  next_start_settles_the_record "$folder"
+  check "new program still in place" "$(tail -c 8 "$folder/Tailwick.exe")" NEW-COPY
+  new_set_is_whole "$folder"
+  rm -rf "$work/alpha-9-files"
+}
+
+# The record is held, shared with nobody, from the moment it is written
+# while the game waits for a new version that ends at once: the game can't
+# read what it kept aside, so it moves nothing and tells the player where
+# its program is. Done as told, the next start has the old version whole.
+test_a_record_held_as_a_new_version_ends_at_once_never_hides_it() {
+  local folder holder
+  folder=$(one_dog_game record-held-back)
+  sed -i 's/^updates=2$/updates=0/' "$folder/Settings.txt"
+  install_update_doubles
+  old_and_new_files "$folder"
+  hold_the_record "$folder" alone
+  start_into_new_version "$folder"
+  local pid=$started
+  local why="The new version couldn't be started: it closed before its window opened. This version goes on, but its program file couldn't be put back: it is \"Tailwick.exe.old\" in the game's folder. Rename it to \"Tailwick.exe\" before starting Tailwick again."
+  update_said_within "$folder" "$why" "$patience"
+  release_the_record
+  check "shown again" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
+  kill -0 "$pid" 2>/dev/null || problems+=("the game quit without a word")
+  cmp -s "$build/tests/e2e/ends_early.exe" "$folder/Tailwick.exe" ||
+    problems+=("Tailwick.exe isn't the new program")
+  cmp -s "$game_exe" "$folder/Tailwick.exe.old" ||
+    problems+=("Tailwick.exe.old isn't the program that runs")
+  close_the_game "$pid"
+  mv -f "$folder/Tailwick.exe.old" "$folder/Tailwick.exe"
+  remove_update_doubles
+  next_start_settles_the_record "$folder"
+  old_files_are_back "$folder"
+  rm -rf "$work/alpha-9-files"
+}
+
 # Whether a curl double runs: "held" or "none".
 curl_runs() { drive named 'Local\tailwick-curl-runs'; }
 
@@ -1584,7 +1671,9 @@ tests+=(test_a_new_version_is_offered_downloaded_and_started
   test_quitting_while_a_new_version_starts_puts_the_game_back test_quitting_during_a_check_ends_curl
   test_the_window_opens_while_a_large_work_folder_is_removed
   test_the_players_old_bark_stays_through_a_start_and_an_update
-  test_a_kept_file_held_while_the_new_version_cleans_up_goes_at_a_later_start)
+  test_a_kept_file_held_while_the_new_version_cleans_up_goes_at_a_later_start
+  test_a_record_held_as_a_good_version_comes_up_costs_it_nothing
+  test_a_record_held_as_a_new_version_ends_at_once_never_hides_it)
 # --- A disk that won't take the game: "My pets" can't be written after start. ---
 # Root writes anywhere, whatever a folder's mode says; for root the folder is
 # replaced by a file of that name, which no save can get past either.

@@ -32,9 +32,9 @@
 //   twdrive colour CLASS TITLE RRGGBB TOLERANCE  how many pixels of the window's client area,
 //                                                as the screen shows it, are within
 //                                                TOLERANCE of that colour in every channel
-//   twdrive hold   FILE UNTIL MILLISECONDS       holds FILE open, as a sync tool or a virus
-//                                                scanner does, so that no other file can be
-//                                                moved onto it and it can't be deleted, until
+//   twdrive hold   FILE UNTIL MILLISECONDS [alone]  holds FILE open, as a sync tool or a
+//                                                virus scanner does, so that no other file can
+//                                                be moved onto it and it can't be deleted, until
 //                                                the file UNTIL exists or the time is up;
 //                                                prints "held" once it holds it. A FILE not
 //                                                there yet is opened the moment it appears,
@@ -326,14 +326,17 @@ int hold(int argc, char** argv) {
     const std::wstring path = widen(argv[2]);
     const std::wstring until = widen(argv[3]);
     const DWORD limit = static_cast<DWORD>(std::strtoul(argv[4], nullptr, 10));
-    const DWORD sharing =
-        argc > 5 && std::string(argv[5]) == "alone" ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const bool alone = argc > 5 && std::string(argv[5]) == "alone";
+    const DWORD sharing = alone ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
     const DWORD start = GetTickCount();
     HANDLE file = INVALID_HANDLE_VALUE;
     while (GetTickCount() - start < limit) {
         file = CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) break;
+        if (file != INVALID_HANDLE_VALUE) break;
+        // Alone, it waits for whoever has the file open just then.
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && !(alone && error == ERROR_SHARING_VIOLATION)) break;
         Sleep(1);
     }
     if (file == INVALID_HANDLE_VALUE) {

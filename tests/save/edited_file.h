@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/check_line.h"
+#include "base/check_line.h"
 #include "save/key_values.h"
 
 namespace tw::test {

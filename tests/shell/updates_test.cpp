@@ -103,7 +103,7 @@ TEST(Updates, CheckResultsAreSpokenOnlyWhenThePlayerAsked) {
                   announced ? "You have the newest version, alpha 8." : "");
         EXPECT_EQ(after_update_check(game, UpdateMessage{"Couldn't reach."}).speak,
                   announced ? "Couldn't reach." : "");
-        const UpdateStep failed = after_failed_update(game, "The update couldn't be unpacked.");
+        const UpdateStep failed = after_failed_update(game, {"The update couldn't be unpacked."});
         EXPECT_EQ(failed.list,
                   "The new version couldn't be put in: The update couldn't be unpacked.");
         EXPECT_EQ(failed.speak, announced ? "The update couldn't be unpacked." : "");
@@ -430,6 +430,22 @@ TEST(Updates, JobHandsBackItsOneResult) {
     EXPECT_TRUE(test::wait_until([&] { return (result = receiver->take()).has_value(); }));
     EXPECT_EQ(result, 42);
     EXPECT_EQ(receiver->take(), std::nullopt);
+}
+
+// A message the player has to act on is said unasked, once a run: a check
+// every twelve hours would otherwise list it again and again. Asked for,
+// it is always said.
+TEST(Updates, APressingMessageIsSaidUnaskedOnceARun) {
+    const UpdateMessage pressing{"A file is in the way.", true};
+    GameState game;
+    const UpdateStep first = after_failed_update(game, pressing);
+    EXPECT_EQ(first.speak, "A file is in the way.");
+    EXPECT_EQ(first.list, "The new version couldn't be put in: A file is in the way.");
+    const UpdateStep again = after_failed_update(game, pressing);
+    EXPECT_EQ(again.speak, "");
+    EXPECT_EQ(again.list, "");
+    game.updater.announced = true;
+    EXPECT_EQ(after_failed_update(game, pressing).speak, "A file is in the way.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -298,17 +299,54 @@ TEST_F(ApplyPosix, LinksInTheArchiveAreNeitherProgramsNorDocuments) {
     EXPECT_EQ(text_at(secret), "secret");  // removing the work folder left the link's target alone
 }
 
+// The state Linux shows for a thread of this process: 'S' while it sleeps,
+// as in a wait for a lock.
+char thread_state(pid_t thread) {
+    const ReadFileResult read = read_file("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string stat = read.bytes ? std::string(as_text(*read.bytes)) : std::string();
+    const size_t name_end = stat.rfind(')');
+    return name_end == std::string::npos || name_end + 2 >= stat.size() ? '?' : stat[name_end + 2];
+}
+
 TEST_F(ApplyPosix, UpdateWaitsWhileTheSoundsJobHasTheWorkFolder) {
     const std::string zip = zip_of({{"Tailwick.exe", "new"}});
     const std::string marker = join_path(join_path(own_.folder, work_folder_name), "sounds job");
     write(marker, "busy");
     std::unique_lock<std::mutex> held = lock_work_folder();
-    std::thread update([&] { (void)apply_update_at(own_, zip); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::atomic<pid_t> updater{0};
+    std::atomic<bool> finished{false};
+    std::thread update([&] {
+        updater = static_cast<pid_t>(::syscall(SYS_gettid));
+        (void)apply_update_at(own_, zip);
+        finished = true;
+    });
+    // The update's first sleep is its wait for the work folder; one that
+    // didn't wait would empty the folder before it slept on the archive tool.
+    ASSERT_TRUE(test::wait_until(
+        [&] { return finished || (updater != 0 && thread_state(updater) == 'S'); }));
+    EXPECT_FALSE(finished);
     EXPECT_EQ(text_at(marker), "busy");
     held.unlock();
     update.join();
     EXPECT_EQ(game("Tailwick.exe"), "new");
+    EXPECT_TRUE(work_folder_gone());
+}
+
+// A file of the player's at the update record's name: the player hears of
+// it before anything is fetched, and nothing in the folder changes.
+TEST_F(ApplyPosix, APlayersFileAtTheRecordsNameIsToldOfBeforeTheDownload) {
+    write(own_.program + ".update", "my notes");
+    const UpdateInfo info{"0.9.0", "Tailwick-0.9.0.zip", std::string(64, '0'), "", 10};
+    // Nothing listens there: a download tried would fail with its own message.
+    const InstallOutcome result = download_and_apply_update_at(own_, info, "https://127.0.0.1:9/");
+    ASSERT_TRUE(std::holds_alternative<UpdateMessage>(result));
+    const UpdateMessage& told = std::get<UpdateMessage>(result);
+    EXPECT_TRUE(told.pressing);
+    EXPECT_NE(told.text.find("\"Tailwick.exe.update\" in this program's folder is in the way"),
+              std::string::npos)
+        << told.text;
+    EXPECT_EQ(text_at(own_.program + ".update"), "my notes");
+    EXPECT_EQ(game("Tailwick.exe"), "old program");
     EXPECT_TRUE(work_folder_gone());
 }
 

@@ -76,7 +76,7 @@ TEST_F(ApplySteps, AnEndDuringTheCopiesWaitsForThem) {
     std::thread update([&] { failed = put_new_version_in_place(swaps, own_, new_program_); });
     const bool copying = test::wait_until([] { return copying_sounds.load(); });
     // The game's end takes this lock: while it is held, the end waits.
-    const bool held = !std::unique_lock<std::mutex>(swaps.lock, std::try_to_lock).owns_lock();
+    const bool held = !std::unique_lock<std::mutex>(swaps.gate.lock, std::try_to_lock).owns_lock();
     sounds_may_go_on = true;
     update.join();
     set_file_call_hook_for_test(nullptr);

@@ -49,6 +49,8 @@ protected:
     // The old version with the player's own files beside it, and the new
     // version unpacked.
     void lay_out() {
+        signed_ = false;
+        ended_ = 0;
         (void)remove_tree(own_.folder);
         (void)remove_tree(unpacked_);
         write_all(own_.folder, old_set_);
@@ -67,12 +69,21 @@ protected:
         return failed;
     }
 
-    // The old copy gives up on the new version and puts its own back.
-    PutBack put_back() { return put_back_old_program(swaps_, own_.program, own_.folder).code; }
+    // The old copy gives up on the new version and puts its own back,
+    // unless it has had the new version's sign.
+    PutBackOutcome put_back_outcome() {
+        PutBackHooks hooks;
+        hooks.came_up = [this] { return signed_.load(); };
+        hooks.before_moving = [this] { ++ended_; };
+        hooks.record_retry_pause = std::chrono::milliseconds(1);
+        return put_back_old_program(swaps_, own_.program, own_.folder, hooks);
+    }
+    PutBack put_back() { return put_back_outcome().code; }
 
-    // The new version's window is up: it takes the set over and cleans up.
+    // The new version's window is up: it takes the set over, gives the old
+    // copy its sign unless refused, and cleans up.
     TakeOver come_up() {
-        const TakeOver taken = take_over_update(own_);
+        const TakeOver taken = take_over_update(own_, [this] { signed_ = true; });
         if (taken != TakeOver::refused) finish_clean_up(own_, std::chrono::milliseconds(1));
         return taken;
     }
@@ -112,6 +123,8 @@ protected:
     OwnFiles own_;
     std::string unpacked_;
     ProgramSwaps swaps_;
+    std::atomic<bool> signed_{false};  // the new version's sign to the old copy
+    int ended_ = 0;                    // times the old copy ended the new program
 };
 
 TEST_F(KeptSet, ThePlayersFilesNamedLikeKeptOnesAreLeftAlone) {
@@ -140,13 +153,18 @@ TEST_F(KeptSet, ThePlayersFilesNamedLikeKeptOnesAreLeftAlone) {
 }
 
 // A file of the player's at the record's name isn't a record: no start
-// reads anything into it, and no update writes over it.
+// reads anything into it, and no update writes over it. The player is told
+// which file is in the way, whether or not they asked for the update.
 TEST_F(KeptSet, APlayersFileAtTheRecordsNameIsLeftAlone) {
     write(own_.program + ".update", "my notes on the update");
     start();
     const auto failed = put_in();
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->text, "The update couldn't be saved in this program's folder.");
+    EXPECT_EQ(failed->text,
+              "The file \"Tailwick.exe.update\" in this program's folder is in the way of "
+              "updates, so the new version wasn't put in. Move or rename that file, and Tailwick "
+              "can update itself.");
+    EXPECT_TRUE(failed->pressing);
     start();
     Files expected = old_set_;
     expected["/Tailwick.exe.update"] = "my notes on the update";
@@ -257,6 +275,74 @@ TEST_F(KeptSet, OneCopyDecidesWhenBothActAtOnce) {
             EXPECT_NE(taken, TakeOver::taken);
             EXPECT_EQ(found, old_set_);
         }
+    }
+}
+
+// A scanner or a sync tool holds the record just as the new version's
+// window comes up, for a moment or longer than the start: the version is
+// up, keeps its set and gives its sign, the old copy leaves it, and the
+// starts after finish what the record had to say.
+TEST_F(KeptSet, ARecordHeldAtTheTakeOverNeverCostsAVersionThatIsUp) {
+    const struct {
+        FileStep step;
+        int times;
+    } cases[] = {
+        {FileStep::write, 1},   {FileStep::replace, 1},   {FileStep::read, 1},
+        {FileStep::write, 500}, {FileStep::replace, 500}, {FileStep::read, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(int(c.step)) + ", " + std::to_string(c.times));
+        lay_out();
+        ASSERT_FALSE(put_in());
+        fail_file_step_for_test(c.step, 0, c.times);
+        EXPECT_NE(come_up(), TakeOver::refused);
+        EXPECT_TRUE(signed_);
+        // The old copy, judging it too slow just then, finds the sign.
+        EXPECT_EQ(put_back(), PutBack::taken_over);
+        start();
+        clear_file_failure_for_test();
+        for (const std::string& name : new_set_ | std::views::keys)
+            EXPECT_EQ(files()[name], new_set_.at(name)) << name;
+        start();
+        start();
+        EXPECT_EQ(files(), updated_);
+    }
+}
+
+// The new version ended at once, and another program holds the record as
+// the old copy puts its set back: one that lets go in time is waited for;
+// one that doesn't leaves the set as it is, and the player is told where
+// the working program is. Doing as told, the next start has the old set.
+TEST_F(KeptSet, ARecordHeldAtThePutBackIsWaitedForOrTheProgramIsNamed) {
+    const struct {
+        FileStep step;
+        int times;
+        PutBack expected;
+    } cases[] = {
+        {FileStep::read, 3, PutBack::done},
+        {FileStep::read, record_read_tries - 1, PutBack::done},
+        {FileStep::read, 500, PutBack::failed},
+        {FileStep::write, 1, PutBack::done},
+        {FileStep::write, 500, PutBack::done},
+        {FileStep::replace, 500, PutBack::failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(int(c.step)) + ", " + std::to_string(c.times));
+        lay_out();
+        ASSERT_FALSE(put_in());
+        fail_file_step_for_test(c.step, 0, c.times);
+        const PutBackOutcome outcome = put_back_outcome();
+        clear_file_failure_for_test();
+        EXPECT_EQ(outcome.code, c.expected);
+        EXPECT_EQ(ended_, 1) << "the new program is ended before the old copy goes on";
+        if (outcome.code == PutBack::failed) {
+            EXPECT_EQ(outcome.kept_program, "Tailwick.exe.old");
+            EXPECT_EQ(files()["/Tailwick.exe.old"], "old program");
+            ASSERT_FALSE(rename_file(own_.program + ".old", own_.program));
+        }
+        restore_cut_update_at(own_);
+        start();
+        EXPECT_EQ(files(), old_set_);
     }
 }
 

@@ -88,5 +88,29 @@ TEST_F(PutBackOld, TheRunningProgramTakesItsNameBack) {
     }
 }
 
+// The new program file can't take the name, and the running one then can't
+// take it back either: the name stands empty, and the player hears where
+// the working program is, even without having asked for the update.
+TEST_F(PutBackOld, AProgramThatCantGoBackIsNamedToThePlayer) {
+    const std::string program = join_path(root_, "Tailwick.exe");
+    const std::string new_program = join_path(join_path(root_, "unpacked"), "Tailwick.exe");
+    ASSERT_FALSE(write_and_flush(program, "running program"));
+    ASSERT_FALSE(write_and_flush(new_program, "new program"));
+    ProgramSwaps swaps;
+    // The record and the move aside go through; the new file's move in,
+    // the move back and the copy back don't.
+    fail_file_step_for_test(FileStep::replace, 2, 3);
+    const auto failed = put_new_version_in_place(swaps, {program, root_}, new_program);
+    clear_file_failure_for_test();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text,
+              "The new program file couldn't be put in place. This version goes on, but its "
+              "program file couldn't be put back: it is \"Tailwick.exe.old\" in the game's "
+              "folder. Rename it to \"Tailwick.exe\" before starting Tailwick again.");
+    EXPECT_TRUE(failed->pressing);
+    EXPECT_EQ(text_at(program + ".old"), "running program");
+    EXPECT_EQ(text_at(program), "(none)");
+}
+
 }  // namespace
 }  // namespace tw

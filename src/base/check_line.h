@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/read_result.h"
+#include "base/read_result.h"
 
 namespace tw {
 

@@ -1,5 +1,6 @@
 #pragma once
-// What a reader of the save files gives back. Readers never fail loudly: an
+// What a reader of the game's own files (the saves, the updater's record)
+// gives back. Readers never fail loudly: an
 // unreadable optional value counts as absent, and a file that can't be used
 // at all says why in a few words.
 #include <optional>

@@ -1,4 +1,4 @@
-#include "save/check_line.h"
+#include "base/check_line.h"
 
 #include <gtest/gtest.h>
 
