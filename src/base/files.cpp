@@ -61,6 +61,20 @@ std::optional<std::string> held_file_failure(const std::string& path) {
     return "simulated hold by another program";
 }
 
+std::optional<ReadFileResult> read_refused_for_test(const std::string& path) {
+    ReadFileResult result;
+    if (std::optional<std::string> held = held_file_failure(path)) {
+        result.error = std::move(*held);
+        result.held = true;
+        return result;
+    }
+    if (std::optional<std::string> failure = injected_file_failure(FileStep::read)) {
+        result.error = std::move(*failure);
+        return result;
+    }
+    return std::nullopt;
+}
+
 void set_file_call_hook_for_test(FileCallHook hook) {
     file_call_hook = hook;
 }

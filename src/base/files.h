@@ -119,6 +119,10 @@ void let_go_of_files_for_test();
 // unless a test holds it.
 std::optional<std::string> held_file_failure(const std::string& path);
 
+// Used by the platform files before a read: a held file or a failed read a
+// test asked for, told as the read's result; nothing unless a test did.
+std::optional<ReadFileResult> read_refused_for_test(const std::string& path);
+
 // For tests only: called before every call that changes something on the
 // disk, so a test can stop the program just before any one of them.
 enum class FileCall : uint8_t { create, write, flush, replace, remove, make_folder, flush_folder };

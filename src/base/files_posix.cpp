@@ -45,16 +45,8 @@ bool write_all(int fd, std::string_view data) {
 }  // namespace
 
 ReadFileResult read_file(const std::string& path) {
+    if (std::optional<ReadFileResult> refused = read_refused_for_test(path)) return *refused;
     ReadFileResult result;
-    if (std::optional<std::string> held = held_file_failure(path)) {
-        result.error = std::move(*held);
-        result.held = true;
-        return result;
-    }
-    if (std::optional<std::string> failure = injected_file_failure(FileStep::read)) {
-        result.error = std::move(*failure);
-        return result;
-    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.error = error_text(errno);

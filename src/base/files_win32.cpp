@@ -70,16 +70,8 @@ std::string parent_folder(const std::string& path) {
 }
 
 ReadFileResult read_file(const std::string& path) {
+    if (std::optional<ReadFileResult> refused = read_refused_for_test(path)) return *refused;
     ReadFileResult result;
-    if (std::optional<std::string> held = held_file_failure(path)) {
-        result.error = std::move(*held);
-        result.held = true;
-        return result;
-    }
-    if (std::optional<std::string> failure = injected_file_failure(FileStep::read)) {
-        result.error = std::move(*failure);
-        return result;
-    }
     HANDLE file = CreateFileW(to_utf16(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -95,6 +95,18 @@ protected:
         (void)come_up();
     }
 
+    // The new set stands whole, and the starts after finish the update.
+    void expect_new_set_then_updated() {
+        expect_new_set();
+        start();
+        start();
+        EXPECT_EQ(files(), updated_);
+    }
+    void expect_new_set() {
+        for (const std::string& name : new_set_ | std::views::keys)
+            EXPECT_EQ(files()[name], new_set_.at(name)) << name;
+    }
+
     static Files with_players(Files set) {
         set.insert(players_.begin(), players_.end());
         return set;
@@ -192,11 +204,7 @@ TEST_F(KeptSet, AKeptFileThatCantBeDeletedNeverBringsTheOldSetBack) {
         fail_file_step_for_test(FileStep::remove, 0, failures);
         start();
         clear_file_failure_for_test();
-        for (const std::string& name : new_set_ | std::views::keys)
-            EXPECT_EQ(files()[name], new_set_.at(name)) << name;
-        start();
-        start();
-        EXPECT_EQ(files(), updated_);
+        expect_new_set_then_updated();
     }
 }
 
@@ -211,8 +219,7 @@ TEST_F(KeptSet, ACopyThatFailsStopsTheUpdateWhole) {
             const auto failed = put_in();
             clear_file_failure_for_test();
             if (!failed) {
-                for (const std::string& name : new_set_ | std::views::keys)
-                    EXPECT_EQ(files()[name], new_set_.at(name)) << name;
+                expect_new_set();
                 break;
             }
             EXPECT_FALSE(failed->text.empty());
@@ -301,11 +308,7 @@ TEST_F(KeptSet, ARecordHeldAtTheTakeOverNeverCostsAVersionThatIsUp) {
         EXPECT_EQ(put_back(), PutBack::taken_over);
         start();
         clear_file_failure_for_test();
-        for (const std::string& name : new_set_ | std::views::keys)
-            EXPECT_EQ(files()[name], new_set_.at(name)) << name;
-        start();
-        start();
-        EXPECT_EQ(files(), updated_);
+        expect_new_set_then_updated();
     }
 }
 
