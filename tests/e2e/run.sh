@@ -1571,9 +1571,9 @@ release_the_record() {
   grep -qx held "$work/held-record" || problems+=("the record wasn't held")
 }
 
-# The record is held as a good new version comes up, until 3 s after its
-# window is up: the new version can't rewrite it as it takes over, yet it
-# stays, the old copy leaves it be, and nothing is remembered as failed. The
+# The record is held as a good new version comes up, until the old copy has
+# ended: the new version can't rewrite it as it takes over, yet it stays,
+# the old copy leaves it be, and nothing is remembered as failed. The
 # next start writes what the record had to say and cleans up.
 test_a_record_held_as_a_good_version_comes_up_costs_it_nothing() {
   local folder holder
@@ -1588,10 +1588,10 @@ test_a_record_held_as_a_good_version_comes_up_costs_it_nothing() {
   check "main window before the update" "$(drive wait "${main[@]}" shown "$patience_ms")" shown
   update_said_within "$folder" "Tailwick was updated. Starting the new version..." "$patience"
   check "what's new" "$(drive wait "${new_version[@]}" shown "$patience_ms")" shown
-  # The scenario's hold, not a wait for the game.
-  sleep 3
-  release_the_record
+  # The old copy leaves the new version be while the record is still held.
   ends "$pid" || problems+=("the old copy didn't leave the new version be")
+  [ -e "$folder/Tailwick.exe.update" ] || problems+=("the held record went")
+  release_the_record
   check "new program in place" "$(tail -c 8 "$folder/Tailwick.exe")" NEW-COPY
   check "version not remembered" "$(grep -c '^failed_version=' "$folder/Settings.txt")" 0
   close_the_new_version
